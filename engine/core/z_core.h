@@ -1,0 +1,69 @@
+// The engine's application frame: start-up, the main loop's frame and render functions, and
+// shutdown, over the platform interface.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/hge/hge.h"
+
+namespace z_engine {
+class FileSystem;
+}
+
+using EngineCallback = bool (*)();
+
+namespace EngineCore {
+
+void SetFrameFunc(EngineCallback f);
+void SetRenderFunc(EngineCallback f);
+void SetFocusLostFunc(EngineCallback f);
+void SetFocusGainFunc(EngineCallback f);
+void SetGfxRestoreFunc(EngineCallback f);
+void SetExitFunc(EngineCallback f);
+void SetModeSwitchFunc(EngineCallback f);
+void SetPortable(bool portable);
+void SetLogEnabled(bool enabled);
+void SetZBuffer(bool enabled);
+void SetIcon(std::uint16_t icon);
+void SetProductId(const std::string& product_id);
+
+// False means the program must not run its loop (Shutdown is still called).
+bool Init(HWND parent = nullptr);
+void Run();
+void Shutdown();
+void RequestExit();
+void LoadParticleTemplates();
+void SetFullscreen(bool full);
+void TakeScreenshot(const std::string& file_name);
+void RefreshScreenSize();
+
+const std::wstring& GetUserDataFolder();
+const std::wstring& GetProgramFolder();
+z_engine::FileSystem* GetUserFileSystem();
+z_engine::FileSystem* GetProgramFileSystem();
+HWND GetWindowHandle();
+bool IsZBufferEnabled();
+const std::wstring& GetProductId();
+const std::string& GetTitle();
+bool HasFocus();
+
+// The functions the platform's main loop calls.
+bool FrameFunc();
+bool RenderFunc();
+bool FocusLostFunc();
+bool FocusGainFunc();
+bool GfxRestoreFunc();
+bool ExitFunc();
+bool ModeSwitchFunc();
+
+// Puts every piece of static state back to its value before any setter ran, releasing the
+// platform interface when one is held. Tests run Init/Run/Shutdown more than once per process.
+void ResetForTests();
+// Lets tests drive engine parts through a platform interface without running Init.
+void AttachHgeForTests(HGE* hge);
+
+}  // namespace EngineCore
+
+// The platform interface every engine part draws, reads input and time through; null before Init.
+HGE* GetHGE();

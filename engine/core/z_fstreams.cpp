@@ -1,0 +1,168 @@
+#include "engine/core/z_fstreams.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/z_core.h"
+#include "engine/core/z_log.h"
+#include "engine/core/z_string.h"
+
+namespace z_engine {
+
+// ---- IFileStream
+
+IFileStream::IFileStream(const std::string& path) {
+    Open(path);
+    if (!file_) Z_LOGF(EngineLog::Error, boost::format("can't open file [%1%] for reading") % path);
+}
+
+IFileStream::IFileStream(const std::wstring& path) { Open(ToNarrow(path)); }
+
+void IFileStream::Open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_) return;
+    // A folder opens as a FILE on Linux; it is no readable file.
+    if (std::fseek(file_, 0, SEEK_END) != 0) {
+        std::fclose(file_);
+        file_ = nullptr;
+        return;
+    }
+    const long size = std::ftell(file_);
+    if (size < 0) {
+        std::fclose(file_);
+        file_ = nullptr;
+        return;
+    }
+    size_ = static_cast<std::uint32_t>(size);
+    std::fseek(file_, 0, SEEK_SET);
+}
+
+IFileStream::~IFileStream() {
+    if (file_) std::fclose(file_);
+}
+
+std::uint32_t IFileStream::Read(void* buffer, std::uint32_t size) {
+    if (!file_) return 0;
+    return static_cast<std::uint32_t>(std::fread(buffer, size, 1, file_));
+}
+
+bool IFileStream::Eof() { return !file_ || std::feof(file_) != 0; }
+
+// ---- IMemoryStream
+
+IMemoryStream::IMemoryStream(IStream& source) {
+    const std::uint32_t size = source.GetSize();
+    if (size == 0) return;
+    start_ = static_cast<std::uint8_t*>(std::malloc(size));
+    if (!start_) return;
+    owns_ = true;
+    position_ = start_;
+    end_ = start_ + size;
+    (void)source.Read(start_, size);
+}
+
+IMemoryStream::~IMemoryStream() {
+    if (owns_) std::free(start_);
+}
+
+std::uint32_t IMemoryStream::Read(void* buffer, std::uint32_t size) {
+    if (!start_) return 0;
+    const auto left = static_cast<std::uint32_t>(end_ - position_);
+    const std::uint32_t n = size < left ? size : left;
+    if (n) std::memcpy(buffer, position_, n);
+    position_ += n;
+    return n;
+}
+
+// ---- OFileStream
+
+OStream& WriteString(OStream& stream, const std::string& text) {
+    stream.Write(text.data(), static_cast<std::uint32_t>(text.size()));
+    return stream;
+}
+
+OFileStream::OFileStream(const std::string& path, bool text) {
+    file_ = std::fopen(path.c_str(), text ? "wt" : "wb");
+    if (!file_) Z_LOGF(EngineLog::Error, boost::format("can't open file [%1%] for writing") % path);
+}
+
+OFileStream::OFileStream(const std::wstring& path, bool text) {
+    file_ = std::fopen(ToNarrow(path).c_str(), text ? "wt" : "wb");
+}
+
+OFileStream::~OFileStream() { Close(); }
+
+std::uint32_t OFileStream::Write(const void* bytes, std::uint32_t size) {
+    if (!file_) return 0;
+    if (size == 0) return 1;
+    const auto written = static_cast<std::uint32_t>(std::fwrite(bytes, size, 1, file_));
+    if (written != 1) failed_ = true;
+    return written;
+}
+
+bool OFileStream::Close() {
+    if (!file_) return false;
+    bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    ok = std::fclose(file_) == 0 && ok;
+    file_ = nullptr;
+    return ok;
+}
+
+// ---- paths and file system
+
+bool IsAbsolutePath(const std::wstring& path) { return !path.empty() && path[0] == L'/'; }
+
+std::wstring PathJoin(const std::wstring& root, const std::wstring& name) {
+    if (root.empty() || IsAbsolutePath(name)) return name;
+    if (root.back() == L'/') return root + name;
+    return root + L"/" + name;
+}
+
+std::wstring FileSystem::FullPath(const std::wstring& name) const { return PathJoin(root_, name); }
+
+boost::shared_ptr<IStream> FileSystem::OpenRead(const std::wstring& name) {
+    return boost::shared_ptr<IStream>(new IFileStream(FullPath(name)));
+}
+
+boost::shared_ptr<OStream> FileSystem::OpenWrite(const std::wstring& name) {
+    return boost::shared_ptr<OStream>(new OFileStream(FullPath(name), false));
+}
+
+boost::shared_ptr<OStream> FileSystem::OpenWriteAlt(const std::wstring& name) { return OpenWrite(name); }
+
+bool FileSystem::Exists(const std::wstring& name) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(ToNarrow(FullPath(name))), ec);
+}
+
+boost::shared_ptr<IStream> OpenProgramFile(const std::wstring& name) {
+    const std::wstring path = IsAbsolutePath(name) ? name : EngineCore::GetProgramFolder() + name;
+    return boost::shared_ptr<IStream>(new IFileStream(path));
+}
+
+bool WriteFileAtomic(const std::wstring& path, const std::string& content) {
+    const std::string target = ToNarrow(path);
+    std::string temp = target + ".tmp.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n <= 0) ok = false; else done += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    // Keep the usual permissions of a file the user made (mkstemp creates it 0600).
+    if (ok) ::chmod(temp.c_str(), 0644);
+    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace z_engine

@@ -1,0 +1,123 @@
+// Byte streams over files and memory, and the folder-rooted file system.
+// Paths are UTF-8 on disk; wide names are converted. Folders join with '/'.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+namespace z_engine {
+
+class IStream {
+public:
+    virtual std::uint32_t Read(void* buffer, std::uint32_t size) = 0;
+    virtual ~IStream() = default;
+    virtual bool Eof() = 0;
+    virtual std::uint32_t GetSize() { return 0; }
+    virtual bool IsOpen() = 0;
+};
+
+class IFileStream : public IStream {
+public:
+    explicit IFileStream(const std::string& path);   // logs when the file cannot be opened
+    explicit IFileStream(const std::wstring& path);  // silent
+    ~IFileStream() override;
+    IFileStream(const IFileStream&) = delete;
+    IFileStream& operator=(const IFileStream&) = delete;
+
+    // 1 when the whole block was read, else 0 (the bytes that were there are still copied).
+    std::uint32_t Read(void* buffer, std::uint32_t size) override;
+    bool Eof() override;
+    std::uint32_t GetSize() override { return size_; }
+    bool IsOpen() override { return file_ != nullptr; }
+
+private:
+    void Open(const std::string& path);
+    std::FILE* file_ = nullptr;
+    std::uint32_t size_ = 0;
+};
+
+class IMemoryStream : public IStream {
+public:
+    explicit IMemoryStream(IStream& source);
+    ~IMemoryStream() override;
+    IMemoryStream(const IMemoryStream&) = delete;
+    IMemoryStream& operator=(const IMemoryStream&) = delete;
+
+    std::uint32_t Read(void* buffer, std::uint32_t size) override;  // count copied
+    bool Eof() override { return position_ == end_; }
+    std::uint32_t GetSize() override { return static_cast<std::uint32_t>(end_ - start_); }
+    bool IsOpen() override { return start_ != nullptr; }
+    const std::uint8_t* Data() const { return start_; }
+
+private:
+    std::uint8_t* start_ = nullptr;
+    std::uint8_t* end_ = nullptr;
+    std::uint8_t* position_ = nullptr;
+    bool owns_ = false;
+};
+
+class OStream {
+public:
+    virtual std::uint32_t Write(const void* bytes, std::uint32_t size) = 0;
+    virtual ~OStream() = default;
+    virtual bool IsOpen() = 0;
+};
+
+OStream& WriteString(OStream& stream, const std::string& text);
+
+class OFileStream : public OStream {
+public:
+    OFileStream(const std::string& path, bool text);   // logs when the file cannot be opened
+    OFileStream(const std::wstring& path, bool text);  // silent
+    ~OFileStream() override;
+    OFileStream(const OFileStream&) = delete;
+    OFileStream& operator=(const OFileStream&) = delete;
+
+    std::uint32_t Write(const void* bytes, std::uint32_t size) override;  // 1 when written
+    bool IsOpen() override { return file_ != nullptr; }
+    // Flushes to the disk and closes; false when any write or the flush failed.
+    bool Close();
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+class IOSystem {
+public:
+    virtual boost::shared_ptr<IStream> OpenRead(const std::wstring& name) = 0;
+    virtual boost::shared_ptr<OStream> OpenWrite(const std::wstring& name) = 0;
+    virtual boost::shared_ptr<OStream> OpenWriteAlt(const std::wstring& name) = 0;
+    virtual bool Exists(const std::wstring& name) = 0;
+
+protected:
+    ~IOSystem() = default;
+};
+
+class FileSystem final : public IOSystem {
+public:
+    explicit FileSystem(const std::wstring& root) : root_(root) {}
+    boost::shared_ptr<IStream> OpenRead(const std::wstring& name) override;
+    boost::shared_ptr<OStream> OpenWrite(const std::wstring& name) override;
+    boost::shared_ptr<OStream> OpenWriteAlt(const std::wstring& name) override;
+    bool Exists(const std::wstring& name) override;  // tests the disk
+    const std::wstring& GetRoot() const { return root_; }
+    std::wstring FullPath(const std::wstring& name) const;
+
+private:
+    std::wstring root_;
+};
+
+bool IsAbsolutePath(const std::wstring& path);  // leading '/'
+std::wstring PathJoin(const std::wstring& root, const std::wstring& name);
+boost::shared_ptr<IStream> OpenProgramFile(const std::wstring& name);
+
+// Replaces a file whole: the text goes to a temporary file in the same folder, which is flushed
+// to the disk and renamed over the old one, so a crash or a full disk never leaves half a file.
+// False (and the old file untouched) on any failure.
+bool WriteFileAtomic(const std::wstring& path, const std::string& content);
+
+}  // namespace z_engine

@@ -1,0 +1,310 @@
+#include "platform/headless/headless_hge.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/system/clock.h"
+#include "platform/system/image_decode.h"
+
+namespace {
+HeadlessHge* g_live = nullptr;
+}
+
+HeadlessHge* GetHeadlessHge() { return g_live; }
+
+HeadlessHge::HeadlessHge() {
+    g_live = this;
+    bool_states_[HGE_WINDOWED] = false;
+    bool_states_[HGE_USESOUND] = true;
+    bool_states_[HGE_SHOWSPLASH] = true;
+    int_states_[HGE_SCREENWIDTH] = 800;
+    int_states_[HGE_SCREENHEIGHT] = 600;
+    int_states_[HGE_SCREENBPP] = 32;
+    int_states_[FullscreenWidthState] = -1;
+    int_states_[FullscreenHeightState] = -1;
+    platform::SetClockOverride([this] { return clock_ms_; }, [this](std::uint32_t ms) { clock_ms_ += ms; });
+}
+
+HeadlessHge::~HeadlessHge() {
+    platform::SetClockOverride({}, {});
+    if (g_live == this) g_live = nullptr;
+}
+
+void HeadlessHge::Release() {
+    if (--refs_ == 0) {
+        System_Shutdown();
+        delete this;
+    }
+}
+
+bool HeadlessHge::System_Initiate() {
+    if (!initiate_error_.empty()) {
+        error_ = initiate_error_;
+        return false;
+    }
+    initiated_ = true;
+    if (!bool_states_[HGE_WINDOWED]) {
+        // Full screen takes the requested size, or the desktop's for -1.
+        int& w = int_states_[FullscreenWidthState];
+        int& h = int_states_[FullscreenHeightState];
+        if (w == -1 || h == -1) {
+            w = desktop_w_;
+            h = desktop_h_;
+        }
+    }
+    time_ = 0;
+    delta_ = 0;
+    return true;
+}
+
+void HeadlessHge::System_Shutdown() {
+    initiated_ = false;
+    textures_.clear();
+}
+
+void HeadlessHge::BeginFrameInput() {
+    frame_events_.swap(pending_events_);
+    pending_events_.clear();
+    wheel_ = pending_wheel_;
+    pending_wheel_ = 0;
+    last_char_ = 0;
+    for (const hgeInputEvent& e : frame_events_)
+        if (e.type == INPUT_KEYDOWN) last_char_ = e.chr;
+}
+
+bool HeadlessHge::StepFrame() {
+    if (before_frame_) before_frame_(frames_run_);
+    for (bool gained : pending_focus_) {
+        hgeCallback f = func_states_[gained ? HGE_FOCUSGAINFUNC : HGE_FOCUSLOSTFUNC];
+        if (f) f();
+    }
+    pending_focus_.clear();
+    if (mode_switch_requested_) {
+        mode_switch_requested_ = false;
+        if (hgeCallback f = func_states_[ModeSwitchFuncState]) f();
+    }
+    if (close_requested_) {
+        close_requested_ = false;
+        hgeCallback exit_func = func_states_[HGE_EXITFUNC];
+        if (!exit_func || exit_func()) return false;
+    }
+    BeginFrameInput();
+    delta_ = frame_delta_;
+    time_ += frame_delta_;
+    fps_ = frame_delta_ > 0 ? static_cast<int>(1.0f / frame_delta_ + 0.5f) : 0;
+    ++frames_run_;
+    bool done = false;
+    if (hgeCallback frame = func_states_[HGE_FRAMEFUNC]) done = frame();
+    if (done) return false;  // the last frame is not drawn
+    if (hgeCallback render = func_states_[HGE_RENDERFUNC]) render();
+    return true;
+}
+
+bool HeadlessHge::System_Start() {
+    if (!initiated_) {
+        error_ = "System_Start: System_Initiate was not called";
+        return false;
+    }
+    if (!func_states_[HGE_FRAMEFUNC]) {
+        error_ = "System_Start: no frame function";
+        return false;
+    }
+    for (int i = 0; i < max_frames_; ++i)
+        if (!StepFrame()) break;
+    return true;
+}
+
+void HeadlessHge::System_Log(const char* text) {
+    log_lines_.emplace_back(text ? text : "");
+    if (!log_file_.empty()) {
+        std::ofstream out(log_file_, std::ios::app | std::ios::binary);
+        out << (text ? text : "") << '\n';
+    }
+}
+
+void HeadlessHge::System_Snapshot(const char* filename) {
+    ++snapshots_;
+    last_snapshot_ = filename ? filename : "";
+}
+
+void HeadlessHge::System_SetState(hgeBoolState state, bool value) { bool_states_[state] = value; }
+void HeadlessHge::System_SetState(hgeFuncState state, hgeCallback value) { func_states_[state] = value; }
+void HeadlessHge::System_SetState(hgeHwndState state, HWND value) {
+    if (state == HGE_HWNDPARENT) hwnd_parent_ = value;
+}
+void HeadlessHge::System_SetState(hgeIntState state, int value) { int_states_[state] = value; }
+void HeadlessHge::System_SetState(hgeStringState state, const char* value) {
+    string_states_[state] = value ? value : "";
+    if (state == HGE_LOGFILE) {
+        log_file_ = value ? value : "";
+        if (!log_file_.empty()) std::ofstream(log_file_, std::ios::trunc | std::ios::binary);
+    }
+}
+
+bool HeadlessHge::System_GetState(hgeBoolState state) { return bool_states_[state]; }
+hgeCallback HeadlessHge::System_GetState(hgeFuncState state) { return func_states_[state]; }
+HWND HeadlessHge::System_GetState(hgeHwndState state) {
+    // A window exists once initiated; its handle is this object.
+    if (state == HGE_HWND) return initiated_ ? static_cast<HWND>(this) : nullptr;
+    return hwnd_parent_;
+}
+int HeadlessHge::System_GetState(hgeIntState state) { return int_states_[state]; }
+const char* HeadlessHge::System_GetState(hgeStringState state) { return string_states_[state].c_str(); }
+
+void HeadlessHge::SetKey(int key, bool down) {
+    if (key < 0 || key > 255) return;
+    if (keys_[key] == down) return;
+    keys_[key] = down;
+    hgeInputEvent e;
+    const bool mouse = key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON;
+    e.type = mouse ? (down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP) : (down ? INPUT_KEYDOWN : INPUT_KEYUP);
+    e.key = key;
+    e.x = mouse_x_;
+    e.y = mouse_y_;
+    pending_events_.push_back(e);
+}
+
+void HeadlessHge::PushEvent(const hgeInputEvent& event) { pending_events_.push_back(event); }
+
+void HeadlessHge::TypeKey(int key, int chr) {
+    hgeInputEvent e;
+    e.type = INPUT_KEYDOWN;
+    e.key = key;
+    e.chr = chr;
+    e.x = mouse_x_;
+    e.y = mouse_y_;
+    pending_events_.push_back(e);
+}
+
+void HeadlessHge::SetMouse(float x, float y) {
+    mouse_x_ = x;
+    mouse_y_ = y;
+}
+
+void HeadlessHge::Input_GetMousePos(float* x, float* y) {
+    if (x) *x = mouse_x_;
+    if (y) *y = mouse_y_;
+}
+
+bool HeadlessHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && keys_[key]; }
+
+bool HeadlessHge::Input_GetEvent(hgeInputEvent* event) {
+    if (frame_events_.empty()) return false;
+    if (event) *event = frame_events_.front();
+    frame_events_.pop_front();
+    return true;
+}
+
+bool HeadlessHge::Gfx_BeginScene(HTARGET) {
+    if (begin_scene_fails_ || !initiated_) return false;
+    in_scene_ = true;
+    quads_.clear();
+    stats_ = Stats{};
+    batch_open_ = false;
+    return true;
+}
+
+void HeadlessHge::Gfx_EndScene() {
+    if (!in_scene_) return;
+    in_scene_ = false;
+    batch_open_ = false;
+    frame_stats_ = stats_;
+    ++scenes_drawn_;
+}
+
+void HeadlessHge::Submit(HTEXTURE tex, int blend) {
+    if (!batch_open_ || tex != batch_tex_ || blend != batch_blend_) {
+        ++stats_.draw_calls;
+        if (batch_open_ && tex != last_tex_) ++stats_.texture_switches;
+        batch_open_ = true;
+        batch_tex_ = tex;
+        batch_blend_ = blend;
+        last_tex_ = tex;
+    }
+}
+
+void HeadlessHge::Gfx_RenderQuad(const hgeQuad* quad) {
+    if (!quad || !in_scene_) return;
+    quads_.push_back(*quad);
+    ++stats_.quads;
+    Submit(quad->tex, quad->blend);
+}
+
+void HeadlessHge::Gfx_RenderTriple(const hgeTriple* triple) {
+    if (!triple || !in_scene_) return;
+    ++stats_.triples;
+    Submit(triple->tex, triple->blend);
+}
+
+HTEXTURE HeadlessHge::Texture_Create(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    Texture t;
+    t.width = width;
+    t.height = height;
+    t.texels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    const HTEXTURE id = next_texture_++;
+    textures_[id] = std::move(t);
+    return id;
+}
+
+HTEXTURE HeadlessHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
+    platform::DecodedImage image;
+    if (!platform::DecodeImage(data, size, image)) return 0;
+    Texture t;
+    t.width = image.width;
+    t.height = image.height;
+    t.texels = std::move(image.texels);
+    const HTEXTURE id = next_texture_++;
+    textures_[id] = std::move(t);
+    return id;
+}
+
+void HeadlessHge::Texture_Free(HTEXTURE tex) { textures_.erase(tex); }
+
+HeadlessHge::Texture* HeadlessHge::FindTexture(HTEXTURE tex) {
+    auto it = textures_.find(tex);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+const HeadlessHge::Texture* HeadlessHge::FindTexture(HTEXTURE tex) const {
+    auto it = textures_.find(tex);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+int HeadlessHge::Texture_GetWidth(HTEXTURE tex) {
+    const Texture* t = FindTexture(tex);
+    return t ? t->width : 0;
+}
+
+int HeadlessHge::Texture_GetHeight(HTEXTURE tex) {
+    const Texture* t = FindTexture(tex);
+    return t ? t->height : 0;
+}
+
+DWORD* HeadlessHge::Texture_Lock(HTEXTURE tex, bool, int left, int top, int width, int height) {
+    Texture* t = FindTexture(tex);
+    if (!t) return nullptr;
+    if (width == 0 && height == 0) left = top = 0;
+    if (left < 0 || top < 0 || left >= t->width || top >= t->height) return nullptr;
+    ++t->locks;
+    return &t->texels[static_cast<std::size_t>(top) * static_cast<std::size_t>(t->width) +
+                      static_cast<std::size_t>(left)];
+}
+
+void HeadlessHge::Texture_Unlock(HTEXTURE tex) {
+    if (Texture* t = FindTexture(tex)) ++t->unlocks;
+}
+
+std::vector<DWORD> HeadlessHge::TexturePixels(HTEXTURE tex) const {
+    const Texture* t = FindTexture(tex);
+    return t ? t->texels : std::vector<DWORD>{};
+}
+
+int HeadlessHge::LockCount(HTEXTURE tex) const {
+    const Texture* t = FindTexture(tex);
+    return t ? t->locks : 0;
+}
+
+int HeadlessHge::UnlockCount(HTEXTURE tex) const {
+    const Texture* t = FindTexture(tex);
+    return t ? t->unlocks : 0;
+}

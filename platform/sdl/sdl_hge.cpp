@@ -1,0 +1,3 @@
+#include "platform/sdl/sdl_hge.h"
+
+HGE* CreateSdlHge() { return nullptr; }
