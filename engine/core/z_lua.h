@@ -52,6 +52,7 @@ public:
 private:
     lua_State* state_ = nullptr;
     std::size_t memory_used_ = 0;
+    long instructions_ = 0;
     friend struct LuaAllocator;
 };
 

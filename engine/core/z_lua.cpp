@@ -1,0 +1,332 @@
+#include "engine/core/z_lua.h"
+
+#include <lua.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/z_fstreams.h"
+#include "engine/core/z_log.h"
+
+namespace z_engine {
+
+namespace {
+
+// Marks a stack slot that no LuaRef uses any more.
+char g_release_sentinel;
+
+constexpr int kHookInterval = 1000;
+
+int Panic(lua_State* L) {
+    const char* text = lua_tostring(L, -1);
+    Z_LOG(EngineLog::Error, text ? text : "unknown Lua error");
+    return 0;
+}
+
+// Only what data files need: no file, process, module or debug access, no loading of further
+// code, and nothing that reaches around the environment or the memory manager.
+void OpenRestrictedLibs(lua_State* L) {
+    const lua_CFunction openers[] = {luaopen_base, luaopen_string, luaopen_table, luaopen_math};
+    for (lua_CFunction open : openers) {
+        lua_pushcfunction(L, open);
+        lua_call(L, 0, 0);
+    }
+    static const char* const removed[] = {"dofile",  "loadfile",  "load",          "loadstring", "require",
+                                          "module",  "getfenv",   "setfenv",       "rawget",     "rawset",
+                                          "setmetatable", "getmetatable", "newproxy", "collectgarbage",
+                                          "pcall",   "xpcall",    "coroutine",     "gcinfo",     "package"};
+    for (const char* name : removed) {
+        lua_pushnil(L);
+        lua_setfield(L, LUA_GLOBALSINDEX, name);
+    }
+    lua_getfield(L, LUA_GLOBALSINDEX, "string");
+    if (lua_istable(L, -1)) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, "dump");
+    }
+    lua_pop(L, 1);
+}
+
+bool IsBinaryChunk(const char* data, std::size_t size) { return size > 0 && data[0] == LUA_SIGNATURE[0]; }
+
+// Loads a text chunk; a binary chunk is refused with an error message on the stack.
+int LoadChunk(lua_State* L, const char* data, std::size_t size, const char* name) {
+    if (IsBinaryChunk(data, size)) {
+        lua_pushstring(L, "binary chunks are not accepted");
+        return LUA_ERRSYNTAX;
+    }
+    return luaL_loadbuffer(L, size ? data : "", size, name);
+}
+
+double ToNumber(lua_State* L, int slot) { return lua_tonumber(L, slot); }
+
+int TruncateToInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+struct LuaAllocator {
+    static void* Alloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
+        auto* lua = static_cast<Lua*>(ud);
+        if (nsize == 0) {
+            std::free(ptr);
+            lua->memory_used_ -= osize;
+            return nullptr;
+        }
+        if (nsize > osize && lua->memory_used_ + (nsize - osize) > Lua::kMemoryLimit) return nullptr;
+        void* p = std::realloc(ptr, nsize);
+        if (!p) return nullptr;
+        lua->memory_used_ = lua->memory_used_ - osize + nsize;
+        return p;
+    }
+
+    static void CountHook(lua_State* L, lua_Debug*) {
+        void* ud = nullptr;
+        lua_getallocf(L, &ud);
+        auto* lua = static_cast<Lua*>(ud);
+        lua->instructions_ += kHookInterval;
+        if (lua->instructions_ > Lua::kInstructionLimit) luaL_error(L, "instruction limit exceeded");
+    }
+
+    // Runs the function on top of the stack under the instruction limit.
+    static int ProtectedRun(Lua& lua, int results) {
+        lua_State* L = lua.State();
+        lua.instructions_ = 0;
+        lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
+        const int status = lua_pcall(L, 0, results, 0);
+        lua_sethook(L, nullptr, 0, 0);
+        return status;
+    }
+};
+
+// ---- Lua
+
+Lua::Lua() {
+    state_ = lua_newstate(&LuaAllocator::Alloc, this);
+    if (!state_) throw Error();
+    lua_atpanic(state_, &Panic);
+    OpenRestrictedLibs(state_);
+}
+
+Lua::~Lua() {
+    if (state_) lua_close(state_);
+}
+
+Lua& Lua::Instance() {
+    static Lua instance;
+    return instance;
+}
+
+namespace {
+
+bool ReadWholeFile(const std::string& name, std::string& out) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f) return false;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    const bool ok = std::ferror(f) == 0;
+    std::fclose(f);
+    return ok;
+}
+
+std::string PopError(lua_State* L) {
+    const char* text = lua_tostring(L, -1);
+    std::string message = text ? text : "unknown error";
+    lua_pop(L, 1);
+    return message;
+}
+
+}  // namespace
+
+int Lua::DoFile(const std::string& file_name) {
+    std::string chunk;
+    int status;
+    if (!ReadWholeFile(file_name, chunk)) {
+        lua_pushfstring(state_, "cannot open %s", file_name.c_str());
+        status = LUA_ERRFILE;
+    } else {
+        // A leading "#" line is skipped, as the stand-alone interpreter does.
+        if (!chunk.empty() && chunk[0] == '#') chunk.erase(0, chunk.find('\n'));
+        const std::string name = "@" + file_name;
+        status = LoadChunk(state_, chunk.data(), chunk.size(), name.c_str());
+        if (status == 0) status = LuaAllocator::ProtectedRun(*this, 0);
+    }
+    if (status != 0) {
+        Z_LOGF(EngineLog::Error, boost::format("can't do lua file [%1%]. error: %2%") % file_name % PopError(state_));
+        return 1;
+    }
+    return 0;
+}
+
+int Lua::DoString(const std::string& text) {
+    int status = LoadChunk(state_, text.data(), text.size(), text.c_str());
+    if (status == 0) status = LuaAllocator::ProtectedRun(*this, 0);
+    if (status != 0) {
+        Z_LOGF(EngineLog::Error, boost::format("can't do lua string [%1%]. error: %2%") % text % PopError(state_));
+        return 1;
+    }
+    return 0;
+}
+
+int Lua::DoStream(const boost::shared_ptr<IStream>& stream) {
+    if (!stream || !stream->IsOpen()) return 6;
+    IMemoryStream memory(*stream);
+    const auto* data = reinterpret_cast<const char*>(memory.Data());
+    int status = LoadChunk(state_, data ? data : "", memory.GetSize(), nullptr);
+    if (status == 0) status = LuaAllocator::ProtectedRun(*this, LUA_MULTRET);
+    return status == 0 ? 0 : 1;
+}
+
+LuaRef Lua::GetGlobal(const std::string& name) {
+    lua_getfield(state_, LUA_GLOBALSINDEX, name.c_str());
+    return LuaRef(state_, lua_gettop(state_));
+}
+
+// ---- LuaRef
+
+LuaRef::LuaRef(lua_State* state, int slot) : state_(state), slot_(slot), previous_(this), next_(this) {}
+
+LuaRef::LuaRef(const LuaRef& other) : state_(other.state_), slot_(other.slot_), previous_(this), next_(this) {
+    JoinRing(other);
+}
+
+LuaRef& LuaRef::operator=(const LuaRef& other) {
+    if (this == &other) return *this;
+    if (state_ == other.state_ && slot_ == other.slot_) return *this;  // already shares the slot
+    if (Alone()) Release();
+    LeaveRing();
+    state_ = other.state_;
+    slot_ = other.slot_;
+    JoinRing(other);
+    return *this;
+}
+
+LuaRef::~LuaRef() {
+    if (Alone()) Release();
+    LeaveRing();
+}
+
+void LuaRef::JoinRing(const LuaRef& other) {
+    previous_ = other.previous_;
+    next_ = &other;
+    other.previous_->next_ = this;
+    other.previous_ = this;
+}
+
+void LuaRef::LeaveRing() {
+    next_->previous_ = previous_;
+    previous_->next_ = next_;
+    previous_ = this;
+    next_ = this;
+}
+
+void LuaRef::Release() {
+    if (!state_ || slot_ < 1 || slot_ > lua_gettop(state_)) return;
+    lua_pushlightuserdata(state_, &g_release_sentinel);
+    lua_replace(state_, slot_);
+    int top = lua_gettop(state_);
+    while (top >= 1 && lua_type(state_, top) == LUA_TLIGHTUSERDATA &&
+           lua_touserdata(state_, top) == &g_release_sentinel)
+        --top;
+    lua_settop(state_, top);
+}
+
+LuaRef LuaRef::operator[](const std::string& key) const {
+    if (lua_type(state_, slot_) != LUA_TTABLE) throw Lua::Error();
+    if (!lua_checkstack(state_, 2)) throw Lua::Error();
+    lua_pushlstring(state_, key.data(), key.size());
+    lua_gettable(state_, slot_);
+    return LuaRef(state_, lua_gettop(state_));
+}
+
+LuaRef LuaRef::operator[](int index) const {
+    if (lua_type(state_, slot_) != LUA_TTABLE) throw Lua::Error();
+    if (!lua_checkstack(state_, 2)) throw Lua::Error();
+    lua_pushnumber(state_, index);
+    lua_gettable(state_, slot_);
+    return LuaRef(state_, lua_gettop(state_));
+}
+
+int LuaRef::ToInt() const { return TruncateToInt(ToNumber(state_, slot_)); }
+
+float LuaRef::ToFloat() const { return static_cast<float>(ToNumber(state_, slot_)); }
+
+bool LuaRef::ToBool() const {
+    if (lua_type(state_, slot_) == LUA_TBOOLEAN) return lua_toboolean(state_, slot_) != 0;
+    return ToNumber(state_, slot_) != 0;
+}
+
+std::string LuaRef::ToString() const {
+    const int type = lua_type(state_, slot_);
+    if (type != LUA_TSTRING && type != LUA_TNUMBER) return std::string();
+    std::size_t len = 0;
+    const char* s = lua_tolstring(state_, slot_, &len);
+    return s ? std::string(s, len) : std::string();
+}
+
+int LuaRef::ToIntStrict() const {
+    if (!lua_isnumber(state_, slot_)) throw Lua::Error();
+    return ToInt();
+}
+
+float LuaRef::ToFloatStrict() const {
+    if (!lua_isnumber(state_, slot_)) throw Lua::Error();
+    return ToFloat();
+}
+
+bool LuaRef::ToBoolStrict() const {
+    if (lua_type(state_, slot_) == LUA_TBOOLEAN) return lua_toboolean(state_, slot_) != 0;
+    if (!lua_isnumber(state_, slot_)) throw Lua::Error();
+    return ToNumber(state_, slot_) != 0;
+}
+
+std::string LuaRef::ToStringStrict() const {
+    if (!lua_isstring(state_, slot_)) throw Lua::Error();
+    return ToString();
+}
+
+int LuaRef::Length() const { return static_cast<int>(lua_objlen(state_, slot_)); }
+
+int LuaRef::Type() const { return lua_type(state_, slot_); }
+
+std::vector<std::string> LuaRef::Keys() const {
+    std::vector<std::string> keys;
+    if (lua_type(state_, slot_) != LUA_TTABLE || !lua_checkstack(state_, 3)) return keys;
+    // lua_next with the key it handed out never fails, and string keys are read without
+    // conversion, so the walk cannot raise outside protection.
+    lua_pushnil(state_);
+    while (lua_next(state_, slot_) != 0) {
+        lua_pop(state_, 1);
+        if (lua_type(state_, -1) == LUA_TSTRING) {
+            std::size_t len = 0;
+            const char* s = lua_tolstring(state_, -1, &len);
+            keys.emplace_back(s, len);
+        }
+    }
+    return keys;
+}
+
+// ---- readers
+
+float ReadLuaFloat(float& out, const LuaRef& ref) { return out = ref.ToFloat(); }
+int ReadLuaInt(int& out, const LuaRef& ref) { return out = ref.ToInt(); }
+bool ReadLuaBool(bool& out, const LuaRef& ref) { return out = ref.ToBool(); }
+void ReadLuaString(std::string& out, const LuaRef& ref) { out = ref.ToString(); }
+
+void ReadLuaVector(hgeVector& out, const LuaRef& ref) {
+    out.x = ref[1].ToFloat();
+    out.y = ref[2].ToFloat();
+}
+
+void ReadLuaRect(float* out4, const LuaRef& ref) {
+    for (int i = 0; i < 4; ++i) out4[i] = ref[i + 1].ToFloat();
+}
+
+}  // namespace z_engine

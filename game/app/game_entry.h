@@ -1,0 +1,4 @@
+// The program's start, main loop and exit.
+#pragma once
+
+int GameMain();

@@ -1,0 +1,45 @@
+// Test fixtures: a temporary folder, and the engine attached to a headless platform interface.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_hge.h"
+
+namespace ztest {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::string Str() const { return path_.string(); }
+    // Writes a file (folders created) and returns its full path.
+    std::string Write(const std::string& relative, const std::string& content) const;
+    std::string Read(const std::string& relative) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The engine's static state reset, a headless platform interface attached (not initiated).
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    HeadlessHge& Hge() { return *hge_; }
+    // Log lines that contain the text.
+    int CountLog(const std::string& text) const;
+    std::string LogText() const;
+
+private:
+    HeadlessHge* hge_ = nullptr;
+};
+
+}  // namespace ztest
