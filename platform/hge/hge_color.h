@@ -46,8 +46,6 @@ private:
         if (!(v > -2147483520.0f && v < 2147483520.0f)) return 0;
         return static_cast<DWORD>(static_cast<int>(v));
     }
-
-public:
 };
 
 inline constexpr hgeColorRGB operator*(float s, const hgeColorRGB& c) { return c * s; }
