@@ -1,3 +1,5 @@
+#include <lua.hpp>
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -50,6 +52,8 @@ struct LoadCase {
     bool warning;
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 // Every case starts from values that differ from the defaults and fallbacks.
 constexpr Values kBefore{16, false, true, 30, 40};
 constexpr Values kFallback{32, true, false, 50, 50};
@@ -73,6 +77,12 @@ TEST_P(ConfigLoadTest, ReadsWhatIsValidAndKeepsTheRest) {
     // The screen size is the program's choice at every start; the file never changes it.
     EXPECT_EQ(EngineConfig::screen_width, 1366);
     EXPECT_EQ(EngineConfig::screen_height, 768);
+
+    // Loading leaves nothing behind on the shared state's stack, error messages included.
+    lua_State* L = z_engine::Lua::Instance().State();
+    const int top = lua_gettop(L);
+    EngineConfig::Load();
+    EXPECT_EQ(lua_gettop(L), top);
 }
 
 INSTANTIATE_TEST_SUITE_P(

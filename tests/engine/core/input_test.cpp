@@ -106,6 +106,8 @@ struct DoublePressCase {
     bool expected;
 };
 
+void PrintTo(const DoublePressCase& c, std::ostream* os) { *os << c.name; }
+
 class DoublePressTest : public InputTest, public ::testing::WithParamInterface<DoublePressCase> {};
 
 TEST_P(DoublePressTest, SecondPressCountsOnlyWithinTheInterval) {
