@@ -1,5 +1,17 @@
 #include "engine/core/z_config.h"
 
+#include <lua.hpp>
+
+#include <string>
+
+#include <boost/format.hpp>
+
+#include "engine/core/z_core.h"
+#include "engine/core/z_fstreams.h"
+#include "engine/core/z_log.h"
+#include "engine/core/z_lua.h"
+#include "engine/core/z_string.h"
+
 namespace EngineConfig {
 
 int screen_width = 1024;
@@ -13,6 +25,41 @@ int fullscreen_width = -1;
 int fullscreen_height = -1;
 int current_width = 1024;
 int current_height = 768;
+
+namespace {
+
+const wchar_t* const kFileName = L"config.lua";
+
+void UseFallbackValues() {
+    Z_LOG(EngineLog::Warning, "something wrong with config file");
+    screen_bpp = 32;
+    fullscreen = true;
+    custom_cursor = false;
+    sound_volume = 50;
+    music_volume = 50;
+}
+
+bool IsVolume(int v) { return v >= 0 && v <= 100; }
+
+std::string SaveText() {
+    std::string text = "CONFIG = {\n";
+    const auto line = [&text](const char* pattern, int value) { text += (boost::format(pattern) % value).str(); };
+    line("screen_width = %1%;\n", screen_width);
+    line("screen_heigth = %1%;\n", screen_height);
+    line("screen_bpp = %1%;\n", screen_bpp);
+    line("fullscreen = %1%;\n", fullscreen ? 1 : 0);
+    line("custom_cursor = %1%;\n", custom_cursor ? 1 : 0);
+    line("sound_volume = %1%;\n", sound_volume);
+    line("music_volume = %1%;\n", music_volume);
+    if (fullscreen_width != -1 && fullscreen_height != -1) {
+        line("fullscreen_width = %1%;\n", fullscreen_width);
+        line("fullscreen_height = %1%;\n", fullscreen_height);
+    }
+    text += "};\n";
+    return text;
+}
+
+}  // namespace
 
 void SetDefaults() {
     screen_width = 1024;
@@ -28,7 +75,54 @@ void SetDefaults() {
     current_height = screen_height;
 }
 
-void Load() {}
-void Save() {}
+void Load() {
+    using z_engine::Lua;
+    Lua& lua = Lua::Instance();
+    z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
+    const int status = fs ? lua.DoStream(fs->OpenRead(kFileName)) : 6;
+    if (status == 1) {
+        // The error message DoStream leaves on the stack is not reported; give its slot back.
+        LuaRef message(lua.State(), lua_gettop(lua.State()));
+    }
+    if (status != 0) {
+        UseFallbackValues();
+        return;
+    }
+
+    const LuaRef config = lua.GetGlobal("CONFIG");
+    // A chunk that runs but leaves no table is as broken as one that fails.
+    if (config.Type() != LUA_TTABLE) {
+        UseFallbackValues();
+        return;
+    }
+    const auto present = [](const LuaRef& value) { return value.Type() != LUA_TNIL; };
+
+    const LuaRef bpp = config["screen_bpp"];
+    const int bpp_value = present(bpp) ? bpp.ToInt() : 32;
+    if (bpp_value == 32 || bpp_value == 16) screen_bpp = bpp_value;
+
+    const LuaRef full = config["fullscreen"];
+    fullscreen = present(full) ? full.ToBool() : true;
+
+    const LuaRef cursor = config["custom_cursor"];
+    custom_cursor = present(cursor) ? cursor.ToBool() : false;
+
+    const LuaRef sound = config["sound_volume"];
+    const int sound_value = present(sound) ? sound.ToInt() : 50;
+    if (IsVolume(sound_value)) sound_volume = sound_value;
+
+    const LuaRef music = config["music_volume"];
+    const int music_value = present(music) ? music.ToInt() : 50;
+    if (IsVolume(music_value)) music_volume = music_value;
+}
+
+void Save() {
+    z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
+    if (!fs) return;
+    const std::wstring path = fs->FullPath(kFileName);
+    // Replaced whole, so that a crash or a full disk leaves the previous settings readable.
+    if (!z_engine::WriteFileAtomic(path, SaveText()))
+        Z_LOGF(EngineLog::Error, boost::format("can't save config file [%1%]") % z_engine::ToNarrow(path));
+}
 
 }  // namespace EngineConfig

@@ -16,7 +16,10 @@ extern int current_width;
 extern int current_height;
 
 void SetDefaults();
+// Reads "config.lua" through the user file system; a missing or broken file gives a warning and
+// the fallback values.
 void Load();
+// Replaces "config.lua" whole; a failure is logged and the old file stays.
 void Save();
 
 }  // namespace EngineConfig

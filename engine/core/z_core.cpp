@@ -5,6 +5,7 @@
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_fstreams.h"
+#include "engine/core/z_input.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
@@ -34,6 +35,7 @@ struct CoreState {
     std::string engine_config_file = "z_engine.lua";
     std::uint16_t icon = 0;
     bool instance_held = false;
+    bool instance_refused = false;  // another process owns the user files
     bool zbuffer = false;
     bool exit_request = false;
     bool portable = false;
@@ -86,7 +88,7 @@ bool Init(HWND parent) {
     // 3.
     std::wstring folder;
     if (g.portable || !z_engine::FindUserDataFolder(g.product_id, folder))
-        folder = z_engine::FallbackUserDataFolder(g.portable, g.program_folder);
+        folder = z_engine::FallbackUserDataFolder(g.portable, g.product_id, g.program_folder);
     g.user_data_folder = folder;
 
     // 4.
@@ -113,7 +115,10 @@ bool Init(HWND parent) {
     }
 
     // 8.
-    if (!z_engine::SingleInstance::Acquire(g.product_id, g.title)) return false;
+    if (!z_engine::SingleInstance::Acquire(g.product_id)) {
+        g.instance_refused = true;
+        return false;
+    }
     g.instance_held = true;
 
     // 9.
@@ -186,7 +191,8 @@ void Shutdown() {
         g.instance_held = false;
     }
     if (!g.hge) return;
-    EngineConfig::Save();
+    // The running instance owns "config.lua"; a refused start must not overwrite it.
+    if (!g.instance_refused) EngineConfig::Save();
     const float frames = static_cast<float>(g.frame_count);
     const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
     const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
@@ -240,6 +246,7 @@ bool HasFocus() { return g.has_focus; }
 bool FrameFunc() {
     if (!g.has_focus) platform::SleepMs(50);
     const std::uint32_t start = platform::TimeGetTime();
+    InputState::Update();
     z_engine::SingleInstance::Poll();
     if (g.frame) g.frame();
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -10,6 +11,39 @@
 #include "platform/system/program_folder.h"
 
 namespace ztest {
+
+namespace {
+
+// Each test program gets per-user data and runtime folders of its own, so that engine starts
+// neither touch the real user's files nor meet another test program's single-instance lock.
+// Processes a test starts inherit them.
+class IsolatedUserFolders {
+public:
+    IsolatedUserFolders() {
+        if (std::getenv("ZE_TEST_USER_FOLDERS")) return;
+        root_ = std::filesystem::temp_directory_path() / ("zt_user_" + std::to_string(::getpid()));
+        std::error_code ec;
+        std::filesystem::create_directories(root_ / "data", ec);
+        std::filesystem::create_directories(root_ / "run", ec);
+        std::filesystem::permissions(root_ / "run", std::filesystem::perms::owner_all, ec);
+        ::setenv("ZE_TEST_USER_FOLDERS", root_.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    }
+    ~IsolatedUserFolders() {
+        std::error_code ec;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+    }
+    IsolatedUserFolders(const IsolatedUserFolders&) = delete;
+    IsolatedUserFolders& operator=(const IsolatedUserFolders&) = delete;
+
+private:
+    std::filesystem::path root_;
+};
+
+const IsolatedUserFolders g_isolated_user_folders;
+
+}  // namespace
 
 TempDir::TempDir() {
     std::random_device rd;

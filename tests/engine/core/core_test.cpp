@@ -68,7 +68,11 @@ protected:
         EngineCore::SetFrameFunc(&Frame);
         EngineCore::SetRenderFunc(&Render);
         dir.Write("z_engine.lua", kEngine);
+        // Init reads "config.lua" from the portable user folder; without one it falls back to full screen.
+        dir.Write("userdata/config.lua", "CONFIG = {}");
     }
+
+    void UseWindowedConfig() { dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false }"); }
 
     void TearDown() override {
         EngineCore::ResetForTests();
@@ -91,7 +95,7 @@ protected:
 
 TEST_F(CoreTest, InitWritesTheBannerAndSetsTheStates) {
     dir.Write("z_title.lua", kTitle);
-    EngineConfig::fullscreen = false;
+    UseWindowedConfig();
     EngineConfig::screen_width = 800;
     EngineConfig::screen_height = 600;
     ASSERT_TRUE(EngineCore::Init());
@@ -226,7 +230,7 @@ TEST_F(CoreTest, ShutdownWithNoFramesLogsZeroAverages) {
 
 TEST_F(CoreTest, FailedBeginSceneSkipsTheRenderCallbackAndTheFullscreenRefresh) {
     g_script.exit_after = 3;
-    EngineConfig::fullscreen = false;
+    UseWindowedConfig();
     ASSERT_TRUE(EngineCore::Init());
     HeadlessHge& h = Hge();
     h.SetBeginSceneFails(true);
@@ -262,7 +266,7 @@ TEST_F(CoreTest, CloseAsksTheExitCallback) {
 }
 
 TEST_F(CoreTest, ModeSwitchRefreshesTheCurrentSizeInTheOppositeSense) {
-    EngineConfig::fullscreen = false;
+    UseWindowedConfig();
     EngineConfig::screen_width = 1024;
     EngineConfig::screen_height = 768;
     EngineCore::SetModeSwitchFunc(&ModeSwitch);

@@ -1,0 +1,67 @@
+#include "platform/system/user_folders.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string UserDataBase() {
+    const std::string xdg = Env("XDG_DATA_HOME");
+    // A relative value is invalid by the XDG rules and is ignored.
+    if (!xdg.empty() && xdg[0] == '/') return xdg;
+    const std::string home = Env("HOME");
+    if (home.empty() || home[0] != '/') return {};
+    return home + (home.back() == '/' ? "" : "/") + ".local/share";
+}
+
+std::string UserRuntimeFolder() {
+    const std::string xdg = Env("XDG_RUNTIME_DIR");
+    if (!xdg.empty() && xdg[0] == '/' && IsFolder(xdg)) return xdg;
+    return PrivateTempFolder("run");
+}
+
+std::string PrivateTempFolder(const std::string& name) {
+    std::error_code ec;
+    std::string temp = std::filesystem::temp_directory_path(ec).string();
+    if (ec || temp.empty()) temp = "/tmp";
+    if (temp.back() == '/') temp.pop_back();
+    const uid_t uid = ::getuid();
+    const std::string path = temp + "/" + std::to_string(uid) + "-" + name;
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    if (!S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 077) != 0) return {};
+    return path;
+}
+
+bool MakeFolders(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return IsFolder(path);
+}
+
+bool MakeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && IsFolder(path);
+}
+
+}  // namespace platform

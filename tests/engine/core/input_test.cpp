@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/z_core.h"
+#include "engine/core/z_input.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+// The engine's frame function runs on a headless interface, so input goes the way of a real
+// frame: the platform's keys and events, then InputState::Update.
+class InputTest : public ztest::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        InputState::ResetForTests();
+        Hge().System_SetState(HGE_FRAMEFUNC, &EngineCore::FrameFunc);
+        Hge().SetFrameDelta(0.1f);
+    }
+    void TearDown() override {
+        InputState::ResetForTests();
+        HeadlessTest::TearDown();
+    }
+    void Frame() { Hge().StepFrame(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+};
+
+struct Edges {
+    bool pressed, down, released;
+};
+
+Edges EdgesOf(int code) {
+    return {InputState::IsKeyPressed(code), InputState::IsKeyDown(code), InputState::IsKeyReleased(code)};
+}
+
+#define EXPECT_EDGES(code, p, d, r)                         \
+    do {                                                    \
+        const Edges e = EdgesOf(code);                      \
+        EXPECT_EQ(e.pressed, p) << "pressed of " << (code);  \
+        EXPECT_EQ(e.down, d) << "down of " << (code);        \
+        EXPECT_EQ(e.released, r) << "released of " << (code); \
+    } while (0)
+
+TEST_F(InputTest, HeldKeyGivesOnePressOneReleaseAndItsTimeKeepsGrowing) {
+    Frame();
+    EXPECT_FALSE(InputState::IsAnyKeyDown());
+    EXPECT_FLOAT_EQ(InputState::GetTimeSinceRelease(HGEK_A), 60.1f);
+
+    Hge().SetKey(HGEK_A, true);
+    Frame();
+    EXPECT_EDGES(HGEK_A, true, true, false);
+    EXPECT_TRUE(InputState::IsAnyKeyPressed());
+    EXPECT_TRUE(InputState::IsAnyKeyDown());
+    Frames(3);
+    EXPECT_EDGES(HGEK_A, false, true, false);
+    EXPECT_FALSE(InputState::IsAnyKeyPressed());
+    EXPECT_TRUE(InputState::IsAnyKeyDown());
+    EXPECT_NEAR(InputState::GetTimeSinceRelease(HGEK_A), 60.5f, 1e-4);
+
+    Hge().SetKey(HGEK_A, false);
+    Frame();
+    EXPECT_EDGES(HGEK_A, false, false, true);
+    EXPECT_TRUE(InputState::IsAnyKeyReleased());
+    EXPECT_FALSE(InputState::IsAnyKeyDown());
+    EXPECT_EQ(InputState::GetTimeSinceRelease(HGEK_A), 0.0f);
+    Frame();
+    EXPECT_EDGES(HGEK_A, false, false, false);
+    EXPECT_FALSE(InputState::IsAnyKeyReleased());
+    EXPECT_NEAR(InputState::GetTimeSinceRelease(HGEK_A), 0.1f, 1e-6);
+}
+
+TEST_F(InputTest, MouseButtonsAreKeysToo) {
+    Hge().SetKey(HGEK_RBUTTON, true);
+    Frame();
+    EXPECT_EDGES(HGEK_RBUTTON, true, true, false);
+    EXPECT_EDGES(HGEK_LBUTTON, false, false, false);
+}
+
+TEST_F(InputTest, KeyPressedAndReleasedBetweenTwoFramesIsNotSeen) {
+    Frame();
+    Hge().SetKey(HGEK_SPACE, true);
+    Hge().SetKey(HGEK_SPACE, false);
+    Frame();
+    EXPECT_EDGES(HGEK_SPACE, false, false, false);
+    EXPECT_FALSE(InputState::IsAnyKeyPressed());
+    EXPECT_FALSE(InputState::IsAnyKeyReleased());
+}
+
+TEST_F(InputTest, CodesOutsideThePolledListReadFalseForever) {
+    // 0 and 250 are real key codes the platform may report; the others are out of range.
+    Hge().SetKey(0, true);
+    Hge().SetKey(250, true);
+    Frames(2);
+    for (int code : {0, 250, 3, 254, -1, 255, 1000}) {
+        EXPECT_EDGES(code, false, false, false);
+        EXPECT_EQ(InputState::GetTimeSinceRelease(code), 60.0f) << code;
+    }
+    EXPECT_FALSE(InputState::IsAnyKeyDown());
+}
+
+struct DoublePressCase {
+    const char* name;
+    float frame_delta;
+    int interval_ms;  // 0 keeps the default
+    bool expected;
+};
+
+void PrintTo(const DoublePressCase& c, std::ostream* os) { *os << c.name; }
+
+class DoublePressTest : public InputTest, public ::testing::WithParamInterface<DoublePressCase> {};
+
+TEST_P(DoublePressTest, SecondPressCountsOnlyWithinTheInterval) {
+    const DoublePressCase& c = GetParam();
+    KeyBinding binding;
+    binding.AddKey(HGEK_ENTER);
+    if (c.interval_ms) binding.SetDoublePressInterval(c.interval_ms);
+    Hge().SetFrameDelta(c.frame_delta);
+
+    Hge().SetKey(HGEK_ENTER, true);
+    Frame();
+    EXPECT_TRUE(binding.IsPressed());
+    EXPECT_FALSE(binding.IsDoublePressed()) << "the first press after start";
+    Hge().SetKey(HGEK_ENTER, false);
+    Frame();  // released: the time restarts at 0
+    Frames(2);
+    Hge().SetKey(HGEK_ENTER, true);
+    Frame();  // the press frame adds its delta first: three deltas since the release
+    EXPECT_TRUE(binding.IsPressed());
+    EXPECT_EQ(binding.IsDoublePressed(), c.expected);
+    Frame();
+    EXPECT_FALSE(binding.IsDoublePressed()) << "only on the frame of the press";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoublePressTest,
+                         ::testing::Values(DoublePressCase{"after_0_3s", 0.1f, 0, true},
+                                           DoublePressCase{"after_0_45s", 0.15f, 0, false},
+                                           DoublePressCase{"after_0_3s_interval_250", 0.1f, 250, false},
+                                           DoublePressCase{"after_0_45s_interval_500", 0.15f, 500, true}),
+                         [](const ::testing::TestParamInfo<DoublePressCase>& p) { return std::string(p.param.name); });
+
+TEST_F(InputTest, TypedCharacterIsTheLastKeyDownOfTheFrame) {
+    Hge().TypeKey(HGEK_A, 'a');
+    Frame();
+    EXPECT_EQ(InputState::GetChar(), u'a');
+    EXPECT_EQ(InputState::GetHgeChar(), 'a');
+
+    Frame();
+    EXPECT_EQ(InputState::GetChar(), 0) << "nothing typed this frame";
+
+    // The edit field relies on Backspace as 8 and Enter as 13.
+    Hge().TypeKey(HGEK_BACKSPACE, 8);
+    Frame();
+    EXPECT_EQ(InputState::GetChar(), 8);
+    Hge().TypeKey(HGEK_ENTER, 13);
+    Frame();
+    EXPECT_EQ(InputState::GetChar(), 13);
+
+    // A letter beyond one byte arrives as its UTF-16 unit.
+    Hge().TypeKey(HGEK_A, 0x0416);
+    Frame();
+    EXPECT_EQ(InputState::GetChar(), u'\u0416');
+
+    // A later key-down without a character clears the earlier one; key-ups do not.
+    Hge().TypeKey(HGEK_A, 'x');
+    Hge().TypeKey(HGEK_SHIFT, 0);
+    Frame();
+    EXPECT_EQ(InputState::GetChar(), 0);
+    Hge().TypeKey(HGEK_A, 'y');
+    hgeInputEvent up;
+    up.type = INPUT_KEYUP;
+    up.key = HGEK_A;
+    Hge().PushEvent(up);
+    Frame();
+    EXPECT_EQ(InputState::GetChar(), u'y');
+}
+
+TEST_F(InputTest, SuppressingAKeyThatIsNotDownEndsWithoutTouchingIt) {
+    InputState::SuppressKey(HGEK_LBUTTON);
+    Frame();  // not down: the suppression ends here
+    Hge().SetKey(HGEK_LBUTTON, true);
+    Frame();
+    EXPECT_EDGES(HGEK_LBUTTON, true, true, false);
+    Hge().SetKey(HGEK_LBUTTON, false);
+    Frame();
+    EXPECT_EDGES(HGEK_LBUTTON, false, false, true);
+}
+
+TEST_F(InputTest, SuppressedHeldKeyLosesItsReleaseFrame) {
+    Hge().SetKey(HGEK_LBUTTON, true);
+    Frame();
+    InputState::SuppressKey(HGEK_LBUTTON);
+    Frames(2);
+    EXPECT_EDGES(HGEK_LBUTTON, false, true, false);
+    Hge().SetKey(HGEK_LBUTTON, false);
+    Frame();
+    EXPECT_EDGES(HGEK_LBUTTON, false, false, false);
+    EXPECT_TRUE(InputState::IsAnyKeyReleased()) << "the any-flags keep the swallowed release";
+    EXPECT_EQ(InputState::GetTimeSinceRelease(HGEK_LBUTTON), 0.0f);
+
+    // The next click is an ordinary one again.
+    Hge().SetKey(HGEK_LBUTTON, true);
+    Frame();
+    EXPECT_EDGES(HGEK_LBUTTON, true, true, false);
+}
+
+TEST_F(InputTest, BindingAnswersForAnyOfItsKeys) {
+    KeyBinding empty;
+    KeyBinding escape;
+    escape.AddKey(HGEK_ESCAPE);
+    escape.AddKey(HGEK_SPACE);
+    escape.AddKey(HGEK_SPACE);  // listed twice: harmless
+
+    Hge().SetKey(HGEK_SPACE, true);
+    Frame();
+    EXPECT_TRUE(escape.IsPressed());
+    EXPECT_TRUE(escape.IsDown());
+    EXPECT_FALSE(escape.IsReleased());
+    EXPECT_FALSE(empty.IsPressed());
+    EXPECT_FALSE(empty.IsDown());
+    Hge().SetKey(HGEK_SPACE, false);
+    Hge().SetKey(HGEK_ESCAPE, true);
+    Frame();
+    EXPECT_TRUE(escape.IsPressed());
+    EXPECT_TRUE(escape.IsReleased());
+    EXPECT_FALSE(empty.IsReleased());
+    EXPECT_FALSE(empty.IsDoublePressed());
+
+    escape.Clear();
+    EXPECT_FALSE(escape.IsPressed());
+    EXPECT_FALSE(escape.IsDown());
+}
+
+TEST_F(InputTest, MousePositionWarpAndWheel) {
+    InputState::SetMousePos(120.5f, 64.0f);
+    EXPECT_EQ(InputState::GetMousePos(), hgeVector(120.5f, 64.0f));
+    Hge().AddWheel(-2);
+    Frame();
+    EXPECT_EQ(InputState::GetMouseWheel(), -2);
+    Frame();
+    EXPECT_EQ(InputState::GetMouseWheel(), 0);
+}
+
+}  // namespace

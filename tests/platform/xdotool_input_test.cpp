@@ -1,0 +1,237 @@
+// Real key and mouse events, sent with xdotool to the engine's window on an X display, reach
+// InputState through the engine's frame. Skipped when no X display or no xdotool is at hand.
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/z_config.h"
+#include "engine/core/z_core.h"
+#include "engine/core/z_input.h"
+#include "engine/core/z_userdata.h"
+#include "platform/system/instance_lock.h"
+#include "tests/engine/core/engine_start_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kToolTimeout = std::chrono::seconds(10);
+constexpr auto kStepTimeout = std::chrono::seconds(10);
+
+// Runs xdotool with the arguments; its exit code (-1 when it could not run or hung), stdout in out.
+int Xdotool(const std::vector<std::string>& args, std::string* out = nullptr) {
+    std::vector<std::string> all{"xdotool"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int pipe_fds[2];
+    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    pid_t pid = -1;
+    const int spawned = posix_spawnp(&pid, "xdotool", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_fds[1]);
+    if (spawned != 0) {
+        ::close(pipe_fds[0]);
+        return -1;
+    }
+    const Clock::time_point end = Clock::now() + kToolTimeout;
+    int status = 0;
+    bool done = false;
+    while (Clock::now() < end) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            done = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!done) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_fds[0]);
+    if (out) *out = text;
+    return done && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ShellValue(const std::string& shell_output, const std::string& key) {
+    std::istringstream in(shell_output);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + "=", 0) == 0) return std::atoi(line.c_str() + key.size() + 1);
+    return -1;
+}
+
+// One step of the script: an action sent once, then a condition awaited frame by frame.
+struct Step {
+    std::string name;
+    std::function<void()> action;
+    std::function<bool()> done;
+};
+
+struct Script {
+    std::vector<Step> steps;
+    std::size_t current = 0;
+    bool started = false;
+    Clock::time_point step_start;
+    std::string failed_step;
+    std::vector<char16_t> typed;
+    int frames = 0;
+};
+Script* g_script = nullptr;
+
+bool ScriptFrame() {
+    Script& s = *g_script;
+    ++s.frames;
+    if (const char16_t c = InputState::GetChar()) s.typed.push_back(c);
+    if (s.current >= s.steps.size()) {
+        EngineCore::RequestExit();
+        return false;
+    }
+    Step& step = s.steps[s.current];
+    if (!s.started) {
+        s.started = true;
+        s.step_start = Clock::now();
+        if (step.action) step.action();
+        return false;  // events sent now arrive with a later frame
+    }
+    if (!step.done || step.done()) {
+        ++s.current;
+        s.started = false;
+    } else if (Clock::now() - s.step_start > kStepTimeout) {
+        s.failed_step = step.name;
+        EngineCore::RequestExit();
+    }
+    return false;
+}
+
+bool Typed(const Script& s, char16_t c) {
+    for (char16_t t : s.typed)
+        if (t == c) return true;
+    return false;
+}
+
+// Keeps every library loaded so far (the GL driver, D-Bus) to the end of the process: SDL unloads
+// them at shutdown with allocations still held in their globals, which LeakSanitizer would then
+// report as leaks.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+            return 0;
+        },
+        nullptr);
+}
+
+class XdotoolInputTest : public ztest::EngineStartTest {
+protected:
+    void SetUp() override {
+        EngineStartTest::SetUp();
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        std::string geometry;
+        if (Xdotool({"getdisplaygeometry"}, &geometry) != 0) GTEST_SKIP() << "no X display reachable or no xdotool";
+        env_.Set("SDL_VIDEODRIVER", "x11");
+        SetHgeBackend(HgeBackend::Sdl);
+        title_ = "xdotool input " + std::to_string(::getpid());
+        root_.Write("program/z_title.lua", "TITLE = { title = '" + title_ + "' }\n");
+        WriteConfig("CONFIG = { fullscreen = false }\n");
+        EngineConfig::screen_width = 320;
+        EngineConfig::screen_height = 240;
+        EngineCore::SetFrameFunc(&ScriptFrame);
+    }
+    void TearDown() override {
+        EngineStartTest::TearDown();
+        SetHgeBackend(HgeBackend::Headless);
+    }
+    std::string title_;
+};
+
+TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
+    Script script;
+    g_script = &script;
+    std::string window;
+    int raises_before = 0;
+
+    script.steps = {
+        {"find and focus the window",
+         [&] {
+             std::string found;
+             Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title_ + "$"}, &found);
+             window = found.substr(0, found.find('\n'));
+             // A corner away from other tests' centred windows, on top, with the keyboard focus.
+             Xdotool({"windowmove", "--sync", window, "0", "0"});
+             Xdotool({"windowraise", window});
+             Xdotool({"windowfocus", "--sync", window});
+         },
+         [&] { return !window.empty(); }},
+        {"key A goes down", [] { Xdotool({"keydown", "a"}); }, [] { return InputState::IsKeyPressed(HGEK_A); }},
+        {"key A is held",
+         nullptr,
+         [] { return InputState::IsKeyDown(HGEK_A) && !InputState::IsKeyPressed(HGEK_A); }},
+        {"key A goes up", [] { Xdotool({"keyup", "a"}); }, [] { return InputState::IsKeyReleased(HGEK_A); }},
+        {"Backspace types 8", [] { Xdotool({"key", "BackSpace"}); }, [&] { return Typed(script, 8); }},
+        {"Enter types 13", [] { Xdotool({"key", "Return"}); }, [&] { return Typed(script, 13); }},
+        {"pointer moves",
+         [&] { Xdotool({"mousemove", "--window", window, "100", "60"}); },
+         [] {
+             const hgeVector p = InputState::GetMousePos();
+             return std::fabs(p.x - 100) <= 1 && std::fabs(p.y - 60) <= 1;
+         }},
+        {"left button goes down", [] { Xdotool({"mousedown", "1"}); },
+         [] { return InputState::IsKeyPressed(HGEK_LBUTTON); }},
+        {"left button goes up", [] { Xdotool({"mouseup", "1"}); },
+         [] { return InputState::IsKeyReleased(HGEK_LBUTTON); }},
+        {"wheel turns", [] { Xdotool({"click", "4"}); }, [] { return InputState::GetMouseWheel() > 0; }},
+        {"pointer is warped",
+         [] { InputState::SetMousePos(200, 150); },
+         [&] {
+             std::string where, geometry;
+             if (Xdotool({"getmouselocation", "--shell"}, &where) != 0) return false;
+             if (Xdotool({"getwindowgeometry", "--shell", window}, &geometry) != 0) return false;
+             return ShellValue(where, "X") - ShellValue(geometry, "X") == 200 &&
+                    ShellValue(where, "Y") - ShellValue(geometry, "Y") == 150;
+         }},
+        {"a later start's raise request is served on the real window",
+         [&] {
+             raises_before = z_engine::SingleInstance::RequestsServed();
+             platform::InstanceLock::NotifyHolder(Path("run"), std::string("QuillonGames.") + kProduct);
+         },
+         [&] { return z_engine::SingleInstance::RequestsServed() > raises_before; }},
+    };
+
+    ASSERT_TRUE(EngineCore::Init()) << "the window did not open";
+    KeepLoadedLibraries();
+    EngineCore::Run();
+    EngineCore::Shutdown();
+    g_script = nullptr;
+
+    EXPECT_EQ(script.failed_step, "") << "after " << script.frames << " frames";
+    EXPECT_EQ(script.current, script.steps.size());
+    EXPECT_TRUE(Typed(script, u'a')) << "the key-down of A typed its letter";
+}
+
+}  // namespace
