@@ -63,9 +63,7 @@ void Sprite::SetTextureRect(float x, float y, float w, float h, bool adjust_size
         height_ = h;
     }
     SetTexCoords(x / tex_width_, y / tex_height_, (x + w) / tex_width_, (y + h) / tex_height_);
-    const bool fx = x_flip_, fy = y_flip_, fh = hot_spot_flip_;
-    x_flip_ = y_flip_ = false;
-    SetFlip(fx, fy, fh);
+    ReapplyFlips();
 }
 
 void Sprite::SetFrame(int n) {
@@ -91,9 +89,7 @@ void Sprite::SetFrame(int n) {
     }
     SetTexCoords(x / tex_width_, y / tex_height_, (x + width_) / tex_width_, (y + height_) / tex_height_);
 
-    const bool fx = x_flip_, fy = y_flip_, fh = hot_spot_flip_;
-    x_flip_ = y_flip_ = false;
-    SetFlip(fx, fy, fh);
+    ReapplyFlips();
 }
 
 void Sprite::SetFlip(bool x, bool y, bool hot_spot_flip) {
@@ -103,21 +99,31 @@ void Sprite::SetFlip(bool x, bool y, bool hot_spot_flip) {
     if (hot_spot_flip_ && x) hot_x_ = width_ - hot_x_;
     if (hot_spot_flip_ && y) hot_y_ = height_ - hot_y_;
 
+    MirrorTexCoords(x != x_flip_, y != y_flip_);
+    x_flip_ = x;
+    y_flip_ = y;
+}
+
+void Sprite::MirrorTexCoords(bool x, bool y) {
     hgeVertex* v = quad_.v;
-    if (x != x_flip_) {
+    if (x) {
         std::swap(v[0].tx, v[1].tx);
         std::swap(v[0].ty, v[1].ty);
         std::swap(v[3].tx, v[2].tx);
         std::swap(v[3].ty, v[2].ty);
-        x_flip_ = x;
     }
-    if (y != y_flip_) {
+    if (y) {
         std::swap(v[0].tx, v[3].tx);
         std::swap(v[0].ty, v[3].ty);
         std::swap(v[1].tx, v[2].tx);
         std::swap(v[1].ty, v[2].ty);
-        y_flip_ = y;
     }
+}
+
+void Sprite::ReapplyFlips() {
+    // The coordinates were just written unmirrored. Only they are mirrored again: going through
+    // SetFlip would mirror a flipped hot spot once more on every frame change.
+    MirrorTexCoords(x_flip_, y_flip_);
 }
 
 void Sprite::SetColor(DWORD color, int vertex) {

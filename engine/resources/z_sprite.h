@@ -55,6 +55,8 @@ public:
 
 private:
     void SetTexCoords(float left, float top, float right, float bottom);
+    void MirrorTexCoords(bool x, bool y);
+    void ReapplyFlips();
     void Draw();
     void Corners(float rotation, float hscale, float vscale, float cx[4], float cy[4]) const;
 
