@@ -116,6 +116,10 @@ struct FrameCase {
     Pt expected;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << "frame " << c.n << " of " << c.count << ", " << c.w << "x" << c.h << " at (" << c.tx << ", " << c.ty << ")";
+}
+
 class SpriteFrameTest : public SpriteTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(SpriteFrameTest, FramesStepRightThenWrapToRowsStartingAtTheLeftEdge) {
