@@ -66,6 +66,7 @@ void BM_SpriteQuadsWindow(benchmark::State& state) {
     hge->System_Shutdown();
     hge->Release();
 }
-BENCHMARK(BM_SpriteQuadsWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// The GPU works apart from the CPU: wall time is the measure.
+BENCHMARK(BM_SpriteQuadsWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
