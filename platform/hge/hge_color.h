@@ -34,10 +34,17 @@ struct hgeColorRGB {
         g = static_cast<float>((col >> 8) & 0xFF) / 255.0f;
         b = static_cast<float>(col & 0xFF) / 255.0f;
     }
-    // Each component times 255, truncated; out-of-range components are not clamped.
+    // Each component times 255, truncated; out-of-range components are not clamped (they spill
+    // into the neighbouring byte, through a signed step so that a negative one is defined).
     DWORD GetHWColor() const {
-        return (static_cast<DWORD>(a * 255.0f) << 24) + (static_cast<DWORD>(r * 255.0f) << 16) +
-               (static_cast<DWORD>(g * 255.0f) << 8) + static_cast<DWORD>(b * 255.0f);
+        return (Byte(a) << 24) + (Byte(r) << 16) + (Byte(g) << 8) + Byte(b);
+    }
+
+private:
+    static DWORD Byte(float c) {
+        const float v = c * 255.0f;
+        if (!(v > -2147483520.0f && v < 2147483520.0f)) return 0;
+        return static_cast<DWORD>(static_cast<int>(v));
     }
 };
 
