@@ -1,3 +1,577 @@
+// PLATFORM: Linux desktops through SDL2 with an OpenGL 3.3 core driver (checked on X11 under
+//   Xvfb and on SDL's offscreen EGL driver, which the tests use).
+// LIMITATIONS:
+//   - Full screen is a desktop-sized borderless window: a requested full-screen size other than
+//     the desktop's is not honoured, and states 1001/1002 report the desktop size taken.
+//   - Render targets are not supported (Gfx_BeginScene with a target fails).
+//   - HGE_ICON, HGE_HWNDPARENT, HGE_FPS, HGE_SCREENBPP, HGE_USESOUND and HGE_SHOWSPLASH are
+//     stored and reported but change nothing; the loop never suspends (as with HGE_DONTSUSPEND).
+//   - The graphics-restore function is never called: OpenGL keeps textures across mode switches.
+//   - Key-down characters are printable ASCII plus Backspace, Tab, Enter and Escape.
+//   - The screen size is taken at System_Initiate; later changes of it are ignored.
+// DEPENDENCIES: SDL2 (video and events only; sound opens its own subsystem), an OpenGL 3.3
+//   core driver, SDL2_image through platform/system/image_decode.h for images and PNG output.
 #include "platform/sdl/sdl_hge.h"
 
-HGE* CreateSdlHge() { return nullptr; }
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/sdl_gl.h"
+#include "platform/sdl/sdl_keymap.h"
+#include "platform/system/image_decode.h"
+
+namespace {
+
+SdlHge* g_instance = nullptr;
+
+constexpr int kDefaultScreenWidth = 800;
+constexpr int kDefaultScreenHeight = 600;
+constexpr int kMaxSnapshotNumber = 999;
+
+bool IsPrintableAscii(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+
+}  // namespace
+
+HGE* CreateSdlHge() {
+    if (g_instance) {
+        g_instance->AddRef();
+        return g_instance;
+    }
+    g_instance = new SdlHge();
+    return g_instance;
+}
+
+SdlHge::SdlHge() {
+    bool_states_[HGE_WINDOWED] = false;
+    bool_states_[HGE_TEXTUREFILTER] = true;
+    bool_states_[HGE_USESOUND] = true;
+    bool_states_[HGE_SHOWSPLASH] = true;
+    int_states_[HGE_SCREENWIDTH] = kDefaultScreenWidth;
+    int_states_[HGE_SCREENHEIGHT] = kDefaultScreenHeight;
+    int_states_[HGE_SCREENBPP] = 32;
+    int_states_[FullscreenWidthState] = -1;
+    int_states_[FullscreenHeightState] = -1;
+}
+
+SdlHge::~SdlHge() {
+    System_Shutdown();
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void SdlHge::Release() {
+    if (--refs_ == 0) delete this;
+}
+
+const SdlHge::Stats& SdlHge::FrameStats() const {
+    static const Stats kNone;
+    return renderer_ ? renderer_->LastSceneStats() : kNone;
+}
+
+bool SdlHge::Fail(const std::string& message) {
+    error_ = message;
+    DestroyWindow();
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window and context
+
+bool SdlHge::System_Initiate() {
+    if (initiated_) return true;
+    error_.clear();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Fail(std::string("Can't initialise SDL video: ") + SDL_GetError());
+    video_started_ = true;
+
+    const int width = int_states_[HGE_SCREENWIDTH];
+    const int height = int_states_[HGE_SCREENHEIGHT];
+    if (width <= 0 || height <= 0) return Fail("Can't create window: bad screen size");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Depth lives with the canvas framebuffer; the window needs none.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const bool windowed = bool_states_[HGE_WINDOWED];
+    int window_w = width, window_h = height;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!windowed) {
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+            return Fail(std::string("Can't read the desktop size: ") + SDL_GetError());
+        window_w = desktop.w;
+        window_h = desktop.h;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(string_states_[HGE_TITLE].c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               window_w, window_h, flags);
+    if (!window_) return Fail(std::string("Can't create window: ") + SDL_GetError());
+    gl_context_ = SDL_GL_CreateContext(window_);
+    if (!gl_context_) return Fail(std::string("Can't create an OpenGL 3.3 core context: ") + SDL_GetError());
+    gl_ = std::make_unique<sdl_backend::GlApi>();
+    const std::string missing = gl_->Load();
+    if (!missing.empty()) return Fail("OpenGL function missing: " + missing);
+    // Vsync paces the loop where the driver offers it; nothing else caps the frame rate.
+    SDL_GL_SetSwapInterval(1);
+
+    renderer_ = std::make_unique<sdl_backend::GlRenderer>(*gl_);
+    const std::string renderer_error = renderer_->Init(width, height);
+    if (!renderer_error.empty()) return Fail("Can't set up OpenGL: " + renderer_error);
+    renderer_->SetLinearFilter(bool_states_[HGE_TEXTUREFILTER]);
+
+    if (!windowed) TakeDesktopSize();
+    SDL_ShowCursor(bool_states_[HGE_HIDEMOUSE] ? SDL_DISABLE : SDL_ENABLE);
+    SDL_StartTextInput();
+
+    initiated_ = true;
+    has_focus_ = true;
+    start_time_ = Clock::now();
+    time_ = delta_ = 0;
+    fps_ = 0;
+    return true;
+}
+
+void SdlHge::TakeDesktopSize() {
+    SDL_DisplayMode desktop;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDesktopDisplayMode(display, &desktop) != 0) return;
+    int_states_[FullscreenWidthState] = desktop.w;
+    int_states_[FullscreenHeightState] = desktop.h;
+}
+
+void SdlHge::DestroyWindow() {
+    if (gl_context_) SDL_GL_MakeCurrent(window_, gl_context_);
+    for (auto& [handle, texture] : textures_)
+        if (renderer_) renderer_->DeleteTexture(texture.gl_name);
+    textures_.clear();
+    renderer_.reset();  // its GL objects go while the context is still current
+    gl_.reset();
+    if (gl_context_) SDL_GL_DeleteContext(gl_context_);
+    gl_context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video_started_ = false;
+    in_scene_ = false;
+    initiated_ = false;
+}
+
+void SdlHge::System_Shutdown() { DestroyWindow(); }
+
+void SdlHge::SwitchMode(bool windowed) {
+    if (windowed) {
+        if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+            error_ = std::string("Can't leave full screen: ") + SDL_GetError();
+            bool_states_[HGE_WINDOWED] = false;
+            return;
+        }
+        SDL_SetWindowSize(window_, renderer_->CanvasWidth(), renderer_->CanvasHeight());
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            error_ = std::string("Can't go full screen: ") + SDL_GetError();
+            bool_states_[HGE_WINDOWED] = true;
+            return;
+        }
+        TakeDesktopSize();
+    }
+    if (hgeCallback switched = Func(ModeSwitchFuncState)) switched();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Main loop
+
+hgeCallback SdlHge::Func(hgeFuncState state) {
+    auto it = func_states_.find(state);
+    return it == func_states_.end() ? nullptr : it->second;
+}
+
+bool SdlHge::System_Start() {
+    if (!initiated_) {
+        error_ = "System_Start: System_Initiate was not called";
+        return false;
+    }
+    if (!Func(HGE_FRAMEFUNC)) {
+        error_ = "System_Start: no frame function";
+        return false;
+    }
+    Clock::time_point last_frame = Clock::now();
+    Clock::time_point fps_start = last_frame;
+    int fps_frames = 0;
+    for (;;) {
+        PollFrameEvents();
+        if (close_requested_) {
+            close_requested_ = false;
+            hgeCallback exit_func = Func(HGE_EXITFUNC);
+            if (!exit_func || exit_func()) break;
+        }
+
+        const Clock::time_point now = Clock::now();
+        delta_ = std::chrono::duration<float>(now - last_frame).count();
+        time_ = std::chrono::duration<float>(now - start_time_).count();
+        last_frame = now;
+        ++fps_frames;
+        const float fps_span = std::chrono::duration<float>(now - fps_start).count();
+        if (fps_span >= 1.0f) {
+            fps_ = static_cast<int>(std::lround(static_cast<float>(fps_frames) / fps_span));
+            fps_frames = 0;
+            fps_start = now;
+        }
+
+        hgeCallback frame = Func(HGE_FRAMEFUNC);
+        if (frame && frame()) break;  // the last frame is not drawn
+        if (hgeCallback render = Func(HGE_RENDERFUNC)) render();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+
+void SdlHge::PollFrameEvents() {
+    frame_events_.clear();
+    wheel_ = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    last_char_ = 0;
+    for (const hgeInputEvent& e : frame_events_)
+        if (e.type == INPUT_KEYDOWN) last_char_ = e.chr;
+}
+
+void SdlHge::PushInputEvent(int type, int key, int flags) {
+    hgeInputEvent e;
+    e.type = type;
+    e.key = key;
+    e.flags = flags;
+    e.x = mouse_x_;
+    e.y = mouse_y_;
+    frame_events_.push_back(e);
+}
+
+void SdlHge::SetHeld(int key, bool down) {
+    if (key > 0 && key < 256) held_count_[key] = down ? 1 : 0;
+}
+
+void SdlHge::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            close_requested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                close_requested_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && has_focus_) {
+                has_focus_ = false;
+                // Button releases outside the window never arrive.
+                for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON}) SetHeld(key, false);
+                if (hgeCallback lost = Func(HGE_FOCUSLOSTFUNC)) lost();
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !has_focus_) {
+                has_focus_ = true;
+                if (hgeCallback gained = Func(HGE_FOCUSGAINFUNC)) gained();
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keysym& sym = event.key.keysym;
+            const int key = sdl_backend::KeyCodeFromSdl(sym.scancode, sym.sym);
+            if (key == 0) break;
+            const bool down = event.type == SDL_KEYDOWN;
+            // Either Shift (Ctrl, Enter...) holds the one code: count the physical keys behind it.
+            if (sym.scancode >= 0 && sym.scancode < SDL_NUM_SCANCODES && scancode_held_[sym.scancode] != down) {
+                scancode_held_[sym.scancode] = down;
+                held_count_[key] += down ? 1 : -1;
+            }
+            int flags = sdl_backend::InputFlagsFromSdl(sym.mod);
+            if (down && event.key.repeat) flags |= HGEINP_REPEAT;
+            PushInputEvent(down ? INPUT_KEYDOWN : INPUT_KEYUP, key, flags);
+            if (down) frame_events_.back().chr = sdl_backend::ControlCharOfKey(key);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            // The text of a key-down arrives right after it. Text with no key-down waiting (an
+            // input method, a second character) becomes a key-down of key 0 of its own.
+            for (const char* p = event.text.text; *p; ++p) {
+                const auto c = static_cast<unsigned char>(*p);
+                if (!IsPrintableAscii(c)) continue;
+                if (!frame_events_.empty() && frame_events_.back().type == INPUT_KEYDOWN &&
+                    frame_events_.back().key != 0 && frame_events_.back().chr == 0) {
+                    frame_events_.back().chr = c;
+                } else {
+                    PushInputEvent(INPUT_KEYDOWN, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
+                    frame_events_.back().chr = c;
+                }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            WindowToCanvas(event.motion.x, event.motion.y, &mouse_x_, &mouse_y_);
+            PushInputEvent(INPUT_MOUSEMOVE, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int key = 0;
+            if (event.button.button == SDL_BUTTON_LEFT) key = HGEK_LBUTTON;
+            else if (event.button.button == SDL_BUTTON_RIGHT) key = HGEK_RBUTTON;
+            else if (event.button.button == SDL_BUTTON_MIDDLE) key = HGEK_MBUTTON;
+            if (key == 0) break;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            WindowToCanvas(event.button.x, event.button.y, &mouse_x_, &mouse_y_);
+            SetHeld(key, down);
+            PushInputEvent(down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP, key,
+                           sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.y == 0) break;
+            wheel_ += event.wheel.y;
+            PushInputEvent(INPUT_MOUSEWHEEL, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
+            frame_events_.back().wheel = event.wheel.y;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHge::WindowToCanvas(int wx, int wy, float* x, float* y) {
+    int window_w = 0, window_h = 0;
+    if (window_) SDL_GetWindowSize(window_, &window_w, &window_h);
+    const int canvas_w = renderer_ ? renderer_->CanvasWidth() : 0;
+    const int canvas_h = renderer_ ? renderer_->CanvasHeight() : 0;
+    const sdl_backend::Viewport fit = sdl_backend::FitCanvas(canvas_w, canvas_h, window_w, window_h);
+    if (fit.w <= 0 || fit.h <= 0 || canvas_w <= 0 || canvas_h <= 0) {
+        *x = static_cast<float>(wx);
+        *y = static_cast<float>(wy);
+        return;
+    }
+    *x = static_cast<float>(wx - fit.x) * static_cast<float>(canvas_w) / static_cast<float>(fit.w);
+    *y = static_cast<float>(wy - fit.y) * static_cast<float>(canvas_h) / static_cast<float>(fit.h);
+}
+
+void SdlHge::Input_GetMousePos(float* x, float* y) {
+    if (x) *x = mouse_x_;
+    if (y) *y = mouse_y_;
+}
+
+void SdlHge::Input_SetMousePos(float x, float y) {
+    mouse_x_ = x;
+    mouse_y_ = y;
+    if (!window_ || !renderer_) return;
+    int window_w = 0, window_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    const int canvas_w = renderer_->CanvasWidth(), canvas_h = renderer_->CanvasHeight();
+    const sdl_backend::Viewport fit = sdl_backend::FitCanvas(canvas_w, canvas_h, window_w, window_h);
+    SDL_WarpMouseInWindow(window_, fit.x + static_cast<int>(std::lround(x * static_cast<float>(fit.w) / static_cast<float>(canvas_w))),
+                          fit.y + static_cast<int>(std::lround(y * static_cast<float>(fit.h) / static_cast<float>(canvas_h))));
+}
+
+bool SdlHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && held_count_[key] > 0; }
+
+bool SdlHge::Input_GetEvent(hgeInputEvent* event) {
+    if (frame_events_.empty()) return false;
+    if (event) *event = frame_events_.front();
+    frame_events_.pop_front();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Log, snapshot and states
+
+void SdlHge::System_Log(const char* text) {
+    if (log_file_.empty()) return;
+    std::ofstream out(log_file_, std::ios::app | std::ios::binary);
+    out << (text ? text : "") << '\n';
+}
+
+void SdlHge::System_Snapshot(const char* filename) {
+    if (!initiated_) return;
+    std::string name = filename ? filename : "";
+    if (name.empty()) {
+        for (int i = 1; i <= kMaxSnapshotNumber && name.empty(); ++i) {
+            char candidate[32];
+            std::snprintf(candidate, sizeof candidate, "shot%03d.png", i);
+            std::error_code ec;
+            if (!std::filesystem::exists(candidate, ec) && !ec) name = candidate;
+        }
+        if (name.empty()) {
+            error_ = "System_Snapshot: no free shot file name";
+            return;
+        }
+    }
+    const std::vector<DWORD> texels = renderer_->ReadCanvas();
+    if (!platform::WritePng(name.c_str(), renderer_->CanvasWidth(), renderer_->CanvasHeight(), texels.data()))
+        error_ = "System_Snapshot: can't write " + name;
+}
+
+void SdlHge::System_SetState(hgeBoolState state, bool value) {
+    const bool old = bool_states_[state];
+    bool_states_[state] = value;
+    if (!initiated_) return;
+    switch (state) {
+        case HGE_WINDOWED:
+            if (value != old) SwitchMode(value);
+            break;
+        case HGE_TEXTUREFILTER:
+            renderer_->SetLinearFilter(value);
+            break;
+        case HGE_HIDEMOUSE:
+            SDL_ShowCursor(value ? SDL_DISABLE : SDL_ENABLE);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHge::System_SetState(hgeFuncState state, hgeCallback value) { func_states_[state] = value; }
+
+void SdlHge::System_SetState(hgeHwndState state, HWND value) {
+    if (state == HGE_HWNDPARENT) hwnd_parent_ = value;
+}
+
+void SdlHge::System_SetState(hgeIntState state, int value) {
+    // The canvas is built at System_Initiate.
+    if (initiated_ && (state == HGE_SCREENWIDTH || state == HGE_SCREENHEIGHT)) return;
+    int_states_[state] = value;
+}
+
+void SdlHge::System_SetState(hgeStringState state, const char* value) {
+    string_states_[state] = value ? value : "";
+    if (state == HGE_TITLE && window_) SDL_SetWindowTitle(window_, string_states_[state].c_str());
+    if (state == HGE_LOGFILE) {
+        log_file_ = string_states_[state];
+        if (!log_file_.empty()) std::ofstream(log_file_, std::ios::trunc | std::ios::binary);
+    }
+}
+
+bool SdlHge::System_GetState(hgeBoolState state) { return bool_states_[state]; }
+hgeCallback SdlHge::System_GetState(hgeFuncState state) { return Func(state); }
+HWND SdlHge::System_GetState(hgeHwndState state) {
+    if (state == HGE_HWND) return window_;
+    return hwnd_parent_;
+}
+int SdlHge::System_GetState(hgeIntState state) { return int_states_[state]; }
+const char* SdlHge::System_GetState(hgeStringState state) { return string_states_[state].c_str(); }
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+bool SdlHge::Gfx_BeginScene(HTARGET target) {
+    if (target != 0 || !initiated_ || in_scene_) return false;
+    in_scene_ = true;
+    renderer_->BeginScene(bool_states_[HGE_ZBUFFER]);
+    return true;
+}
+
+void SdlHge::Gfx_EndScene() {
+    if (!in_scene_) return;
+    in_scene_ = false;
+    int drawable_w = 0, drawable_h = 0;
+    SDL_GL_GetDrawableSize(window_, &drawable_w, &drawable_h);
+    renderer_->EndScene(drawable_w, drawable_h);
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlHge::Gfx_Clear(DWORD color) {
+    if (in_scene_) renderer_->Clear(color);
+}
+
+void SdlHge::Gfx_RenderQuad(const hgeQuad* quad) {
+    if (!quad || !in_scene_) return;
+    const Texture* texture = FindTexture(quad->tex);
+    renderer_->Draw(quad->v, 4, texture ? texture->gl_name : 0, quad->blend);
+}
+
+void SdlHge::Gfx_RenderTriple(const hgeTriple* triple) {
+    if (!triple || !in_scene_) return;
+    const Texture* texture = FindTexture(triple->tex);
+    renderer_->Draw(triple->v, 3, texture ? texture->gl_name : 0, triple->blend);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Textures
+
+bool SdlHge::TextureSizeFits(int width, int height) const {
+    return initiated_ && width > 0 && height > 0 && width <= renderer_->MaxTextureSize() &&
+           height <= renderer_->MaxTextureSize();
+}
+
+HTEXTURE SdlHge::AddTexture(int width, int height, std::vector<DWORD> texels) {
+    if (!TextureSizeFits(width, height)) return 0;
+    Texture t;
+    t.width = width;
+    t.height = height;
+    t.texels = std::move(texels);
+    t.gl_name = renderer_->CreateTexture(width, height, t.texels.data());
+    const HTEXTURE handle = next_texture_++;
+    textures_[handle] = std::move(t);
+    return handle;
+}
+
+HTEXTURE SdlHge::Texture_Create(int width, int height) {
+    if (!TextureSizeFits(width, height)) return 0;
+    return AddTexture(width, height,
+                      std::vector<DWORD>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0));
+}
+
+HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
+    platform::DecodedImage image;
+    if (!platform::DecodeImage(data, size, image)) return 0;
+    return AddTexture(image.width, image.height, std::move(image.texels));
+}
+
+void SdlHge::Texture_Free(HTEXTURE tex) {
+    Texture* t = FindTexture(tex);
+    if (!t) return;
+    renderer_->DeleteTexture(t->gl_name);
+    textures_.erase(tex);
+}
+
+SdlHge::Texture* SdlHge::FindTexture(HTEXTURE tex) {
+    auto it = textures_.find(tex);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+int SdlHge::Texture_GetWidth(HTEXTURE tex) {
+    const Texture* t = FindTexture(tex);
+    return t ? t->width : 0;
+}
+
+int SdlHge::Texture_GetHeight(HTEXTURE tex) {
+    const Texture* t = FindTexture(tex);
+    return t ? t->height : 0;
+}
+
+DWORD* SdlHge::Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height) {
+    Texture* t = FindTexture(tex);
+    if (!t || t->locked) return nullptr;
+    if (left == 0 && top == 0 && width == 0 && height == 0) {
+        width = t->width;
+        height = t->height;
+    }
+    if (left < 0 || top < 0 || width <= 0 || height <= 0 || width > t->width - left || height > t->height - top)
+        return nullptr;
+    t->locked = true;
+    t->lock_read_only = read_only;
+    t->lock_x = left;
+    t->lock_y = top;
+    t->lock_w = width;
+    t->lock_h = height;
+    return &t->texels[static_cast<std::size_t>(top) * static_cast<std::size_t>(t->width) +
+                      static_cast<std::size_t>(left)];
+}
+
+void SdlHge::Texture_Unlock(HTEXTURE tex) {
+    Texture* t = FindTexture(tex);
+    if (!t || !t->locked) return;
+    t->locked = false;
+    if (t->lock_read_only) return;
+    const DWORD* first = &t->texels[static_cast<std::size_t>(t->lock_y) * static_cast<std::size_t>(t->width) +
+                                    static_cast<std::size_t>(t->lock_x)];
+    renderer_->UploadTexture(t->gl_name, t->lock_x, t->lock_y, t->lock_w, t->lock_h, t->width, first);
+}

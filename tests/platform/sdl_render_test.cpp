@@ -1,0 +1,191 @@
+// Drawing through a real OpenGL context: blend modes, batching and texture updates, checked on
+// the pixels of a snapshot.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/platform/sdl_window_fixture.h"
+
+namespace {
+
+// Writes texels (rows of `width`) into a locked texture.
+void Fill(HGE* hge, HTEXTURE tex, const std::vector<DWORD>& texels) {
+    DWORD* p = hge->Texture_Lock(tex, false);
+    ASSERT_NE(p, nullptr);
+    std::copy(texels.begin(), texels.end(), p);
+    hge->Texture_Unlock(tex);
+}
+
+}  // namespace
+
+// Each quadrant of the canvas shows one blend mode; the expected colours follow from the
+// documented formulas with the texel and vertex colours used.
+TEST_F(sdl_window, BlendModesComposeAsDocumented) {
+    // Texels in memory order: (0,0) (1,0) (0,1) (1,1). Each quad samples one texel's centre.
+    const HTEXTURE tex = hge_->Texture_Create(2, 2);
+    ASSERT_NE(tex, 0u);
+    Fill(hge_, tex, {0x80FF0000, 0xFF203040, 0xFF204060, 0xFF808080});
+
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF000000);
+    // Top left: half-transparent red alpha-blended over an opaque untextured blue.
+    hgeQuad q = Rect(0, 0, 32, 32, 0xFF0000FF);
+    hge_->Gfx_RenderQuad(&q);
+    q = RectAt(0, 0, 32, 32, 0xFFFFFFFF, tex, BLEND_COLORMUL | BLEND_ALPHABLEND, 0.25f, 0.25f);
+    hge_->Gfx_RenderQuad(&q);
+    // Top right: additive, scaled by the source alpha (vertex alpha 0x80), over grey 0x40.
+    q = Rect(32, 0, 64, 32, 0xFF404040);
+    hge_->Gfx_RenderQuad(&q);
+    q = RectAt(32, 0, 64, 32, 0x80FFFFFF, tex, BLEND_COLORMUL | BLEND_ALPHAADD, 0.75f, 0.25f);
+    hge_->Gfx_RenderQuad(&q);
+    // Bottom left: colour added to the texel, alphas multiplied (1 x 0x80), blended over black.
+    q = RectAt(0, 32, 32, 64, 0x80101010, tex, BLEND_COLORADD | BLEND_ALPHABLEND, 0.25f, 0.75f);
+    hge_->Gfx_RenderQuad(&q);
+    // Bottom right: texel times vertex colour.
+    q = RectAt(32, 32, 64, 64, 0xFF00FFFF, tex, BLEND_COLORMUL | BLEND_ALPHABLEND, 0.75f, 0.75f);
+    hge_->Gfx_RenderQuad(&q);
+    hge_->Gfx_EndScene();
+
+    const platform::DecodedImage shot = Shot();
+    ASSERT_EQ(shot.width, kSize);
+    ASSERT_EQ(shot.height, kSize);
+    EXPECT_TRUE(RgbNear(Pixel(shot, 16, 16), 0x80007F));  // red * 0.5 + blue * 0.5
+    EXPECT_TRUE(RgbNear(Pixel(shot, 48, 16), 0x505860));  // 0x40 + (20 30 40) * 0.5
+    EXPECT_TRUE(RgbNear(Pixel(shot, 16, 48), 0x182838));  // (30 50 70) * 0.5
+    EXPECT_TRUE(RgbNear(Pixel(shot, 48, 48), 0x008080));  // (80 80 80) * (00 FF FF)
+    EXPECT_EQ(Pixel(shot, 0, 0) >> 24, 0xFFu) << "the snapshot is opaque";
+}
+
+TEST_F(sdl_window, BatchingCountsDrawCalls) {
+    // Three quads sharing texture and blend are one call; another blend opens a second.
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF000000);
+    const DWORD colors[3] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    for (int i = 0; i < 3; ++i) {
+        hgeQuad q = Rect(static_cast<float>(i * 16), 0, static_cast<float>(i * 16 + 16), 64, colors[i]);
+        hge_->Gfx_RenderQuad(&q);
+    }
+    hgeQuad add = Rect(48, 0, 64, 64, 0xFF808080, 0, BLEND_COLORMUL | BLEND_ALPHAADD);
+    hge_->Gfx_RenderQuad(&add);
+    hge_->Gfx_EndScene();
+    EXPECT_EQ(sdl_->FrameStats().quads, 4);
+    EXPECT_EQ(sdl_->FrameStats().draw_calls, 2);
+    EXPECT_EQ(sdl_->FrameStats().texture_switches, 0);
+    // Every quad of the shared call is drawn where it belongs.
+    const platform::DecodedImage shot = Shot();
+    EXPECT_TRUE(RgbNear(Pixel(shot, 8, 32), 0xFF0000));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 24, 32), 0x00FF00));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 40, 32), 0x0000FF));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 56, 32), 0x808080));
+
+    const HTEXTURE a = hge_->Texture_Create(1, 1), b = hge_->Texture_Create(1, 1);
+    struct Prim {
+        HTEXTURE tex;
+        int blend;
+        bool triple;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Prim> prims;
+        int draw_calls, texture_switches, quads, triples;
+    };
+    const Case cases[] = {
+        {"one texture", {{a, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, false}}, 1, 0, 2, 0},
+        {"triple joins the quads' batch", {{a, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, true}}, 1, 0, 1, 1},
+        {"texture back and forth", {{a, BLEND_DEFAULT, false}, {b, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, false}},
+         3, 2, 3, 0},
+        {"blend change keeps the texture", {{a, BLEND_DEFAULT, false}, {a, BLEND_COLORADD, false}}, 2, 0, 2, 0},
+        {"untextured counts as a texture", {{0, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, false}}, 2, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        for (const Prim& p : c.prims) {
+            if (p.triple) {
+                hgeTriple t;
+                t.tex = p.tex;
+                t.blend = p.blend;
+                hge_->Gfx_RenderTriple(&t);
+            } else {
+                hgeQuad q = Rect(0, 0, 8, 8, 0xFFFFFFFF, p.tex, p.blend);
+                hge_->Gfx_RenderQuad(&q);
+            }
+        }
+        hge_->Gfx_EndScene();
+        EXPECT_EQ(sdl_->FrameStats().draw_calls, c.draw_calls);
+        EXPECT_EQ(sdl_->FrameStats().texture_switches, c.texture_switches);
+        EXPECT_EQ(sdl_->FrameStats().quads, c.quads);
+        EXPECT_EQ(sdl_->FrameStats().triples, c.triples);
+    }
+}
+
+TEST_F(sdl_window, LockUnlockChangesWhatIsDrawn) {
+    hge_->System_SetState(HGE_TEXTUREFILTER, false);  // each texel a sharp 16 x 16 block
+    const HTEXTURE tex = hge_->Texture_Create(4, 4);
+    ASSERT_NE(tex, 0u);
+    ASSERT_EQ(hge_->Texture_GetWidth(tex), 4);
+    Fill(hge_, tex, std::vector<DWORD>(16, 0xFF00FF00));
+    const auto draw = [&] {
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        hgeQuad q = Rect(0, 0, 64, 64, 0xFFFFFFFF, tex);
+        hge_->Gfx_RenderQuad(&q);
+        hge_->Gfx_EndScene();
+    };
+    draw();
+    platform::DecodedImage shot = Shot();
+    EXPECT_TRUE(RgbNear(Pixel(shot, 40, 24), 0x00FF00));
+
+    // A 1 x 2 rectangle at (2, 1): rows of the locked memory are the texture's width apart.
+    DWORD* p = hge_->Texture_Lock(tex, false, 2, 1, 1, 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(hge_->Texture_Lock(tex, false), nullptr) << "a locked texture can't be locked again";
+    p[0] = 0xFFFF0000;
+    p[4] = 0xFF0000FF;
+    hge_->Texture_Unlock(tex);
+    draw();
+    shot = Shot();
+    EXPECT_TRUE(RgbNear(Pixel(shot, 40, 24), 0xFF0000));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 40, 40), 0x0000FF));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 24, 24), 0x00FF00));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 40, 8), 0x00FF00));
+
+    // A read-only lock sees the texels and uploads nothing.
+    const DWORD* read = hge_->Texture_Lock(tex, true);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read[1 * 4 + 2], 0xFFFF0000u);
+    hge_->Texture_Unlock(tex);
+
+    EXPECT_EQ(hge_->Texture_Lock(tex, false, 3, 3, 2, 2), nullptr) << "rectangle outside the texture";
+    EXPECT_EQ(hge_->Texture_Lock(tex + 100, false), nullptr) << "unknown texture";
+}
+
+TEST_F(sdl_window, ImageFromMemoryDrawsUpright) {
+    hge_->System_SetState(HGE_TEXTUREFILTER, false);
+    const std::string path = TempFile("image.png");
+    const DWORD texels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};  // 2 x 2, top row first
+    ASSERT_TRUE(platform::WritePng(path.c_str(), 2, 2, texels));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    EXPECT_EQ(hge_->Texture_LoadFromMemory("not an image", 12), 0u);
+    const HTEXTURE tex = hge_->Texture_LoadFromMemory(bytes.data(), bytes.size());
+    ASSERT_NE(tex, 0u);
+    EXPECT_EQ(hge_->Texture_GetWidth(tex), 2);
+    EXPECT_EQ(hge_->Texture_GetHeight(tex), 2);
+
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hgeQuad q = Rect(0, 0, 64, 64, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+    hge_->Gfx_EndScene();
+    const platform::DecodedImage shot = Shot();
+    EXPECT_TRUE(RgbNear(Pixel(shot, 16, 16), 0xFF0000));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 48, 16), 0x00FF00));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 16, 48), 0x0000FF));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 48, 48), 0xFFFFFF));
+
+    hge_->Texture_Free(tex);
+    EXPECT_EQ(hge_->Texture_GetWidth(tex), 0);
+}
