@@ -8,12 +8,16 @@
 
 namespace {
 HeadlessHge* g_live = nullptr;
-}
+std::string g_fail_next_initiate;
+}  // namespace
+
+void HeadlessHge::FailNextInitiate(const std::string& message) { g_fail_next_initiate = message; }
 
 HeadlessHge* GetHeadlessHge() { return g_live; }
 
 HeadlessHge::HeadlessHge() {
     g_live = this;
+    initiate_error_.swap(g_fail_next_initiate);
     bool_states_[HGE_WINDOWED] = false;
     bool_states_[HGE_USESOUND] = true;
     bool_states_[HGE_SHOWSPLASH] = true;

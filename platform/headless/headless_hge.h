@@ -38,6 +38,8 @@ public:
     void SwitchMode() { mode_switch_requested_ = true; }
     void SetBeginSceneFails(bool fails) { begin_scene_fails_ = fails; }
     void SetInitiateFails(const std::string& message) { initiate_error_ = message; }
+    // The next interface made fails its System_Initiate with this message.
+    static void FailNextInitiate(const std::string& message);
     void SetDesktopSize(int width, int height) { desktop_w_ = width; desktop_h_ = height; }
     // The virtual millisecond clock behind platform::TimeGetTime while this backend lives.
     std::uint32_t ClockMs() const { return clock_ms_; }

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/z_config.h"
+#include "engine/core/z_core.h"
+#include "engine/core/z_lua.h"
+#include "platform/system/message_box.h"
+#include "platform/system/program_folder.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+// Callbacks are plain function pointers: the test's knobs are globals.
+struct Script {
+    int frames = 0;
+    int renders = 0;
+    int exit_after = -1;       // RequestExit inside this frame
+    std::uint32_t frame_work_ms = 0;
+    std::uint32_t render_work_ms = 0;
+    bool exit_allowed = true;
+    int exit_calls = 0;
+    int mode_switches = 0;
+};
+Script g_script;
+
+bool Frame() {
+    ++g_script.frames;
+    if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.frame_work_ms);
+    if (g_script.frames == g_script.exit_after) EngineCore::RequestExit();
+    return false;
+}
+
+bool Render() {
+    ++g_script.renders;
+    if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.render_work_ms);
+    return false;
+}
+
+bool Exit() {
+    ++g_script.exit_calls;
+    return g_script.exit_allowed;
+}
+
+bool ModeSwitch() {
+    ++g_script.mode_switches;
+    return true;
+}
+
+const char* const kTitle = "TITLE = { title = 'Hexa Quest', copyright = '(c) Makers', version = 2.5 }";
+const char* const kEngine = "ENGINE_LOADED = 1";
+
+class CoreTest : public ::testing::Test {
+protected:
+    ztest::TempDir dir;
+    std::filesystem::path old_cwd = std::filesystem::current_path();
+
+    void SetUp() override {
+        EngineCore::ResetForTests();
+        EngineConfig::SetDefaults();
+        g_script = Script{};
+        platform::ClearShownErrorBoxes();
+        SetHgeBackend(HgeBackend::Headless);
+        platform::SetProgramFolderOverride(dir.Str());
+        EngineCore::SetProductId("CoreTest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        EngineCore::SetPortable(true);
+        EngineCore::SetLogEnabled(true);
+        EngineCore::SetFrameFunc(&Frame);
+        EngineCore::SetRenderFunc(&Render);
+        dir.Write("z_engine.lua", kEngine);
+    }
+
+    void TearDown() override {
+        EngineCore::ResetForTests();
+        platform::SetProgramFolderOverride("");
+        std::filesystem::current_path(old_cwd);
+    }
+
+    HeadlessHge& Hge() {
+        HeadlessHge* h = GetHeadlessHge();
+        EXPECT_NE(h, nullptr);
+        return *h;
+    }
+
+    bool HasLine(const std::string& text) {
+        for (const std::string& line : Hge().LogLines())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(CoreTest, InitWritesTheBannerAndSetsTheStates) {
+    dir.Write("z_title.lua", kTitle);
+    EngineConfig::fullscreen = false;
+    EngineConfig::screen_width = 800;
+    EngineConfig::screen_height = 600;
+    ASSERT_TRUE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    EXPECT_EQ(h.LogLines().front(), "Hexa Quest v.2.5\npowered by z_engine v.0.910 b2019-06-01\n(c) Makers");
+    EXPECT_STREQ(h.System_GetState(HGE_TITLE), "Hexa Quest");
+    EXPECT_TRUE(h.System_GetState(HGE_WINDOWED));
+    EXPECT_TRUE(h.System_GetState(HGE_DONTSUSPEND));
+    EXPECT_FALSE(h.System_GetState(HGE_USESOUND));
+    EXPECT_FALSE(h.System_GetState(HGE_SHOWSPLASH));
+    EXPECT_EQ(h.System_GetState(HGE_SCREENWIDTH), 800);
+    EXPECT_EQ(h.System_GetState(HGE_FRAMEFUNC), &EngineCore::FrameFunc);
+    EXPECT_EQ(h.System_GetState(ModeSwitchFuncState), &EngineCore::ModeSwitchFunc);
+    EXPECT_TRUE(h.Initiated());
+    EXPECT_EQ(EngineConfig::current_width, 800);
+    EXPECT_EQ(z_engine::Lua::Instance().GetGlobal("ENGINE_LOADED").ToInt(), 1);
+    // The working folder is the program folder, and the log file is opened there.
+    EXPECT_EQ(std::filesystem::canonical(std::filesystem::current_path()), std::filesystem::canonical(dir.Path()));
+    EXPECT_STREQ(h.System_GetState(HGE_LOGFILE), "game.log");
+    EXPECT_EQ(EngineCore::GetProgramFolder(), std::wstring(dir.Path().wstring()) + L"/");
+}
+
+TEST_F(CoreTest, FullScreenTakesTheDesktopSizeAfterInitiate) {
+    EngineConfig::fullscreen = true;
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_FALSE(Hge().System_GetState(HGE_WINDOWED));
+    EXPECT_EQ(EngineConfig::current_width, 1920);
+    EXPECT_EQ(EngineConfig::current_height, 1080);
+}
+
+TEST_F(CoreTest, MissingTitleFileKeepsTheDefaultTitleAndEmptyBannerFields) {
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_EQ(Hge().LogLines()[1], "\"Z\" engine v.\npowered by z_engine v.0.910 b2019-06-01\n");
+    EXPECT_TRUE(HasLine("can't do lua file [z_title.lua]"));
+    EXPECT_EQ(EngineCore::GetTitle(), "\"Z\" engine");
+}
+
+TEST_F(CoreTest, TitleTableWithoutTitleKeyGivesAnEmptyTitle) {
+    dir.Write("z_title.lua", "TITLE = { version = '1' }");
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_STREQ(Hge().System_GetState(HGE_TITLE), "");
+}
+
+TEST_F(CoreTest, TitleThatIsNoTableIsIgnored) {
+    dir.Write("z_title.lua", "TITLE = 5");
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_EQ(EngineCore::GetTitle(), "\"Z\" engine");
+}
+
+TEST_F(CoreTest, MissingFrameFunctionStopsInitAfterTheBanner) {
+    EngineCore::SetFrameFunc(nullptr);
+    EXPECT_FALSE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    EXPECT_TRUE(HasLine("\"Z\" engine v."));
+    EXPECT_TRUE(HasLine("| Critical  | frame function not set. | at z_core.cpp:"));
+    EXPECT_FALSE(h.Initiated());
+    EngineCore::Shutdown();
+    EXPECT_EQ(GetHGE(), nullptr);
+}
+
+TEST_F(CoreTest, BrokenEngineConfigStopsInit) {
+    dir.Write("z_engine.lua", "NODES = {");
+    EXPECT_FALSE(EngineCore::Init());
+    EXPECT_TRUE(HasLine("can't do lua file [z_engine.lua]. error: "));
+    EXPECT_TRUE(HasLine("| Critical  | can't load engine config file."));
+    EXPECT_FALSE(Hge().Initiated());
+}
+
+TEST_F(CoreTest, FailingWindowShowsTheErrorBox) {
+    HeadlessHge::FailNextInitiate("no display");
+    EXPECT_FALSE(EngineCore::Init());
+    ASSERT_EQ(platform::ShownErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform::ShownErrorBoxes()[0], "Error|no display");
+}
+
+TEST_F(CoreTest, RequestExitInsideAFrameEndsTheLoopAfterThatFrame) {
+    g_script.exit_after = 3;
+    ASSERT_TRUE(EngineCore::Init());
+    EngineCore::Run();
+    EXPECT_EQ(g_script.frames, 3);
+    EXPECT_EQ(g_script.renders, 2);  // the last frame is not drawn
+}
+
+TEST_F(CoreTest, RequestExitBeforeRunEndsAfterTheFirstFrame) {
+    ASSERT_TRUE(EngineCore::Init());
+    EngineCore::RequestExit();
+    EngineCore::Run();
+    EXPECT_EQ(g_script.frames, 1);
+}
+
+TEST_F(CoreTest, ShutdownLogsTheAveragesOfTheEngineFunctions) {
+    g_script.exit_after = 10;
+    g_script.frame_work_ms = 4;
+    g_script.render_work_ms = 2;
+    ASSERT_TRUE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    h.SetBeforeFrame([&h](int frame) {
+        if (frame == 2) h.LoseFocus();
+        if (frame == 6) h.GainFocus();
+    });
+    EngineCore::Run();
+    EngineCore::Shutdown();
+    // Shutdown released the interface; the lines went through it before that. Read them from
+    // the log file, which was enabled.
+    const std::string log = dir.Read("game.log");
+    EXPECT_NE(log.find("| Notice    | average update time: 4. | at z_core.cpp:"), std::string::npos) << log;
+    // Nine frames were drawn in ten frames: 18 ms over 10 frames.
+    EXPECT_NE(log.find("average render time: 1.8."), std::string::npos) << log;
+    EXPECT_NE(log.find("average FPS: 172.414."), std::string::npos) << log;
+}
+
+TEST_F(CoreTest, FramesWithoutFocusSleepFiftyMilliseconds) {
+    g_script.exit_after = 4;
+    ASSERT_TRUE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    h.SetBeforeFrame([&h](int frame) {
+        if (frame == 1) h.LoseFocus();
+    });
+    const std::uint32_t start = h.ClockMs();
+    EngineCore::Run();
+    EXPECT_FALSE(EngineCore::HasFocus());
+    EXPECT_EQ(h.ClockMs() - start, 150u);  // frames 2, 3 and 4 slept
+}
+
+TEST_F(CoreTest, ShutdownWithNoFramesLogsZeroAverages) {
+    ASSERT_TRUE(EngineCore::Init());
+    EngineCore::Shutdown();
+    const std::string log = dir.Read("game.log");
+    EXPECT_NE(log.find("average update time: 0."), std::string::npos);
+    EXPECT_NE(log.find("average FPS: 0."), std::string::npos);
+}
+
+TEST_F(CoreTest, FailedBeginSceneSkipsTheRenderCallbackAndTheFullscreenRefresh) {
+    g_script.exit_after = 3;
+    EngineConfig::fullscreen = false;
+    ASSERT_TRUE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    h.SetBeginSceneFails(true);
+    h.System_SetState(HGE_WINDOWED, false);
+    EngineCore::Run();
+    EXPECT_EQ(g_script.renders, 0);
+    EXPECT_FALSE(EngineConfig::fullscreen);
+    h.SetBeginSceneFails(false);
+    EXPECT_TRUE(EngineCore::RenderFunc() == false);
+    EXPECT_TRUE(EngineConfig::fullscreen);  // refreshed after a drawn frame
+}
+
+TEST_F(CoreTest, CloseAsksTheExitCallback) {
+    EngineCore::SetExitFunc(&Exit);
+    g_script.exit_allowed = false;
+    ASSERT_TRUE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    h.SetMaxFrames(5);
+    h.SetBeforeFrame([&h](int frame) {
+        if (frame == 1) h.RequestClose();
+    });
+    EngineCore::Run();
+    EXPECT_EQ(g_script.exit_calls, 1);
+    EXPECT_EQ(g_script.frames, 5);  // refused: the loop went on
+
+    g_script.exit_allowed = true;
+    h.SetBeforeFrame([&h](int frame) {
+        if (frame == 7) h.RequestClose();
+    });
+    EngineCore::Run();
+    EXPECT_EQ(g_script.exit_calls, 2);
+    EXPECT_EQ(g_script.frames, 7);
+}
+
+TEST_F(CoreTest, ModeSwitchRefreshesTheCurrentSizeInTheOppositeSense) {
+    EngineConfig::fullscreen = false;
+    EngineConfig::screen_width = 1024;
+    EngineConfig::screen_height = 768;
+    EngineCore::SetModeSwitchFunc(&ModeSwitch);
+    ASSERT_TRUE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    h.System_SetState(FullscreenWidthState, 1600);
+    h.System_SetState(FullscreenHeightState, 900);
+    // Still windowed by the flag: the switch being reported is to full screen.
+    EXPECT_TRUE(EngineCore::ModeSwitchFunc());
+    EXPECT_EQ(EngineConfig::current_width, 1600);
+    EXPECT_EQ(EngineConfig::current_height, 900);
+    EXPECT_EQ(g_script.mode_switches, 1);
+    EngineConfig::fullscreen = true;
+    EngineCore::ModeSwitchFunc();
+    EXPECT_EQ(EngineConfig::current_width, 1024);
+}
+
+TEST_F(CoreTest, SetFullscreenAndScreenshot) {
+    ASSERT_TRUE(EngineCore::Init());
+    HeadlessHge& h = Hge();
+    EngineCore::SetFullscreen(false);
+    EXPECT_TRUE(h.System_GetState(HGE_WINDOWED));
+    EXPECT_FALSE(EngineConfig::fullscreen);
+    EngineCore::TakeScreenshot("");
+    EXPECT_EQ(h.SnapshotsTaken(), 1);
+    EXPECT_EQ(h.LastSnapshotName(), "");
+    EngineCore::TakeScreenshot("shot.png");
+    EXPECT_EQ(h.LastSnapshotName(), "shot.png");
+}
+
+TEST_F(CoreTest, LogDisabledOpensNoFile) {
+    EngineCore::SetLogEnabled(false);
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_STREQ(Hge().System_GetState(HGE_LOGFILE), "");
+    EXPECT_FALSE(Hge().LogLines().empty());  // lines are still formatted and handed over
+    EngineCore::Shutdown();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game.log"));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/z_core.h"
+#include "engine/core/z_log.h"
+#include "engine/core/z_random.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+TEST(EngineLogFormat, LineLayout) {
+    struct Case {
+        int level;
+        int time_ms;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {3, 65042, "can't find resouce : x", "00:01:05:0042 | Error     | can't find resouce : x. | at unit:12"},
+        {0, 0, "", "00:00:00:0000 | Debug     | . | at unit:12"},
+        {4, 360000000, "late", "100:00:00:0000 | Critical  | late. | at unit:12"},
+        {1, 3599999, "100% done %1%", "00:59:59:0999 | Notice    | 100% done %1%. | at unit:12"},
+        {2, 1000, "w", "00:00:01:0000 | Warning   | w. | at unit:12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EngineLog::FormatLine(c.level, "unit", 12, c.text, c.time_ms), c.expected);
+}
+
+class EngineLogTest : public ztest::HeadlessTest {};
+
+TEST_F(EngineLogTest, LogUsesTheEngineClockAndWritesVerbatim) {
+    Hge().System_Initiate();
+    Hge().SetFrameDelta(1.5f);
+    Hge().StepFrame();
+    EngineLog::Log(EngineLog::Warning, "z_test", 7, "file [a%sb].lua");
+    EngineLog::WriteLine("raw %d %s line");
+    ASSERT_EQ(Hge().LogLines().size(), 2u);
+    EXPECT_EQ(Hge().LogLines()[0], "00:00:01:0500 | Warning   | file [a%sb].lua. | at z_test:7");
+    EXPECT_EQ(Hge().LogLines()[1], "raw %d %s line");
+}
+
+TEST(EngineRandomTest, KnownSequences) {
+    EngineRandom::Seed(1);
+    EXPECT_EQ(EngineRandom::NextInt(0, 9), 9);
+    EXPECT_EQ(EngineRandom::GetSeed(), 2745024u);
+    for (int expected : {2, 7, 3, 1}) EXPECT_EQ(EngineRandom::NextInt(0, 9), expected);
+
+    EngineRandom::Seed(1);
+    EXPECT_NEAR(EngineRandom::NextFloat(0, 1), 0.00062562f, 1e-7);
+    EXPECT_NEAR(EngineRandom::NextFloat(0, 1), 0.78179598f, 1e-7);
+    EXPECT_NEAR(EngineRandom::NextFloat(0, 1), 0.09665065f, 1e-7);
+}
+
+TEST(EngineRandomTest, RangesAndSteps) {
+    EngineRandom::Seed(5);
+    const std::uint32_t before = EngineRandom::GetSeed();
+    EXPECT_EQ(EngineRandom::NextInt(4, 4), 4);
+    EXPECT_NE(EngineRandom::GetSeed(), before);  // still one step
+    EXPECT_EQ(EngineRandom::NextInt(3, 2), 3);   // empty range: defined, no division by zero
+    for (int i = 0; i < 1000; ++i) {
+        const int v = EngineRandom::NextInt(-3, 3);
+        EXPECT_GE(v, -3);
+        EXPECT_LE(v, 3);
+        const int idx = EngineRandom::NextIndex(5);
+        EXPECT_GE(idx, 0);
+        EXPECT_LT(idx, 5);
+        const float f = EngineRandom::NextFloat(2.0f, 4.0f);
+        EXPECT_GE(f, 2.0f);
+        EXPECT_LE(f, 4.0f);
+    }
+    const int whole = EngineRandom::NextInt(INT_MIN, INT_MAX);  // count wraps to 0
+    (void)whole;
+}
+
+TEST(EngineRandomTest, SeedZeroTakesTheClock) {
+    EngineRandom::Seed(0);
+    EXPECT_NE(EngineRandom::GetSeed(), 0u);
+}
+
+TEST(MathHelpers, Rounding) {
+    EXPECT_EQ(z_engine::RoundHalfUp(2.5f), 3.0f);
+    EXPECT_EQ(z_engine::RoundHalfUp(-2.5f), -2.0f);
+    EXPECT_EQ(z_engine::RoundHalfUp(-0.5f), 0.0f);
+    EXPECT_EQ(z_engine::RoundToInt(1.49f), 1);
+    EXPECT_FLOAT_EQ(z_engine::DegToRad(180.0f), 3.1415927f);
+    EXPECT_FLOAT_EQ(z_engine::RadToDeg(3.1415927f), 180.0f);
+    EXPECT_FLOAT_EQ(z_engine::Lerp(2.0f, 4.0f, 0.25f), 2.5f);
+}
+
+TEST(MathHelpers, EaseInOut) {
+    EXPECT_FLOAT_EQ(z_engine::EaseInOut(0.3f, 0, 0), 0.3f);
+    EXPECT_FLOAT_EQ(z_engine::EaseInOut(0.5f, 0.6f, 0.6f), 0.5f);
+    EXPECT_FLOAT_EQ(z_engine::EaseInOut(1.0f, 0.3f, 0.3f), 1.0f);
+    EXPECT_FLOAT_EQ(z_engine::EaseInOut(0.0f, 0.3f, 0.3f), 0.0f);
+    // The pieces meet: at t = a the value is a·g.
+    const float g = 1.0f / (2.0f - 0.2f - 0.4f);
+    EXPECT_NEAR(z_engine::EaseInOut(0.2f, 0.2f, 0.4f), 0.2f * g, 1e-6);
+    EXPECT_NEAR(z_engine::EaseInOut(0.6f, 0.2f, 0.4f), 1.0f - 0.4f * g, 1e-6);
+    // No ease-out share: the end is 1, not a division by zero.
+    EXPECT_FLOAT_EQ(z_engine::EaseInOut(1.0f, 0.5f, 0.0f), 1.0f);
+    EXPECT_FALSE(std::isnan(z_engine::EaseInOut(1.5f, 0.5f, 0.0f)));
+}
+
+TEST(MathHelpers, DistanceToSegment) {
+    const hgeVector s(0, 0), e(10, 0);
+    EXPECT_FLOAT_EQ(z_engine::DistanceToSegment({5, 3}, s, e), 3.0f);
+    EXPECT_FLOAT_EQ(z_engine::DistanceToSegment({-3, 4}, s, e), 5.0f);
+    EXPECT_FLOAT_EQ(z_engine::DistanceToSegment({13, 4}, s, e), 5.0f);
+    EXPECT_FLOAT_EQ(z_engine::DistanceToSegment({3, 4}, s, s), 5.0f);
+}
+
+class EngineTimeTest : public ztest::HeadlessTest {};
+
+TEST_F(EngineTimeTest, MillisecondsTruncate) {
+    Hge().System_Initiate();
+    Hge().SetFrameDelta(0.0169f);
+    Hge().StepFrame();
+    EXPECT_EQ(EngineTime::GetDeltaMs(), 16);
+    EXPECT_FLOAT_EQ(EngineTime::GetDelta(), 0.0169f);
+    Hge().StepFrame();
+    EXPECT_EQ(EngineTime::GetTimeMs(), 33);
+}
+
+}  // namespace
