@@ -9,6 +9,8 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/resources/z_resource_manager.h"
+#include "engine/resources/z_texture.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
@@ -172,7 +174,10 @@ bool Init(HWND parent) {
         EngineConfig::current_height = EngineConfig::screen_height;
     }
 
-    // 15-19: the engine's managers.
+    // 15.
+    z_engine::InitTextures();
+
+    // 16-19: the engine's managers.
     return true;
 }
 
@@ -187,6 +192,7 @@ void Shutdown() {
     }
     if (!g.hge) return;
     EngineConfig::Save();
+    z_engine::ResourceManager::UnloadAll();
     const float frames = static_cast<float>(g.frame_count);
     const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
     const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
@@ -283,6 +289,8 @@ bool ModeSwitchFunc() {
 }
 
 void ResetForTests() {
+    // Resources first, while the interface that made their textures is still there.
+    z_engine::ResourceManager::ResetForTests();
     if (g.hge && !g.attached_for_tests) g.hge->Release();
     if (g.instance_held) z_engine::SingleInstance::Release();
     g = CoreState{};
