@@ -1,3 +1,5 @@
+#include <lua.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +36,8 @@ protected:
 };
 
 TEST_F(NodeFactoryTest, NodesAreBuiltByNameWithTheirKindAndChildren) {
+    lua_State* L = z_engine::Lua::Instance().State();
+    const int top = lua_gettop(L);
     NodePtr untyped = factory.GetNode("untyped");
     EXPECT_EQ(untyped->GetType(), 0);
     EXPECT_EQ(untyped->GetLayer(), 4);
@@ -51,6 +55,7 @@ TEST_F(NodeFactoryTest, NodesAreBuiltByNameWithTheirKindAndChildren) {
     EXPECT_EQ(mixed->GetChild(3)->GetId(), "untyped");
     EXPECT_EQ(CountLog("node [missing] not found"), 1);
     EXPECT_EQ(CountLog("nested_anim"), 1);  // its missing node_data
+    EXPECT_EQ(lua_gettop(L), top);  // every value read was given back to the shared state
 }
 
 TEST_F(NodeFactoryTest, FailuresAreLoggedAndStillGiveANode) {
