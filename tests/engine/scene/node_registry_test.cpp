@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/z_core.h"
+#include "engine/scene/z_node_registry.h"
+#include "tests/engine/scene/scene_fixture.h"
+
+using z_engine::NodePtr;
+using z_engine::NodeRegistry;
+
+namespace {
+
+class NodeRegistryTest : public ztest::SceneTest {
+protected:
+    NodeRegistry& registry = NodeRegistry::Instance();
+
+    std::vector<std::string> RegisteredIds() const {
+        std::vector<std::string> ids;
+        for (const NodePtr& n : registry.Nodes()) ids.push_back(n->GetId());
+        return ids;
+    }
+    // A probe on a layer at a local z.
+    NodePtr Placed(const std::string& id, int layer, float z) {
+        NodePtr n = Probe(id);
+        n->SetLayer(layer, false);
+        n->SetZ(z);
+        return n;
+    }
+};
+
+TEST_F(NodeRegistryTest, TreesDrawByLayerThenAbsoluteZKeepingTheCollectedOrderForTies) {
+    NodePtr r = Placed("r", 1, 0);
+    NodePtr a = Placed("a", 1, 0), b = Placed("b", 1, 0);
+    NodePtr a1 = Placed("a1", 1, 0), b1 = Placed("b1", 1, 0);
+    NodePtr low = Placed("low", 0, 9);    // a lower layer than its parent: drawn first
+    NodePtr high = Placed("high", 1, 5);
+    NodePtr mid = Placed("mid", 1, 1);    // z 1 within the tree root's layer
+    r->AddChild(a, false);
+    r->AddChild(b, false);
+    a->AddChild(a1, false);
+    b->AddChild(b1, false);
+    a->AddChild(low, false);
+    b->AddChild(high, false);
+    r->AddChild(mid, false);
+
+    z_engine::UpdateAndDrawNode(r);
+    EXPECT_EQ(AsProbe(a1).updates, 1);
+    // Ties keep the collected order (each node's children as a block after its siblings), not
+    // the depth-first one.
+    EXPECT_EQ(drawn, (std::vector<std::string>{"low", "r", "a", "b", "a1", "b1", "mid", "high"}));
+
+    drawn.clear();
+    z_engine::DrawNodeHierarchy(r);
+    // Depth first, siblings sorted.
+    EXPECT_EQ(drawn, (std::vector<std::string>{"r", "a", "low", "a1", "b", "b1", "high", "mid"}));
+
+    EXPECT_TRUE(z_engine::CompareDrawOrder(low, r));
+    EXPECT_FALSE(z_engine::CompareDrawOrder(a, a1));
+    EXPECT_FALSE(z_engine::CompareDrawOrder(a1, a));
+}
+
+TEST_F(NodeRegistryTest, AddingRegistersTheSubtreeAndUpdateStepsEachNodeOnce) {
+    NodePtr root = Placed("root", 3, 0);
+    NodePtr child = Placed("child", 3, 1);
+    root->AddChild(child, false);
+    root->SetPosition(10, 20, false);
+    child->SetPosition(1, 1, false);
+    registry.AddNode(root, true, true);
+    EXPECT_TRUE(root->IsRegistered());
+    EXPECT_TRUE(child->IsRegistered());
+
+    registry.Update();
+    EXPECT_EQ(AsProbe(root).updates, 1);
+    EXPECT_EQ(AsProbe(child).updates, 1);
+    // The registered child is placed by its parent.
+    EXPECT_EQ(child->GetAbsoluteTransform().x, 11.0f);
+    EXPECT_EQ(child->GetAbsoluteTransform().y, 21.0f);
+    EXPECT_EQ(registry.FindNode("child"), child);
+    EXPECT_FALSE(registry.FindNode("nobody"));
+
+    // Attaching to a registered node registers when asked; removing unregisters when asked.
+    NodePtr late = Placed("late", 3, 2);
+    root->AddChild(late, true);
+    EXPECT_TRUE(late->IsRegistered());
+    NodePtr quiet = Placed("quiet", 3, 2);
+    root->AddChild(quiet, false);
+    EXPECT_FALSE(quiet->IsRegistered());
+    root->RemoveChild(late, true);
+    EXPECT_FALSE(late->IsRegistered());
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"root", "child"}));
+}
+
+TEST_F(NodeRegistryTest, RemovedNodesDrawUntilTheNextUpdateAndReAddingKeepsTheirPlace) {
+    NodePtr a = Placed("a", 10000, 0), b = Placed("b", 10000, 1), c = Placed("c", 10000, 2);
+    NodePtr other = Placed("other", 5, 0);
+    for (const NodePtr& n : {a, b, c, other}) registry.AddNode(n, true, true);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"other", "a", "b", "c"}));
+
+    registry.RemoveNode(b, true, true);
+    EXPECT_FALSE(b->IsRegistered());
+    EXPECT_TRUE(b->IsDead());
+    registry.RenderLayer(10000);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b", "c"}));
+
+    // Removed and added again in one frame: one entry, in its old place.
+    registry.AddNode(b, true, true);
+    EXPECT_FALSE(b->IsDead());
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"other", "a", "b", "c"}));
+
+    registry.RemoveNode(b, true, true);
+    c->Kill();
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"other", "a"}));
+    EXPECT_FALSE(b->IsRegistered());
+    EXPECT_FALSE(b->IsDead());
+    EXPECT_FALSE(c->IsRegistered());
+
+    // A node removed for good can come back later, at the end.
+    registry.AddNode(b, true, true);
+    b->SetLayer(5, false);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"other", "b", "a"}));
+
+    drawn.clear();
+    registry.RenderAll();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"other", "b", "a"}));
+    registry.RemoveNode(NodePtr(), true, true);
+    registry.AddNode(NodePtr(), true, true);
+}
+
+TEST_F(NodeRegistryTest, ChangesOfLayerOrZResortStablyAndClearLetsNodesBeRegisteredAgain) {
+    NodePtr a = Placed("a", 1, 0), b = Placed("b", 1, 0), c = Placed("c", 1, 0);
+    for (const NodePtr& n : {a, b, c}) registry.AddNode(n, true, true);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"a", "b", "c"}));
+
+    a->SetZ(1);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"b", "c", "a"}));
+    c->SetLayer(0, false);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"c", "b", "a"}));
+
+    // A parent's z moves its registered child's absolute z, which re-sorts too.
+    NodePtr parent = Placed("parent", 1, 0), kid = Placed("kid", 1, 0);
+    parent->AddChild(kid, false);
+    registry.AddNode(parent, true, true);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"c", "b", "parent", "kid", "a"}));
+    parent->SetZ(1.5f);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"c", "b", "a", "parent", "kid"}));
+
+    EngineCore::SetZBuffer(true);  // the depth buffer orders: the list is left as it is
+    b->SetZ(5);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"c", "b", "a", "parent", "kid"}));
+    EngineCore::SetZBuffer(false);
+
+    registry.Clear();
+    EXPECT_TRUE(registry.Nodes().empty());
+    EXPECT_FALSE(a->IsRegistered());
+    EXPECT_TRUE(a->IsAlive());
+    registry.AddNode(a, true, true);
+    registry.Update();
+    EXPECT_EQ(RegisteredIds(), std::vector<std::string>{"a"});
+}
+
+}  // namespace
