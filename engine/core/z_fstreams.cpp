@@ -26,20 +26,15 @@ IFileStream::IFileStream(const std::wstring& path) { Open(ToNarrow(path)); }
 void IFileStream::Open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_) return;
-    // A folder opens as a FILE on Linux; it is no readable file.
-    if (std::fseek(file_, 0, SEEK_END) != 0) {
+    // A folder opens as a FILE here and reports a nonsense size; only regular files are
+    // streams, and sizes are 32-bit.
+    struct stat info {};
+    if (::fstat(::fileno(file_), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0xFFFFFFFFLL) {
         std::fclose(file_);
         file_ = nullptr;
         return;
     }
-    const long size = std::ftell(file_);
-    if (size < 0) {
-        std::fclose(file_);
-        file_ = nullptr;
-        return;
-    }
-    size_ = static_cast<std::uint32_t>(size);
-    std::fseek(file_, 0, SEEK_SET);
+    size_ = static_cast<std::uint32_t>(info.st_size);
 }
 
 IFileStream::~IFileStream() {

@@ -63,7 +63,7 @@ bool HeadlessHge::System_Initiate() {
 
 void HeadlessHge::System_Shutdown() {
     initiated_ = false;
-    textures_.clear();
+    textures_.Clear();
 }
 
 void HeadlessHge::BeginFrameInput() {
@@ -242,73 +242,37 @@ void HeadlessHge::Gfx_RenderTriple(const hgeTriple* triple) {
 
 HTEXTURE HeadlessHge::Texture_Create(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
-    Texture t;
-    t.width = width;
-    t.height = height;
-    t.texels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    const HTEXTURE id = next_texture_++;
-    textures_[id] = std::move(t);
-    return id;
+    return textures_.Add(width, height,
+                         std::vector<DWORD>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0));
 }
 
 HTEXTURE HeadlessHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
     platform::DecodedImage image;
     if (!platform::DecodeImage(data, size, image)) return 0;
-    Texture t;
-    t.width = image.width;
-    t.height = image.height;
-    t.texels = std::move(image.texels);
-    const HTEXTURE id = next_texture_++;
-    textures_[id] = std::move(t);
-    return id;
+    return textures_.Add(image.width, image.height, std::move(image.texels));
 }
 
-void HeadlessHge::Texture_Free(HTEXTURE tex) { textures_.erase(tex); }
+void HeadlessHge::Texture_Free(HTEXTURE tex) { textures_.Erase(tex); }
+int HeadlessHge::Texture_GetWidth(HTEXTURE tex) { return textures_.Width(tex); }
+int HeadlessHge::Texture_GetHeight(HTEXTURE tex) { return textures_.Height(tex); }
 
-HeadlessHge::Texture* HeadlessHge::FindTexture(HTEXTURE tex) {
-    auto it = textures_.find(tex);
-    return it == textures_.end() ? nullptr : &it->second;
-}
-const HeadlessHge::Texture* HeadlessHge::FindTexture(HTEXTURE tex) const {
-    auto it = textures_.find(tex);
-    return it == textures_.end() ? nullptr : &it->second;
+DWORD* HeadlessHge::Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height) {
+    return textures_.Lock(tex, read_only, left, top, width, height);
 }
 
-int HeadlessHge::Texture_GetWidth(HTEXTURE tex) {
-    const Texture* t = FindTexture(tex);
-    return t ? t->width : 0;
-}
-
-int HeadlessHge::Texture_GetHeight(HTEXTURE tex) {
-    const Texture* t = FindTexture(tex);
-    return t ? t->height : 0;
-}
-
-DWORD* HeadlessHge::Texture_Lock(HTEXTURE tex, bool, int left, int top, int width, int height) {
-    Texture* t = FindTexture(tex);
-    if (!t) return nullptr;
-    if (width == 0 && height == 0) left = top = 0;
-    if (left < 0 || top < 0 || left >= t->width || top >= t->height) return nullptr;
-    ++t->locks;
-    return &t->texels[static_cast<std::size_t>(top) * static_cast<std::size_t>(t->width) +
-                      static_cast<std::size_t>(left)];
-}
-
-void HeadlessHge::Texture_Unlock(HTEXTURE tex) {
-    if (Texture* t = FindTexture(tex)) ++t->unlocks;
-}
+void HeadlessHge::Texture_Unlock(HTEXTURE tex) { textures_.Unlock(tex); }
 
 std::vector<DWORD> HeadlessHge::TexturePixels(HTEXTURE tex) const {
-    const Texture* t = FindTexture(tex);
+    const platform::StoredTexture* t = textures_.Find(tex);
     return t ? t->texels : std::vector<DWORD>{};
 }
 
 int HeadlessHge::LockCount(HTEXTURE tex) const {
-    const Texture* t = FindTexture(tex);
+    const platform::StoredTexture* t = textures_.Find(tex);
     return t ? t->locks : 0;
 }
 
 int HeadlessHge::UnlockCount(HTEXTURE tex) const {
-    const Texture* t = FindTexture(tex);
+    const platform::StoredTexture* t = textures_.Find(tex);
     return t ? t->unlocks : 0;
 }

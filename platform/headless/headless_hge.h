@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/hge/hge.h"
+#include "platform/hge/texture_store.h"
 
 class HeadlessHge final : public HGE {
 public:
@@ -62,7 +63,7 @@ public:
     int ScenesDrawn() const { return scenes_drawn_; }
     bool Initiated() const { return initiated_; }
     std::vector<DWORD> TexturePixels(HTEXTURE tex) const;
-    int LiveTextures() const { return static_cast<int>(textures_.size()); }
+    int LiveTextures() const { return textures_.Count(); }
     int LockCount(HTEXTURE tex) const;
     int UnlockCount(HTEXTURE tex) const;
     int SnapshotsTaken() const { return snapshots_; }
@@ -113,13 +114,6 @@ public:
     bool StepFrame();
 
 private:
-    struct Texture {
-        int width = 0, height = 0;
-        std::vector<DWORD> texels;
-        int locks = 0, unlocks = 0;
-    };
-    Texture* FindTexture(HTEXTURE tex);
-    const Texture* FindTexture(HTEXTURE tex) const;
     void Submit(HTEXTURE tex, int blend);
     void BeginFrameInput();
 
@@ -168,8 +162,7 @@ private:
     int batch_blend_ = -1;
     HTEXTURE last_tex_ = 0;
 
-    std::map<HTEXTURE, Texture> textures_;
-    HTEXTURE next_texture_ = 1;
+    platform::TextureStore textures_;
     int snapshots_ = 0;
     std::string last_snapshot_;
     std::vector<std::string> log_lines_;

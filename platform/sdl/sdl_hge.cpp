@@ -149,9 +149,9 @@ void SdlHge::TakeDesktopSize() {
 
 void SdlHge::DestroyWindow() {
     if (gl_context_) SDL_GL_MakeCurrent(window_, gl_context_);
-    for (auto& [handle, texture] : textures_)
-        if (renderer_) renderer_->DeleteTexture(texture.gl_name);
-    textures_.clear();
+    for (auto& [handle, texture] : textures_.All())
+        if (renderer_) renderer_->DeleteTexture(texture.gpu_name);
+    textures_.Clear();
     renderer_.reset();  // its GL objects go while the context is still current
     gl_.reset();
     if (gl_context_) SDL_GL_DeleteContext(gl_context_);
@@ -483,14 +483,14 @@ void SdlHge::Gfx_Clear(DWORD color) {
 
 void SdlHge::Gfx_RenderQuad(const hgeQuad* quad) {
     if (!quad || !in_scene_) return;
-    const Texture* texture = FindTexture(quad->tex);
-    renderer_->Draw(quad->v, 4, texture ? texture->gl_name : 0, quad->blend);
+    const platform::StoredTexture* texture = textures_.Find(quad->tex);
+    renderer_->Draw(quad->v, 4, texture ? texture->gpu_name : 0, quad->blend);
 }
 
 void SdlHge::Gfx_RenderTriple(const hgeTriple* triple) {
     if (!triple || !in_scene_) return;
-    const Texture* texture = FindTexture(triple->tex);
-    renderer_->Draw(triple->v, 3, texture ? texture->gl_name : 0, triple->blend);
+    const platform::StoredTexture* texture = textures_.Find(triple->tex);
+    renderer_->Draw(triple->v, 3, texture ? texture->gpu_name : 0, triple->blend);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,13 +503,9 @@ bool SdlHge::TextureSizeFits(int width, int height) const {
 
 HTEXTURE SdlHge::AddTexture(int width, int height, std::vector<DWORD> texels) {
     if (!TextureSizeFits(width, height)) return 0;
-    Texture t;
-    t.width = width;
-    t.height = height;
-    t.texels = std::move(texels);
-    t.gl_name = renderer_->CreateTexture(width, height, t.texels.data());
-    const HTEXTURE handle = next_texture_++;
-    textures_[handle] = std::move(t);
+    const HTEXTURE handle = textures_.Add(width, height, std::move(texels));
+    platform::StoredTexture* t = textures_.Find(handle);
+    t->gpu_name = renderer_->CreateTexture(width, height, t->texels.data());
     return handle;
 }
 
@@ -526,52 +522,20 @@ HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
 }
 
 void SdlHge::Texture_Free(HTEXTURE tex) {
-    Texture* t = FindTexture(tex);
+    platform::StoredTexture* t = textures_.Find(tex);
     if (!t) return;
-    renderer_->DeleteTexture(t->gl_name);
-    textures_.erase(tex);
+    renderer_->DeleteTexture(t->gpu_name);
+    textures_.Erase(tex);
 }
 
-SdlHge::Texture* SdlHge::FindTexture(HTEXTURE tex) {
-    auto it = textures_.find(tex);
-    return it == textures_.end() ? nullptr : &it->second;
-}
-
-int SdlHge::Texture_GetWidth(HTEXTURE tex) {
-    const Texture* t = FindTexture(tex);
-    return t ? t->width : 0;
-}
-
-int SdlHge::Texture_GetHeight(HTEXTURE tex) {
-    const Texture* t = FindTexture(tex);
-    return t ? t->height : 0;
-}
+int SdlHge::Texture_GetWidth(HTEXTURE tex) { return textures_.Width(tex); }
+int SdlHge::Texture_GetHeight(HTEXTURE tex) { return textures_.Height(tex); }
 
 DWORD* SdlHge::Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height) {
-    Texture* t = FindTexture(tex);
-    if (!t || t->locked) return nullptr;
-    if (left == 0 && top == 0 && width == 0 && height == 0) {
-        width = t->width;
-        height = t->height;
-    }
-    if (left < 0 || top < 0 || width <= 0 || height <= 0 || width > t->width - left || height > t->height - top)
-        return nullptr;
-    t->locked = true;
-    t->lock_read_only = read_only;
-    t->lock_x = left;
-    t->lock_y = top;
-    t->lock_w = width;
-    t->lock_h = height;
-    return &t->texels[static_cast<std::size_t>(top) * static_cast<std::size_t>(t->width) +
-                      static_cast<std::size_t>(left)];
+    return textures_.Lock(tex, read_only, left, top, width, height);
 }
 
 void SdlHge::Texture_Unlock(HTEXTURE tex) {
-    Texture* t = FindTexture(tex);
-    if (!t || !t->locked) return;
-    t->locked = false;
-    if (t->lock_read_only) return;
-    const DWORD* first = &t->texels[static_cast<std::size_t>(t->lock_y) * static_cast<std::size_t>(t->width) +
-                                    static_cast<std::size_t>(t->lock_x)];
-    renderer_->UploadTexture(t->gl_name, t->lock_x, t->lock_y, t->lock_w, t->lock_h, t->width, first);
+    if (const platform::StoredTexture* t = textures_.Unlock(tex))
+        renderer_->UploadTexture(t->gpu_name, t->lock_x, t->lock_y, t->lock_w, t->lock_h, t->width, t->LockedFirst());
 }

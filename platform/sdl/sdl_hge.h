@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/hge/hge.h"
+#include "platform/hge/texture_store.h"
 #include "platform/sdl/sdl_renderer.h"
 
 struct SDL_Window;
@@ -74,19 +75,10 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    struct Texture {
-        int width = 0, height = 0;
-        std::vector<DWORD> texels;  // the copy Texture_Lock hands out
-        unsigned gl_name = 0;
-        bool locked = false, lock_read_only = true;
-        int lock_x = 0, lock_y = 0, lock_w = 0, lock_h = 0;
-    };
-
     bool Fail(const std::string& message);
     void DestroyWindow();
     bool TextureSizeFits(int width, int height) const;
     HTEXTURE AddTexture(int width, int height, std::vector<DWORD> texels);
-    Texture* FindTexture(HTEXTURE tex);
     void SwitchMode(bool windowed);
     void TakeDesktopSize();
     void PollFrameEvents();
@@ -130,8 +122,7 @@ private:
     int wheel_ = 0;
     int last_char_ = 0;
 
-    std::map<HTEXTURE, Texture> textures_;
-    HTEXTURE next_texture_ = 1;
+    platform::TextureStore textures_;
     std::string log_file_;
 };
 

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <link.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,6 +18,7 @@
 #include "platform/hge/hge.h"
 #include "platform/sdl/sdl_hge.h"
 #include "platform/system/image_decode.h"
+#include "tests/support/engine_fixture.h"
 
 class sdl_window : public ::testing::Test {
 protected:
@@ -40,17 +39,10 @@ protected:
         if (!Initiate()) GTEST_SKIP() << "no window: " << hge_->System_GetErrorMessage();
     }
 
-    // System_Initiate, then every library loaded by then (the GL driver among them) is kept to
-    // the end of the process: Mesa strands allocations when it is unloaded with the window, and
-    // LeakSanitizer reports them as leaks of unknown modules.
+    // System_Initiate, then the libraries loaded by then are kept (see PinLoadedLibraries).
     bool Initiate() {
         if (!hge_->System_Initiate()) return false;
-        dl_iterate_phdr(
-            [](dl_phdr_info* info, std::size_t, void*) {
-                if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
-                return 0;
-            },
-            nullptr);
+        ztest::PinLoadedLibraries();
         return true;
     }
 

@@ -28,6 +28,11 @@ private:
     std::filesystem::path path_;
 };
 
+// Keeps every library loaded so far (the GL driver among them) to the end of the process: Mesa
+// strands allocations when it is unloaded with the window, and LeakSanitizer reports them as
+// leaks of unknown modules. Call it once a window has been made.
+void PinLoadedLibraries();
+
 // The engine's static state reset, a headless platform interface attached (not initiated).
 class HeadlessTest : public ::testing::Test {
 protected:

@@ -42,12 +42,17 @@ TEST_F(StreamsTest, MissingFilesLogOnlyThroughNarrowPaths) {
     IFileStream narrow(dir.Str() + "/missing.lua");
     EXPECT_FALSE(narrow.IsOpen());
     EXPECT_EQ(CountLog("can't open file [" + dir.Str() + "/missing.lua] for reading"), 1);
+    IFileStream folder(dir.Str());  // a folder is no file, whatever the C library says
+    EXPECT_FALSE(folder.IsOpen());
+    EXPECT_EQ(folder.GetSize(), 0u);
+    EXPECT_EQ(CountLog("for reading"), 2);
+    Hge().ClearLog();
     IFileStream wide(Root() + L"/missing.lua");
     EXPECT_FALSE(wide.IsOpen());
     EXPECT_EQ(wide.GetSize(), 0u);
     char c;
     EXPECT_EQ(wide.Read(&c, 1), 0u);
-    EXPECT_EQ(CountLog("for reading"), 1);
+    EXPECT_EQ(CountLog("for reading"), 0);
 
     OFileStream out(dir.Str() + "/no/such/folder/x.lua", false);
     EXPECT_FALSE(out.IsOpen());

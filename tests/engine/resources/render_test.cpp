@@ -2,8 +2,6 @@
 // blend mode, read back from a snapshot and compared with what the blend rules give.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,17 +49,6 @@ Rgb Expected(DWORD texel, DWORD vertex, DWORD target, int blend) {
     return {out[0], out[1], out[2]};
 }
 
-// Keeps every library loaded so far (the GL driver among them) to the end of the process: Mesa
-// strands allocations when it is unloaded with the window, which LeakSanitizer would report.
-void PinLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
-            return 0;
-        },
-        nullptr);
-}
-
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,7 +74,7 @@ protected:
             hge_ = nullptr;
             GTEST_SKIP() << "no window: " << why;
         }
-        PinLoadedLibraries();
+        ztest::PinLoadedLibraries();
         EngineCore::AttachHgeForTests(hge_);
     }
 
