@@ -36,13 +36,16 @@ public:
     // The node described by a descriptor table given directly.
     NodePtr LoadNode(const LuaRef& descriptor);
 
+    // A kind whose id has no creator yet gives a fresh T rather than a node of another class.
     template <class T>
     boost::shared_ptr<T> GetNodeAs(const std::string& name) {
-        return boost::static_pointer_cast<T>(GetNodeOfType(T::kTypeId, name));
+        boost::shared_ptr<T> node = boost::dynamic_pointer_cast<T>(GetNodeOfType(T::kTypeId, name));
+        return node ? node : boost::shared_ptr<T>(new T());
     }
     template <class T>
     boost::shared_ptr<T> CreateNodeAs() {
-        return boost::static_pointer_cast<T>(CreateNode(T::kTypeId));
+        boost::shared_ptr<T> node = boost::dynamic_pointer_cast<T>(CreateNode(T::kTypeId));
+        return node ? node : boost::shared_ptr<T>(new T());
     }
 
 private:

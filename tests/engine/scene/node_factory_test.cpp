@@ -111,4 +111,19 @@ TEST_F(NodeFactoryTest, TheFirstRegistrationOfAnIdStays) {
     EXPECT_EQ(CountLog("not registered"), 0);
 }
 
+// A kind asked for before its creator is registered must not come back as a node of another class.
+struct LateKind : BasicNode {
+    static constexpr int kTypeId = 101;
+    int GetType() const override { return kTypeId; }
+};
+
+TEST_F(NodeFactoryTest, AnUnregisteredKindGivesItsOwnClass) {
+    boost::shared_ptr<LateKind> made = factory.CreateNodeAs<LateKind>();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetType(), LateKind::kTypeId);
+    boost::shared_ptr<LateKind> loaded = factory.GetNodeAs<LateKind>("untyped");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetType(), LateKind::kTypeId);
+}
+
 }  // namespace
