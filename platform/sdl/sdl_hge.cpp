@@ -7,7 +7,7 @@
 //   - HGE_ICON, HGE_HWNDPARENT, HGE_FPS, HGE_SCREENBPP, HGE_USESOUND and HGE_SHOWSPLASH are
 //     stored and reported but change nothing; the loop never suspends (as with HGE_DONTSUSPEND).
 //   - The graphics-restore function is never called: OpenGL keeps textures across mode switches.
-//   - Key-down characters are printable ASCII plus Backspace, Tab, Enter and Escape.
+//   - Key-down characters are printable Latin-1 plus Backspace, Tab, Enter and Escape.
 //   - The screen size is taken at System_Initiate; later changes of it are ignored.
 // DEPENDENCIES: SDL2 (video and events only; sound opens its own subsystem), an OpenGL 3.3
 //   core driver, SDL2_image through platform/system/image_decode.h for images and PNG output.
@@ -33,7 +33,21 @@ constexpr int kDefaultScreenWidth = 800;
 constexpr int kDefaultScreenHeight = 600;
 constexpr int kMaxSnapshotNumber = 999;
 
-bool IsPrintableAscii(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+// Typed characters travel as one byte, as a one-byte code page would give them: the printable
+// part of Latin-1. Returns the next code point of UTF-8 text and advances past it.
+unsigned NextCodePoint(const char*& p) {
+    const auto c = static_cast<unsigned char>(*p++);
+    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0) return 0xFFFD;
+    unsigned cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(*p++) & 0x3F);
+    }
+    return cp;
+}
+
+bool IsTypedByte(unsigned cp) { return (cp >= 0x20 && cp < 0x7F) || (cp >= 0xA0 && cp <= 0xFF); }
 
 }  // namespace
 
@@ -298,9 +312,10 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             // The text of a key-down arrives right after it. Text with no key-down waiting (an
             // input method, a second character) becomes a key-down of key 0 of its own.
-            for (const char* p = event.text.text; *p; ++p) {
-                const auto c = static_cast<unsigned char>(*p);
-                if (!IsPrintableAscii(c)) continue;
+            for (const char* p = event.text.text; *p;) {
+                const unsigned cp = NextCodePoint(p);
+                if (!IsTypedByte(cp)) continue;
+                const int c = static_cast<int>(cp);
                 if (!frame_events_.empty() && frame_events_.back().type == INPUT_KEYDOWN &&
                     frame_events_.back().key != 0 && frame_events_.back().chr == 0) {
                     frame_events_.back().chr = c;

@@ -122,7 +122,8 @@ TEST_F(sdl_window, InputEventsOfOneFrame) {
         {Key(true, SDL_SCANCODE_1, SDLK_AMPERSAND), true, key(INPUT_KEYDOWN, HGEK_0 + 1, '&')},
         {Text("&"), false, {}},
         {Key(true, SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN), false, {}},
-        {Text("\xC3\xA9"), false, {}},  // no one-byte character
+        {Text("\xC3\xA9"), true, key(INPUT_KEYDOWN, 0, 0xE9)},  // Latin-1 fits one byte
+        {Text("\xE2\x82\xAC"), false, {}},                    // the euro sign does not
         {motion, true, mouse(INPUT_MOUSEMOVE, 0, 10, 20)},
         {Button(true, SDL_BUTTON_RIGHT, 5, 6), true, mouse(INPUT_MBUTTONDOWN, HGEK_RBUTTON, 5, 6)},
         {Button(true, SDL_BUTTON_LEFT, 7, 8), true, mouse(INPUT_MBUTTONDOWN, HGEK_LBUTTON, 7, 8)},
