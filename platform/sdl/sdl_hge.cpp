@@ -4,7 +4,9 @@
 //   - Full screen is a desktop-sized borderless window: a requested full-screen size other than
 //     the desktop's is not honoured, and states 1001/1002 report the desktop size taken.
 //   - Render targets are not supported (Gfx_BeginScene with a target fails).
-//   - HGE_ICON, HGE_HWNDPARENT, HGE_FPS, HGE_SCREENBPP, HGE_USESOUND and HGE_SHOWSPLASH are
+//   - HGE_ICON names the image "icon_<id>.png" in the working folder (the program folder), in
+//     place of a resource of the program file.
+//   - HGE_HWNDPARENT, HGE_FPS, HGE_SCREENBPP, HGE_USESOUND and HGE_SHOWSPLASH are
 //     stored and reported but change nothing; the loop never suspends (as with HGE_DONTSUSPEND).
 //   - The graphics-restore function is never called: OpenGL keeps textures across mode switches.
 //   - Key-down characters are printable Latin-1 plus Backspace, Tab, Enter and Escape.
@@ -128,6 +130,7 @@ bool SdlHge::System_Initiate() {
     window_ = SDL_CreateWindow(string_states_[HGE_TITLE].c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                window_w, window_h, flags);
     if (!window_) return Fail(std::string("Can't create window: ") + SDL_GetError());
+    SetWindowIcon();
     gl_context_ = SDL_GL_CreateContext(window_);
     if (!gl_context_) return Fail(std::string("Can't create an OpenGL 3.3 core context: ") + SDL_GetError());
     gl_ = std::make_unique<sdl_backend::GlApi>();
@@ -159,6 +162,20 @@ void SdlHge::TakeDesktopSize() {
     if (SDL_GetDesktopDisplayMode(display, &desktop) != 0) return;
     int_states_[FullscreenWidthState] = desktop.w;
     int_states_[FullscreenHeightState] = desktop.h;
+}
+
+void SdlHge::SetWindowIcon() {
+    const int icon = int_states_[HGE_ICON];
+    if (icon == 0) return;
+    std::ifstream in("icon_" + std::to_string(icon) + ".png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::DecodedImage image;
+    if (!platform::DecodeImage(bytes.data(), bytes.size(), image)) return;  // no icon is no failure
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.texels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlHge::DestroyWindow() {

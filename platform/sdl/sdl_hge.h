@@ -77,6 +77,7 @@ private:
 
     bool Fail(const std::string& message);
     void DestroyWindow();
+    void SetWindowIcon();
     bool TextureSizeFits(int width, int height) const;
     HTEXTURE AddTexture(int width, int height, std::vector<DWORD> texels);
     void SwitchMode(bool windowed);
