@@ -76,7 +76,7 @@ std::uint32_t IMemoryStream::Read(void* buffer, std::uint32_t size) {
 
 // ---- OFileStream
 
-OStream& WriteString(OStream& stream, const std::string& text) {
+OStream& OStream::WriteString(OStream& stream, const std::string& text) {
     stream.Write(text.data(), static_cast<std::uint32_t>(text.size()));
     return stream;
 }
@@ -94,7 +94,7 @@ OFileStream::~OFileStream() { Close(); }
 
 std::uint32_t OFileStream::Write(const void* bytes, std::uint32_t size) {
     if (!file_) return 0;
-    if (size == 0) return 1;
+    if (size == 0) return 0;  // as fwrite of a 0-byte item; nothing failed
     const auto written = static_cast<std::uint32_t>(std::fwrite(bytes, size, 1, file_));
     if (written != 1) failed_ = true;
     return written;

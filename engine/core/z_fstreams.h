@@ -64,9 +64,10 @@ public:
     virtual std::uint32_t Write(const void* bytes, std::uint32_t size) = 0;
     virtual ~OStream() = default;
     virtual bool IsOpen() = 0;
-};
 
-OStream& WriteString(OStream& stream, const std::string& text);
+    // Writes the characters of the text (no terminator) and returns the stream.
+    static OStream& WriteString(OStream& stream, const std::string& text);
+};
 
 class OFileStream : public OStream {
 public:
@@ -76,7 +77,8 @@ public:
     OFileStream(const OFileStream&) = delete;
     OFileStream& operator=(const OFileStream&) = delete;
 
-    std::uint32_t Write(const void* bytes, std::uint32_t size) override;  // 1 when written
+    // 1 when the whole block was written, else 0 (an empty block writes nothing: 0).
+    std::uint32_t Write(const void* bytes, std::uint32_t size) override;
     bool IsOpen() override { return file_ != nullptr; }
     // Flushes to the disk and closes; false when any write or the flush failed.
     bool Close();

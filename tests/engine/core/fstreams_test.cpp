@@ -85,7 +85,7 @@ TEST_F(StreamsTest, FileSystemIsRootedAndExistsTestsTheDisk) {
     {
         boost::shared_ptr<OStream> out = fs.OpenWrite(L"saved.lua");
         ASSERT_TRUE(out->IsOpen());
-        WriteString(WriteString(*out, "A = 1\n"), "B = 2\n");
+        OStream::WriteString(OStream::WriteString(*out, "A = 1\n"), "B = 2\n");
     }
     EXPECT_EQ(dir.Read("saved.lua"), "A = 1\nB = 2\n");
     EXPECT_TRUE(fs.Exists(L"saved.lua"));
@@ -98,6 +98,27 @@ TEST_F(StreamsTest, FileSystemIsRootedAndExistsTestsTheDisk) {
     EXPECT_FALSE(missing->IsOpen());
     EXPECT_EQ(CountLog("can't open"), 0);
     EXPECT_TRUE(fs.OpenWriteAlt(L"alt.lua")->IsOpen());
+}
+
+// Both directions count whole blocks, as one C item of the asked size: an empty block is 0.
+TEST_F(StreamsTest, BlockCountsOfReadAndWrite) {
+    dir.Write("three.bin", "abc");
+    IFileStream in(dir.Str() + "/three.bin");
+    OFileStream out(dir.Str() + "/out.bin", false);
+    OFileStream closed(Root() + L"/no/such/out.bin", false);
+    char buf[8] = {};
+    struct Case {
+        const char* what;
+        std::uint32_t got, expected;
+    };
+    const Case cases[] = {
+        {"read 0", in.Read(buf, 0), 0},         {"read 2", in.Read(buf, 2), 1},
+        {"write 0", out.Write("x", 0), 0},      {"write 3", out.Write("xyz", 3), 1},
+        {"write closed", closed.Write("x", 1), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    EXPECT_TRUE(out.Close()) << "an empty block is no failure";
+    EXPECT_EQ(dir.Read("out.bin"), "xyz");
 }
 
 TEST_F(StreamsTest, AtomicWriteReplacesWholeOrNotAtAll) {
