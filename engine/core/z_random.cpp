@@ -80,7 +80,7 @@ float EaseInOut(float t, float a, float b) {
         b /= d;
     }
     const float g = 1.0f / (2.0f - a - b);
-    if (t < a) return t * t * (g / a);
+    if (t < a) return a > 0.0f ? t * t * (g / a) : 0.0f;  // t below 0 with no ease-in share
     if (t < 1.0f - b) return g * (2.0f * t - a);
     if (b == 0.0f) return 1.0f;  // t reached the end with no ease-out share
     const float u = 1.0f - t;

@@ -100,6 +100,7 @@ TEST(MathHelpers, EaseInOut) {
     // No ease-out share: the end is 1, not a division by zero.
     EXPECT_FLOAT_EQ(z_engine::EaseInOut(1.0f, 0.5f, 0.0f), 1.0f);
     EXPECT_FALSE(std::isnan(z_engine::EaseInOut(1.5f, 0.5f, 0.0f)));
+    EXPECT_TRUE(std::isfinite(z_engine::EaseInOut(-0.5f, 0.0f, 0.5f)));  // no ease-in share
 }
 
 TEST(MathHelpers, DistanceToSegment) {
