@@ -99,16 +99,23 @@ void CounterSet::Init(int frame_count, int duration_ms) {
 void CounterSet::Advance() {
     if (!loaded_ || finished_) return;
     elapsed_ += EngineTime::GetDeltaMs();
+    // Frames of no length are passed at once and use no time. A run of more of them than there
+    // are duration slots can never use the time up: the call ends there instead of spinning.
+    int passed_without_time = 0;
     while (elapsed_ > DurationOf(current_)) {
         const int duration = DurationOf(current_);
+        if (duration > 0) {
+            elapsed_ -= duration;
+            passed_without_time = 0;
+        } else if (++passed_without_time > kMaxFrames) {
+            elapsed_ = 0;
+            return;
+        }
         previous_ = current_;
-        // A frame of no positive length would never use the time up: leave it once per call.
-        elapsed_ = duration > 0 ? elapsed_ - duration : 0;
         for (int i = 0; i < steps_per_tick_; ++i) {
             Step();
             if (finished_) return;
         }
-        if (duration <= 0) break;
     }
 }
 

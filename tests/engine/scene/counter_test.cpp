@@ -30,6 +30,7 @@ COUNTER = {
   fast = { 0, 0, 0, 9, 0, -10000, 0, 1, false, 5 },
   random = { 0, 0, 0, 3, 0, -10000, 0, 1, true, 100, 200 },
   zero_length = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 0 },
+  gaps = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 0, 0, 100, 3, 100 },  -- frames 1 and 2 have no length
   subcycle = { 0, 0, 0, 9, 0, -10000, 0, 1, false, 100,
                subcycles = { { frame1 = 5, frame2 = 3, repeat_min = 2, repeat_max = 2 } } },
   subcycle_back = { 0, 1, 0, 9, 9, -10000, 0, 1, false, 100,
@@ -182,14 +183,26 @@ TEST_F(CounterTest, RandomDurationsLieBetweenMinimumAndMaximumPlusOneAndFollowTh
     EXPECT_GT(high - low, 50);  // values really are drawn, not fixed
 }
 
-TEST_F(CounterTest, FramesOfNoLengthStepOncePerFrameInsteadOfHanging) {
-    CounterSet c;
-    c.Load("zero_length");
-    Advance(c, 16);
-    EXPECT_EQ(c.GetFrame(), 1);
-    Advance(c, 16);
-    EXPECT_EQ(c.GetFrame(), 2);
-    EXPECT_EQ(c.GetElapsed(), 0.0f);
+TEST_F(CounterTest, FramesOfNoLengthArePassedAtOnceAndNeverHang) {
+    // Frames without length are skipped within the step, which keeps its remainder.
+    CounterSet gaps;
+    gaps.Load("gaps");
+    Advance(gaps, 1);
+    Advance(gaps, 100);
+    EXPECT_EQ(gaps.GetFrame(), 3);
+    EXPECT_EQ(gaps.GetPreviousFrame(), 2);
+    EXPECT_EQ(gaps.GetElapsed(), 1.0f);
+    Advance(gaps, 100);
+    EXPECT_EQ(gaps.GetFrame(), 0);
+
+    // No frame has a length: the time can never be used up, so the step ends instead of spinning.
+    CounterSet none;
+    none.Load("zero_length");
+    Advance(none, 16);
+    EXPECT_EQ(none.GetElapsed(), 0.0f);
+    EXPECT_GT(none.GetCycles(), 0);
+    Advance(none, 16);
+    EXPECT_EQ(none.GetElapsed(), 0.0f);
 }
 
 TEST_F(CounterTest, MissingDescriptorLogsAndLeavesTheCounterAtFrameZero) {
