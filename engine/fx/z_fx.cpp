@@ -102,7 +102,9 @@ void CFX::Load(const std::string& name, float x1, float y1, float x2, float y2) 
         if (descriptor.Type() == LUA_TTABLE)
             LoadDescriptor(descriptor);
         else
-            Z_LOGF(EngineLog::Error, boost::format("fx descriptor [%1%] not found") % name);
+            // Log readers know this message by a fixed unit and line, whatever the file layout.
+            EngineLog::LogFormat(EngineLog::Error, "z_fx", 75,
+                                 boost::format("fx descriptor [%1%] not found") % name);
     }
     SetCoords(x1, y1, x2, y2);
     Reset();

@@ -88,8 +88,8 @@ void ExpectAt(const CFX& fx, float x, float y, float tolerance = 1e-3f) {
 TEST_F(FxTest, AnUnknownNameIsLoggedAndLeavesAPlainEffect) {
     CFX fx("nope", 3, 4, 5, 6);
     EXPECT_EQ(CountLog("fx descriptor [nope] not found"), 1);
-    EXPECT_NE(LogText().find("Error"), std::string::npos);
-    EXPECT_NE(LogText().find("z_fx"), std::string::npos);
+    EXPECT_NE(LogText().find("| Error     | fx descriptor [nope] not found. | at z_fx:75"), std::string::npos)
+        << LogText();
     Run(fx, 0.5f, 10);
     EXPECT_FALSE(fx.IsFinished());
     ExpectAt(fx, 3, 4);
