@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <boost/format.hpp>
 
@@ -20,8 +21,13 @@ void OpenFile(const std::string& file_name);
 // The line Log would write at the given engine time, for tests and tools.
 std::string FormatLine(int level, const char* unit, int line, const std::string& text, int time_ms);
 
+// The unit name of a source file: its file name without the extension ("z_core").
+constexpr std::string_view UnitName(std::string_view file) { return file.substr(0, file.rfind('.')); }
+
 }  // namespace EngineLog
 
-// Logs with the calling unit's file name and line.
-#define Z_LOG(level, text) ::EngineLog::Log((level), __FILE_NAME__, __LINE__, (text))
-#define Z_LOGF(level, fmt) ::EngineLog::LogFormat((level), __FILE_NAME__, __LINE__, (fmt))
+// Logs with the calling unit's name and line.
+#define Z_LOG(level, text) \
+    ::EngineLog::Log((level), std::string(::EngineLog::UnitName(__FILE_NAME__)).c_str(), __LINE__, (text))
+#define Z_LOGF(level, fmt) \
+    ::EngineLog::LogFormat((level), std::string(::EngineLog::UnitName(__FILE_NAME__)).c_str(), __LINE__, (fmt))

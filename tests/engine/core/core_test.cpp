@@ -150,7 +150,7 @@ TEST_F(CoreTest, MissingFrameFunctionStopsInitAfterTheBanner) {
     EXPECT_FALSE(EngineCore::Init());
     HeadlessHge& h = Hge();
     EXPECT_TRUE(HasLine("\"Z\" engine v."));
-    EXPECT_TRUE(HasLine("| Critical  | frame function not set. | at z_core.cpp:"));
+    EXPECT_TRUE(HasLine("| Critical  | frame function not set. | at z_core:"));
     EXPECT_FALSE(h.Initiated());
     EngineCore::Shutdown();
     EXPECT_EQ(GetHGE(), nullptr);
@@ -201,7 +201,7 @@ TEST_F(CoreTest, ShutdownLogsTheAveragesOfTheEngineFunctions) {
     // Shutdown released the interface; the lines went through it before that. Read them from
     // the log file, which was enabled.
     const std::string log = dir.Read("game.log");
-    EXPECT_NE(log.find("| Notice    | average update time: 4. | at z_core.cpp:"), std::string::npos) << log;
+    EXPECT_NE(log.find("| Notice    | average update time: 4. | at z_core:"), std::string::npos) << log;
     // Nine frames were drawn in ten frames: 18 ms over 10 frames.
     EXPECT_NE(log.find("average render time: 1.8."), std::string::npos) << log;
     EXPECT_NE(log.find("average FPS: 172.414."), std::string::npos) << log;

@@ -79,7 +79,7 @@ TEST_F(ResourceManagerTest, MissingNamesLogTheFindMessageThenTheOperationsOwn) {
     EXPECT_NE(lines[1].find(Line("Error", "can't load resouce : ghost")), std::string::npos);
     EXPECT_NE(lines[2].find(Line("Error", "can't find resouce : ghost")), std::string::npos);
     EXPECT_NE(lines[3].find(Line("Error", "can't unload resouce : ghost")), std::string::npos);
-    EXPECT_NE(lines[0].find("at z_resource_manager.cpp:"), std::string::npos);
+    EXPECT_NE(lines[0].find("at z_resource_manager:"), std::string::npos);
 }
 
 TEST_F(ResourceManagerTest, LoadUnloadAndReloadOnlyActOnTheMatchingState) {
