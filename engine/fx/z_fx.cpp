@@ -76,22 +76,9 @@ CFX::CFX(const CFX& other)
     for (int i = 0; i < kCurveCount; ++i) curves_[i] = other.curves_[i];
 }
 
+// Through the copy constructor, so that the field list lives in one place.
 CFX& CFX::operator=(const CFX& other) {
-    if (this == &other) return *this;
-    motion_ = other.motion_ ? other.motion_->Clone() : MotionModulePtr();
-    for (int i = 0; i < kCurveCount; ++i) curves_[i] = other.curves_[i];
-    additional_modules_ = other.additional_modules_;
-    pos_start_ = other.pos_start_;
-    pos_end_ = other.pos_end_;
-    start_point_ = other.start_point_;
-    end_point_ = other.end_point_;
-    elapsed_ = other.elapsed_;
-    raw_time_ = other.raw_time_;
-    lifetime_ = other.lifetime_;
-    restarts_ = other.restarts_;
-    restarts_left_ = other.restarts_left_;
-    stopflags_ = other.stopflags_;
-    stopped_ = other.stopped_;
+    if (this != &other) *this = CFX(other);
     return *this;
 }
 

@@ -35,8 +35,10 @@ public:
     CFX();  // finished until loaded
     CFX(const std::string& name, float x1, float y1, float x2, float y2);
     // The motion module is duplicated, not shared.
-    CFX(const CFX& other);
+    CFX(const CFX& other);  // clones the motion module
     CFX& operator=(const CFX& other);
+    CFX(CFX&&) = default;
+    CFX& operator=(CFX&&) = default;
 
     // Reads FX[name] (logs when it is no table), then sets the points and resets.
     void Load(const std::string& name, float x1, float y1, float x2, float y2);
