@@ -6,7 +6,7 @@
 
 #include <boost/format.hpp>
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"

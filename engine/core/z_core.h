@@ -5,11 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/hge/hge.h"
-
-namespace z_engine {
-class FileSystem;
-}
+#include "engine/core/z_platform.h"
 
 using EngineCallback = bool (*)();
 
@@ -38,15 +34,6 @@ void SetFullscreen(bool full);
 void TakeScreenshot(const std::string& file_name);
 void RefreshScreenSize();
 
-const std::wstring& GetUserDataFolder();
-const std::wstring& GetProgramFolder();
-z_engine::FileSystem* GetUserFileSystem();
-z_engine::FileSystem* GetProgramFileSystem();
-HWND GetWindowHandle();
-bool IsZBufferEnabled();
-const std::wstring& GetProductId();
-const std::string& GetTitle();
-bool HasFocus();
 
 // The functions the platform's main loop calls.
 bool FrameFunc();
@@ -65,5 +52,3 @@ void AttachHgeForTests(HGE* hge);
 
 }  // namespace EngineCore
 
-// The platform interface every engine part draws, reads input and time through; null before Init.
-HGE* GetHGE();

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_string.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 #include "engine/core/z_random.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/z_log.h"
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 #include "engine/core/z_random.h"
 
 namespace EngineLog {

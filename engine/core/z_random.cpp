@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 #include "platform/system/clock.h"
 
 namespace EngineRandom {

@@ -1,6 +1,6 @@
 #include "engine/core/z_userdata.h"
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_string.h"
 #include "platform/system/instance_lock.h"

@@ -2,7 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_string.h"

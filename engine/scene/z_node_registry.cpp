@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/z_core.h"
+#include "engine/core/z_platform.h"
 
 namespace z_engine {
 
