@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
