@@ -11,17 +11,15 @@
 
 namespace {
 
-constexpr int kLuaTable = 5;
-
 void LogMissing(const std::string& what) { Z_LOG(EngineLog::Error, "z_game.lua: " + what + " is missing or not a table"); }
 
 // The level's LevelMode: "levels_mode"[name]."name"; empty (logged) when the data has none.
 std::string ModeOf(z_engine::Lua& data, const std::string& name) {
     try {
         LuaRef modes = data.GetGlobal("levels_mode");
-        if (modes.Type() == kLuaTable) {
+        if (modes.IsTable()) {
             LuaRef entry = modes[name];
-            if (entry.Type() == kLuaTable) return entry["name"].ToString();
+            if (entry.IsTable()) return entry["name"].ToString();
         }
     } catch (const z_engine::Lua::Error&) {
     }
@@ -54,14 +52,14 @@ void ReadLevel(z_engine::Lua& data, const LuaRef& entry, int group, LevelRecord&
 
 // Reads entries 1..count of an array of level entries; a missing entry is logged and left empty.
 void ReadGroup(z_engine::Lua& data, const LuaRef& levels, const char* key, int group, LevelRecord* out, int count) {
-    LuaRef array = levels.Type() == kLuaTable ? levels[key] : levels;
-    const bool ok = levels.Type() == kLuaTable && array.Type() == kLuaTable;
+    LuaRef array = levels.IsTable() ? levels[key] : levels;
+    const bool ok = levels.IsTable() && array.IsTable();
     if (!ok) LogMissing(std::string("levels_levels.") + key);
     for (int i = 0; i < count; ++i) {
         out[i] = LevelRecord{};
         if (!ok) continue;
         LuaRef entry = array[i + 1];
-        if (entry.Type() != kLuaTable) {
+        if (entry.IsTable() == false) {
             LogMissing((boost::format("levels_levels.%1%[%2%]") % key % (i + 1)).str());
             continue;
         }
@@ -77,8 +75,8 @@ void LoadShellTable(z_engine::Lua& data) {
     for (ShellInfo& s : shell_info) s = ShellInfo{};
     try {
         LuaRef hero = data.GetGlobal("a6_heroopen");
-        LuaRef list = hero.Type() == kLuaTable ? hero["shell_info"] : hero;
-        if (hero.Type() != kLuaTable || list.Type() != kLuaTable) {
+        LuaRef list = hero.IsTable() ? hero["shell_info"] : hero;
+        if (hero.IsTable() == false || list.IsTable() == false) {
             LogMissing("a6_heroopen.shell_info");
             return;
         }
@@ -87,7 +85,7 @@ void LoadShellTable(z_engine::Lua& data) {
         for (int i = 0; i < n; ++i) {
             LuaRef e = list[i + 1];
             ShellInfo& s = shell_info[i];
-            if (e.Type() != kLuaTable) {
+            if (e.IsTable() == false) {
                 LogMissing((boost::format("a6_heroopen.shell_info[%1%]") % (i + 1)).str());
                 continue;
             }
@@ -100,7 +98,7 @@ void LoadShellTable(z_engine::Lua& data) {
                 s.sheet = e["sheet"].ToInt();
                 if (s.sheet < 0 || s.sheet > 34) s.sheet = 0;
                 LuaRef pos = e["pos"];
-                if (pos.Type() == kLuaTable) {
+                if (pos.IsTable()) {
                     s.pos[0] = pos[1].ToInt();
                     s.pos[1] = pos[2].ToInt();
                 }
@@ -117,9 +115,9 @@ void LoadLevelTables(z_engine::Lua& data) {
     main_level_count = 0;
     try {
         LuaRef levels = data.GetGlobal("levels_levels");
-        if (levels.Type() != kLuaTable) LogMissing("levels_levels");
-        LuaRef main = levels.Type() == kLuaTable ? levels["main"] : levels;
-        main_level_count = main.Type() == kLuaTable ? std::min(main.Length(), kMaxMainLevels) : 0;
+        if (levels.IsTable() == false) LogMissing("levels_levels");
+        LuaRef main = levels.IsTable() ? levels["main"] : levels;
+        main_level_count = main.IsTable() ? std::min(main.Length(), kMaxMainLevels) : 0;
         ReadGroup(data, levels, "main", 0, main_levels, main_level_count);
         ReadGroup(data, levels, "extra_group_1", 1, extra_levels[0], kExtraLevels);
         ReadGroup(data, levels, "extra_group_2", 1, extra_levels[1], kExtraLevels);
@@ -133,19 +131,19 @@ void LoadMapFeatures(z_engine::Lua& data) {
     for (MapObject& m : map_objects) m = MapObject{};
     try {
         LuaRef feat = data.GetGlobal("a33_feat");
-        LuaRef objects = feat.Type() == kLuaTable ? feat["objects"] : feat;
-        if (feat.Type() != kLuaTable || objects.Type() != kLuaTable) {
+        LuaRef objects = feat.IsTable() ? feat["objects"] : feat;
+        if (feat.IsTable() == false || objects.IsTable() == false) {
             LogMissing("a33_feat.objects");
             return;
         }
         for (int i = 0; i < kMapObjects; ++i) {
             LuaRef list = objects[i + 1];
-            if (list.Type() != kLuaTable) continue;
+            if (list.IsTable() == false) continue;
             MapObject& m = map_objects[i];
             m.count = std::min(list.Length(), 10);
             for (int k = 0; k < m.count; ++k) {
                 LuaRef o = list[k + 1];
-                if (o.Type() != kLuaTable) continue;
+                if (o.IsTable() == false) continue;
                 MapObjectItem& it = m.items[k];
                 it.node = o[1].ToString();
                 it.node2 = o[2].ToString();

@@ -20,7 +20,7 @@ int MouseStep(float speed) {
 
 void ReadVolume(const SaveData& data, const char* key, int& out) {
     const LuaRef v = data.Global(key);
-    if (v.Type() == 0) return;
+    if (v.IsNil()) return;
     const int value = v.ToInt();
     if (value >= 0 && value <= 100) out = value;
 }
@@ -48,7 +48,7 @@ void LoadOptions() {
     }
     try {
         const LuaRef sen = data.Global("mouse_sen");
-        if (sen.Type() != 0) {
+        if (!sen.IsNil()) {
             const int step = sen.ToInt();
             if (step >= 1 && step <= 10) GameOptions.mouse_speed = kMouseSpeeds[step - 1];
         }
@@ -56,7 +56,7 @@ void LoadOptions() {
         ReadVolume(data, "music_volume", GameOptions.music_volume);
         ReadVolume(data, "ambient_volume", GameOptions.ambient_volume);
         const LuaRef cursor = data.Global("is_cursor_system");
-        GameOptions.system_cursor = cursor.Type() == 0 ? true : cursor.ToBool();
+        GameOptions.system_cursor = cursor.IsNil() ? true : cursor.ToBool();
     } catch (const z_engine::Lua::Error&) {
     }
 }

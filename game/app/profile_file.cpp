@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kLuaTable = 5;
-
 std::string Scalar(const char* key, const std::string& value) { return std::string(key) + " = " + value + ";\n"; }
 std::string Int(int v) { return std::to_string(v); }
 std::string Flag(bool v) { return v ? "1" : "0"; }
@@ -52,28 +50,28 @@ public:
 
     bool Int(const char* key, int& out) {
         const LuaRef v = data_.Global(key);
-        if (v.Type() == 0) return false;
+        if (v.IsNil()) return false;
         out = v.ToInt();
         return true;
     }
     bool Bool(const char* key, bool& out) {
         const LuaRef v = data_.Global(key);
-        if (v.Type() == 0) return false;
+        if (v.IsNil()) return false;
         out = v.ToBool();
         return true;
     }
     void Optional(const char* key, int& out) {
         const LuaRef v = data_.Global(key);
-        out = v.Type() == 0 ? 0 : v.ToInt();
+        out = v.IsNil() ? 0 : v.ToInt();
     }
     // Elements 1..count; with `partial`, elements past the end of a shorter array keep their values.
     template <class T, class Convert>
     bool Array(const char* key, T* out, int count, bool partial, Convert convert) {
         const LuaRef v = data_.Global(key);
-        if (v.Type() != kLuaTable) return false;
+        if (v.IsTable() == false) return false;
         for (int i = 0; i < count; ++i) {
             const LuaRef e = v[i + 1];
-            if (e.Type() == 0) return partial;
+            if (e.IsNil()) return partial;
             out[i] = convert(e);
         }
         return true;
@@ -92,10 +90,10 @@ public:
     template <class Set>
     bool Levels(const char* key, LevelRecord* levels, int count, bool partial, Set set) {
         const LuaRef v = data_.Global(key);
-        if (v.Type() != kLuaTable) return false;
+        if (v.IsTable() == false) return false;
         for (int i = 0; i < count; ++i) {
             const LuaRef e = v[i + 1];
-            if (e.Type() == 0) return partial;
+            if (e.IsNil()) return partial;
             set(levels[i], e.ToInt());
         }
         return true;
@@ -114,22 +112,22 @@ bool ReadProfile(const SaveData& data) {
         !r.Bool("is_game_win", p.is_game_win) || !r.Int("level_num", p.level_num))
         return false;
     const LuaRef reel = r.Global("reel_name");
-    if (reel.Type() == 0) return false;
+    if (reel.IsNil()) return false;
     p.reel_name = reel.ToString();
     const LuaRef cx = r.Global("feat_cx");
-    if (cx.Type() == 0) return false;
+    if (cx.IsNil()) return false;
     p.feat_cx = cx.ToFloat();
     r.Optional("cur_page_levels", p.cur_page_levels);
     r.Optional("a0_debug_events_cur", map_debug_events_cur);
     if (!r.Ints("res_cur", p.res_cur, kResBuildings) || !r.Ints("res_show", p.res_show, kResBuildings)) return false;
     const LuaRef need = r.Global("res_need");
-    if (need.Type() != kLuaTable) return false;
+    if (need.IsTable() == false) return false;
     for (int i = 0; i < kResBuildings; ++i) {
         const LuaRef row = need[i + 1];
-        if (row.Type() != kLuaTable) return false;
+        if (row.IsTable() == false) return false;
         for (int k = 0; k < kResStages; ++k) {
             const LuaRef e = row[k + 1];
-            if (e.Type() == 0) return false;
+            if (e.IsNil()) return false;
             p.res_need[i][k] = e.ToInt();
         }
     }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kLuaTable = 5;
 constexpr std::size_t kMaxNameBytes = 64;
 
 // Letters (ASCII, or any non-ASCII character of well-formed UTF-8), digits and spaces; empty is
@@ -96,19 +95,19 @@ bool LoadProfileList() {
     try {
         const LuaRef next = data.Global("next_uin");
         const int uin = next.ToInt();
-        ProfileList.next_uin = next.Type() != 0 && uin >= 0 && uin <= 9999 ? uin : 100;
+        ProfileList.next_uin = !next.IsNil() && uin >= 0 && uin <= 9999 ? uin : 100;
         const LuaRef active = data.Global("active_num");
         const int act = active.ToInt();
-        ProfileList.active_num = active.Type() != 0 && act >= 0 && act <= 5 ? act : 0;
+        ProfileList.active_num = !active.IsNil() && act >= 0 && act <= 5 ? act : 0;
         const LuaRef names = data.Global("name");
         const LuaRef live = data.Global("is_live");
         const LuaRef slots = data.Global("slot");
-        if (names.Type() != kLuaTable || live.Type() != kLuaTable || slots.Type() != kLuaTable) return false;
+        if (names.IsTable() == false || live.IsTable() == false || slots.IsTable() == false) return false;
         for (int i = 0; i < kProfileSlots; ++i) {
             const LuaRef n = names[i + 1];
             const LuaRef l = live[i + 1];
             const LuaRef s = slots[i + 1];
-            if (n.Type() == 0 || l.Type() == 0 || s.Type() == 0) return false;
+            if (n.IsNil() || l.IsNil() || s.IsNil()) return false;
             ProfileList.name[i] = n.ToString();
             ProfileList.is_live[i] = l.ToBool();
             ProfileList.slot[i] = s.ToInt();
@@ -127,9 +126,9 @@ void StartProfiles() {
     std::string default_name;
     try {
         LuaRef texts = z_engine::Lua::Instance().GetGlobal("texts");
-        if (texts.Type() == kLuaTable) {
+        if (texts.IsTable()) {
             LuaRef add = texts["a16_player_add"];
-            if (add.Type() == kLuaTable) default_name = add["player_default"].ToString();
+            if (add.IsTable()) default_name = add["player_default"].ToString();
         }
     } catch (const z_engine::Lua::Error&) {
     }
@@ -140,7 +139,7 @@ void StartProfiles() {
         SaveData file = LoadSaveData(ProfileFileName(k));
         if (!file.Ok()) continue;
         const LuaRef uin = file.Global("uin");
-        if (uin.Type() == 0) continue;
+        if (uin.IsNil()) continue;
         const int u = uin.ToInt();
         if (u > 0 && u > highest) highest = u;
         ProfileList.is_live[found] = true;

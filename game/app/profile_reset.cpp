@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kLuaTable = 5;
-
 // t[key] when t is a table; the binding raises on anything else, which callers catch.
 LuaRef Field(const LuaRef& t, const char* key) { return t[key]; }
 
@@ -46,11 +44,11 @@ void ResetProfileState() {
     z_engine::Lua& data = GameData();
     try {
         LuaRef map = data.GetGlobal("a3_map");
-        LuaRef need = map.Type() == kLuaTable ? Field(map, "res_need") : map;
-        if (need.Type() == kLuaTable) {
+        LuaRef need = map.IsTable() ? Field(map, "res_need") : map;
+        if (need.IsTable()) {
             for (int i = 0; i < kResBuildings; ++i) {
                 LuaRef row = need[i + 1];
-                if (row.Type() != kLuaTable) continue;
+                if (row.IsTable() == false) continue;
                 for (int k = 0; k < kResStages; ++k) p.res_need[i][k] = row[k + 1].ToInt();
             }
         }
@@ -65,15 +63,15 @@ void ResetProfileState() {
     ResetLevels(gx_levels, kEditionLevels);
     try {
         LuaRef feat = data.GetGlobal("a33_feat");
-        if (feat.Type() == kLuaTable) p.feat_cx = Field(feat, "global_cx_default").ToFloat();
+        if (feat.IsTable()) p.feat_cx = Field(feat, "global_cx_default").ToFloat();
     } catch (const z_engine::Lua::Error&) {
     }
     std::fill(std::begin(p.is_tip), std::end(p.is_tip), true);
     p.is_show_tips = true;
     try {
         LuaRef help = data.GetGlobal("a44_gamehelp");
-        LuaRef pages = help.Type() == kLuaTable ? Field(help, "open_pages") : help;
-        if (pages.Type() == kLuaTable) {
+        LuaRef pages = help.IsTable() ? Field(help, "open_pages") : help;
+        if (pages.IsTable()) {
             const int n = pages.Length();
             for (int i = 1; i <= n; ++i) {
                 const int topic = A44_TopicIndex(pages[i].ToString());
