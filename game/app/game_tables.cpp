@@ -59,7 +59,7 @@ void ReadGroup(z_engine::Lua& data, const LuaRef& levels, const char* key, int g
         out[i] = LevelRecord{};
         if (!ok) continue;
         LuaRef entry = array[i + 1];
-        if (entry.IsTable() == false) {
+        if (!entry.IsTable()) {
             LogMissing((boost::format("levels_levels.%1%[%2%]") % key % (i + 1)).str());
             continue;
         }
@@ -76,7 +76,7 @@ void LoadShellTable(z_engine::Lua& data) {
     try {
         LuaRef hero = data.GetGlobal("a6_heroopen");
         LuaRef list = hero.IsTable() ? hero["shell_info"] : hero;
-        if (hero.IsTable() == false || list.IsTable() == false) {
+        if (!hero.IsTable() || !list.IsTable()) {
             LogMissing("a6_heroopen.shell_info");
             return;
         }
@@ -85,7 +85,7 @@ void LoadShellTable(z_engine::Lua& data) {
         for (int i = 0; i < n; ++i) {
             LuaRef e = list[i + 1];
             ShellInfo& s = shell_info[i];
-            if (e.IsTable() == false) {
+            if (!e.IsTable()) {
                 LogMissing((boost::format("a6_heroopen.shell_info[%1%]") % (i + 1)).str());
                 continue;
             }
@@ -115,7 +115,7 @@ void LoadLevelTables(z_engine::Lua& data) {
     main_level_count = 0;
     try {
         LuaRef levels = data.GetGlobal("levels_levels");
-        if (levels.IsTable() == false) LogMissing("levels_levels");
+        if (!levels.IsTable()) LogMissing("levels_levels");
         LuaRef main = levels.IsTable() ? levels["main"] : levels;
         main_level_count = main.IsTable() ? std::min(main.Length(), kMaxMainLevels) : 0;
         ReadGroup(data, levels, "main", 0, main_levels, main_level_count);
@@ -132,18 +132,18 @@ void LoadMapFeatures(z_engine::Lua& data) {
     try {
         LuaRef feat = data.GetGlobal("a33_feat");
         LuaRef objects = feat.IsTable() ? feat["objects"] : feat;
-        if (feat.IsTable() == false || objects.IsTable() == false) {
+        if (!feat.IsTable() || !objects.IsTable()) {
             LogMissing("a33_feat.objects");
             return;
         }
         for (int i = 0; i < kMapObjects; ++i) {
             LuaRef list = objects[i + 1];
-            if (list.IsTable() == false) continue;
+            if (!list.IsTable()) continue;
             MapObject& m = map_objects[i];
             m.count = std::min(list.Length(), 10);
             for (int k = 0; k < m.count; ++k) {
                 LuaRef o = list[k + 1];
-                if (o.IsTable() == false) continue;
+                if (!o.IsTable()) continue;
                 MapObjectItem& it = m.items[k];
                 it.node = o[1].ToString();
                 it.node2 = o[2].ToString();

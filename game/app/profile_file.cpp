@@ -68,7 +68,7 @@ public:
     template <class T, class Convert>
     bool Array(const char* key, T* out, int count, bool partial, Convert convert) {
         const LuaRef v = data_.Global(key);
-        if (v.IsTable() == false) return false;
+        if (!v.IsTable()) return false;
         for (int i = 0; i < count; ++i) {
             const LuaRef e = v[i + 1];
             if (e.IsNil()) return partial;
@@ -90,7 +90,7 @@ public:
     template <class Set>
     bool Levels(const char* key, LevelRecord* levels, int count, bool partial, Set set) {
         const LuaRef v = data_.Global(key);
-        if (v.IsTable() == false) return false;
+        if (!v.IsTable()) return false;
         for (int i = 0; i < count; ++i) {
             const LuaRef e = v[i + 1];
             if (e.IsNil()) return partial;
@@ -121,10 +121,10 @@ bool ReadProfile(const SaveData& data) {
     r.Optional("a0_debug_events_cur", map_debug_events_cur);
     if (!r.Ints("res_cur", p.res_cur, kResBuildings) || !r.Ints("res_show", p.res_show, kResBuildings)) return false;
     const LuaRef need = r.Global("res_need");
-    if (need.IsTable() == false) return false;
+    if (!need.IsTable()) return false;
     for (int i = 0; i < kResBuildings; ++i) {
         const LuaRef row = need[i + 1];
-        if (row.IsTable() == false) return false;
+        if (!row.IsTable()) return false;
         for (int k = 0; k < kResStages; ++k) {
             const LuaRef e = row[k + 1];
             if (e.IsNil()) return false;

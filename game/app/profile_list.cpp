@@ -102,7 +102,7 @@ bool LoadProfileList() {
         const LuaRef names = data.Global("name");
         const LuaRef live = data.Global("is_live");
         const LuaRef slots = data.Global("slot");
-        if (names.IsTable() == false || live.IsTable() == false || slots.IsTable() == false) return false;
+        if (!names.IsTable() || !live.IsTable() || !slots.IsTable()) return false;
         for (int i = 0; i < kProfileSlots; ++i) {
             const LuaRef n = names[i + 1];
             const LuaRef l = live[i + 1];

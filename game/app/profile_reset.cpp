@@ -48,7 +48,7 @@ void ResetProfileState() {
         if (need.IsTable()) {
             for (int i = 0; i < kResBuildings; ++i) {
                 LuaRef row = need[i + 1];
-                if (row.IsTable() == false) continue;
+                if (!row.IsTable()) continue;
                 for (int k = 0; k < kResStages; ++k) p.res_need[i][k] = row[k + 1].ToInt();
             }
         }
