@@ -10,6 +10,7 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/fx/z_distortion.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "platform/system/clock.h"
@@ -183,6 +184,8 @@ bool Init(HWND parent) {
     z_engine::InitTextures();
 
     // 16-19: the engine's managers.
+    // 18.
+    z_engine::RegisterDistortionAlgorithms();
     return true;
 }
 
