@@ -10,6 +10,7 @@
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
+#include "engine/fx/z_distortion.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "platform/system/clock.h"
@@ -155,6 +156,8 @@ bool Init(HWND parent) {
 
     // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
     // the ones it draws on.
+    // Distortion algorithms by name, for the distortion nodes' "algorithm" tables.
+    z_engine::RegisterDistortionAlgorithms();
     return true;
 }
 
