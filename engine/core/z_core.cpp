@@ -12,6 +12,7 @@
 #include "engine/core/z_userdata.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
+#include "engine/scene/z_cursor.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
@@ -182,7 +183,10 @@ bool Init(HWND parent) {
     // 15.
     z_engine::InitTextures();
 
-    // 16-19: the engine's managers.
+    // 16.
+    z_engine::CursorManager::Init();
+
+    // 17-19: the engine's managers.
     return true;
 }
 
@@ -199,6 +203,7 @@ void Shutdown() {
     // The running instance owns "config.lua"; a refused start must not overwrite it.
     if (!g.instance_refused) EngineConfig::Save();
     z_engine::ResourceManager::UnloadAll();
+    z_engine::CursorManager::Release();
     const float frames = static_cast<float>(g.frame_count);
     const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
     const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
@@ -253,6 +258,7 @@ bool FrameFunc() {
     if (!g.has_focus) platform::SleepMs(50);
     const std::uint32_t start = platform::TimeGetTime();
     InputState::Update();
+    z_engine::CursorManager::Update();
     z_engine::SingleInstance::Poll();
     if (g.frame) g.frame();
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
@@ -298,6 +304,7 @@ bool ModeSwitchFunc() {
 void ResetForTests() {
     // Resources first, while the interface that made their textures is still there.
     z_engine::ResourceManager::ResetForTests();
+    z_engine::CursorManager::Release();
     if (g.hge && !g.attached_for_tests) g.hge->Release();
     if (g.instance_held) z_engine::SingleInstance::Release();
     g = CoreState{};
