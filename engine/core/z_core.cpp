@@ -8,6 +8,7 @@
 #include "engine/core/z_input.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_sound.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
 #include "engine/resources/z_resource_manager.h"
@@ -186,7 +187,12 @@ bool Init(HWND parent) {
     // 16.
     z_engine::CursorManager::Init();
 
-    // 17-19: the engine's managers.
+    // 17.
+    z_engine::SoundManager::Init();
+    z_engine::SoundManager::SetGroupVolume(0, EngineConfig::sound_volume);
+    z_engine::SoundManager::SetGroupVolume(1, EngineConfig::music_volume);
+
+    // 18-19: the engine's managers.
     return true;
 }
 
@@ -204,6 +210,7 @@ void Shutdown() {
     if (!g.instance_refused) EngineConfig::Save();
     z_engine::ResourceManager::UnloadAll();
     z_engine::CursorManager::Release();
+    z_engine::SoundManager::Release();
     const float frames = static_cast<float>(g.frame_count);
     const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
     const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
@@ -259,6 +266,7 @@ bool FrameFunc() {
     const std::uint32_t start = platform::TimeGetTime();
     InputState::Update();
     z_engine::CursorManager::Update();
+    z_engine::SoundManager::Update();
     z_engine::SingleInstance::Poll();
     if (g.frame) g.frame();
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
@@ -278,12 +286,14 @@ bool RenderFunc() {
 }
 
 bool FocusLostFunc() {
+    z_engine::SoundManager::PauseAll();
     g.has_focus = false;
     if (g.focus_lost) g.focus_lost();
     return false;
 }
 
 bool FocusGainFunc() {
+    z_engine::SoundManager::ResumeAll();
     g.has_focus = true;
     if (g.focus_gain) g.focus_gain();
     return false;
@@ -305,6 +315,7 @@ void ResetForTests() {
     // Resources first, while the interface that made their textures is still there.
     z_engine::ResourceManager::ResetForTests();
     z_engine::CursorManager::Release();
+    z_engine::SoundManager::Release();
     if (g.hge && !g.attached_for_tests) g.hge->Release();
     if (g.instance_held) z_engine::SingleInstance::Release();
     g = CoreState{};

@@ -2,6 +2,7 @@
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_core.h"
+#include "platform/sound/mixer/mixer_sound_device.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int GameMain() {
     EngineCore::SetPortable(false);
     EngineCore::SetIcon(101);
     EngineConfig::SetDefaults();
+    platform::SetSoundDeviceCreator(&platform::CreateMixerSoundDevice);
     if (EngineCore::Init(nullptr)) EngineCore::Run();
     EngineCore::Shutdown();
     return 0;
