@@ -9,7 +9,9 @@
 #include "engine/core/z_config.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_sound.h"
+#include "platform/sound/mixer/mixer_sound_device.h"
 #include "platform/sound/null/null_sound_device.h"
+#include "tests/support/disk_audio.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sound_files.h"
 
@@ -419,6 +421,165 @@ TEST_F(SoundTest, PauseAndResumeReachTheDeviceOnlyWhileSoundIsEnabled) {
     SM::Release();
     SM::PauseAll();
     EXPECT_FALSE(RecordingDevice::script.paused);
+}
+
+// What is heard: the real backend mixing into SDL's disk driver.
+class SoundOutputTest : public ztest::HeadlessTest {
+protected:
+    static constexpr int kLevel = 6000;
+
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        ASSERT_TRUE(Hge().System_Initiate());
+        platform::SetSoundDeviceCreator(&platform::CreateMixerSoundDevice);
+        EngineConfig::SetDefaults();
+        EngineConfig::sound_volume = 100;
+        EngineConfig::music_volume = 50;
+        const std::string both = dir.Write("both.wav", ztest::MakeWav(4410, kLevel, kLevel));
+        const std::string left = dir.Write("left.wav", ztest::MakeWav(4410, kLevel, 0));
+        const std::string right = dir.Write("right.wav", ztest::MakeWav(4410, 0, kLevel));
+        const std::string shot = dir.Write("shot.wav", ztest::MakeWav(44100 * 2, kLevel, kLevel));
+        const std::string tune = dir.Write("tune.mod", ztest::MakeConstantModule(64));
+        Run((boost::format(R"(SOUNDS = {
+                loop_80 = { "%1%", 0, true, 80 }, loop_100 = { "%1%", 0, true, 100 }, loop_50 = { "%1%", 0, true, 50 },
+                left = { "%2%", 1, true, 100 }, right = { "%3%", 1, true, 100 },
+                shot = { "%4%", 0, false, 100 }, tune = { "%5%", 2, false, 100 },
+            })") % both % left % right % shot % tune)
+                .str());
+        ASSERT_TRUE(SM::Init());
+    }
+    void TearDown() override {
+        SM::Release();
+        platform::SetSoundDeviceCreator(&platform::CreateNullSoundDevice);
+        Run("SOUNDS = nil");
+        EngineConfig::SetDefaults();
+        HeadlessTest::TearDown();
+    }
+    static void Run(const std::string& chunk) { ASSERT_EQ(z_engine::Lua::Instance().DoString(chunk), 0); }
+    void FrameMs(int ms) {
+        Hge().SetFrameDelta((static_cast<float>(ms) + 0.5f) / 1000.0f);
+        Hge().StepFrame();
+        SM::Update();
+    }
+    // A change takes effect within two buffers of the output's end when it is made.
+    ztest::DiskAudio::Level Settled(int ms) {
+        out.WaitFor(out.Frames() + 2 * ztest::DiskAudio::kBuffer);
+        return out.Next(ms);
+    }
+
+    ztest::DiskAudio out;  // before the device opens
+    ztest::TempDir dir;
+};
+
+TEST_F(SoundOutputTest, TheMixCarriesGroupVolumeTimesSoundVolume) {
+    struct Case {
+        const char* sound;
+        int group_volume;
+        double share;
+    };
+    const Case cases[] = {{"loop_80", 50, 0.40}, {"loop_100", 100, 1.0}, {"loop_50", 20, 0.10}, {"loop_100", 0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound + std::string(" at ") + std::to_string(c.group_volume));
+        SM::SetGroupVolume(0, c.group_volume);
+        SM::Play(c.sound, -1);
+        const auto level = Settled(50);
+        EXPECT_NEAR(level.left, kLevel * c.share, kLevel * 0.01);
+        EXPECT_NEAR(level.right, kLevel * c.share, kLevel * 0.01);
+        SM::Stop(c.sound, 0);
+        EXPECT_EQ(Settled(20).peak, 0);
+    }
+}
+
+TEST_F(SoundOutputTest, MusicFadesInAndOutOverTheGivenTime) {
+    const std::int64_t mark = out.Frames();
+    SM::Play("left", 400);  // music at 50 %
+    const std::int64_t onset = out.Onset(mark, 0, ztest::DiskAudio::Ms(200));
+    ASSERT_GE(onset, 0);
+    EXPECT_LE(onset - mark, 2 * ztest::DiskAudio::kBuffer);
+    const double full = kLevel * 0.5;
+    const auto quarter = out.Measure(onset + ztest::DiskAudio::Ms(95), ztest::DiskAudio::Ms(10));
+    const auto half = out.Measure(onset + ztest::DiskAudio::Ms(195), ztest::DiskAudio::Ms(10));
+    const auto after = out.Measure(onset + ztest::DiskAudio::Ms(420), ztest::DiskAudio::Ms(50));
+    EXPECT_NEAR(quarter.left, full * 0.25, full * 0.03);
+    EXPECT_NEAR(half.left, full * 0.5, full * 0.03);
+    EXPECT_NEAR(after.left, full, full * 0.01);
+    EXPECT_EQ(after.right, 0);
+
+    const std::int64_t stop = out.Frames();
+    SM::Stop("left", 400);
+    const auto middle = out.Measure(stop + ztest::DiskAudio::Ms(190), ztest::DiskAudio::Ms(20));
+    EXPECT_NEAR(middle.left, full * 0.5, full * 0.1);
+    EXPECT_EQ(out.Measure(stop + ztest::DiskAudio::Ms(460), ztest::DiskAudio::Ms(50)).peak, 0);
+}
+
+TEST_F(SoundOutputTest, SwitchingMusicCrossFadesTheTwoPieces) {
+    SM::PlayMusic("left", 0, 0);
+    EXPECT_NEAR(Settled(30).left, kLevel * 0.5, kLevel * 0.01);
+    const std::int64_t mark = out.Frames();
+    SM::PlayMusic("right", 400, 400);
+    const auto middle = out.Measure(mark + ztest::DiskAudio::Ms(200), ztest::DiskAudio::Ms(10));
+    EXPECT_NEAR(middle.left, kLevel * 0.25, kLevel * 0.05);
+    EXPECT_NEAR(middle.right, kLevel * 0.25, kLevel * 0.05);
+    EXPECT_NEAR(middle.left + middle.right, kLevel * 0.5, kLevel * 0.03);
+    const auto after = out.Measure(mark + ztest::DiskAudio::Ms(460), ztest::DiskAudio::Ms(30));
+    EXPECT_EQ(after.left, 0);
+    EXPECT_NEAR(after.right, kLevel * 0.5, kLevel * 0.01);
+    EXPECT_FALSE(SM::Find("left", false)->playing);
+    EXPECT_TRUE(SM::IsPlaying("right"));
+}
+
+TEST_F(SoundOutputTest, DuckedMusicHoldsItsLowLevelUntilUpdateBringsItBack) {
+    SM::Play("left", 0);
+    SM::SlideVolumeTemporarily("left", 20, 100, 200);
+    out.WaitMs(150);
+    EXPECT_NEAR(out.Next(30).left, kLevel * 0.2, kLevel * 0.01);
+    FrameMs(100);
+    FrameMs(100);
+    EXPECT_NEAR(Settled(150).left, kLevel * 0.2, kLevel * 0.01);
+    FrameMs(100);  // slide + hold reached: back over 100 ms
+    out.WaitMs(120);
+    EXPECT_NEAR(out.Next(30).left, kLevel * 0.5, kLevel * 0.01);
+}
+
+TEST_F(SoundOutputTest, PausingSilencesSamplesAndModulesUntilResumed) {
+    SM::Play("loop_100", 0);
+    SM::Play("tune", 0);
+    const auto playing = Settled(30);
+    ASSERT_GT(playing.left, kLevel * 0.5);
+    SM::PauseAll();
+    EXPECT_EQ(Settled(50).peak, 0);
+    SM::ResumeAll();
+    const auto resumed = Settled(30);
+    EXPECT_NEAR(resumed.left, playing.left, kLevel * 0.05);
+    EXPECT_TRUE(SM::IsPlaying("loop_100"));
+}
+
+TEST_F(SoundOutputTest, AFourthPlayOfOneEffectTakesOverAChannelInsteadOfAddingOne) {
+    SM::SetGroupVolume(0, 50);
+    for (int i = 0; i < 3; ++i) SM::Play("shot", -1);
+    EXPECT_NEAR(Settled(30).left, 3 * kLevel * 0.5, kLevel * 0.02);
+    const platform::SoundHandle third = SM::Find("shot", false)->channel;
+    SM::Play("shot", -1);
+    EXPECT_NEAR(Settled(30).left, 3 * kLevel * 0.5, kLevel * 0.02);
+    EXPECT_TRUE(SM::Device()->ChannelIsPlaying(third));
+    EXPECT_TRUE(SM::IsPlaying("shot"));
+}
+
+TEST_F(SoundOutputTest, TrackerMusicFollowsTheMusicVolumeLinearlyDownToSilence) {
+    SM::SetGroupVolume(1, 100);
+    SM::Play("tune", 0);
+    ASSERT_TRUE(SM::IsPlaying("tune"));
+    const auto full = Settled(100);
+    ASSERT_GT(full.left + full.right, 1000);
+    SM::SetGroupVolume(2, 50);
+    const auto half = Settled(100);
+    EXPECT_NEAR(half.left + half.right, (full.left + full.right) * 0.5, (full.left + full.right) * 0.03);
+    SM::SetGroupVolume(1, 0);
+    EXPECT_EQ(Settled(100).peak, 0);
+    SM::SetGroupVolume(1, 100);
+    SM::Stop("tune", 0);
+    EXPECT_EQ(Settled(50).peak, 0);
+    EXPECT_FALSE(SM::IsPlaying("tune"));
 }
 
 }  // namespace
