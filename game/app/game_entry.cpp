@@ -1,8 +1,7 @@
 #include "game/app/game_entry.h"
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
-#include "platform/sound/mixer/mixer_sound_device.h"
+#include "engine/frame/z_core.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ int GameMain() {
     EngineCore::SetPortable(false);
     EngineCore::SetIcon(101);
     EngineConfig::SetDefaults();
-    platform::SetSoundDeviceCreator(&platform::CreateMixerSoundDevice);
     if (EngineCore::Init(nullptr)) EngineCore::Run();
     EngineCore::Shutdown();
     return 0;

@@ -2,9 +2,10 @@
 // tracker-module music, per-channel volume and pan with timed slides, pause and resume of the
 // whole output.
 //
-// Two backends implement it: platform/sound/mixer (SDL2_mixer for samples, libxmp for modules)
-// and platform/sound/null (no output, for machines and tests without audio). The program installs
-// the one it wants with SetSoundDeviceCreator; without a creator there is no sound device.
+// Each backend library offers one: platform/sdl/sdl_sound.h (SDL2_mixer for samples, libxmp for
+// modules) and platform/headless/headless_sound.h (no output, for tests and benchmarks). The
+// program installs the one it runs on with SetSoundDeviceCreator, next to its platform backend;
+// without a creator there is no sound device.
 //
 // Handles are never 0; a handle that no longer names anything (a channel taken over by a later
 // play, a freed device) makes every call on it fail with kSoundErrorHandle.

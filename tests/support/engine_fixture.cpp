@@ -9,8 +9,8 @@
 #include <random>
 #include <sstream>
 
-#include "engine/core/z_core.h"
-#include "platform/sound/null/null_sound_device.h"
+#include "engine/frame/z_core.h"
+#include "platform/headless/headless_sound.h"
 #include "platform/system/program_folder.h"
 
 namespace ztest {
@@ -48,7 +48,7 @@ const IsolatedUserFolders g_isolated_user_folders;
 
 // Engine starts in tests open no audio device unless a test installs another one.
 const bool g_null_sound = [] {
-    platform::SetSoundDeviceCreator(&platform::CreateNullSoundDevice);
+    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
     return true;
 }();
 
@@ -93,7 +93,7 @@ void PinLoadedLibraries() {
 
 void HeadlessTest::SetUp() {
     EngineCore::ResetForTests();
-    SetHgeBackend(HgeBackend::Headless);
+    InstallHgeBackend(&HeadlessBackend());
     hge_ = new HeadlessHge();
     EngineCore::AttachHgeForTests(hge_);
 }

@@ -9,8 +9,8 @@
 #include "engine/core/z_config.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_sound.h"
-#include "platform/sound/mixer/mixer_sound_device.h"
-#include "platform/sound/null/null_sound_device.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/headless/headless_sound.h"
 #include "tests/support/disk_audio.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sound_files.h"
@@ -97,7 +97,7 @@ private:
     }
     static void Record(const boost::format& f) { script.calls.push_back(f.str()); }
 
-    std::unique_ptr<platform::SoundDevice> inner_ = platform::CreateNullSoundDevice();
+    std::unique_ptr<platform::SoundDevice> inner_ = platform::CreateHeadlessSoundDevice();
 };
 
 RecordingDevice::Script RecordingDevice::script;
@@ -131,7 +131,7 @@ protected:
     }
     void TearDown() override {
         SM::Release();
-        platform::SetSoundDeviceCreator(&platform::CreateNullSoundDevice);
+        platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
         Run("SOUNDS = nil");
         EngineConfig::SetDefaults();
         HeadlessTest::TearDown();
@@ -431,7 +431,7 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         ASSERT_TRUE(Hge().System_Initiate());
-        platform::SetSoundDeviceCreator(&platform::CreateMixerSoundDevice);
+        platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
         EngineConfig::SetDefaults();
         EngineConfig::sound_volume = 100;
         EngineConfig::music_volume = 50;
@@ -450,7 +450,7 @@ protected:
     }
     void TearDown() override {
         SM::Release();
-        platform::SetSoundDeviceCreator(&platform::CreateNullSoundDevice);
+        platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
         Run("SOUNDS = nil");
         EngineConfig::SetDefaults();
         HeadlessTest::TearDown();

@@ -1,4 +1,4 @@
-#include "platform/sound/mixer/mixer_sound_device.h"
+#include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -536,6 +536,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> CreateMixerSoundDevice() { return std::make_unique<MixerSoundDevice>(); }
+std::unique_ptr<SoundDevice> CreateSdlSoundDevice() { return std::make_unique<MixerSoundDevice>(); }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/sound/null/null_sound_device.h"
+#include "platform/headless/headless_sound.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -178,6 +178,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> CreateNullSoundDevice() { return std::make_unique<NullSoundDevice>(); }
+std::unique_ptr<SoundDevice> CreateHeadlessSoundDevice() { return std::make_unique<NullSoundDevice>(); }
 
 }  // namespace platform

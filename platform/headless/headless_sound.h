@@ -13,6 +13,6 @@
 
 namespace platform {
 
-std::unique_ptr<SoundDevice> CreateNullSoundDevice();
+std::unique_ptr<SoundDevice> CreateHeadlessSoundDevice();
 
 }  // namespace platform

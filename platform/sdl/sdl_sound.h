@@ -18,6 +18,6 @@ namespace platform {
 inline constexpr int kMaxChannels = 256;
 
 // One device at a time: SDL2_mixer's output is process-wide.
-std::unique_ptr<SoundDevice> CreateMixerSoundDevice();
+std::unique_ptr<SoundDevice> CreateSdlSoundDevice();
 
 }  // namespace platform
