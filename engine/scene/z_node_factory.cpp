@@ -3,6 +3,7 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_sprite_node.h"
+#include "engine/scene/z_text_node.h"
 
 namespace z_engine {
 
@@ -24,6 +25,7 @@ NodeFactory::NodeFactory() {
     RegisterNode(BasicNode::kTypeId, &Make<BasicNode>);
     RegisterNode(SpriteNode::kTypeId, &Make<SpriteNode>);
     RegisterNode(AnimNode::kTypeId, &Make<AnimNode>);
+    RegisterNode(TextNode::kTypeId, &Make<TextNode>);
 }
 
 bool NodeFactory::RegisterNode(int type_id, const Creator& creator) {
