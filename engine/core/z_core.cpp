@@ -10,8 +10,10 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/fx/z_algorithm_registry.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
+#include "engine/scene/z_text_node.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
@@ -183,6 +185,8 @@ bool Init(HWND parent) {
     z_engine::InitTextures();
 
     // 16-19: the engine's managers.
+    z_engine::RegisterAlgorithms();
+    z_engine::TextNode::SetLineBreakMode(1);  // lines break at white space only
     return true;
 }
 
