@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "engine/resources/z_resource_manager.h"

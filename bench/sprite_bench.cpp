@@ -4,7 +4,7 @@
 // blend mode, so that every quad starts a new batch.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_sprite.h"
 #include "engine/resources/z_texture.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_input.h"
 #include "engine/core/z_userdata.h"
 #include "platform/sdl/sdl_backend.h"

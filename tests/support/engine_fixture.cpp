@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "platform/system/program_folder.h"
 
 namespace ztest {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "platform/hge/hge.h"
 #include "platform/system/program_folder.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_sprite.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "engine/fx/z_algorithm_registry.h"
 #include "engine/scene/z_text_node.h"
