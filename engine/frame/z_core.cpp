@@ -102,7 +102,7 @@ bool Init(HWND parent) {
     Lua& lua = Lua::Instance();
     if (lua.DoFile("z_title.lua") == 0) {
         LuaRef title = lua.GetGlobal("TITLE");
-        if (title.Type() == 5) {
+        if (title.IsTable()) {
             z_engine::ReadLuaString(ctx.title, title["title"]);
             z_engine::ReadLuaString(notice, title["copyright"]);
             z_engine::ReadLuaString(version, title["version"]);
