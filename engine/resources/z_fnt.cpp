@@ -10,9 +10,6 @@
 namespace z_engine {
 
 namespace {
-constexpr int kLuaNumber = 3;
-constexpr int kLuaTable = 5;
-
 std::unordered_map<std::string, FontPtr>& Cache() {
     static std::unordered_map<std::string, FontPtr> cache;
     return cache;
@@ -21,7 +18,7 @@ std::unordered_map<std::string, FontPtr>& Cache() {
 // Items 1..n of a Lua array; entries that are missing or no numbers, and all of them when the
 // value is no table, read 0.
 void ReadArray(const LuaRef& array, int n, std::vector<int>& out) {
-    if (array.Type() != kLuaTable) return;
+    if (!array.IsTable()) return;
     for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] = array[i + 1].ToInt();
 }
 }  // namespace
@@ -59,8 +56,8 @@ FontPtr LoadFont(const std::string& name) {
 
     FontPtr font(new CFont());
     const LuaRef fonts = Lua::Instance().GetGlobal("FONTS");
-    const LuaRef d = fonts.Type() == kLuaTable ? fonts[name] : fonts;
-    if (d.Type() != kLuaTable) {
+    const LuaRef d = fonts.IsTable() ? fonts[name] : fonts;
+    if (!d.IsTable()) {
         Z_LOGF(EngineLog::Error, boost::format("font descriptor [%1%] not found") % name);
         return font;
     }
@@ -86,10 +83,10 @@ FontPtr LoadFont(const std::string& name) {
     // Only numbers that name one of the font's symbols map a unit: anything else would send the
     // layout past the width tables.
     const LuaRef map = d["char_map"];
-    if (map.Type() == kLuaTable) {
+    if (map.IsTable()) {
         for (int c = 0; c < CFont::kCodeUnits; ++c) {
             const LuaRef v = map[c];
-            if (v.Type() != kLuaNumber) continue;
+            if (!v.Is(LuaType::Number)) continue;
             const int symbol = v.ToInt();
             if (symbol >= 0 && symbol < count) f.char_map_[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(symbol);
         }

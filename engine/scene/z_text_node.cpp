@@ -12,7 +12,6 @@
 namespace z_engine {
 
 namespace {
-constexpr int kLuaTable = 5;
 constexpr float kBackgroundZ = -0.1f;
 constexpr float kLetterZStep = 0.001f;
 
@@ -102,7 +101,7 @@ void TextNode::Load(const LuaRef& descriptor) {
     vivid_letters_ = descriptor["vivid_letters"].ToBool();
     SetText(descriptor["text"].ToString());
     const LuaRef algorithm = descriptor["algorithm"];
-    if (algorithm.Type() == kLuaTable) algorithm_ = CreateTextAlgorithm(algorithm);
+    if (algorithm.IsTable()) algorithm_ = CreateTextAlgorithm(algorithm);
 }
 
 void TextNode::SetText(const std::string& utf8) { SetTextWide(ToWide(utf8)); }
