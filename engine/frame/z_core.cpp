@@ -177,6 +177,7 @@ bool Init(HWND parent) {
 
     // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
     // the ones it draws on.
+    // Text and distortion algorithms by name, for the nodes' "algorithm" tables.
     z_engine::RegisterAlgorithms();
     z_engine::TextNode::SetLineBreakMode(1);  // lines break at white space only
     return true;

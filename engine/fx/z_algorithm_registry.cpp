@@ -1,5 +1,6 @@
 #include "engine/fx/z_algorithm_registry.h"
 
+#include "engine/fx/z_distortion.h"
 #include "engine/fx/z_text_algorithm.h"
 
 namespace z_engine {
@@ -9,13 +10,8 @@ AlgorithmRegistry<ITextAlgorithm>& TextAlgorithmRegistry() {
     return registry;
 }
 
-AlgorithmRegistry<IDistortionAlgorithm>& DistortionAlgorithmRegistry() {
-    static AlgorithmRegistry<IDistortionAlgorithm> registry;
-    return registry;
-}
-
 void RegisterAlgorithms() {
-    // The distortion algorithms' own registration ("flag", "twist", "rect", "wave") goes first.
+    RegisterDistortionAlgorithms();
     RegisterTextAlgorithms();
 }
 

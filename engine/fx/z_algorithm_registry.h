@@ -1,6 +1,6 @@
-// Registries of the per-frame animation algorithms, found by name: one for the letter animations
-// of text nodes, one for the mesh animations of distortion nodes. Both are filled once at engine
-// start by RegisterAlgorithms; a name keeps the first class registered under it.
+// The registry of text algorithms, found by name, and RegisterAlgorithms, which fills it and the
+// distortion algorithms' registry once at engine start. A name keeps the first class registered
+// under it.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,6 @@
 namespace z_engine {
 
 class ITextAlgorithm;
-class IDistortionAlgorithm;
 
 template <class T>
 class AlgorithmRegistry {
@@ -46,10 +45,9 @@ private:
 
 // Built on first use, destroyed at exit.
 AlgorithmRegistry<ITextAlgorithm>& TextAlgorithmRegistry();
-AlgorithmRegistry<IDistortionAlgorithm>& DistortionAlgorithmRegistry();
 
-// The engine start's registration of every algorithm class: the distortion algorithms, then the
-// text algorithms "wave", "zoom" and "move".
+// The engine start's registration of every algorithm class: the distortion algorithms ("flag",
+// "twist", "rect", "wave"), then the text algorithms ("wave", "zoom", "move").
 void RegisterAlgorithms();
 
 }  // namespace z_engine

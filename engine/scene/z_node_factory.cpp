@@ -2,6 +2,8 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/scene/z_distortion_node.h"
+#include "engine/scene/z_lightning_node.h"
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
 
@@ -24,6 +26,8 @@ NodeFactory::NodeFactory() {
     RegisterNode(SpriteNode::kTypeId, &Make<SpriteNode>);
     RegisterNode(AnimNode::kTypeId, &Make<AnimNode>);
     RegisterNode(TextNode::kTypeId, &Make<TextNode>);
+    RegisterNode(DistortionNode::kTypeId, &Make<DistortionNode>);
+    RegisterNode(LightningNode::kTypeId, &Make<LightningNode>);
 }
 
 bool NodeFactory::RegisterNode(int type_id, const Creator& creator) {
