@@ -154,7 +154,7 @@ TEST_F(ConfigTest, SavedValuesReadBackAtTheNextStart) {
     Start();
     SetValues({16, false, true, 0, 77});
     EngineCore::Shutdown();
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId(kProduct);
     EngineConfig::SetDefaults();
