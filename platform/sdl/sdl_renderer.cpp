@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -60,6 +61,18 @@ std::string FragmentShader(int units, bool indexed) {
     return s;
 }
 
+// A batch of one texture and no colour add: the plain form, which software rasterisers run
+// through their fastest path.
+constexpr const char* kSingleFragmentShader = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_texcoord;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_texcoord) * v_color;
+}
+)";
+
 std::string CompileShader(const GlApi& gl, GLenum type, const char* source, GLuint& shader) {
     shader = gl.CreateShader(type);
     gl.ShaderSource(shader, 1, &source, nullptr);
@@ -83,6 +96,28 @@ bool ShadesEachPrimitiveApart(const GlApi& gl) {
     return RendererIs(gl, "llvmpipe") && version && version[0] >= '4' && version[0] <= '9';
 }
 
+std::string LinkProgram(const GlApi& gl, const char* fragment, GLuint& program) {
+    GLuint vs = 0, fs = 0;
+    std::string error = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, vs);
+    if (error.empty()) error = CompileShader(gl, GL_FRAGMENT_SHADER, fragment, fs);
+    if (error.empty()) {
+        program = gl.CreateProgram();
+        gl.AttachShader(program, vs);
+        gl.AttachShader(program, fs);
+        gl.LinkProgram(program);
+        GLint ok = GL_FALSE;
+        gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (ok != GL_TRUE) {
+            char log[1024] = {};
+            gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
+            error = std::string("shader link failed: ") + log;
+        }
+    }
+    if (vs) gl.DeleteShader(vs);
+    if (fs) gl.DeleteShader(fs);
+    return error;
+}
+
 // The state a batch needs of GL's blending: the blend function and, with the z-buffer on,
 // whether depth is written.
 int BlendState(int blend, bool zbuffer) { return (blend & BLEND_ALPHABLEND) | (zbuffer ? blend & BLEND_ZWRITE : 0); }
@@ -102,6 +137,7 @@ Viewport FitCanvas(int canvas_w, int canvas_h, int out_w, int out_h) {
 
 GlRenderer::~GlRenderer() {
     if (program_) gl_.DeleteProgram(program_);
+    if (single_program_) gl_.DeleteProgram(single_program_);
     if (vao_) gl_.DeleteVertexArrays(1, &vao_);
     if (vbo_) gl_.DeleteBuffers(1, &vbo_);
     if (ibo_) gl_.DeleteBuffers(1, &ibo_);
@@ -123,35 +159,25 @@ std::string GlRenderer::Init(int canvas_w, int canvas_h) {
         if (indexed && !ShadesEachPrimitiveApart(gl_)) continue;
         if (program_) gl_.DeleteProgram(program_);
         program_ = 0;
-        const std::string fragment = FragmentShader(unit_count_, indexed);
-        GLuint vs = 0, fs = 0;
-        error = CompileShader(gl_, GL_VERTEX_SHADER, kVertexShader, vs);
-        if (error.empty()) error = CompileShader(gl_, GL_FRAGMENT_SHADER, fragment.c_str(), fs);
-        if (error.empty()) {
-            program_ = gl_.CreateProgram();
-            gl_.AttachShader(program_, vs);
-            gl_.AttachShader(program_, fs);
-            gl_.LinkProgram(program_);
-            GLint ok = GL_FALSE;
-            gl_.GetProgramiv(program_, GL_LINK_STATUS, &ok);
-            if (ok != GL_TRUE) {
-                char log[1024] = {};
-                gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
-                error = std::string("shader link failed: ") + log;
-            }
-        }
-        if (vs) gl_.DeleteShader(vs);
-        if (fs) gl_.DeleteShader(fs);
+        error = LinkProgram(gl_, FragmentShader(unit_count_, indexed).c_str(), program_);
         if (error.empty()) break;
     }
+    if (error.empty()) error = LinkProgram(gl_, kSingleFragmentShader, single_program_);
     if (!error.empty()) return error;
 
-    gl_.UseProgram(program_);
-    gl_.Uniform2f(gl_.GetUniformLocation(program_, "u_canvas"), static_cast<float>(canvas_w),
-                  static_cast<float>(canvas_h));
+    const auto canvas_size = [&](GLuint program) {
+        gl_.UseProgram(program);
+        gl_.Uniform2f(gl_.GetUniformLocation(program, "u_canvas"), static_cast<float>(canvas_w),
+                      static_cast<float>(canvas_h));
+    };
+    canvas_size(single_program_);
+    single_unit_uniform_ = gl_.GetUniformLocation(single_program_, "u_texture");
+    gl_.Uniform1i(single_unit_uniform_, 0);
+    canvas_size(program_);
     std::array<GLint, kMaxUnits> unit_numbers{};
     for (int i = 0; i < unit_count_; ++i) unit_numbers[static_cast<std::size_t>(i)] = i;
     gl_.Uniform1iv(gl_.GetUniformLocation(program_, "u_textures"), unit_count_, unit_numbers.data());
+    used_program_ = program_;
 
     // Each draw call takes its vertices from the ring at a base vertex; indices repeat the quad
     // pattern 0-1-2, 0-2-3 and never change.
@@ -319,6 +345,7 @@ void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned text
     if (vertices_.empty()) batch_blend_ = blend_state;
     const std::uint32_t unit_flags = static_cast<std::uint32_t>(UnitFor(texture ? texture : white_texture_)) |
                                      ((blend & BLEND_COLORADD) ? kColorAddFlag : 0u);
+    batch_color_add_ |= (blend & BLEND_COLORADD) != 0;
     const std::size_t first = vertices_.size();
     vertices_.resize(first + 4);
     GpuVertex* out = &vertices_[first];
@@ -344,9 +371,21 @@ void GlRenderer::ApplyBlend(int blend_state) {
 }
 
 void GlRenderer::Flush() {
+    const std::uint32_t units = batch_units_;
     batch_units_ = 0;
     if (vertices_.empty()) return;
     ApplyBlend(batch_blend_);
+    const bool single = !batch_color_add_ && (units & (units - 1)) == 0;
+    batch_color_add_ = false;
+    const unsigned program = single ? single_program_ : program_;
+    if (program != used_program_) {
+        gl_.UseProgram(program);
+        used_program_ = program;
+    }
+    if (single && std::countr_zero(units) != single_unit_) {
+        single_unit_ = std::countr_zero(units);
+        gl_.Uniform1i(single_unit_uniform_, single_unit_);
+    }
     const int count = static_cast<int>(vertices_.size());
     if (ring_next_ + count > ring_vertices_) {
         // Orphaned: draws still reading the old storage keep it, the ring starts over.

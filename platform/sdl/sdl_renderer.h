@@ -107,6 +107,10 @@ private:
     int canvas_w_ = 0, canvas_h_ = 0;
     int max_texture_size_ = 0;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+    unsigned single_program_ = 0;  // for batches of one texture without colour add
+    int single_unit_uniform_ = -1;
+    int single_unit_ = 0;  // the unit it samples
+    unsigned used_program_ = 0;
     unsigned white_texture_ = 0, sampler_ = 0;
     bool frame_kept_after_swap_ = false;
     unsigned drawn_buffer_ = 0;  // the buffer drawn into (GL_BACK, or GL_FRONT when single-buffered)
@@ -131,6 +135,7 @@ private:
 
     std::vector<GpuVertex> vertices_;
     int batch_blend_ = 0;
+    bool batch_color_add_ = false;
     bool in_scene_ = false;
     int ring_vertices_ = 0;  // capacity of the vertex ring
     int ring_next_ = 0;      // first free vertex in it

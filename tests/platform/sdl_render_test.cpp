@@ -82,9 +82,9 @@ TEST_F(sdl_window, BatchingCountsDrawCalls) {
 
     const int units = sdl_->TexturesPerBatch();
     ASSERT_GE(units, 2);
-    std::vector<HTEXTURE> many;  // one texture more than a call can sample
-    for (int i = 0; i <= units; ++i) many.push_back(hge_->Texture_Create(1, 1));
-    const HTEXTURE a = many[0], b = many[1];
+    const HTEXTURE a = hge_->Texture_Create(1, 1), b = hge_->Texture_Create(1, 1);
+    std::vector<HTEXTURE> many = {a, b};  // one texture more than a call can sample
+    while (static_cast<int>(many.size()) <= units) many.push_back(hge_->Texture_Create(1, 1));
     struct Prim {
         HTEXTURE tex;
         int blend;
@@ -136,7 +136,9 @@ TEST_F(sdl_window, BatchingCountsDrawCalls) {
         }
         // Textures stay bound between scenes: the same scene again binds none, unless it needs
         // more than a call can sample.
-        if (c.prims.size() <= static_cast<std::size_t>(units)) EXPECT_EQ(sdl_->FrameStats().texture_binds, 0);
+        if (c.prims.size() <= static_cast<std::size_t>(units)) {
+            EXPECT_EQ(sdl_->FrameStats().texture_binds, 0);
+        }
     }
     hge_->System_SetState(HGE_ZBUFFER, false);
 }
