@@ -7,6 +7,8 @@
 
 #include "bench/render_compare/workload.h"
 #include "platform/hge/hge.h"
+#include "platform/hge/hge_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ bool Render() {
 
 int main(int argc, char** argv) {
     g_args = ParseArgs(argc, argv);
-    SetHgeBackend(HgeBackend::Sdl);
+    InstallHgeBackend(&SdlBackend());
     g_hge = hgeCreate(0x180);
     if (!g_hge) return 1;
     g_hge->System_SetState(HGE_WINDOWED, true);

@@ -308,7 +308,7 @@ void GlRenderer::BindUnit(int unit, unsigned texture) {
     ActivateUnit(unit);
     gl_.BindTexture(GL_TEXTURE_2D, texture);
     bound_[static_cast<std::size_t>(unit)] = texture;
-    ++stats_.texture_binds;
+    ++stats_.texture_switches;
 }
 
 int GlRenderer::UnitFor(unsigned texture) {

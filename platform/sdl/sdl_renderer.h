@@ -14,19 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/hge/backend_state.h"
 #include "platform/hge/hge_types.h"
 
 namespace sdl_backend {
 
 struct GlApi;
 
-// Counters of one scene.
-struct RenderStats {
-    int quads = 0;
-    int triples = 0;
-    int draw_calls = 0;     // batches actually drawn
-    int texture_binds = 0;  // textures bound to a unit; one left bound from before costs none
-};
+// Counters of one scene. The backends share the type; here texture_switches counts textures
+// bound to a unit (one still bound from an earlier batch or scene costs none).
+using RenderStats = platform::RenderStats;
 
 // Where a canvas of canvas_w x canvas_h lands in an output of out_w x out_h: the largest
 // aspect-keeping fit, centred (black borders around it).

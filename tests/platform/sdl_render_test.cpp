@@ -137,7 +137,7 @@ TEST_F(sdl_window, BatchingCountsDrawCalls) {
         // Textures stay bound between scenes: the same scene again binds none, unless it needs
         // more than a call can sample.
         if (c.prims.size() <= static_cast<std::size_t>(units)) {
-            EXPECT_EQ(sdl_->FrameStats().texture_binds, 0);
+            EXPECT_EQ(sdl_->FrameStats().texture_switches, 0);
         }
     }
     hge_->System_SetState(HGE_ZBUFFER, false);
