@@ -9,6 +9,7 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/fx/z_distortion.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "platform/system/clock.h"
@@ -100,7 +101,7 @@ bool Init(HWND parent) {
     Lua& lua = Lua::Instance();
     if (lua.DoFile("z_title.lua") == 0) {
         LuaRef title = lua.GetGlobal("TITLE");
-        if (title.Type() == 5) {
+        if (title.IsTable()) {
             z_engine::ReadLuaString(ctx.title, title["title"]);
             z_engine::ReadLuaString(notice, title["copyright"]);
             z_engine::ReadLuaString(version, title["version"]);
@@ -175,6 +176,8 @@ bool Init(HWND parent) {
 
     // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
     // the ones it draws on.
+    // Distortion algorithms by name, for the distortion nodes' "algorithm" tables.
+    z_engine::RegisterDistortionAlgorithms();
     return true;
 }
 

@@ -73,16 +73,17 @@ void main() {
 }
 )";
 
-std::string CompileShader(const GlApi& gl, GLenum type, const char* source, GLuint& shader) {
+bool CompileShader(const GlApi& gl, GLenum type, const char* source, GLuint& shader, std::string& error) {
     shader = gl.CreateShader(type);
     gl.ShaderSource(shader, 1, &source, nullptr);
     gl.CompileShader(shader);
     GLint ok = GL_FALSE;
     gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return {};
+    if (ok == GL_TRUE) return true;
     char log[1024] = {};
     gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-    return std::string("shader compile failed: ") + log;
+    error = std::string("shader compile failed: ") + log;
+    return false;
 }
 
 bool RendererIs(const GlApi& gl, const char* name) {
@@ -96,26 +97,27 @@ bool ShadesEachPrimitiveApart(const GlApi& gl) {
     return RendererIs(gl, "llvmpipe") && version && version[0] >= '4' && version[0] <= '9';
 }
 
-std::string LinkProgram(const GlApi& gl, const char* fragment, GLuint& program) {
+bool LinkProgram(const GlApi& gl, const char* fragment, GLuint& program, std::string& error) {
     GLuint vs = 0, fs = 0;
-    std::string error = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, vs);
-    if (error.empty()) error = CompileShader(gl, GL_FRAGMENT_SHADER, fragment, fs);
-    if (error.empty()) {
+    bool ok = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, vs, error) &&
+              CompileShader(gl, GL_FRAGMENT_SHADER, fragment, fs, error);
+    if (ok) {
         program = gl.CreateProgram();
         gl.AttachShader(program, vs);
         gl.AttachShader(program, fs);
         gl.LinkProgram(program);
-        GLint ok = GL_FALSE;
-        gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (ok != GL_TRUE) {
+        GLint linked = GL_FALSE;
+        gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
             char log[1024] = {};
             gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
             error = std::string("shader link failed: ") + log;
+            ok = false;
         }
     }
     if (vs) gl.DeleteShader(vs);
     if (fs) gl.DeleteShader(fs);
-    return error;
+    return ok;
 }
 
 // The state a batch needs of GL's blending: the blend function and, with the z-buffer on,
@@ -145,7 +147,7 @@ GlRenderer::~GlRenderer() {
     if (sampler_) gl_.DeleteSamplers(1, &sampler_);
 }
 
-std::string GlRenderer::Init(int canvas_w, int canvas_h) {
+bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     canvas_w_ = canvas_w;
     canvas_h_ = canvas_h;
 
@@ -154,16 +156,15 @@ std::string GlRenderer::Init(int canvas_w, int canvas_h) {
     // One unit stays apart for creating and updating textures.
     unit_count_ = std::clamp(units - 1, 1, kMaxUnits);
 
-    std::string error;
+    bool linked = false;
     for (const bool indexed : {true, false}) {
         if (indexed && !ShadesEachPrimitiveApart(gl_)) continue;
         if (program_) gl_.DeleteProgram(program_);
         program_ = 0;
-        error = LinkProgram(gl_, FragmentShader(unit_count_, indexed).c_str(), program_);
-        if (error.empty()) break;
+        linked = LinkProgram(gl_, FragmentShader(unit_count_, indexed).c_str(), program_, error);
+        if (linked) break;
     }
-    if (error.empty()) error = LinkProgram(gl_, kSingleFragmentShader, single_program_);
-    if (!error.empty()) return error;
+    if (!linked || !LinkProgram(gl_, kSingleFragmentShader, single_program_, error)) return false;
 
     const auto canvas_size = [&](GLuint program) {
         gl_.UseProgram(program);
@@ -238,7 +239,7 @@ std::string GlRenderer::Init(int canvas_w, int canvas_h) {
     gl_.DepthMask(GL_FALSE);
 
     vertices_.reserve(static_cast<std::size_t>(kMaxBatchQuads) * 4);
-    return {};
+    return true;
 }
 
 void GlRenderer::BeginScene(bool zbuffer, int drawable_w, int drawable_h) {

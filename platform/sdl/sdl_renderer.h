@@ -50,8 +50,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Builds the shader and the buffers. Empty on success, else the reason.
-    std::string Init(int canvas_w, int canvas_h);
+    // Builds the shaders and the buffers. False on failure, with the reason in error.
+    bool Init(int canvas_w, int canvas_h, std::string& error);
 
     // Starts a frame in a window whose drawable is drawable_w x drawable_h pixels.
     void BeginScene(bool zbuffer, int drawable_w, int drawable_h);
