@@ -145,7 +145,7 @@ TEST_F(SdlWindowTest, BatchingCountsDrawCalls) {
 
 // Sprites of several textures and blend modes overlap down a diagonal, each one later drawn over
 // the one before: the picture shows exactly the submitted order, in a third of the calls.
-TEST_F(sdl_window, InterleavedTexturesAndBlendsKeepTheDrawOrder) {
+TEST_F(SdlWindowTest, InterleavedTexturesAndBlendsKeepTheDrawOrder) {
     hge_->System_SetState(HGE_TEXTUREFILTER, false);
     const auto solid = [&](DWORD color) {
         const HTEXTURE t = hge_->Texture_Create(2, 2);
