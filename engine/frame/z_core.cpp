@@ -7,39 +7,23 @@
 #include "engine/core/z_input.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_sound.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/frame/z_core_state.h"
+#include "engine/fx/z_algorithm_registry.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
+#include "engine/scene/z_cursor.h"
+#include "engine/scene/z_text_node.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
 
 namespace {
 
-struct CoreState {
-    EngineCallback frame = nullptr;
-    EngineCallback render = nullptr;
-    EngineCallback focus_lost = nullptr;
-    EngineCallback focus_gain = nullptr;
-    EngineCallback gfx_restore = nullptr;
-    EngineCallback exit = nullptr;
-    EngineCallback mode_switch = nullptr;
-    std::string engine_version = "0.910 b2019-06-01";
-    std::string engine_config_file = "z_engine.lua";
-    std::uint16_t icon = 0;
-    bool instance_held = false;
-    bool instance_refused = false;  // another process owns the user files
-    bool exit_request = false;
-    bool portable = false;
-    bool log_enabled = true;
-    bool attached_for_tests = false;
-    std::int32_t update_time_total = 0;
-    std::int32_t render_time_total = 0;
-    std::int32_t frame_count = 0;
-};
 
-CoreState g;
+EngineCore::CoreState& g = EngineCore::State();
 // What the units below the frame read of it.
 z_engine::FrameContext& ctx = z_engine::Context();
 
@@ -173,8 +157,18 @@ bool Init(HWND parent) {
     // Textures: the default texture and the ones "z_engine.lua" describes.
     z_engine::InitTextures();
 
-    // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
-    // the ones it draws on.
+    // The cursor: its holder node and the system cursor names.
+    z_engine::CursorManager::Init();
+
+    // Sound, then the group volumes the configuration holds.
+    z_engine::SoundManager::Init();
+    z_engine::SoundManager::SetGroupVolume(0, EngineConfig::sound_volume);
+    z_engine::SoundManager::SetGroupVolume(1, EngineConfig::music_volume);
+
+    // Later subsystems (particles, fonts) start here, each after the ones it draws on.
+    // Text and distortion algorithms by name, for the nodes' "algorithm" tables.
+    z_engine::RegisterAlgorithms();
+    z_engine::TextNode::SetLineBreakMode(1);  // lines break at white space only
     return true;
 }
 
@@ -191,6 +185,8 @@ void Shutdown() {
     // The running instance owns "config.lua"; a refused start must not overwrite it.
     if (!g.instance_refused) EngineConfig::Save();
     z_engine::ResourceManager::UnloadAll();
+    z_engine::CursorManager::Release();
+    z_engine::SoundManager::Release();
     const float frames = static_cast<float>(g.frame_count);
     const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
     const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
@@ -235,6 +231,8 @@ bool FrameFunc() {
     if (!ctx.has_focus) platform::SleepMs(50);
     const std::uint32_t start = platform::TimeGetTime();
     InputState::Update();
+    z_engine::CursorManager::Update();
+    z_engine::SoundManager::Update();
     z_engine::SingleInstance::Poll();
     if (g.frame) g.frame();
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
@@ -254,12 +252,14 @@ bool RenderFunc() {
 }
 
 bool FocusLostFunc() {
+    z_engine::SoundManager::PauseAll();
     ctx.has_focus = false;
     if (g.focus_lost) g.focus_lost();
     return false;
 }
 
 bool FocusGainFunc() {
+    z_engine::SoundManager::ResumeAll();
     ctx.has_focus = true;
     if (g.focus_gain) g.focus_gain();
     return false;
@@ -277,18 +277,9 @@ bool ModeSwitchFunc() {
     return g.mode_switch ? g.mode_switch() : true;
 }
 
-void ResetForTests() {
-    // Resources first, while the interface that made their textures is still there.
-    z_engine::ResourceManager::ResetForTests();
-    if (ctx.hge && !g.attached_for_tests) ctx.hge->Release();
-    if (g.instance_held) z_engine::SingleInstance::Release();
-    g = CoreState{};
-    ctx = z_engine::FrameContext{};
-}
-
-void AttachHgeForTests(HGE* hge) {
-    ctx.hge = hge;
-    g.attached_for_tests = hge != nullptr;
+CoreState& State() {
+    static CoreState state;
+    return state;
 }
 
 }  // namespace EngineCore

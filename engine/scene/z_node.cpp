@@ -7,6 +7,7 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_lua_writer.h"
 #include "engine/fx/z_fx.h"
 #include "engine/resources/z_sprite.h"
 #include "engine/scene/z_node_factory.h"
@@ -15,7 +16,7 @@
 namespace z_engine {
 
 namespace {
-constexpr int kLuaString = 4;constexpr float kFxOwnPoint = -1000.0f;
+constexpr float kFxOwnPoint = -1000.0f;
 }  // namespace
 
 bool ReadNodeData(const LuaRef& table, NodeTransform& out) {
@@ -32,6 +33,21 @@ bool ReadNodeData(const LuaRef& table, NodeTransform& out) {
     }
     ReadLuaColor(color, out.color);
     return true;
+}
+
+std::string WriteNodeData(const NodeTransform& t) {
+    using namespace LuaTableWriter;
+    std::string text = "node_data = { ";
+    text += "x = " + FloatText(t.x) + ", ";
+    text += "y = " + FloatText(t.y) + ", ";
+    text += "angle = " + FloatText(t.angle) + ", ";
+    text += "hscale = " + FloatText(t.hscale) + ", ";
+    text += "vscale = " + FloatText(t.vscale) + ", ";
+    std::string color = ColorText(t.color);
+    color.pop_back();  // the table's own separator follows
+    text += "color = " + color + ", ";
+    text += "z = " + FloatText(t.z) + " };";
+    return text;
 }
 
 BasicNode::BasicNode() = default;
@@ -80,7 +96,7 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
     LuaRef end = descriptor["fx_end_coords"];
     if (end.IsTable()) ReadLuaVector(fx_end_, end);
     LuaRef fx = descriptor["fx"];
-    if (fx.Type() == kLuaString) {
+    if (fx.Is(LuaType::String)) {
         const std::string name = fx.ToString();
         if (!name.empty()) fx_ = boost::make_shared<CFX>(name, local_.x, local_.y, fx_end_.x, fx_end_.y);
     }
@@ -96,12 +112,34 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
         NodePtr child;
         if (item.IsTable())
             child = NodeFactory::Instance().LoadNode(item);
-        else if (item.Type() == kLuaString)
+        else if (item.Is(LuaType::String))
             child = NodeFactory::Instance().GetNode(item.ToString());
         else
             continue;  // neither a descriptor nor a name
         AddChild(child, true);
     }
+}
+
+std::string BasicNode::WriteCommonKeys() const {
+    using namespace LuaTableWriter;
+    std::string text = "id = " + QuotedText(id_) + "; ";
+    text += WriteNodeData(loaded_) + " ";
+    text += IntField("layer", layer_) + " ";
+    text += BoolField("vivid", vivid_) + " ";
+    text += BoolField("die_with_fx_stop", die_with_fx_stop_);
+    if (fx_end_.x != kFxOwnPoint || fx_end_.y != kFxOwnPoint)
+        text += " fx_end_coords = " + PairText(fx_end_.x, fx_end_.y) + ";";
+    return text;
+}
+
+std::string BasicNode::WriteChildren() const {
+    std::string text = "children = { ";
+    for (const NodePtr& child : children_) text += child->WriteDescriptor() + ", ";
+    return text + "};";
+}
+
+std::string BasicNode::WriteDescriptor() const {
+    return "{ " + LuaTableWriter::IntField("type", GetType()) + " " + WriteCommonKeys() + " " + WriteChildren() + " }";
 }
 
 void BasicNode::Release(BasicNode& child) const {

@@ -2,7 +2,10 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/scene/z_distortion_node.h"
+#include "engine/scene/z_lightning_node.h"
 #include "engine/scene/z_sprite_node.h"
+#include "engine/scene/z_text_node.h"
 
 namespace z_engine {
 
@@ -22,6 +25,9 @@ NodeFactory::NodeFactory() {
     RegisterNode(BasicNode::kTypeId, &Make<BasicNode>);
     RegisterNode(SpriteNode::kTypeId, &Make<SpriteNode>);
     RegisterNode(AnimNode::kTypeId, &Make<AnimNode>);
+    RegisterNode(TextNode::kTypeId, &Make<TextNode>);
+    RegisterNode(DistortionNode::kTypeId, &Make<DistortionNode>);
+    RegisterNode(LightningNode::kTypeId, &Make<LightningNode>);
 }
 
 bool NodeFactory::RegisterNode(int type_id, const Creator& creator) {

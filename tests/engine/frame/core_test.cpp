@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/z_config.h"
-#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_sound.h"
+#include "engine/frame/z_core.h"
+#include "engine/fx/z_algorithm_registry.h"
+#include "engine/fx/z_distortion.h"
+#include "engine/fx/z_distortion_registry.h"
+#include "engine/scene/z_cursor.h"
+#include "engine/scene/z_text_node.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
+#include "platform/headless/headless_sound.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording_sound.h"
 
 namespace {
 
@@ -56,12 +65,12 @@ protected:
     std::filesystem::path old_cwd = std::filesystem::current_path();
 
     void SetUp() override {
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         EngineConfig::SetDefaults();
         g_script = Script{};
-        platform::ClearShownErrorBoxes();
+        ClearHeadlessErrorBoxes();
         InstallHgeBackend(&HeadlessBackend());
-        platform::SetProgramFolderOverride(dir.Str());
+        SetHeadlessProgramFolder(dir.Str());
         EngineCore::SetProductId("CoreTest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         EngineCore::SetPortable(true);
         EngineCore::SetLogEnabled(true);
@@ -75,8 +84,8 @@ protected:
     void UseWindowedConfig() { dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false }"); }
 
     void TearDown() override {
-        EngineCore::ResetForTests();
-        platform::SetProgramFolderOverride("");
+        ztest::ResetEngine();
+        SetHeadlessProgramFolder("");
         std::filesystem::current_path(old_cwd);
     }
 
@@ -167,8 +176,8 @@ TEST_F(CoreTest, BrokenEngineConfigStopsInit) {
 TEST_F(CoreTest, FailingWindowShowsTheErrorBox) {
     HeadlessHge::FailNextInitiate("no display");
     EXPECT_FALSE(EngineCore::Init());
-    ASSERT_EQ(platform::ShownErrorBoxes().size(), 1u);
-    EXPECT_EQ(platform::ShownErrorBoxes()[0], "Error|no display");
+    ASSERT_EQ(HeadlessErrorBoxes().size(), 1u);
+    EXPECT_EQ(HeadlessErrorBoxes()[0], "Error|no display");
 }
 
 TEST_F(CoreTest, RequestExitInsideAFrameEndsTheLoopAfterThatFrame) {
@@ -304,6 +313,55 @@ TEST_F(CoreTest, LogDisabledOpensNoFile) {
     EXPECT_FALSE(Hge().LogLines().empty());  // lines are still formatted and handed over
     EngineCore::Shutdown();
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game.log"));
+}
+
+TEST_F(CoreTest, InitRegistersTheAlgorithmsAndBreaksLinesAtWhiteSpace) {
+    z_engine::TextNode::SetLineBreakMode(0);
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_EQ(z_engine::TextNode::GetLineBreakMode(), 1);
+    for (const char* name : {"wave", "zoom", "move"}) EXPECT_TRUE(z_engine::TextAlgorithmRegistry().Has(name)) << name;
+    for (const char* name : {"flag", "twist", "rect", "wave"}) {
+        const std::unique_ptr<z_engine::IDistortionAlgorithm> made(
+            z_engine::DistortionAlgorithmRegistry::Instance().Create(name));
+        ASSERT_TRUE(made) << name;
+        EXPECT_EQ(made->GetName(), name);
+    }
+}
+
+TEST_F(CoreTest, CursorAndSoundStartWithTheConfigurationFollowEachFrameAndSoundPausesWithoutFocus) {
+    namespace SM = z_engine::SoundManager;
+    namespace CM = z_engine::CursorManager;
+    ztest::RecordingDevice::script = ztest::RecordingDevice::Script{};
+    platform::SetSoundDeviceCreator([] { return std::make_unique<ztest::RecordingDevice>(); });
+    dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false, sound_volume = 30, music_volume = 70 }");
+    g_script.exit_after = 4;
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_TRUE(SM::IsEnabled());
+    EXPECT_EQ(SM::GetGroupVolume(0), 30);
+    EXPECT_EQ(SM::GetGroupVolume(2), 70);
+    ASSERT_TRUE(CM::GetHolder());
+
+    HeadlessHge& h = Hge();
+    bool paused_in_frame_2 = false;
+    h.SetBeforeFrame([&](int frame) {
+        if (frame == 1) h.SetMouse(40, 50);
+        if (frame == 2) h.LoseFocus();
+        if (frame == 3) {
+            paused_in_frame_2 = ztest::RecordingDevice::script.paused;
+            h.GainFocus();
+        }
+    });
+    EngineCore::Run();
+    EXPECT_TRUE(paused_in_frame_2);
+    EXPECT_FALSE(ztest::RecordingDevice::script.paused);
+    EXPECT_TRUE(CM::GetHolder()->IsRegistered());
+    EXPECT_EQ(CM::GetHolder()->GetPosition(), hgeVector(40, 50));
+
+    EngineCore::Shutdown();
+    EXPECT_FALSE(SM::IsEnabled());
+    EXPECT_EQ(SM::Device(), nullptr);
+    EXPECT_FALSE(CM::GetHolder());
+    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
 }
 
 }  // namespace
