@@ -1,3 +1,7 @@
 #include "game/app/game_entry.h"
+#include "platform/sdl/sdl_desktop.h"
 
-int main() { return GameMain(); }
+int main() {
+    platform::SetDesktopQuery(&sdl_backend::ReadDesktop);
+    return GameMain();
+}
