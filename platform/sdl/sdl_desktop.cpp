@@ -5,7 +5,8 @@
 namespace sdl_backend {
 
 bool ReadDesktop(platform::DesktopMetrics& out) {
-    // Started and stopped here: the window's own start counts the subsystem separately.
+    // Left started: the window's start counts the subsystem once more, and stopping it in between
+    // makes the video driver unload and load again, which now and then fails to reach the display.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_DisplayMode mode;
     SDL_Rect usable;
@@ -16,7 +17,6 @@ bool ReadDesktop(platform::DesktopMetrics& out) {
         out.work_width = usable.w;
         out.work_height = usable.h;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }
 
