@@ -1,6 +1,6 @@
 #include "game/app/game_init.h"
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_random.h"
 #include "game/app/awards.h"
 #include "game/app/game_frame.h"

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
+#include "tests/support/engine_reset.h"
 
 namespace ztest {
 

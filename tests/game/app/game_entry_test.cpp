@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/scene/z_node_factory.h"
 #include "game/app/game_entry.h"
 #include "game/app/game_log.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "game/app/game_frame.h"
 #include "game/app/game_log.h"
 #include "game/app/game_screen.h"

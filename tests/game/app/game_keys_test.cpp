@@ -6,6 +6,7 @@
 #include "engine/core/z_input.h"
 #include "game/app/game_keys.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/engine_reset.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class GameKeysTest : public ztest::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        InputState::ResetForTests();
+        ztest::ResetInput();
         for (KeyBinding* k : {&key_click, &key_any, &key_escape, &key_screenshot, &key_screen_log}) k->Clear();
         BindKeys();
         Hge().System_SetState(HGE_FRAMEFUNC, [] {

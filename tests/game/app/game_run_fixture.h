@@ -15,8 +15,10 @@
 #include <utility>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_input.h"
+#include "platform/headless/headless_backend.h"
+#include "tests/support/engine_reset.h"
 #include "engine/core/z_lua.h"
 #include "game/app/game_entry.h"
 #include "game/app/game_frame.h"
@@ -27,7 +29,6 @@
 #include "game/windows/a35_battle_card.h"
 #include "platform/headless/headless_hge.h"
 #include "platform/system/desktop.h"
-#include "platform/system/program_folder.h"
 #include "tests/engine/core/engine_start_fixture.h"
 #include "tests/support/engine_fixture.h"
 
@@ -96,12 +97,11 @@ protected:
         env_.Set("XDG_RUNTIME_DIR", Path("run"));
         env_.Set("HOME", Path("home"));
         env_.Set("TMPDIR", Path("tmp"));
-        platform::SetProgramFolderOverride(Path("program") + "/");
-        EngineCore::ResetForTests();
-        SetHgeBackend(HgeBackend::Headless);
+        SetHeadlessProgramFolder(Path("program") + "/");
+        ResetEngine();
+        InstallHgeBackend(&HeadlessBackend());
         EngineConfig::SetDefaults();
         z_engine::Lua::Instance().DoString("CONFIG = nil");
-        InputState::ResetForTests();
 
         // The game's globals live for the whole process; each run starts them fresh.
         Dispatch = GameDispatchState{};
@@ -125,8 +125,8 @@ protected:
         ResetWindowHandlers();
         platform::SetDesktopQuery(nullptr);
         game_run::script = nullptr;
-        EngineCore::ResetForTests();
-        platform::SetProgramFolderOverride("");
+        ResetEngine();
+        SetHeadlessProgramFolder("");
         std::filesystem::current_path(old_cwd_);
     }
 
