@@ -29,7 +29,7 @@
 #include "game/windows/a35_battle_card.h"
 #include "platform/headless/headless_hge.h"
 #include "platform/system/desktop.h"
-#include "tests/engine/core/engine_start_fixture.h"
+#include "tests/support/engine_start_fixture.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ztest {
