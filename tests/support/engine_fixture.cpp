@@ -86,7 +86,7 @@ void PinLoadedLibraries() {
 
 void HeadlessTest::SetUp() {
     EngineCore::ResetForTests();
-    SetHgeBackend(HgeBackend::Headless);
+    InstallHgeBackend(&HeadlessBackend());
     hge_ = new HeadlessHge();
     EngineCore::AttachHgeForTests(hge_);
 }

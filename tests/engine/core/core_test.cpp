@@ -60,7 +60,7 @@ protected:
         EngineConfig::SetDefaults();
         g_script = Script{};
         platform::ClearShownErrorBoxes();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
         platform::SetProgramFolderOverride(dir.Str());
         EngineCore::SetProductId("CoreTest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         EngineCore::SetPortable(true);

@@ -70,7 +70,7 @@ protected:
         platform::SetProgramFolderOverride(Path("program") + "/");
 
         EngineCore::ResetForTests();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
         EngineCore::SetFrameFunc(&EngineStartTestFrame);
         EngineCore::SetRenderFunc(&EngineStartTestFrame);
         EngineCore::SetProductId(kProduct);

@@ -216,7 +216,7 @@ protected:
     void SetUp() override {
         cwd_ = std::filesystem::current_path();
         EngineCore::ResetForTests();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
         platform::SetProgramFolderOverride(dir_.Str() + "/");
     }
     void TearDown() override {
