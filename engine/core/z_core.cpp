@@ -15,6 +15,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/user_folders.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ struct CoreState {
     std::string engine_config_file = "z_engine.lua";
     std::uint16_t icon = 0;
     bool instance_held = false;
-    bool instance_refused = false;  // another process owns the user files
+    bool instance_refused = false;  // another process owns the user files, or none can be guarded
+    bool another_instance = false;
     bool zbuffer = false;
     bool exit_request = false;
     bool portable = false;
@@ -87,10 +89,17 @@ bool Init(HWND parent) {
         return false;
     }
 
-    // 3.
+    // 3. Outside portable mode the program folder is never written: with no per-user folder the
+    // program cannot keep its settings, and says so.
     std::wstring folder;
     if (g.portable || !z_engine::FindUserDataFolder(g.product_id, folder))
         folder = z_engine::FallbackUserDataFolder(g.portable, g.product_id, g.program_folder);
+    if (g.portable) platform::MakeFolders(z_engine::ToNarrow(folder));
+    if (folder.empty()) {
+        Z_LOG(EngineLog::Critical, "can't create user data folder");
+        ShowError("Error", "Can't create a folder for the user's data. Check that HOME is set and writable.");
+        return false;
+    }
     g.user_data_folder = folder;
 
     // 4.
@@ -117,11 +126,24 @@ bool Init(HWND parent) {
     }
 
     // 8.
-    if (!z_engine::SingleInstance::Acquire(g.product_id)) {
-        g.instance_refused = true;
-        return false;
+    switch (z_engine::SingleInstance::Acquire(g.product_id, g.user_data_folder)) {
+        case z_engine::SingleInstance::Result::Acquired:
+            break;
+        case z_engine::SingleInstance::Result::Running:
+            g.instance_refused = true;
+            g.another_instance = true;
+            return false;
+        case z_engine::SingleInstance::Result::Failed:
+            // Unguarded, two processes could write the same saves: refuse rather than risk them.
+            g.instance_refused = true;
+            Z_LOG(EngineLog::Critical, "can't lock user data folder");
+            ShowError("Error", "Can't lock the folder of the user's data: " +
+                                   z_engine::ToNarrow(g.user_data_folder));
+            return false;
     }
     g.instance_held = true;
+    // A save interrupted by a crash left its temporary file; the real file is whole.
+    z_engine::RemoveInterruptedSaves(g.user_data_folder);
 
     // 9.
     EngineLog::WriteLine((boost::format("%1% v.%2%\npowered by z_engine v.%3%\n%4%") % g.title % version %
@@ -131,12 +153,14 @@ bool Init(HWND parent) {
     // 10.
     if (!g.frame) {
         Z_LOG(EngineLog::Critical, "frame function not set");
+        ShowError("Error", "frame function not set");
         return false;
     }
 
-    // 11.
+    // 11. The log is off in the game: a failed start says why in a box as well.
     if (lua.DoFile(g.engine_config_file) != 0) {
         Z_LOG(EngineLog::Critical, "can't load engine config file");
+        ShowError("Error", "can't load engine config file " + g.engine_config_file);
         return false;
     }
 
@@ -213,6 +237,8 @@ void Shutdown() {
 }
 
 void RequestExit() { g.exit_request = true; }
+
+bool AnotherInstanceRuns() { return g.another_instance; }
 
 void LoadParticleTemplates() {}
 

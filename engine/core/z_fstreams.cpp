@@ -200,9 +200,30 @@ boost::shared_ptr<IStream> OpenProgramFile(const std::wstring& name) {
     return boost::shared_ptr<IStream>(new IFileStream(path));
 }
 
+namespace {
+constexpr const char* kTempInfix = ".tmp.";
+constexpr std::size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
+}  // namespace
+
+void RemoveInterruptedSaves(const std::wstring& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(ToNarrow(folder), ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t at = name.rfind(kTempInfix);
+        if (at == std::string::npos || at == 0 || name.size() != at + std::strlen(kTempInfix) + kTempSuffixLength)
+            continue;
+        std::error_code type_error;
+        if (!entry.is_regular_file(type_error) || entry.is_symlink(type_error)) continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            Z_LOGF(EngineLog::Notice, boost::format("removed unfinished save [%1%]") % entry.path().string());
+    }
+}
+
 bool WriteFileAtomic(const std::wstring& path, const std::string& content) {
     const std::string target = ToNarrow(path);
-    std::string temp = target + ".tmp.XXXXXX";
+    std::string temp = target + kTempInfix + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     bool ok = true;

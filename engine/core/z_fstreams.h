@@ -130,6 +130,10 @@ bool IsAbsolutePath(const std::wstring& path);  // leading '/'
 std::wstring PathJoin(const std::wstring& root, const std::wstring& name);
 boost::shared_ptr<IStream> OpenProgramFile(const std::wstring& name);
 
+// Removes the temporary files WriteFileAtomic leaves in a folder when the process dies in the
+// middle of a save (the saved file itself is whole: the old or the new one).
+void RemoveInterruptedSaves(const std::wstring& folder);
+
 // Replaces a file whole: the text goes to a temporary file in the same folder, which is flushed
 // to the disk and renamed over the old one, so a crash or a full disk never leaves half a file.
 // False (and the old file untouched) on any failure.

@@ -265,7 +265,9 @@ LuaData LoadLuaData(const std::string& text, const std::string& chunk_name) {
     // Slot 1: the globals, which start empty in a state without libraries.
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     data.holder_->globals.emplace(L, 1);
-    int status = LoadChunk(L, text.data(), text.size(), ("=" + chunk_name).c_str());
+    // A path is shown by its end, as Lua shows file names; any other name whole.
+    const std::string name = (chunk_name.empty() || chunk_name[0] != '/' ? "=" : "@") + chunk_name;
+    int status = LoadChunk(L, text.data(), text.size(), name.c_str());
     if (status == 0) status = LuaAllocator::ProtectedRun(lua, LUA_MULTRET);
     if (status != 0) {
         data.error_ = PopError(L);
