@@ -146,11 +146,12 @@ struct LuaAllocator {
 
 // ---- Lua
 
-Lua::Lua(Kind kind) {
+Lua::Lua(Kind kind, long instruction_limit) {
     if (kind == Kind::Bare) {
         memory_limit_ = kBareMemoryLimit;
         instruction_limit_ = kBareInstructionLimit;
     }
+    if (instruction_limit > 0) instruction_limit_ = instruction_limit;
     state_ = lua_newstate(&LuaAllocator::Alloc, this);
     if (!state_) throw Error();
     lua_atpanic(state_, &Panic);

@@ -35,7 +35,9 @@ public:
         Bare,  // outside data: no library, tighter limits
     };
 
-    explicit Lua(Kind kind = Kind::Data);  // throws Lua::Error when no state can be made
+    // Throws Lua::Error when no state can be made. A positive instruction limit replaces the
+    // kind's own (a caller that runs many small chunks may want a tighter one).
+    explicit Lua(Kind kind = Kind::Data, long instruction_limit = 0);
     ~Lua();
     Lua(const Lua&) = delete;
     Lua& operator=(const Lua&) = delete;
