@@ -280,7 +280,13 @@ bool FrameFunc() {
     const std::uint32_t start = platform::TimeGetTime();
     InputState::Update();
     z_engine::SingleInstance::Poll();
-    if (g.frame) g.frame();
+    // Descriptors are data anyone can edit: one that is malformed costs its frame's work, never
+    // the process.
+    try {
+        if (g.frame) g.frame();
+    } catch (const z_engine::Lua::Error&) {
+        Z_LOG(EngineLog::Error, "malformed descriptor read in the frame function");
+    }
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
     g.frame_count += 1;
     return g.exit_request;
@@ -289,7 +295,11 @@ bool FrameFunc() {
 bool RenderFunc() {
     const std::uint32_t start = platform::TimeGetTime();
     if (g.hge && g.hge->Gfx_BeginScene(0)) {
-        if (g.render) g.render();
+        try {
+            if (g.render) g.render();
+        } catch (const z_engine::Lua::Error&) {
+            Z_LOG(EngineLog::Error, "malformed descriptor read in the render function");
+        }
         g.hge->Gfx_EndScene();
         EngineConfig::fullscreen = !g.hge->System_GetState(HGE_WINDOWED);
     }

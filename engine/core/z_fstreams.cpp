@@ -85,14 +85,33 @@ OStream& OStream::WriteString(OStream& stream, const std::string& text) {
     return stream;
 }
 
-OFileStream::OFileStream(const std::string& path, bool text) {
-    file_ = std::fopen(path.c_str(), text ? "wt" : "wb");
+namespace {
+
+// fopen "w" on a named pipe with no reader blocks: opened without blocking, the pipe fails at
+// once, and only a regular file is written.
+std::FILE* OpenForWriting(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
+}
+
+}  // namespace
+
+OFileStream::OFileStream(const std::string& path, bool /*text: no translation on this system*/) {
+    file_ = OpenForWriting(path);
     if (!file_) Z_LOGF(EngineLog::Error, boost::format("can't open file [%1%] for writing") % path);
 }
 
-OFileStream::OFileStream(const std::wstring& path, bool text) {
-    file_ = std::fopen(ToNarrow(path).c_str(), text ? "wt" : "wb");
-}
+OFileStream::OFileStream(const std::wstring& path, bool) { file_ = OpenForWriting(ToNarrow(path)); }
 
 OFileStream::~OFileStream() { Close(); }
 

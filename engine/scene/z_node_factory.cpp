@@ -88,6 +88,16 @@ bool NodeFactory::MayBuild(const std::string& name) {
     return false;
 }
 
+void NodeFactory::Load(BasicNode& node, const LuaRef& descriptor, const std::string& name) {
+    // A value that is no table where one is expected leaves the node as far as it was loaded.
+    try {
+        node.LoadDescriptor(descriptor);
+    } catch (const Lua::Error&) {
+        Z_LOGF(EngineLog::Error, boost::format("node [%1%] has a malformed descriptor") %
+                                     (name.empty() ? node.GetId() : name));
+    }
+}
+
 namespace {
 // "NODES"[name]; nil when there is no "NODES" table.
 LuaRef Descriptor(const std::string& name) {
@@ -105,7 +115,7 @@ NodePtr NodeFactory::GetNode(const std::string& name) {
     if (!MayBuild(name)) return CreateBasicNode();
     Building level(*this, &name);
     NodePtr node = CreateNode(d["type"].ToInt());
-    node->LoadDescriptor(d);
+    Load(*node, d, name);
     return node;
 }
 
@@ -120,7 +130,7 @@ NodePtr NodeFactory::GetNodeOfType(int type_id, const std::string& name) {
     if (type == type_id) {
         if (!MayBuild(name)) return node;
         Building level(*this, &name);
-        node->LoadDescriptor(d);
+        Load(*node, d, name);
     } else {
         Z_LOGF(EngineLog::Error, boost::format("node [%1%] has type %2%, required type %3%") % name % type % type_id);
     }
@@ -135,7 +145,7 @@ NodePtr NodeFactory::LoadNode(const LuaRef& descriptor) {
     if (!MayBuild("")) return CreateBasicNode();
     Building level(*this, nullptr);
     NodePtr node = CreateNode(descriptor["type"].ToInt());
-    node->LoadDescriptor(descriptor);
+    Load(*node, descriptor, "");
     return node;
 }
 

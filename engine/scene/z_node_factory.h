@@ -61,6 +61,7 @@ private:
     class Building;
     // False (and logged once per tree) when the descriptor must not be built here.
     bool MayBuild(const std::string& name);
+    static void Load(BasicNode& node, const LuaRef& descriptor, const std::string& name);
 
     std::unordered_map<int, Creator> creators_;
     int depth_ = 0;

@@ -131,6 +131,13 @@ TEST_F(NodeFactoryTest, AnUnregisteredKindGivesItsOwnClass) {
 
 namespace {
 
+constexpr int kStrictKind = 99;
+
+class StrictNode : public BasicNode {
+protected:
+    void Load(const LuaRef& descriptor) override { (void)descriptor["id"]["not_a_table"]; }
+};
+
 int Depth(const NodePtr& node) {
     int deepest = 0;
     for (int i = 0; i < node->GetChildCount(); ++i) deepest = std::max(deepest, Depth(node->GetChild(i)));
@@ -183,6 +190,16 @@ TEST_F(NodeFactoryTest, TreesThatLoopOrGrowWithoutEndStopWithOneLogLine) {
     const NodePtr pong = factory.GetNode("pong");
     ASSERT_EQ(pong->GetChildCount(), 2);
     EXPECT_EQ(pong->GetChild(1)->GetId(), "sprite");
+    // A kind whose loader indexes a value that is no table: that child stays as far as it was
+    // loaded, its parent and siblings go on.
+    factory.RegisterNode(kStrictKind, [] { return NodePtr(new StrictNode()); });
+    RunLua(R"(NODES.strict = { id = "strict", node_data = {}, children = { { type = 99, id = "kid", node_data = {} }, "sprite" } })");
+    Hge().ClearLog();
+    const NodePtr strict = factory.GetNode("strict");
+    ASSERT_EQ(strict->GetChildCount(), 2);
+    EXPECT_EQ(strict->GetChild(0)->GetId(), "kid");
+    EXPECT_EQ(strict->GetChild(1)->GetId(), "sprite");
+    EXPECT_EQ(CountLog("node [kid] has a malformed descriptor"), 1) << LogText();
     // A fresh tree counts from nothing again.
     Hge().ClearLog();
     EXPECT_EQ(factory.GetNode("mixed")->GetChildCount(), 4);
