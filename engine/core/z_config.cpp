@@ -38,9 +38,6 @@ void UseFallbackValues() {
     music_volume = 50;
 }
 
-constexpr int kLuaNil = 0;
-constexpr int kLuaTable = 5;
-
 // Save writes the defaults over the file at exit: a broken one is kept beside it first (the
 // latest broken file wins), so that the user's settings are never lost without a trace.
 void SetAside(const std::string& path) {
@@ -101,12 +98,12 @@ void Load() {
     if (!data.Ok()) Z_LOGF(EngineLog::Error, boost::format("can't do lua file [%1%]. error: %2%") % path % data.Error());
     // A chunk that runs but leaves no table is as broken as one that fails.
     const LuaRef config = data.Ok() ? data.Global("CONFIG") : LuaRef(nullptr, 0);
-    if (!data.Ok() || config.Type() != kLuaTable) {
+    if (!data.Ok() || !config.IsTable()) {
         UseFallbackValues();
         SetAside(path);
         return;
     }
-    const auto present = [](const LuaRef& value) { return value.Type() != kLuaNil; };
+    const auto present = [](const LuaRef& value) { return !value.IsNil(); };
 
     const LuaRef bpp = config["screen_bpp"];
     const int bpp_value = present(bpp) ? bpp.ToInt() : 32;

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "platform/headless/headless_hge.h"
 #include "tests/engine/core/engine_start_fixture.h"
 
@@ -155,7 +155,7 @@ TEST_F(ConfigTest, SavedValuesReadBackAtTheNextStart) {
     Start();
     SetValues({16, false, true, 0, 77});
     EngineCore::Shutdown();
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId(kProduct);
     EngineConfig::SetDefaults();
@@ -199,7 +199,7 @@ TEST_F(ConfigTest, CrashWhileWritingLeavesTheOldFileWhole) {
     // The next save goes through despite the leftover, and the next start removes it.
     EngineCore::Shutdown();
     EXPECT_NE(ReadFile(ConfigPath()).find("music_volume = 99;\n"), std::string::npos);
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId(kProduct);
     Start();
@@ -284,7 +284,7 @@ TEST_F(ConfigTest, OnlyTheLatestBrokenFileIsKeptAside) {
     WriteConfig("CONFIG = { first");
     Start();
     EngineCore::Shutdown();
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId(kProduct);
     WriteConfig("CONFIG = { second");
@@ -301,7 +301,7 @@ TEST_F(ConfigTest, PipeOrHugeSparseFileInPlaceOfTheConfigDoesNotStallTheStart) {
     EngineCore::Shutdown();
     EXPECT_TRUE(std::filesystem::is_regular_file(ConfigPath())) << "the save replaced the pipe";
 
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId(kProduct);
     std::filesystem::resize_file(ConfigPath(), 0xFFFFFFF0ull);  // 4 GiB, sparse

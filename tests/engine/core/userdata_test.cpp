@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/z_core.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
-#include "platform/system/message_box.h"
+#include "engine/frame/z_core.h"
+#include "platform/headless/headless_backend.h"
 #include "tests/engine/core/engine_start_fixture.h"
 
 extern char** environ;
@@ -129,12 +129,12 @@ TEST_F(UserDataFolderTest, WithNoPerUserFolderTheStartFailsAndTheProgramFolderSt
     env_.Set("HOME", root_.Write("home_file", "x"));
     root_.Write("tmp/" + std::to_string(::getuid()) + "-run", "planted");  // no private folder either
     const auto before = std::distance(fs::directory_iterator(Path("program")), fs::directory_iterator());
-    platform::ClearShownErrorBoxes();
+    ClearHeadlessErrorBoxes();
     EngineCore::SetLogEnabled(false);
     EXPECT_FALSE(EngineCore::Init());
     EngineCore::Shutdown();
-    ASSERT_EQ(platform::ShownErrorBoxes().size(), 1u);
-    EXPECT_NE(platform::ShownErrorBoxes()[0].find("Can't create a folder for the user's data"), std::string::npos);
+    ASSERT_EQ(HeadlessErrorBoxes().size(), 1u);
+    EXPECT_NE(HeadlessErrorBoxes()[0].find("Can't create a folder for the user's data"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(Path("program")), fs::directory_iterator()), before);
     EXPECT_FALSE(fs::exists(Path("program/userdata")));
     EXPECT_FALSE(fs::exists(Path("program/config.lua")));
@@ -146,7 +146,7 @@ TEST_F(UserDataFolderTest, EngineStartPicksTheFolder) {
     EngineCore::Shutdown();
     EXPECT_TRUE(fs::exists(UserFolder() + "/config.lua"));
 
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId("Portable");
     EngineCore::SetPortable(true);
@@ -300,12 +300,12 @@ TEST_F(SingleInstanceTest, LockThatCannotBeMadeFailsTheStartWithAMessage) {
     fs::create_directories(UserFolder() + "/QuillonGames." + std::string(kProduct) + ".lock");
     const std::string text = "CONFIG = { sound_volume = 3 };\n";
     WriteConfig(text);
-    platform::ClearShownErrorBoxes();
+    ClearHeadlessErrorBoxes();
     EXPECT_FALSE(EngineCore::Init());
     EngineCore::Shutdown();
     EXPECT_FALSE(EngineCore::AnotherInstanceRuns());
-    ASSERT_EQ(platform::ShownErrorBoxes().size(), 1u);
-    EXPECT_NE(platform::ShownErrorBoxes()[0].find("Can't lock the folder"), std::string::npos);
+    ASSERT_EQ(HeadlessErrorBoxes().size(), 1u);
+    EXPECT_NE(HeadlessErrorBoxes()[0].find("Can't lock the folder"), std::string::npos);
     EXPECT_EQ(ReadFile(ConfigPath()), text) << "an unguarded start writes nothing";
 }
 

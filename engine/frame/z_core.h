@@ -1,5 +1,6 @@
 // The engine's application frame: start-up, the main loop's frame and render functions, and
-// shutdown, over the platform interface.
+// shutdown, over the platform interface. It sits above every subsystem it starts; the units
+// below it read what it publishes through "engine/core/z_platform.h" and never include this.
 #pragma once
 
 #include <cstdint>
@@ -47,12 +48,6 @@ bool FocusGainFunc();
 bool GfxRestoreFunc();
 bool ExitFunc();
 bool ModeSwitchFunc();
-
-// Puts every piece of static state back to its value before any setter ran, releasing the
-// platform interface when one is held. Tests run Init/Run/Shutdown more than once per process.
-void ResetForTests();
-// Lets tests drive engine parts through a platform interface without running Init.
-void AttachHgeForTests(HGE* hge);
 
 }  // namespace EngineCore
 
