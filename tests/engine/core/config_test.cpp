@@ -11,7 +11,7 @@
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
 #include "platform/headless/headless_hge.h"
-#include "tests/engine/core/engine_start_fixture.h"
+#include "tests/support/engine_start_fixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core.h"
 #include "platform/headless/headless_backend.h"
-#include "tests/engine/core/engine_start_fixture.h"
+#include "tests/support/engine_start_fixture.h"
 
 extern char** environ;
 

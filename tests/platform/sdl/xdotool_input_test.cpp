@@ -24,7 +24,7 @@
 #include "engine/frame/z_core.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/instance_lock.h"
-#include "tests/engine/core/engine_start_fixture.h"
+#include "tests/support/engine_start_fixture.h"
 
 extern char** environ;
 
