@@ -2,10 +2,12 @@
 
 #include "engine/core/z_input_state.h"
 #include "engine/core/z_platform.h"
+#include "engine/core/z_sound.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_resource_manager_state.h"
+#include "engine/scene/z_cursor.h"
 
 namespace ztest {
 
@@ -17,6 +19,8 @@ void ResetEngine() {
     // Resources first, while the interface that made their textures is still there.
     ResetResources();
     ResetInput();
+    z_engine::CursorManager::Release();
+    z_engine::SoundManager::Release();
     z_engine::FrameContext& context = z_engine::Context();
     if (context.hge && !g_attached) context.hge->Release();
     EngineCore::CoreState& core = EngineCore::State();
