@@ -62,7 +62,8 @@ int GameMain() {
     EngineConfig::sound_volume = 50;
     EngineConfig::music_volume = 50;
 
-    if (EngineCore::Init(nullptr)) {
+    const bool started = EngineCore::Init(nullptr);
+    if (started) {
         // A size that does not fit the work area is only ever shown full screen.
         if (!GameScreen.window_fits) EngineCore::SetFullscreen(true);
         z_engine::NodeFactory::Instance().RegisterNode(kGameNodeType, &CreateRiviRUvidazeDaza);
@@ -73,5 +74,6 @@ int GameMain() {
         GameExit();
     }
     EngineCore::Shutdown();
-    return 0;
+    // A failed start has shown why; only a second start of a running game ends normally.
+    return started || EngineCore::AnotherInstanceRuns() ? 0 : 1;
 }
