@@ -109,7 +109,7 @@ TEST_F(GameEntryTest, RefusedSecondInstanceRunsNoGameCodeAndWritesNoSave) {
     ASSERT_EQ(other.Acquire(platform::UserRuntimeFolder(), "QuillonGames.VeldraRising_Tome2_GX"),
               platform::InstanceLock::Result::Acquired);
     GameLog::SetEnabled(true);
-    Run([](HeadlessHge&, int) { EngineCore::RequestExit(); });
+    EXPECT_EQ(Run([](HeadlessHge&, int) { EngineCore::RequestExit(); }), 0);  // not a failed start
     EXPECT_TRUE(AllCalls().empty());
     EXPECT_TRUE(WindowRegistry::IsClosed(13));
     for (const char* name : {"options.lua", "config.lua", "gameplay.log"})
