@@ -5,14 +5,18 @@
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_sound.h"
 #include "engine/frame/z_core.h"
 #include "engine/fx/z_algorithm_registry.h"
 #include "engine/fx/z_distortion.h"
 #include "engine/fx/z_distortion_registry.h"
+#include "engine/scene/z_cursor.h"
 #include "engine/scene/z_text_node.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
+#include "platform/headless/headless_sound.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording_sound.h"
 
 namespace {
 
@@ -26,11 +30,13 @@ struct Script {
     bool exit_allowed = true;
     int exit_calls = 0;
     int mode_switches = 0;
+    bool malformed = false;  // the callbacks index a value that is no table
 };
 Script g_script;
 
 bool Frame() {
     ++g_script.frames;
+    if (g_script.malformed && g_script.frames == 1) (void)z_engine::Lua::Instance().GetGlobal("ENGINE_LOADED")["x"];
     if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.frame_work_ms);
     if (g_script.frames == g_script.exit_after) EngineCore::RequestExit();
     return false;
@@ -38,6 +44,7 @@ bool Frame() {
 
 bool Render() {
     ++g_script.renders;
+    if (g_script.malformed && g_script.renders == 1) (void)z_engine::Lua::Instance().GetGlobal("ENGINE_LOADED")["x"];
     if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.render_work_ms);
     return false;
 }
@@ -184,6 +191,19 @@ TEST_F(CoreTest, RequestExitInsideAFrameEndsTheLoopAfterThatFrame) {
     EXPECT_EQ(g_script.renders, 2);  // the last frame is not drawn
 }
 
+TEST_F(CoreTest, AMalformedDescriptorCostsItsFrameNotTheProcess) {
+    g_script.malformed = true;
+    g_script.exit_after = 3;
+    ASSERT_TRUE(EngineCore::Init());
+    EngineCore::Run();
+    EXPECT_EQ(g_script.frames, 3);
+    EXPECT_EQ(g_script.renders, 2);
+    EngineCore::Shutdown();
+    const std::string log = dir.Read("game.log");
+    EXPECT_NE(log.find("malformed descriptor read in the frame function"), std::string::npos) << log;
+    EXPECT_NE(log.find("malformed descriptor read in the render function"), std::string::npos) << log;
+}
+
 TEST_F(CoreTest, RequestExitBeforeRunEndsAfterTheFirstFrame) {
     ASSERT_TRUE(EngineCore::Init());
     EngineCore::RequestExit();
@@ -322,6 +342,42 @@ TEST_F(CoreTest, InitRegistersTheAlgorithmsAndBreaksLinesAtWhiteSpace) {
         ASSERT_TRUE(made) << name;
         EXPECT_EQ(made->GetName(), name);
     }
+}
+
+TEST_F(CoreTest, CursorAndSoundStartWithTheConfigurationFollowEachFrameAndSoundPausesWithoutFocus) {
+    namespace SM = z_engine::SoundManager;
+    namespace CM = z_engine::CursorManager;
+    ztest::RecordingDevice::script = ztest::RecordingDevice::Script{};
+    platform::SetSoundDeviceCreator([] { return std::make_unique<ztest::RecordingDevice>(); });
+    dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false, sound_volume = 30, music_volume = 70 }");
+    g_script.exit_after = 4;
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_TRUE(SM::IsEnabled());
+    EXPECT_EQ(SM::GetGroupVolume(0), 30);
+    EXPECT_EQ(SM::GetGroupVolume(2), 70);
+    ASSERT_TRUE(CM::GetHolder());
+
+    HeadlessHge& h = Hge();
+    bool paused_in_frame_2 = false;
+    h.SetBeforeFrame([&](int frame) {
+        if (frame == 1) h.SetMouse(40, 50);
+        if (frame == 2) h.LoseFocus();
+        if (frame == 3) {
+            paused_in_frame_2 = ztest::RecordingDevice::script.paused;
+            h.GainFocus();
+        }
+    });
+    EngineCore::Run();
+    EXPECT_TRUE(paused_in_frame_2);
+    EXPECT_FALSE(ztest::RecordingDevice::script.paused);
+    EXPECT_TRUE(CM::GetHolder()->IsRegistered());
+    EXPECT_EQ(CM::GetHolder()->GetPosition(), hgeVector(40, 50));
+
+    EngineCore::Shutdown();
+    EXPECT_FALSE(SM::IsEnabled());
+    EXPECT_EQ(SM::Device(), nullptr);
+    EXPECT_FALSE(CM::GetHolder());
+    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
 }
 
 }  // namespace
