@@ -13,7 +13,7 @@ protected:
         SceneTest::SetUp();
         RunLua(R"(
 NODES = { spark = { id = "spark", node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
-          dying = { id = "dying", fx = "short", node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } } }
+          dying = { id = "dying", fx = "short", die_with_fx_stop = true, node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } } }
 FX = { short = { stopflags = 1, lifetime = 100, pos = { 0, 0, 0, 0 } },
        long = { stopflags = 1, lifetime = 100000, pos = { 0, 0, 0, 0 } } }
 )");
