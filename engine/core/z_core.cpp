@@ -10,6 +10,8 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/particles/z_factory_lua.h"
+#include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "platform/system/clock.h"
@@ -183,6 +185,8 @@ bool Init(HWND parent) {
     z_engine::InitTextures();
 
     // 16-19: the engine's managers.
+    z_engine::RegisterEmitterTypes();
+    z_engine::RegisterAffectorTypes();
     return true;
 }
 
@@ -198,6 +202,7 @@ void Shutdown() {
     if (!g.hge) return;
     // The running instance owns "config.lua"; a refused start must not overwrite it.
     if (!g.instance_refused) EngineConfig::Save();
+    ParticleTemplateManager::Clear();
     z_engine::ResourceManager::UnloadAll();
     const float frames = static_cast<float>(g.frame_count);
     const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
@@ -214,7 +219,7 @@ void Shutdown() {
 
 void RequestExit() { g.exit_request = true; }
 
-void LoadParticleTemplates() {}
+void LoadParticleTemplates() { ParticleTemplateManager::LoadTemplates(); }
 
 void SetFullscreen(bool full) {
     if (!g.hge) return;
@@ -296,7 +301,8 @@ bool ModeSwitchFunc() {
 }
 
 void ResetForTests() {
-    // Resources first, while the interface that made their textures is still there.
+    // Templates and resources first, while the interface that made their textures is still there.
+    ParticleTemplateManager::Clear();
     z_engine::ResourceManager::ResetForTests();
     if (g.hge && !g.attached_for_tests) g.hge->Release();
     if (g.instance_held) z_engine::SingleInstance::Release();

@@ -2,6 +2,7 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/scene/z_ps_node.h"
 #include "engine/scene/z_sprite_node.h"
 
 namespace z_engine {
@@ -24,6 +25,7 @@ NodeFactory::NodeFactory() {
     RegisterNode(BasicNode::kTypeId, &Make<BasicNode>);
     RegisterNode(SpriteNode::kTypeId, &Make<SpriteNode>);
     RegisterNode(AnimNode::kTypeId, &Make<AnimNode>);
+    RegisterNode(PSNode::kTypeId, &Make<PSNode>);
 }
 
 bool NodeFactory::RegisterNode(int type_id, const Creator& creator) {
