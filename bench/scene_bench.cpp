@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
 
 namespace {
@@ -24,7 +25,7 @@ class Screen {
 public:
     Screen() {
         EngineCore::ResetForTests();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
         hge_ = new HeadlessHge();
         EngineCore::AttachHgeForTests(hge_);
         hge_->System_Initiate();

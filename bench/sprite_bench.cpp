@@ -4,11 +4,13 @@
 // blend mode, so that every quad starts a new batch.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_sprite.h"
 #include "engine/resources/z_texture.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ void BM_SpriteQuadsHeadless(benchmark::State& state) {
 BENCHMARK(BM_SpriteQuadsHeadless)->Arg(0)->Arg(1);
 
 void BM_SpriteQuadsWindow(benchmark::State& state) {
-    SetHgeBackend(HgeBackend::Sdl);
+    InstallHgeBackend(&SdlBackend());
     HGE* hge = hgeCreate(0x180);
     if (!hge) {
         state.SkipWithError("no window backend");

@@ -1,7 +1,7 @@
 #include "game/app/game_entry.h"
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 
 namespace {
 

@@ -1,3 +1,7 @@
 #include "game/app/game_entry.h"
+#include "platform/sdl/sdl_backend.h"
 
-int main() { return GameMain(); }
+int main() {
+    InstallHgeBackend(&SdlBackend());
+    return GameMain();
+}

@@ -1,9 +1,7 @@
 #include "platform/headless/headless_hge.h"
 
 #include <cstdio>
-#include <fstream>
 
-#include "platform/system/clock.h"
 #include "platform/system/image_decode.h"
 
 namespace {
@@ -18,19 +16,9 @@ HeadlessHge* GetHeadlessHge() { return g_live; }
 HeadlessHge::HeadlessHge() {
     g_live = this;
     initiate_error_.swap(g_fail_next_initiate);
-    bool_states_[HGE_WINDOWED] = false;
-    bool_states_[HGE_USESOUND] = true;
-    bool_states_[HGE_SHOWSPLASH] = true;
-    int_states_[HGE_SCREENWIDTH] = 800;
-    int_states_[HGE_SCREENHEIGHT] = 600;
-    int_states_[HGE_SCREENBPP] = 32;
-    int_states_[FullscreenWidthState] = -1;
-    int_states_[FullscreenHeightState] = -1;
-    platform::SetClockOverride([this] { return clock_ms_; }, [this](std::uint32_t ms) { clock_ms_ += ms; });
 }
 
 HeadlessHge::~HeadlessHge() {
-    platform::SetClockOverride({}, {});
     if (g_live == this) g_live = nullptr;
 }
 
@@ -47,13 +35,11 @@ bool HeadlessHge::System_Initiate() {
         return false;
     }
     initiated_ = true;
-    if (!bool_states_[HGE_WINDOWED]) {
+    if (!states_.Get(HGE_WINDOWED)) {
         // Full screen takes the requested size, or the desktop's for -1.
-        int& w = int_states_[FullscreenWidthState];
-        int& h = int_states_[FullscreenHeightState];
-        if (w == -1 || h == -1) {
-            w = desktop_w_;
-            h = desktop_h_;
+        if (states_.Get(FullscreenWidthState) == -1 || states_.Get(FullscreenHeightState) == -1) {
+            states_.Set(FullscreenWidthState, desktop_w_);
+            states_.Set(FullscreenHeightState, desktop_h_);
         }
     }
     time_ = 0;
@@ -67,29 +53,26 @@ void HeadlessHge::System_Shutdown() {
 }
 
 void HeadlessHge::BeginFrameInput() {
-    frame_events_.swap(pending_events_);
-    pending_events_.clear();
+    frame_events_.TakeFrom(pending_events_);
     wheel_ = pending_wheel_;
     pending_wheel_ = 0;
-    last_char_ = 0;
-    for (const hgeInputEvent& e : frame_events_)
-        if (e.type == INPUT_KEYDOWN) last_char_ = e.chr;
+    last_char_ = frame_events_.LastChar();
 }
 
 bool HeadlessHge::StepFrame() {
     if (before_frame_) before_frame_(frames_run_);
     for (bool gained : pending_focus_) {
-        hgeCallback f = func_states_[gained ? HGE_FOCUSGAINFUNC : HGE_FOCUSLOSTFUNC];
+        hgeCallback f = states_.Get(gained ? HGE_FOCUSGAINFUNC : HGE_FOCUSLOSTFUNC);
         if (f) f();
     }
     pending_focus_.clear();
     if (mode_switch_requested_) {
         mode_switch_requested_ = false;
-        if (hgeCallback f = func_states_[ModeSwitchFuncState]) f();
+        if (hgeCallback f = states_.Get(ModeSwitchFuncState)) f();
     }
     if (close_requested_) {
         close_requested_ = false;
-        hgeCallback exit_func = func_states_[HGE_EXITFUNC];
+        hgeCallback exit_func = states_.Get(HGE_EXITFUNC);
         if (!exit_func || exit_func()) return false;
     }
     BeginFrameInput();
@@ -98,19 +81,15 @@ bool HeadlessHge::StepFrame() {
     fps_ = frame_delta_ > 0 ? static_cast<int>(1.0f / frame_delta_ + 0.5f) : 0;
     ++frames_run_;
     bool done = false;
-    if (hgeCallback frame = func_states_[HGE_FRAMEFUNC]) done = frame();
+    if (hgeCallback frame = states_.Get(HGE_FRAMEFUNC)) done = frame();
     if (done) return false;  // the last frame is not drawn
-    if (hgeCallback render = func_states_[HGE_RENDERFUNC]) render();
+    if (hgeCallback render = states_.Get(HGE_RENDERFUNC)) render();
     return true;
 }
 
 bool HeadlessHge::System_Start() {
-    if (!initiated_) {
-        error_ = "System_Start: System_Initiate was not called";
-        return false;
-    }
-    if (!func_states_[HGE_FRAMEFUNC]) {
-        error_ = "System_Start: no frame function";
+    if (std::string why = states_.StartError(initiated_); !why.empty()) {
+        error_ = why;
         return false;
     }
     for (int i = 0; i < max_frames_; ++i)
@@ -120,10 +99,7 @@ bool HeadlessHge::System_Start() {
 
 void HeadlessHge::System_Log(const char* text) {
     log_lines_.emplace_back(text ? text : "");
-    if (!log_file_.empty()) {
-        std::ofstream out(log_file_, std::ios::app | std::ios::binary);
-        out << (text ? text : "") << '\n';
-    }
+    states_.Log(text);
 }
 
 void HeadlessHge::System_Snapshot(const char* filename) {
@@ -131,29 +107,23 @@ void HeadlessHge::System_Snapshot(const char* filename) {
     last_snapshot_ = filename ? filename : "";
 }
 
-void HeadlessHge::System_SetState(hgeBoolState state, bool value) { bool_states_[state] = value; }
-void HeadlessHge::System_SetState(hgeFuncState state, hgeCallback value) { func_states_[state] = value; }
+void HeadlessHge::System_SetState(hgeBoolState state, bool value) { states_.Set(state, value); }
+void HeadlessHge::System_SetState(hgeFuncState state, hgeCallback value) { states_.Set(state, value); }
 void HeadlessHge::System_SetState(hgeHwndState state, HWND value) {
-    if (state == HGE_HWNDPARENT) hwnd_parent_ = value;
+    if (state == HGE_HWNDPARENT) states_.SetParentWindow(value);
 }
-void HeadlessHge::System_SetState(hgeIntState state, int value) { int_states_[state] = value; }
-void HeadlessHge::System_SetState(hgeStringState state, const char* value) {
-    string_states_[state] = value ? value : "";
-    if (state == HGE_LOGFILE) {
-        log_file_ = value ? value : "";
-        if (!log_file_.empty()) std::ofstream(log_file_, std::ios::trunc | std::ios::binary);
-    }
-}
+void HeadlessHge::System_SetState(hgeIntState state, int value) { states_.Set(state, value); }
+void HeadlessHge::System_SetState(hgeStringState state, const char* value) { states_.Set(state, value); }
 
-bool HeadlessHge::System_GetState(hgeBoolState state) { return bool_states_[state]; }
-hgeCallback HeadlessHge::System_GetState(hgeFuncState state) { return func_states_[state]; }
+bool HeadlessHge::System_GetState(hgeBoolState state) { return states_.Get(state); }
+hgeCallback HeadlessHge::System_GetState(hgeFuncState state) { return states_.Get(state); }
 HWND HeadlessHge::System_GetState(hgeHwndState state) {
     // A window exists once initiated; its handle is this object.
     if (state == HGE_HWND) return initiated_ ? static_cast<HWND>(this) : nullptr;
-    return hwnd_parent_;
+    return states_.ParentWindow();
 }
-int HeadlessHge::System_GetState(hgeIntState state) { return int_states_[state]; }
-const char* HeadlessHge::System_GetState(hgeStringState state) { return string_states_[state].c_str(); }
+int HeadlessHge::System_GetState(hgeIntState state) { return states_.Get(state); }
+const char* HeadlessHge::System_GetState(hgeStringState state) { return states_.Get(state); }
 
 void HeadlessHge::SetKey(int key, bool down) {
     if (key < 0 || key > 255) return;
@@ -192,12 +162,7 @@ void HeadlessHge::Input_GetMousePos(float* x, float* y) {
 
 bool HeadlessHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && keys_[key]; }
 
-bool HeadlessHge::Input_GetEvent(hgeInputEvent* event) {
-    if (frame_events_.empty()) return false;
-    if (event) *event = frame_events_.front();
-    frame_events_.pop_front();
-    return true;
-}
+bool HeadlessHge::Input_GetEvent(hgeInputEvent* event) { return frame_events_.Pop(event); }
 
 bool HeadlessHge::Gfx_BeginScene(HTARGET) {
     if (begin_scene_fails_ || !initiated_) return false;

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/hge/backend_state.h"
 #include "platform/hge/hge.h"
 #include "platform/hge/texture_store.h"
 
@@ -47,12 +47,7 @@ public:
     void AdvanceClock(std::uint32_t ms) { clock_ms_ += ms; }
 
     // Records.
-    struct Stats {
-        int quads = 0;
-        int triples = 0;
-        int draw_calls = 0;       // batches: consecutive primitives with one texture and blend share one
-        int texture_switches = 0;
-    };
+    using Stats = platform::RenderStats;
     const std::vector<hgeQuad>& Quads() const { return quads_; }  // since the last BeginScene
     const Stats& FrameStats() const { return frame_stats_; }      // of the last finished scene
     void ClearQuads() { quads_.clear(); }
@@ -122,12 +117,7 @@ private:
     std::string error_;
     std::string initiate_error_;
 
-    // States.
-    std::map<int, bool> bool_states_;
-    std::map<int, hgeCallback> func_states_;
-    std::map<int, int> int_states_;
-    std::map<int, std::string> string_states_;
-    HWND hwnd_parent_ = nullptr;
+    platform::BackendStates states_;
     int desktop_w_ = 1920, desktop_h_ = 1080;
 
     // Loop and time.
@@ -146,7 +136,7 @@ private:
     // Input.
     bool keys_[256] = {};
     std::deque<hgeInputEvent> pending_events_;
-    std::deque<hgeInputEvent> frame_events_;
+    platform::FrameEvents frame_events_;
     float mouse_x_ = 0, mouse_y_ = 0;
     int pending_wheel_ = 0, wheel_ = 0;
     int last_char_ = 0;
@@ -166,7 +156,6 @@ private:
     int snapshots_ = 0;
     std::string last_snapshot_;
     std::vector<std::string> log_lines_;
-    std::string log_file_;
 };
 
 // The live headless interface, or null when the current one is another backend or none exists.

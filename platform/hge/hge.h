@@ -1,8 +1,8 @@
 // The window, drawing, input and timer interface the engine stands on.
 //
 // Two backends implement it: the SDL2/OpenGL one (a real window) and the headless one (no
-// window, a clock driven by the caller, scripted input, every quad recorded). hgeCreate picks
-// the backend chosen with SetHgeBackendFactory, the SDL2 one by default.
+// window, a clock driven by the caller, scripted input, every quad recorded). hgeCreate makes
+// the one the program installed (platform/hge/hge_backend.h); this header names neither.
 #pragma once
 
 #include <functional>
@@ -72,10 +72,6 @@ public:
     virtual void Texture_Unlock(HTEXTURE tex) = 0;
 };
 
-// Creates the interface (version 0x180). Null when the backend cannot be made.
+// Creates the interface (version 0x180) of the installed backend. Null when no backend is
+// installed or it cannot be made.
 HGE* hgeCreate(int version);
-
-enum class HgeBackend { Sdl, Headless };
-// Chooses what the next hgeCreate makes. Tests choose Headless.
-void SetHgeBackend(HgeBackend backend);
-HgeBackend GetHgeBackend();

@@ -1,16 +1,19 @@
-#include "platform/headless/headless_hge.h"
 #include "platform/hge/hge.h"
-#include "platform/sdl/sdl_hge.h"
+#include "platform/hge/hge_backend.h"
 
 namespace {
-HgeBackend g_backend = HgeBackend::Sdl;
+const HgeBackend* g_backend = nullptr;
 }  // namespace
 
-void SetHgeBackend(HgeBackend backend) { g_backend = backend; }
-HgeBackend GetHgeBackend() { return g_backend; }
+const HgeBackend* InstallHgeBackend(const HgeBackend* backend) {
+    const HgeBackend* previous = g_backend;
+    g_backend = backend;
+    return previous;
+}
+
+const HgeBackend* InstalledHgeBackend() { return g_backend; }
 
 HGE* hgeCreate(int version) {
-    if (version != 0x180) return nullptr;
-    if (g_backend == HgeBackend::Headless) return new HeadlessHge();
-    return CreateSdlHge();
+    if (version != 0x180 || !g_backend || !g_backend->create) return nullptr;
+    return g_backend->create();
 }

@@ -31,8 +31,6 @@ namespace {
 
 SdlHge* g_instance = nullptr;
 
-constexpr int kDefaultScreenWidth = 800;
-constexpr int kDefaultScreenHeight = 600;
 constexpr int kMaxSnapshotNumber = 999;
 
 // Typed characters travel as one byte, as a one-byte code page would give them: the printable
@@ -62,17 +60,7 @@ HGE* CreateSdlHge() {
     return g_instance;
 }
 
-SdlHge::SdlHge() {
-    bool_states_[HGE_WINDOWED] = false;
-    bool_states_[HGE_TEXTUREFILTER] = true;
-    bool_states_[HGE_USESOUND] = true;
-    bool_states_[HGE_SHOWSPLASH] = true;
-    int_states_[HGE_SCREENWIDTH] = kDefaultScreenWidth;
-    int_states_[HGE_SCREENHEIGHT] = kDefaultScreenHeight;
-    int_states_[HGE_SCREENBPP] = 32;
-    int_states_[FullscreenWidthState] = -1;
-    int_states_[FullscreenHeightState] = -1;
-}
+SdlHge::SdlHge() { states_.Set(HGE_TEXTUREFILTER, true); }
 
 SdlHge::~SdlHge() {
     System_Shutdown();
@@ -104,8 +92,8 @@ bool SdlHge::System_Initiate() {
         return Fail(std::string("Can't initialise SDL video: ") + SDL_GetError());
     video_started_ = true;
 
-    const int width = int_states_[HGE_SCREENWIDTH];
-    const int height = int_states_[HGE_SCREENHEIGHT];
+    const int width = states_.Get(HGE_SCREENWIDTH);
+    const int height = states_.Get(HGE_SCREENHEIGHT);
     if (width <= 0 || height <= 0) return Fail("Can't create window: bad screen size");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -116,7 +104,7 @@ bool SdlHge::System_Initiate() {
     // Depth lives with the canvas framebuffer; the window needs none.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const bool windowed = bool_states_[HGE_WINDOWED];
+    const bool windowed = states_.Get(HGE_WINDOWED);
     int window_w = width, window_h = height;
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!windowed) {
@@ -127,7 +115,7 @@ bool SdlHge::System_Initiate() {
         window_h = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_ = SDL_CreateWindow(string_states_[HGE_TITLE].c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(states_.Get(HGE_TITLE), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                window_w, window_h, flags);
     if (!window_) return Fail(std::string("Can't create window: ") + SDL_GetError());
     SetWindowIcon();
@@ -142,10 +130,10 @@ bool SdlHge::System_Initiate() {
     renderer_ = std::make_unique<sdl_backend::GlRenderer>(*gl_);
     const std::string renderer_error = renderer_->Init(width, height);
     if (!renderer_error.empty()) return Fail("Can't set up OpenGL: " + renderer_error);
-    renderer_->SetLinearFilter(bool_states_[HGE_TEXTUREFILTER]);
+    renderer_->SetLinearFilter(states_.Get(HGE_TEXTUREFILTER));
 
     if (!windowed) TakeDesktopSize();
-    SDL_ShowCursor(bool_states_[HGE_HIDEMOUSE] ? SDL_DISABLE : SDL_ENABLE);
+    SDL_ShowCursor(states_.Get(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
 
     initiated_ = true;
@@ -160,12 +148,12 @@ void SdlHge::TakeDesktopSize() {
     SDL_DisplayMode desktop;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     if (SDL_GetDesktopDisplayMode(display, &desktop) != 0) return;
-    int_states_[FullscreenWidthState] = desktop.w;
-    int_states_[FullscreenHeightState] = desktop.h;
+    states_.Set(FullscreenWidthState, desktop.w);
+    states_.Set(FullscreenHeightState, desktop.h);
 }
 
 void SdlHge::SetWindowIcon() {
-    const int icon = int_states_[HGE_ICON];
+    const int icon = states_.Get(HGE_ICON);
     if (icon == 0) return;
     std::ifstream in("icon_" + std::to_string(icon) + ".png", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -201,7 +189,7 @@ void SdlHge::SwitchMode(bool windowed) {
     if (windowed) {
         if (SDL_SetWindowFullscreen(window_, 0) != 0) {
             error_ = std::string("Can't leave full screen: ") + SDL_GetError();
-            bool_states_[HGE_WINDOWED] = false;
+            states_.Set(HGE_WINDOWED, false);
             return;
         }
         SDL_SetWindowSize(window_, renderer_->CanvasWidth(), renderer_->CanvasHeight());
@@ -209,29 +197,20 @@ void SdlHge::SwitchMode(bool windowed) {
     } else {
         if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
             error_ = std::string("Can't go full screen: ") + SDL_GetError();
-            bool_states_[HGE_WINDOWED] = true;
+            states_.Set(HGE_WINDOWED, true);
             return;
         }
         TakeDesktopSize();
     }
-    if (hgeCallback switched = Func(ModeSwitchFuncState)) switched();
+    if (hgeCallback switched = states_.Get(ModeSwitchFuncState)) switched();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Main loop
 
-hgeCallback SdlHge::Func(hgeFuncState state) {
-    auto it = func_states_.find(state);
-    return it == func_states_.end() ? nullptr : it->second;
-}
-
 bool SdlHge::System_Start() {
-    if (!initiated_) {
-        error_ = "System_Start: System_Initiate was not called";
-        return false;
-    }
-    if (!Func(HGE_FRAMEFUNC)) {
-        error_ = "System_Start: no frame function";
+    if (std::string why = states_.StartError(initiated_); !why.empty()) {
+        error_ = why;
         return false;
     }
     Clock::time_point last_frame = Clock::now();
@@ -241,7 +220,7 @@ bool SdlHge::System_Start() {
         PollFrameEvents();
         if (close_requested_) {
             close_requested_ = false;
-            hgeCallback exit_func = Func(HGE_EXITFUNC);
+            hgeCallback exit_func = states_.Get(HGE_EXITFUNC);
             if (!exit_func || exit_func()) break;
         }
 
@@ -257,9 +236,9 @@ bool SdlHge::System_Start() {
             fps_start = now;
         }
 
-        hgeCallback frame = Func(HGE_FRAMEFUNC);
+        hgeCallback frame = states_.Get(HGE_FRAMEFUNC);
         if (frame && frame()) break;  // the last frame is not drawn
-        if (hgeCallback render = Func(HGE_RENDERFUNC)) render();
+        if (hgeCallback render = states_.Get(HGE_RENDERFUNC)) render();
     }
     return true;
 }
@@ -268,13 +247,11 @@ bool SdlHge::System_Start() {
 // Input
 
 void SdlHge::PollFrameEvents() {
-    frame_events_.clear();
+    frame_events_.Clear();
     wheel_ = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    last_char_ = 0;
-    for (const hgeInputEvent& e : frame_events_)
-        if (e.type == INPUT_KEYDOWN) last_char_ = e.chr;
+    last_char_ = frame_events_.LastChar();
 }
 
 void SdlHge::PushInputEvent(int type, int key, int flags) {
@@ -284,7 +261,7 @@ void SdlHge::PushInputEvent(int type, int key, int flags) {
     e.flags = flags;
     e.x = mouse_x_;
     e.y = mouse_y_;
-    frame_events_.push_back(e);
+    frame_events_.Push(e);
 }
 
 void SdlHge::SetHeld(int key, bool down) {
@@ -303,10 +280,10 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
                 has_focus_ = false;
                 // Button releases outside the window never arrive.
                 for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON}) SetHeld(key, false);
-                if (hgeCallback lost = Func(HGE_FOCUSLOSTFUNC)) lost();
+                if (hgeCallback lost = states_.Get(HGE_FOCUSLOSTFUNC)) lost();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !has_focus_) {
                 has_focus_ = true;
-                if (hgeCallback gained = Func(HGE_FOCUSGAINFUNC)) gained();
+                if (hgeCallback gained = states_.Get(HGE_FOCUSGAINFUNC)) gained();
             }
             break;
         case SDL_KEYDOWN:
@@ -323,7 +300,7 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
             int flags = sdl_backend::InputFlagsFromSdl(sym.mod);
             if (down && event.key.repeat) flags |= HGEINP_REPEAT;
             PushInputEvent(down ? INPUT_KEYDOWN : INPUT_KEYUP, key, flags);
-            if (down) frame_events_.back().chr = sdl_backend::ControlCharOfKey(key);
+            if (down) frame_events_.Back().chr = sdl_backend::ControlCharOfKey(key);
             break;
         }
         case SDL_TEXTINPUT:
@@ -333,12 +310,12 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
                 const unsigned cp = NextCodePoint(p);
                 if (!IsTypedByte(cp)) continue;
                 const int c = static_cast<int>(cp);
-                if (!frame_events_.empty() && frame_events_.back().type == INPUT_KEYDOWN &&
-                    frame_events_.back().key != 0 && frame_events_.back().chr == 0) {
-                    frame_events_.back().chr = c;
+                if (!frame_events_.Empty() && frame_events_.Back().type == INPUT_KEYDOWN &&
+                    frame_events_.Back().key != 0 && frame_events_.Back().chr == 0) {
+                    frame_events_.Back().chr = c;
                 } else {
                     PushInputEvent(INPUT_KEYDOWN, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
-                    frame_events_.back().chr = c;
+                    frame_events_.Back().chr = c;
                 }
             }
             break;
@@ -364,7 +341,7 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
             if (event.wheel.y == 0) break;
             wheel_ += event.wheel.y;
             PushInputEvent(INPUT_MOUSEWHEEL, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
-            frame_events_.back().wheel = event.wheel.y;
+            frame_events_.Back().wheel = event.wheel.y;
             break;
         default:
             break;
@@ -405,21 +382,12 @@ void SdlHge::Input_SetMousePos(float x, float y) {
 
 bool SdlHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && held_count_[key] > 0; }
 
-bool SdlHge::Input_GetEvent(hgeInputEvent* event) {
-    if (frame_events_.empty()) return false;
-    if (event) *event = frame_events_.front();
-    frame_events_.pop_front();
-    return true;
-}
+bool SdlHge::Input_GetEvent(hgeInputEvent* event) { return frame_events_.Pop(event); }
 
 // ---------------------------------------------------------------------------------------------
 // Log, snapshot and states
 
-void SdlHge::System_Log(const char* text) {
-    if (log_file_.empty()) return;
-    std::ofstream out(log_file_, std::ios::app | std::ios::binary);
-    out << (text ? text : "") << '\n';
-}
+void SdlHge::System_Log(const char* text) { states_.Log(text); }
 
 void SdlHge::System_Snapshot(const char* filename) {
     if (!initiated_) return;
@@ -442,8 +410,8 @@ void SdlHge::System_Snapshot(const char* filename) {
 }
 
 void SdlHge::System_SetState(hgeBoolState state, bool value) {
-    const bool old = bool_states_[state];
-    bool_states_[state] = value;
+    const bool old = states_.Get(state);
+    states_.Set(state, value);
     if (!initiated_) return;
     switch (state) {
         case HGE_WINDOWED:
@@ -460,35 +428,31 @@ void SdlHge::System_SetState(hgeBoolState state, bool value) {
     }
 }
 
-void SdlHge::System_SetState(hgeFuncState state, hgeCallback value) { func_states_[state] = value; }
+void SdlHge::System_SetState(hgeFuncState state, hgeCallback value) { states_.Set(state, value); }
 
 void SdlHge::System_SetState(hgeHwndState state, HWND value) {
-    if (state == HGE_HWNDPARENT) hwnd_parent_ = value;
+    if (state == HGE_HWNDPARENT) states_.SetParentWindow(value);
 }
 
 void SdlHge::System_SetState(hgeIntState state, int value) {
     // The canvas is built at System_Initiate.
     if (initiated_ && (state == HGE_SCREENWIDTH || state == HGE_SCREENHEIGHT)) return;
-    int_states_[state] = value;
+    states_.Set(state, value);
 }
 
 void SdlHge::System_SetState(hgeStringState state, const char* value) {
-    string_states_[state] = value ? value : "";
-    if (state == HGE_TITLE && window_) SDL_SetWindowTitle(window_, string_states_[state].c_str());
-    if (state == HGE_LOGFILE) {
-        log_file_ = string_states_[state];
-        if (!log_file_.empty()) std::ofstream(log_file_, std::ios::trunc | std::ios::binary);
-    }
+    states_.Set(state, value);
+    if (state == HGE_TITLE && window_) SDL_SetWindowTitle(window_, states_.Get(state));
 }
 
-bool SdlHge::System_GetState(hgeBoolState state) { return bool_states_[state]; }
-hgeCallback SdlHge::System_GetState(hgeFuncState state) { return Func(state); }
+bool SdlHge::System_GetState(hgeBoolState state) { return states_.Get(state); }
+hgeCallback SdlHge::System_GetState(hgeFuncState state) { return states_.Get(state); }
 HWND SdlHge::System_GetState(hgeHwndState state) {
     if (state == HGE_HWND) return window_;
-    return hwnd_parent_;
+    return states_.ParentWindow();
 }
-int SdlHge::System_GetState(hgeIntState state) { return int_states_[state]; }
-const char* SdlHge::System_GetState(hgeStringState state) { return string_states_[state].c_str(); }
+int SdlHge::System_GetState(hgeIntState state) { return states_.Get(state); }
+const char* SdlHge::System_GetState(hgeStringState state) { return states_.Get(state); }
 
 // ---------------------------------------------------------------------------------------------
 // Drawing
@@ -496,7 +460,7 @@ const char* SdlHge::System_GetState(hgeStringState state) { return string_states
 bool SdlHge::Gfx_BeginScene(HTARGET target) {
     if (target != 0 || !initiated_ || in_scene_) return false;
     in_scene_ = true;
-    renderer_->BeginScene(bool_states_[HGE_ZBUFFER]);
+    renderer_->BeginScene(states_.Get(HGE_ZBUFFER));
     return true;
 }
 

@@ -3,12 +3,11 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/hge/backend_state.h"
 #include "platform/hge/hge.h"
 #include "platform/hge/texture_store.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -87,19 +86,13 @@ private:
     void PushInputEvent(int type, int key, int flags);
     void SetHeld(int key, bool down);
     void WindowToCanvas(int wx, int wy, float* x, float* y);
-    hgeCallback Func(hgeFuncState state);
 
     int refs_ = 1;
     bool initiated_ = false;
     bool video_started_ = false;
     std::string error_;
 
-    // States.
-    std::map<int, bool> bool_states_;
-    std::map<int, hgeCallback> func_states_;
-    std::map<int, int> int_states_;
-    std::map<int, std::string> string_states_;
-    HWND hwnd_parent_ = nullptr;
+    platform::BackendStates states_;
 
     // Window and renderer.
     SDL_Window* window_ = nullptr;
@@ -115,7 +108,7 @@ private:
     int fps_ = 0;
 
     // Input of the current frame.
-    std::deque<hgeInputEvent> frame_events_;
+    platform::FrameEvents frame_events_;
     int held_count_[256] = {};
     bool scancode_held_[512] = {};
     bool close_requested_ = false;
@@ -124,7 +117,6 @@ private:
     int last_char_ = 0;
 
     platform::TextureStore textures_;
-    std::string log_file_;
 };
 
 // The interface is one object: a second call hands out the same one with one more reference.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hge/backend_state.h"
 #include "platform/hge/hge_types.h"
 
 namespace sdl_backend {
@@ -13,12 +14,7 @@ namespace sdl_backend {
 struct GlApi;
 
 // Counters of one scene, as the headless backend keeps them.
-struct RenderStats {
-    int quads = 0;
-    int triples = 0;
-    int draw_calls = 0;        // batches actually drawn
-    int texture_switches = 0;  // batches whose texture differs from the previous batch's
-};
+using RenderStats = platform::RenderStats;
 
 // Where a canvas of canvas_w x canvas_h lands in an output of out_w x out_h: the largest
 // aspect-keeping fit, centred (black borders around it).

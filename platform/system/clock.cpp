@@ -3,27 +3,26 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/hge/hge_backend.h"
+
 namespace platform {
 
-namespace {
-std::function<std::uint32_t()> g_now;
-std::function<void(std::uint32_t)> g_sleep;
-}  // namespace
-
-std::uint32_t TimeGetTime() {
-    if (g_now) return g_now();
+std::uint32_t SystemTimeGetTime() {
     using namespace std::chrono;
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void SleepMs(std::uint32_t ms) {
-    if (g_sleep) return g_sleep(ms);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+void SystemSleepMs(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::uint32_t TimeGetTime() {
+    const HgeBackend* backend = InstalledHgeBackend();
+    return backend && backend->time_ms ? backend->time_ms() : SystemTimeGetTime();
 }
 
-void SetClockOverride(std::function<std::uint32_t()> now, std::function<void(std::uint32_t)> sleep) {
-    g_now = std::move(now);
-    g_sleep = std::move(sleep);
+void SleepMs(std::uint32_t ms) {
+    const HgeBackend* backend = InstalledHgeBackend();
+    if (backend && backend->sleep_ms) return backend->sleep_ms(ms);
+    SystemSleepMs(ms);
 }
 
 }  // namespace platform

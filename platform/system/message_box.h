@@ -1,5 +1,5 @@
-// Error boxes. With no display (or the headless backend) the text goes to stderr instead, and
-// every box is remembered so that tests can see it.
+// Error boxes, shown by the installed backend. With no display (or a backend with no dialogs)
+// the text goes to stderr instead, and every box is remembered so that tests can see it.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// PLATFORM: SDL2 windows; the headless backend has no window to raise.
-// DEPENDENCIES: SDL2.
+// Bringing the program's window to the front, through the installed backend (the SDL2 one
+// raises its window; the headless one has none).
 #pragma once
 
 #include "platform/hge/hge_types.h"

@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_input.h"
 #include "engine/core/z_userdata.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/system/instance_lock.h"
 #include "tests/engine/core/engine_start_fixture.h"
 
@@ -155,7 +156,7 @@ protected:
         std::string geometry;
         if (Xdotool({"getdisplaygeometry"}, &geometry) != 0) GTEST_SKIP() << "no X display reachable or no xdotool";
         env_.Set("SDL_VIDEODRIVER", "x11");
-        SetHgeBackend(HgeBackend::Sdl);
+        InstallHgeBackend(&SdlBackend());
         title_ = "xdotool input " + std::to_string(::getpid());
         root_.Write("program/z_title.lua", "TITLE = { title = '" + title_ + "' }\n");
         WriteConfig("CONFIG = { fullscreen = false }\n");
@@ -165,7 +166,7 @@ protected:
     }
     void TearDown() override {
         EngineStartTest::TearDown();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
     }
     std::string title_;
 };

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "platform/system/program_folder.h"
 
 namespace ztest {
@@ -86,7 +86,7 @@ void PinLoadedLibraries() {
 
 void HeadlessTest::SetUp() {
     EngineCore::ResetForTests();
-    SetHgeBackend(HgeBackend::Headless);
+    InstallHgeBackend(&HeadlessBackend());
     hge_ = new HeadlessHge();
     EngineCore::AttachHgeForTests(hge_);
 }

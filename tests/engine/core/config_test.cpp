@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "platform/headless/headless_hge.h"
 #include "tests/engine/core/engine_start_fixture.h"
 

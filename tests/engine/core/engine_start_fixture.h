@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "platform/hge/hge.h"
 #include "platform/system/program_folder.h"
@@ -70,7 +70,7 @@ protected:
         platform::SetProgramFolderOverride(Path("program") + "/");
 
         EngineCore::ResetForTests();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
         EngineCore::SetFrameFunc(&EngineStartTestFrame);
         EngineCore::SetRenderFunc(&EngineStartTestFrame);
         EngineCore::SetProductId(kProduct);

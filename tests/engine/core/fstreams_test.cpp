@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_fstreams.h"
 #include "tests/support/engine_fixture.h"
 

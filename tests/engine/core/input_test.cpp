@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_input.h"
 #include "tests/support/engine_fixture.h"
 

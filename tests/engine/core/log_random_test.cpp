@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_random.h"
 #include "tests/support/engine_fixture.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
 #include "tests/engine/core/engine_start_fixture.h"

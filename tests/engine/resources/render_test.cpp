@@ -9,11 +9,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_sprite.h"
 #include "engine/resources/z_texture.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
 
@@ -54,9 +55,9 @@ protected:
     void SetUp() override {
         // Offscreen unless the caller chose a driver; SDL would otherwise pick on its own.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        previous_backend_ = GetHgeBackend();
+        previous_backend_ = InstalledHgeBackend();
         EngineCore::ResetForTests();
-        SetHgeBackend(HgeBackend::Sdl);
+        InstallHgeBackend(&SdlBackend());
         hge_ = hgeCreate(0x180);
         if (!hge_) GTEST_SKIP() << "no window backend";
         hge_->System_SetState(HGE_WINDOWED, true);
@@ -84,7 +85,7 @@ protected:
             hge_->System_Shutdown();
             hge_->Release();
         }
-        SetHgeBackend(previous_backend_);
+        InstallHgeBackend(previous_backend_);
     }
 
     // The screen as 0xAARRGGBB texels, through a snapshot file.
@@ -101,7 +102,7 @@ protected:
     }
 
     HGE* hge_ = nullptr;
-    HgeBackend previous_backend_ = HgeBackend::Headless;
+    const HgeBackend* previous_backend_ = nullptr;
     ztest::TempDir dir_;
 };
 

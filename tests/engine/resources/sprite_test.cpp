@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/resources/z_sprite.h"
 #include "tests/engine/resources/resources_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_string.h"
 #include "engine/resources/z_texture.h"
 #include "platform/system/program_folder.h"
@@ -216,7 +216,7 @@ protected:
     void SetUp() override {
         cwd_ = std::filesystem::current_path();
         EngineCore::ResetForTests();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
         platform::SetProgramFolderOverride(dir_.Str() + "/");
     }
     void TearDown() override {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/scene/z_node_registry.h"
 #include "tests/engine/scene/scene_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/z_config.h"
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
@@ -60,7 +60,7 @@ protected:
         EngineConfig::SetDefaults();
         g_script = Script{};
         platform::ClearShownErrorBoxes();
-        SetHgeBackend(HgeBackend::Headless);
+        InstallHgeBackend(&HeadlessBackend());
         platform::SetProgramFolderOverride(dir.Str());
         EngineCore::SetProductId("CoreTest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         EngineCore::SetPortable(true);

@@ -1,5 +1,6 @@
 // The engine's application frame: start-up, the main loop's frame and render functions, and
-// shutdown, over the platform interface.
+// shutdown, over the platform interface. It sits above every subsystem it starts; the units
+// below it read what it publishes through "engine/core/z_platform.h" and never include this.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
-#include "engine/core/z_core.h"
+#include "engine/frame/z_core.h"
 
 #include <boost/format.hpp>
-#include <boost/shared_ptr.hpp>
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_fstreams.h"
@@ -21,7 +20,6 @@
 namespace {
 
 struct CoreState {
-    HGE* hge = nullptr;
     EngineCallback frame = nullptr;
     EngineCallback render = nullptr;
     EngineCallback focus_lost = nullptr;
@@ -29,21 +27,13 @@ struct CoreState {
     EngineCallback gfx_restore = nullptr;
     EngineCallback exit = nullptr;
     EngineCallback mode_switch = nullptr;
-    std::wstring program_folder;
-    std::wstring user_data_folder;
-    boost::shared_ptr<z_engine::FileSystem> user_fs;
-    boost::shared_ptr<z_engine::FileSystem> program_fs;
-    std::wstring product_id = L"z_engine";
-    std::string title = "\"Z\" engine";
     std::string engine_version = "0.910 b2019-06-01";
     std::string engine_config_file = "z_engine.lua";
     std::uint16_t icon = 0;
     bool instance_held = false;
     bool instance_refused = false;  // another process owns the user files
-    bool zbuffer = false;
     bool exit_request = false;
     bool portable = false;
-    bool has_focus = true;
     bool log_enabled = true;
     bool attached_for_tests = false;
     std::int32_t update_time_total = 0;
@@ -52,12 +42,12 @@ struct CoreState {
 };
 
 CoreState g;
+// What the units below the frame read of it.
+z_engine::FrameContext& ctx = z_engine::Context();
 
 void ShowError(const char* caption, const std::string& text) { platform::ShowErrorBox(caption, text); }
 
 }  // namespace
-
-HGE* GetHGE() { return g.hge; }
 
 namespace EngineCore {
 
@@ -70,82 +60,83 @@ void SetExitFunc(EngineCallback f) { g.exit = f; }
 void SetModeSwitchFunc(EngineCallback f) { g.mode_switch = f; }
 void SetPortable(bool portable) { g.portable = portable; }
 void SetLogEnabled(bool enabled) { g.log_enabled = enabled; }
-void SetZBuffer(bool enabled) { g.zbuffer = enabled; }
+void SetZBuffer(bool enabled) { ctx.zbuffer = enabled; }
 void SetIcon(std::uint16_t icon) { g.icon = icon; }
-void SetProductId(const std::string& product_id) { g.product_id = z_engine::ToWide(product_id); }
+void SetProductId(const std::string& product_id) { ctx.product_id = z_engine::ToWide(product_id); }
 
 bool Init(HWND parent) {
     using z_engine::Lua;
 
-    // 1. The program folder is the working folder: relative names resolve against it.
+    // The program folder is the working folder: relative names resolve against it.
     const std::string program_folder = platform::GetProgramFolder();
-    g.program_folder = z_engine::ToWide(program_folder);
+    ctx.program_folder = z_engine::ToWide(program_folder);
     platform::SetWorkingFolder(program_folder);
 
-    // 2.
-    g.hge = hgeCreate(0x180);
-    if (!g.hge) {
+    // The platform interface of the installed backend.
+    ctx.hge = hgeCreate(0x180);
+    if (!ctx.hge) {
         ShowError("", "Can't create hge");
         return false;
     }
 
-    // 3.
+    // The user's data folder: the per-user one, or beside the program when portable or when
+    // no per-user folder can be made.
     std::wstring folder;
-    if (g.portable || !z_engine::FindUserDataFolder(g.product_id, folder))
-        folder = z_engine::FallbackUserDataFolder(g.portable, g.product_id, g.program_folder);
-    g.user_data_folder = folder;
+    if (g.portable || !z_engine::FindUserDataFolder(ctx.product_id, folder))
+        folder = z_engine::FallbackUserDataFolder(g.portable, ctx.product_id, ctx.program_folder);
+    ctx.user_data_folder = folder;
 
-    // 4.
-    g.user_fs.reset(new z_engine::FileSystem(g.user_data_folder));
-    g.program_fs.reset(new z_engine::FileSystem(g.program_folder));
+    // File systems rooted at the user's data folder and at the program folder.
+    ctx.user_fs.reset(new z_engine::FileSystem(ctx.user_data_folder));
+    ctx.program_fs.reset(new z_engine::FileSystem(ctx.program_folder));
 
-    // 5.
+    // The log file, in the working (program) folder.
     if (g.log_enabled) EngineLog::OpenFile("game.log");
 
-    // 6.
+    // The user's configuration, over the defaults the program set.
     EngineConfig::Load();
 
-    // 7.
+    // Title, copyright notice and version of the product, from "z_title.lua" when present.
     std::string notice;
     std::string version;
     Lua& lua = Lua::Instance();
     if (lua.DoFile("z_title.lua") == 0) {
         LuaRef title = lua.GetGlobal("TITLE");
         if (title.Type() == 5) {
-            z_engine::ReadLuaString(g.title, title["title"]);
+            z_engine::ReadLuaString(ctx.title, title["title"]);
             z_engine::ReadLuaString(notice, title["copyright"]);
             z_engine::ReadLuaString(version, title["version"]);
         }
     }
 
-    // 8.
-    if (!z_engine::SingleInstance::Acquire(g.product_id)) {
+    // One running copy per user: a second start hands over to the first and stops here.
+    if (!z_engine::SingleInstance::Acquire(ctx.product_id)) {
         g.instance_refused = true;
         return false;
     }
     g.instance_held = true;
 
-    // 9.
-    EngineLog::WriteLine((boost::format("%1% v.%2%\npowered by z_engine v.%3%\n%4%") % g.title % version %
+    // The log's header: product, version and engine.
+    EngineLog::WriteLine((boost::format("%1% v.%2%\npowered by z_engine v.%3%\n%4%") % ctx.title % version %
                           g.engine_version % notice)
                              .str());
 
-    // 10.
+    // The program must have given a frame function.
     if (!g.frame) {
         Z_LOG(EngineLog::Critical, "frame function not set");
         return false;
     }
 
-    // 11.
+    // The engine's descriptors (textures, images, nodes...) from its configuration file.
     if (lua.DoFile(g.engine_config_file) != 0) {
         Z_LOG(EngineLog::Critical, "can't load engine config file");
         return false;
     }
 
-    // 12.
-    HGE* hge = g.hge;
+    // The platform's states: window, callbacks into this frame, screen mode.
+    HGE* hge = ctx.hge;
     if (parent) hge->System_SetState(HGE_HWNDPARENT, parent);
-    hge->System_SetState(HGE_TITLE, g.title.c_str());
+    hge->System_SetState(HGE_TITLE, ctx.title.c_str());
     if (g.icon != 0) hge->System_SetState(HGE_ICON, static_cast<int>(g.icon));
     hge->System_SetState(HGE_FRAMEFUNC, &FrameFunc);
     hge->System_SetState(HGE_RENDERFUNC, &RenderFunc);
@@ -161,18 +152,18 @@ bool Init(HWND parent) {
     hge->System_SetState(FullscreenHeightState, EngineConfig::fullscreen_height);
     hge->System_SetState(HGE_WINDOWED, !EngineConfig::fullscreen);
     hge->System_SetState(HGE_HIDEMOUSE, false);
-    hge->System_SetState(HGE_ZBUFFER, g.zbuffer);
+    hge->System_SetState(HGE_ZBUFFER, ctx.zbuffer);
     hge->System_SetState(HGE_USESOUND, false);
     hge->System_SetState(HGE_SHOWSPLASH, false);
     hge->System_SetState(HGE_DONTSUSPEND, true);
 
-    // 13.
+    // The window and renderer.
     if (!hge->System_Initiate()) {
         ShowError("Error", hge->System_GetErrorMessage());
         return false;
     }
 
-    // 14.
+    // The screen size actually in use.
     if (EngineConfig::fullscreen) {
         EngineConfig::current_width = hge->System_GetState(FullscreenWidthState);
         EngineConfig::current_height = hge->System_GetState(FullscreenHeightState);
@@ -181,17 +172,18 @@ bool Init(HWND parent) {
         EngineConfig::current_height = EngineConfig::screen_height;
     }
 
-    // 15.
+    // Textures: the default texture and the ones "z_engine.lua" describes.
     z_engine::InitTextures();
 
-    // 16-19: the engine's managers.
+    // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
+    // the ones it draws on.
     z_engine::RegisterEmitterTypes();
     z_engine::RegisterAffectorTypes();
     return true;
 }
 
 void Run() {
-    if (g.hge) g.hge->System_Start();
+    if (ctx.hge) ctx.hge->System_Start();
 }
 
 void Shutdown() {
@@ -199,7 +191,7 @@ void Shutdown() {
         z_engine::SingleInstance::Release();
         g.instance_held = false;
     }
-    if (!g.hge) return;
+    if (!ctx.hge) return;
     // The running instance owns "config.lua"; a refused start must not overwrite it.
     if (!g.instance_refused) EngineConfig::Save();
     ParticleTemplateManager::Clear();
@@ -212,9 +204,9 @@ void Shutdown() {
     Z_LOGF(EngineLog::Notice, boost::format("average update time: %1%") % update_avg);
     Z_LOGF(EngineLog::Notice, boost::format("average render time: %1%") % render_avg);
     Z_LOGF(EngineLog::Notice, boost::format("average FPS: %1%") % fps);
-    g.hge->System_Shutdown();
-    g.hge->Release();
-    g.hge = nullptr;
+    ctx.hge->System_Shutdown();
+    ctx.hge->Release();
+    ctx.hge = nullptr;
 }
 
 void RequestExit() { g.exit_request = true; }
@@ -222,40 +214,30 @@ void RequestExit() { g.exit_request = true; }
 void LoadParticleTemplates() { ParticleTemplateManager::LoadTemplates(); }
 
 void SetFullscreen(bool full) {
-    if (!g.hge) return;
-    g.hge->System_SetState(HGE_WINDOWED, !full);
+    if (!ctx.hge) return;
+    ctx.hge->System_SetState(HGE_WINDOWED, !full);
     EngineConfig::fullscreen = full;
     // Going to a window: the platform centres it on the desktop itself.
 }
 
 void TakeScreenshot(const std::string& file_name) {
-    if (g.hge) g.hge->System_Snapshot(file_name.empty() ? nullptr : file_name.c_str());
+    if (ctx.hge) ctx.hge->System_Snapshot(file_name.empty() ? nullptr : file_name.c_str());
 }
 
 void RefreshScreenSize() {
-    if (!g.hge) return;
+    if (!ctx.hge) return;
     // The flag still names the mode being left when a switch is reported.
     if (!EngineConfig::fullscreen) {
-        EngineConfig::current_width = g.hge->System_GetState(FullscreenWidthState);
-        EngineConfig::current_height = g.hge->System_GetState(FullscreenHeightState);
+        EngineConfig::current_width = ctx.hge->System_GetState(FullscreenWidthState);
+        EngineConfig::current_height = ctx.hge->System_GetState(FullscreenHeightState);
     } else {
         EngineConfig::current_width = EngineConfig::screen_width;
         EngineConfig::current_height = EngineConfig::screen_height;
     }
 }
 
-const std::wstring& GetUserDataFolder() { return g.user_data_folder; }
-const std::wstring& GetProgramFolder() { return g.program_folder; }
-z_engine::FileSystem* GetUserFileSystem() { return g.user_fs.get(); }
-z_engine::FileSystem* GetProgramFileSystem() { return g.program_fs.get(); }
-HWND GetWindowHandle() { return g.hge ? g.hge->System_GetState(HGE_HWND) : nullptr; }
-bool IsZBufferEnabled() { return g.zbuffer; }
-const std::wstring& GetProductId() { return g.product_id; }
-const std::string& GetTitle() { return g.title; }
-bool HasFocus() { return g.has_focus; }
-
 bool FrameFunc() {
-    if (!g.has_focus) platform::SleepMs(50);
+    if (!ctx.has_focus) platform::SleepMs(50);
     const std::uint32_t start = platform::TimeGetTime();
     InputState::Update();
     z_engine::SingleInstance::Poll();
@@ -267,23 +249,23 @@ bool FrameFunc() {
 
 bool RenderFunc() {
     const std::uint32_t start = platform::TimeGetTime();
-    if (g.hge && g.hge->Gfx_BeginScene(0)) {
+    if (ctx.hge && ctx.hge->Gfx_BeginScene(0)) {
         if (g.render) g.render();
-        g.hge->Gfx_EndScene();
-        EngineConfig::fullscreen = !g.hge->System_GetState(HGE_WINDOWED);
+        ctx.hge->Gfx_EndScene();
+        EngineConfig::fullscreen = !ctx.hge->System_GetState(HGE_WINDOWED);
     }
     g.render_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
     return false;
 }
 
 bool FocusLostFunc() {
-    g.has_focus = false;
+    ctx.has_focus = false;
     if (g.focus_lost) g.focus_lost();
     return false;
 }
 
 bool FocusGainFunc() {
-    g.has_focus = true;
+    ctx.has_focus = true;
     if (g.focus_gain) g.focus_gain();
     return false;
 }
@@ -304,13 +286,14 @@ void ResetForTests() {
     // Templates and resources first, while the interface that made their textures is still there.
     ParticleTemplateManager::Clear();
     z_engine::ResourceManager::ResetForTests();
-    if (g.hge && !g.attached_for_tests) g.hge->Release();
+    if (ctx.hge && !g.attached_for_tests) ctx.hge->Release();
     if (g.instance_held) z_engine::SingleInstance::Release();
     g = CoreState{};
+    ctx = z_engine::FrameContext{};
 }
 
 void AttachHgeForTests(HGE* hge) {
-    g.hge = hge;
+    ctx.hge = hge;
     g.attached_for_tests = hge != nullptr;
 }
 

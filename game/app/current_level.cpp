@@ -1,0 +1,3 @@
+#include "game/app/current_level.h"
+
+CurrentLevelState CurrentLevel;

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/field/field_fixture.h"
+
+namespace {
+
+class CellTest : public ztest::FieldTest {};
+
+TEST_F(CellTest, ATenthElementIsLoggedOnceAndStandsOnNoStack) {
+    int last = -1;
+    for (int i = 0; i < 10; ++i) last = Put(ElId::kTile, 4, 4, i);
+    const S_CELL& c = Field().cell[4][4];
+    EXPECT_EQ(c.num_el, 9);
+    EXPECT_EQ(ScreenLogCount("_S_GF::AddElToGF: gf[4][4].num_el = 10"), 1);
+    // The tenth keeps its record and its node under the field root.
+    EXPECT_EQ(Rec(last).in_use, 1);
+    EXPECT_EQ(Rec(last).holder->GetParent(), Field().root.get());
+    for (int i = 0; i < c.num_el; ++i) EXPECT_NE(c.el[i], last);
+}
+
+TEST_F(CellTest, RemovalsShiftTheStackAndFreeOnRequest) {
+    const int tile = Put(ElId::kTile, 2, 3);
+    const int chip1 = Put(ElId::kChip, 2, 3, 1);
+    const int chip2 = Put(ElId::kChip, 2, 3, 2);
+    Field().DelElFromGF(2, 3, ElId::kChip, true);  // only the lowest chip
+    const S_CELL& c = Field().cell[2][3];
+    ASSERT_EQ(c.num_el, 2);
+    EXPECT_EQ(c.el[0], tile);
+    EXPECT_EQ(c.el[1], chip2);
+    EXPECT_EQ(c.el_id[1], ElId::kChip);
+    EXPECT_EQ(Rec(chip1).in_use, 0);
+    EXPECT_EQ(Rec(chip1).holder->GetParent(), nullptr);
+
+    Field().DelElFromGF(2, 3, -1, false);  // everything, records kept
+    EXPECT_EQ(c.num_el, 0);
+    EXPECT_EQ(Rec(tile).in_use, 1);
+
+    const int a = Put(ElId::kChip, 5, 5, 1);
+    const int rope = Put(ElId::kRope, 5, 5, 1);
+    const int b = Put(ElId::kChip, 5, 5, 2);
+    Field().DelElOfClass(5, 5, ElClass::kChip, b, true);
+    EXPECT_EQ(Field().cell[5][5].num_el, 2);
+    EXPECT_EQ(Rec(a).in_use, 0);
+    Field().DelElOfLayer(5, 5, ElLayer::kRope, -1, true);
+    EXPECT_EQ(Field().cell[5][5].num_el, 1);
+    EXPECT_EQ(Field().cell[5][5].el[0], b);
+    EXPECT_EQ(Rec(rope).in_use, 0);
+}
+
+TEST_F(CellTest, MoveTakesAnElementToTheTopOfAnotherCellAndReseatsIt) {
+    Put(ElId::kCell, 6, 6);
+    const int chip = Put(ElId::kChip, 6, 5, 3);
+    Put(ElId::kCell, 6, 5);
+    Field().MoveEl(6, 5, 0, 6, 6);
+    EXPECT_EQ(Field().cell[6][5].num_el, 1);
+    ASSERT_EQ(Field().cell[6][6].num_el, 2);
+    EXPECT_EQ(Field().cell[6][6].el[1], chip);
+    EXPECT_EQ(Rec(chip).row, 6);
+    EXPECT_EQ(Rec(chip).holder->GetLayer(), s_geom.draw_layer[ElClass::kChip][6][6]);
+    EXPECT_EQ(Rec(chip).holder->GetPosition(), Field().cell[6][6].pos);
+}
+
+TEST_F(CellTest, BordersSeparateFromEitherSide) {
+    Put(ElId::kBorder, 4, 5, kDirUpRight);
+    EXPECT_TRUE(Field().IsSeparated(4, 5, 5, 4, -1));
+    EXPECT_TRUE(Field().IsSeparated(5, 4, 4, 5, -1));  // seen from the other cell
+    EXPECT_FALSE(Field().IsNeighbour(4, 5, 5, 4, true));
+    EXPECT_TRUE(Field().IsNeighbour(4, 5, 5, 4, false));
+    EXPECT_FALSE(Field().IsSeparated(4, 5, 4, 4, -1));
+
+    Field().DelElFromGF(4, 5, -1, true);
+    Put(ElId::kBorder, 5, 4, kDirDownLeft);
+    EXPECT_TRUE(Field().IsSeparated(4, 5, 5, 4, -1));
+    EXPECT_FALSE(Field().IsSeparated(4, 5, 6, 4, -1));  // no neighbours
+    EXPECT_FALSE(Field().IsSeparated(17, 5, 16, 5, -1));
+}
+
+TEST_F(CellTest, SelectableElementByClassOrder) {
+    struct Case {
+        const char* what;
+        int kinds[3];
+        int adds[3];
+        int expected_slot;  // -1 none
+        int colour;
+    };
+    const Case cases[] = {
+        {"cloud over a chip", {ElId::kChip, ElId::kCloud, 0}, {2, 0, 0}, -1, 0},
+        {"coin and chip", {ElId::kCoin, ElId::kChip, 0}, {0, 4, 0}, 1, 4},
+        {"wings alone", {ElId::kWings, 0, 0}, {3, 0, 0}, 0, 3},
+        {"coin alone", {ElId::kCoin, 0, 0}, {0, 0, 0}, 0, -1},
+        {"colour 0 chip", {ElId::kChip, 0, 0}, {0, 0, 0}, 0, 0},
+        {"tile only", {ElId::kTile, 0, 0}, {1, 0, 0}, -1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Field().DelElFromGF(3, 3, -1, true);
+        int ids[3] = {-1, -1, -1};
+        for (int i = 0; i < 3 && k.kinds[i] != 0; ++i) ids[i] = Put(k.kinds[i], 3, 3, k.adds[i]);
+        int colour = 99;
+        const int got = Field().GetSelectable(3, 3, colour);
+        if (k.expected_slot == -1) {
+            EXPECT_EQ(got, -1);
+            continue;
+        }
+        EXPECT_EQ(got, ids[k.expected_slot]);
+        EXPECT_EQ(colour, k.colour);
+    }
+    Field().SetCellBusy(3, 3, 1);
+    int colour = 0;
+    EXPECT_EQ(Field().GetSelectable(3, 3, colour), -1);
+    EXPECT_EQ(Field().GetSelectable(-1, 3, colour), -1);
+}
+
+TEST_F(CellTest, FindElFiltersColourZeroWhileCountElFreeCountsEveryColour) {
+    Put(ElId::kChip, 1, 1, 0);
+    const int red = Put(ElId::kChip, 2, 1, 2);
+    Put(ElId::kChip, 3, 1, 2);
+    EXPECT_EQ(Field().FindEl(ElId::kChip, 0, 2, 1), -1);
+    EXPECT_EQ(Field().FindEl(ElId::kChip, -1, 2, 1), red);
+    EXPECT_EQ(Field().CountElFree(ElId::kChip, 0, 0, true), 3);
+    EXPECT_EQ(Field().CountElFree(ElId::kChip, 2, 0, true), 2);
+
+    // Cover modes hide matches under clouds, ropes and top pieces.
+    Put(ElId::kCloud, 2, 1);
+    Put(ElId::kRope, 3, 1);
+    EXPECT_EQ(Field().CountElFree(ElId::kChip, 0, 1, true), 2);
+    EXPECT_EQ(Field().CountElFree(ElId::kChip, 0, 2, true), 1);
+
+    // A busy cell is skipped on request; without skipping its element counts as uncovered.
+    Field().SetCellBusy(2, 1, 1);
+    EXPECT_EQ(Field().CountElFree(ElId::kChip, 0, 2, true), 1);
+    EXPECT_EQ(Field().CountElFree(ElId::kChip, 0, 2, false), 2);
+
+    int col = -1;
+    int row = -1;
+    EXPECT_NE(Field().FindNthEl(ElId::kChip, 0, 0, col, row, 0), -1);
+    EXPECT_EQ(col, 1);
+    EXPECT_NE(Field().FindNthEl(ElId::kChip, 0, 1, col, row, 0), -1);
+    EXPECT_EQ(col, 3);  // the busy cell is passed
+    EXPECT_EQ(Field().FindNthEl(ElId::kChip, 0, 2, col, row, 0), -1);
+    int slot = 0;
+    EXPECT_EQ(Field().FindFirstEl(ElId::kChip, 2, 0, slot, col, row), 1);
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(Field().FindFirstEl(ElId::kBomb, 0, 0, slot, col, row), 0);
+    EXPECT_EQ(slot, -1);
+}
+
+TEST_F(CellTest, CountElCountsContentsLaterCellsAndExtraLists) {
+    const int chest = Field().AddEl(ElId::kChest, 1, 1, 0, 2, 0, 0, 0);
+    Rec(chest).id2 = ElId::kKey;
+    Rec(chest).amount[0] = Rec(chest).amount[1] = 5;
+    EXPECT_EQ(Field().CountEl(ElId::kKey, -1, 0), 5);
+    Rec(chest).amount[1] = 4;
+    EXPECT_EQ(Field().CountEl(ElId::kKey, -1, 0), 0);
+
+    const int mono = Field().AddEl(ElId::kMono, 2, 2, 0, 1, 1, 0, 0);
+    Rec(mono).id2 = ElId::kKey;
+    Rec(mono).add2 = 3;
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 3, 0), 1);
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 2, 0), 0);
+    EXPECT_EQ(Field().mark[2][2], 0);
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 3, 1), 0);  // contents count in mode 0 only
+
+    Put(ElId::kKey, 4, 4, 1);
+    Field().SetCellLater(4, 4, true);
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 1, 0), 1);
+    EXPECT_EQ(Field().mark[4][4], 1);
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 1, 1), 0);
+
+    Put(ElId::kKey, 5, 5, 1);
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 1, 2), 1);
+    Put(ElId::kRope, 5, 5);
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 1, 2), 0);
+
+    Field().extra_amount = 1;
+    Field().extra_num[0] = 2;
+    Field().extra[0][0][Staging::kId] = ElId::kKey;
+    Field().extra[0][0][Staging::kAdd] = 1;
+    Field().extra[0][1][Staging::kId] = ElId::kMono;
+    Field().extra[0][1][Staging::kId2] = ElId::kKey;
+    EXPECT_EQ(Field().CountEl(ElId::kKey, 1, 0), 1 + 1 + 1 + 1);  // later cell, (5,5), two extras
+}
+
+TEST_F(CellTest, LaterCellsHideTheirElementsUntilTheyComeIntoPlay) {
+    Field().cell[7][7].state = CellState::kLater;
+    const int chip = Put(ElId::kChip, 7, 7, 1);
+    EXPECT_EQ(Rec(chip).in_use, 2);
+    EXPECT_FALSE(Rec(chip).holder->IsVisible());
+    EXPECT_FALSE(Field().CellExists(7, 7));
+    EXPECT_TRUE(Field().HasLayerAny(ElLayer::kPiece, 7, 7));
+    EXPECT_FALSE(Field().HasLayer(ElLayer::kPiece, 7, 7));
+    Field().SetCellLater(7, 7, false);
+    EXPECT_EQ(Rec(chip).in_use, 1);
+    EXPECT_TRUE(Rec(chip).holder->IsVisible());
+    EXPECT_TRUE(Field().HasLayer(ElLayer::kPiece, 7, 7));
+}
+
+TEST_F(CellTest, RayStepsStopAtBordersAndBlockingPieces) {
+    EXPECT_EQ(Field().RayStep(8, 5, 8, 4, kDirUp), 0);
+    Put(ElId::kBorder, 8, 5, kDirUp);
+    EXPECT_EQ(Field().RayStep(8, 5, 8, 4, kDirUp), 2);
+    Put(ElId::kBorder, 8, 3, kDirUp);  // on the far cell, facing the other way
+    EXPECT_EQ(Field().RayStep(8, 4, 8, 3, kDirUp), 0);
+    Put(ElId::kBorder, 8, 2, kDirDown);
+    EXPECT_EQ(Field().RayStep(8, 3, 8, 2, kDirUp), 2);
+    Put(ElId::kPlant, 9, 5);
+    EXPECT_EQ(Field().RayStep(8, 5, 9, 5, kDirDownRight), 1);
+    Field().cell[10][5].state = CellState::kNone;
+    EXPECT_EQ(Field().RayStep(9, 5, 10, 5, kDirUpRight), 0);  // an absent cell is passed over
+    EXPECT_EQ(Field().RayStep(16, 5, 17, 5, kDirUpRight), 2);
+}
+
+TEST_F(CellTest, ChainMarkShakesPiecesAndSwapsARopeForItsShakeNode) {
+    const int chip = Put(ElId::kChip, 2, 2, 1);
+    Field().MarkCell(true, 2, 2);
+    ASSERT_TRUE(Rec(chip).holder->GetFx());
+    Rec(chip).holder->SetPosition(5, 5, false);
+    Field().MarkCell(false, 2, 2);
+    EXPECT_EQ(Rec(chip).holder->GetPosition(), Field().cell[2][2].pos);
+
+    const int rope = Put(ElId::kRope, 3, 3, 2);
+    ASSERT_TRUE(Rec(rope).extra_node[0]);
+    EXPECT_FALSE(Rec(rope).extra_node[0]->IsVisible());
+    Field().MarkCell(true, 3, 3);
+    EXPECT_FALSE(Rec(rope).node->IsVisible());
+    EXPECT_TRUE(Rec(rope).extra_node[0]->IsVisible());
+    Field().MarkCell(false, 3, 3);
+    EXPECT_TRUE(Rec(rope).node->IsVisible());
+}
+
+TEST_F(CellTest, CellsOutsideTheGridAnswerNothing) {
+    EXPECT_FALSE(Field().CellExists(17, 0));
+    EXPECT_FALSE(Field().IsCellBusy(-1, 0));
+    EXPECT_EQ(Field().FindEl(ElId::kChip, -1, 0, 11), -1);
+    EXPECT_EQ(Field().GetEdgePos(0, 11, 0), hgeVector(0, 0));
+    Field().SetCellBusy(0, 11, 1);
+    Field().DelElFromGF(-1, -1, -1, true);
+    Field().SetCellLater(99, 99, true);
+    EXPECT_EQ(Field().GetEdgePos(8, 5, kDirUp), hgeVector(0, -31));
+}
+
+}  // namespace
