@@ -1,7 +1,5 @@
 #include "engine/core/z_config.h"
 
-#include <lua.hpp>
-
 #include <string>
 
 #include <boost/format.hpp>
@@ -80,10 +78,8 @@ void Load() {
     Lua& lua = Lua::Instance();
     z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
     const int status = fs ? lua.DoStream(fs->OpenRead(kFileName)) : 6;
-    if (status == 1) {
-        // The error message DoStream leaves on the stack is not reported; give its slot back.
-        LuaRef message(lua.State(), lua_gettop(lua.State()));
-    }
+    // The error message is not reported.
+    if (status == 1) lua.DropError();
     if (status != 0) {
         UseFallbackValues();
         return;
@@ -91,11 +87,11 @@ void Load() {
 
     const LuaRef config = lua.GetGlobal("CONFIG");
     // A chunk that runs but leaves no table is as broken as one that fails.
-    if (config.Type() != LUA_TTABLE) {
+    if (!config.IsTable()) {
         UseFallbackValues();
         return;
     }
-    const auto present = [](const LuaRef& value) { return value.Type() != LUA_TNIL; };
+    const auto present = [](const LuaRef& value) { return !value.IsNil(); };
 
     const LuaRef bpp = config["screen_bpp"];
     const int bpp_value = present(bpp) ? bpp.ToInt() : 32;

@@ -9,6 +9,7 @@
 
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_log.h"
+#include "engine/core/z_numeric.h"
 
 namespace z_engine {
 
@@ -61,13 +62,6 @@ int LoadChunk(lua_State* L, const char* data, std::size_t size, const char* name
 }
 
 double ToNumber(lua_State* L, int slot) { return lua_tonumber(L, slot); }
-
-int TruncateToInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 }  // namespace
 
@@ -182,6 +176,10 @@ int Lua::DoStream(const boost::shared_ptr<IStream>& stream) {
     int status = LoadChunk(state_, data ? data : "", memory.GetSize(), nullptr);
     if (status == 0) status = LuaAllocator::ProtectedRun(*this, LUA_MULTRET);
     return status == 0 ? 0 : 1;
+}
+
+void Lua::DropError() {
+    if (lua_gettop(state_) > 0) LuaRef message(state_, lua_gettop(state_));
 }
 
 LuaRef Lua::GetGlobal(const std::string& name) {
@@ -327,6 +325,15 @@ void ReadLuaVector(hgeVector& out, const LuaRef& ref) {
 
 void ReadLuaRect(float* out4, const LuaRef& ref) {
     for (int i = 0; i < 4; ++i) out4[i] = ref[i + 1].ToFloat();
+}
+
+void ReadLuaColor(const LuaRef& table, hgeColorRGB& out) {
+    // Unsigned arithmetic: out-of-range bytes spill into their neighbours without overflow.
+    const auto a = static_cast<std::uint32_t>(table[1].ToInt());
+    const auto r = static_cast<std::uint32_t>(table[2].ToInt());
+    const auto g = static_cast<std::uint32_t>(table[3].ToInt());
+    const auto b = static_cast<std::uint32_t>(table[4].ToInt());
+    out.SetHWColor(a * 0x1000000u + r * 0x10000u + g * 0x100u + b);
 }
 
 }  // namespace z_engine

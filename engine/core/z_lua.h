@@ -13,6 +13,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "platform/hge/hge_color.h"
 #include "platform/hge/hge_vector.h"
 
 struct lua_State;
@@ -20,6 +21,26 @@ struct lua_State;
 namespace z_engine {
 
 class IStream;
+
+// How errors travel: a Lua error inside the binding becomes Lua::Error; every loader (a data
+// file, a descriptor table, a text) catches it at its own boundary, logs what failed and goes
+// on with defaults. Lua::Error never leaves a loader, and never a frame. Functions report
+// failure by their return value (false, a status code, an empty object), with the reason logged
+// or handed back beside it, never by returning a message for success.
+
+// The kinds of value a reference can name, as Lua 5.1 numbers them.
+enum class LuaType : int {
+    None = -1,  // no value: a slot past the stack's top
+    Nil = 0,
+    Boolean = 1,
+    LightUserdata = 2,
+    Number = 3,
+    String = 4,
+    Table = 5,
+    Function = 6,
+    Userdata = 7,
+    Thread = 8,
+};
 
 class Lua {
 public:
@@ -42,6 +63,8 @@ public:
     int DoStream(const boost::shared_ptr<IStream>& stream);
 
     class LuaRef GetGlobal(const std::string& name);
+    // After a DoStream that returned 1: gives back the slot of the message it left, unread.
+    void DropError();
 
     lua_State* State() const { return state_; }
 
@@ -78,7 +101,10 @@ public:
     bool ToBoolStrict() const;
     std::string ToStringStrict() const;
     int Length() const;
-    int Type() const;  // lua_type code: 0 nil, 1 boolean, 3 number, 4 string, 5 table, ...
+    int Type() const;  // the LuaType as a number; prefer the tests below
+    bool Is(LuaType type) const { return Type() == static_cast<int>(type); }
+    bool IsTable() const { return Is(LuaType::Table); }
+    bool IsNil() const { return Is(LuaType::Nil); }
     // String keys of a table, in traversal order; other keys are skipped. Empty for a non-table.
     std::vector<std::string> Keys() const;
 
@@ -103,6 +129,8 @@ bool ReadLuaBool(bool& out, const LuaRef& ref);
 void ReadLuaString(std::string& out, const LuaRef& ref);
 void ReadLuaVector(hgeVector& out, const LuaRef& ref);  // throws Lua::Error when not a table
 void ReadLuaRect(float* out4, const LuaRef& ref);        // x1, y1, x2, y2; throws when not a table
+// { a, r, g, b } bytes; out-of-range values spill into their neighbours. Throws when not a table.
+void ReadLuaColor(const LuaRef& table, hgeColorRGB& out);
 
 }  // namespace z_engine
 

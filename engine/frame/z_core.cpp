@@ -9,6 +9,7 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/fx/z_distortion.h"
 #include "engine/particles/z_factory_lua.h"
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
@@ -102,7 +103,7 @@ bool Init(HWND parent) {
     Lua& lua = Lua::Instance();
     if (lua.DoFile("z_title.lua") == 0) {
         LuaRef title = lua.GetGlobal("TITLE");
-        if (title.Type() == 5) {
+        if (title.IsTable()) {
             z_engine::ReadLuaString(ctx.title, title["title"]);
             z_engine::ReadLuaString(notice, title["copyright"]);
             z_engine::ReadLuaString(version, title["version"]);
@@ -177,6 +178,9 @@ bool Init(HWND parent) {
 
     // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
     // the ones it draws on.
+    // Distortion algorithms by name, for the distortion nodes' "algorithm" tables.
+    z_engine::RegisterDistortionAlgorithms();
+    // Emitter and affector types by name, for the particle templates of "PS".
     z_engine::RegisterEmitterTypes();
     z_engine::RegisterAffectorTypes();
     return true;

@@ -14,6 +14,7 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_lua_writer.h"
+#include "engine/core/z_numeric.h"
 #include "engine/core/z_random.h"
 #include "engine/fx/z_motion_factory.h"
 
@@ -25,13 +26,6 @@ enum Curve { kVelocity = 0, kAngle, kHScale, kVScale, kColorA, kColorR, kColorG,
 
 constexpr float kDegreesToRadians = 0.017453292f;
 
-// Truncation toward zero that stays defined for values no int can hold.
-int TruncToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 // Lua text handed to the loader as a stream.
 class TextStream final : public IStream {
@@ -108,15 +102,15 @@ void CFX::LoadDescriptor(const LuaRef& table) {
     }
     {
         const LuaRef motion = table["motion"];
-        if (motion.Type() == LUA_TTABLE) motion_ = MotionModuleFactory::Instance().Create(motion);
+        if (motion.IsTable()) motion_ = MotionModuleFactory::Instance().Create(motion);
     }
     for (int i = 0; i < kCurveCount; ++i) curves_[i].Load(table[curve_names[i]]);
     const LuaRef modules = table["additional_modules"];
-    if (modules.Type() == LUA_TTABLE) {
+    if (modules.IsTable()) {
         const int n = modules.Length();
         for (int i = 1; i <= n; ++i) {
             const LuaRef entry = modules[i];
-            if (entry.Type() != LUA_TTABLE) continue;
+            if (!entry.IsTable()) continue;
             additional_modules_[entry["name"].ToString()].Load(entry["func"]);
         }
     }
@@ -129,8 +123,8 @@ std::string CFX::ToLuaString() const {
     text += LuaTableWriter::IntField("restarts", restarts_) + "\n";
     text += LuaTableWriter::FloatField("lifetime", lifetime_ * 1000.0f) + "\n";
     char pos[128];
-    std::snprintf(pos, sizeof pos, "pos = { %d, %d, %d, %d };", TruncToInt(pos_start_.x), TruncToInt(pos_start_.y),
-                  TruncToInt(pos_end_.x), TruncToInt(pos_end_.y));
+    std::snprintf(pos, sizeof pos, "pos = { %d, %d, %d, %d };", TruncateToInt(pos_start_.x), TruncateToInt(pos_start_.y),
+                  TruncateToInt(pos_end_.x), TruncateToInt(pos_end_.y));
     text += pos;
     text += "\n";
     if (motion_) text += "motion =  " + motion_->ToLuaString() + "\n";
@@ -263,7 +257,7 @@ float CFX::GetHScale() const { return CurveOr(kHScale, 1.0f); }
 
 float CFX::GetVScale() const { return curves_[kVScale].IsActive() ? CurveOr(kVScale, 1.0f) : GetHScale(); }
 
-int CFX::Channel(int index) const { return TruncToInt(CurveOr(index, 255.0f)); }
+int CFX::Channel(int index) const { return TruncateToInt(CurveOr(index, 255.0f)); }
 
 int CFX::GetAlpha() const { return Channel(kColorA); }
 int CFX::GetRed() const { return Channel(kColorR); }

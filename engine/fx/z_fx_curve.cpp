@@ -1,7 +1,5 @@
 #include "engine/fx/z_fx_curve.h"
 
-#include <lua.hpp>
-
 #include <cmath>
 
 #include "engine/core/z_lua.h"
@@ -16,13 +14,13 @@ constexpr float kSameAsPrevious = -10000.0f;
 }  // namespace
 
 void FxValueCurve::Load(const LuaRef& value) {
-    if (value.Type() != LUA_TTABLE) {
+    if (!value.IsTable()) {
         active_ = false;
         return;
     }
     data_.clear();
     const LuaRef data = value["data"];
-    if (data.Type() == LUA_TTABLE) {
+    if (data.IsTable()) {
         const int n = data.Length();
         data_.reserve(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) data_.push_back(data[i].ToFloat());

@@ -1,7 +1,5 @@
 #include "engine/fx/z_motion_module.h"
 
-#include <lua.hpp>
-
 #include <cmath>
 
 #include <boost/make_shared.hpp>
@@ -169,7 +167,7 @@ std::string CFXMotionCurvePreset::ToLuaString() const {
 
 void CFXMotionCurvePreset::Load(const LuaRef& data) {
     const LuaRef path = data["start_path"];
-    const int m = path.Type() == LUA_TTABLE ? path.Length() : 0;
+    const int m = path.IsTable() ? path.Length() : 0;
     path_offsets_.clear();
     for (int i = 0; i < m / 2; ++i) path_offsets_.emplace_back(path[2 * i + 1].ToFloat(), path[2 * i + 2].ToFloat());
 }

@@ -11,9 +11,7 @@
 
 namespace z_engine {
 
-namespace {
-constexpr int kLuaTable = 5;
-}  // namespace
+namespace {}  // namespace
 
 Sprite::Sprite(const TexturePtr& texture, float x, float y, float w, float h)
     : tx_(x), ty_(y), width_(w), height_(h) {
@@ -289,9 +287,9 @@ SpritePtr BuildSprite(const LuaRef& entry, bool load_texture) {
 
 SpritePtr GetSprite(const std::string& name, bool load_texture) {
     const LuaRef images = Lua::Instance().GetGlobal("IMAGES");
-    if (images.Type() != kLuaTable) return UntexturedSprite();
+    if (!images.IsTable()) return UntexturedSprite();
     const LuaRef entry = images[name];
-    if (entry.Type() != kLuaTable) return UntexturedSprite();
+    if (!entry.IsTable()) return UntexturedSprite();
     try {
         return BuildSprite(entry, load_texture);
     } catch (const Lua::Error&) {
@@ -299,15 +297,6 @@ SpritePtr GetSprite(const std::string& name, bool load_texture) {
         Z_LOGF(EngineLog::Error, boost::format("bad sprite descriptor : %1%") % name);
         return UntexturedSprite();
     }
-}
-
-void ReadLuaColor(const LuaRef& table, hgeColorRGB& out) {
-    // Unsigned arithmetic: out-of-range bytes spill into their neighbours without overflow.
-    const auto a = static_cast<std::uint32_t>(table[1].ToInt());
-    const auto r = static_cast<std::uint32_t>(table[2].ToInt());
-    const auto g = static_cast<std::uint32_t>(table[3].ToInt());
-    const auto b = static_cast<std::uint32_t>(table[4].ToInt());
-    out.SetHWColor(a * 0x1000000u + r * 0x10000u + g * 0x100u + b);
 }
 
 }  // namespace z_engine

@@ -78,7 +78,4 @@ using SpritePtr = boost::shared_ptr<Sprite>;
 // entry gives a 1x1 untextured sprite; so does a malformed one, which is logged.
 SpritePtr GetSprite(const std::string& name, bool load_texture);
 
-// {a, r, g, b} with byte values; throws Lua::Error when the value is no table.
-void ReadLuaColor(const LuaRef& table, hgeColorRGB& out);
-
 }  // namespace z_engine

@@ -11,8 +11,6 @@ namespace z_engine {
 
 namespace {
 
-constexpr int kLuaTable = 5;
-
 ResourcePtr CreateTexture(const std::string& name, const std::string& group) {
     return ResourcePtr(new Texture(name, group));
 }
@@ -110,12 +108,12 @@ void LoadTextureDescriptors() {
         const LuaRef entry = textures[name];
         // An entry that is no table reads like an empty one: default group, no file.
         std::string group;
-        if (entry.Type() == kLuaTable) ReadLuaString(group, entry["group"]);
+        if (entry.IsTable()) ReadLuaString(group, entry["group"]);
         if (group.empty()) group = "default_group";
         const ResourcePtr texture = ResourceManager::Create("texture", name, group);
         // A name that already exists (a built-in one) is logged by Create and keeps its resource.
         if (!texture) continue;
-        if (entry.Type() == kLuaTable) texture->LoadDescriptor(entry);
+        if (entry.IsTable()) texture->LoadDescriptor(entry);
     }
 }
 

@@ -10,14 +10,12 @@
 namespace z_engine {
 
 namespace {
-constexpr int kLuaNumber = 3;
-constexpr int kLuaTable = 5;
-}  // namespace
+constexpr int kLuaNumber = 3;}  // namespace
 
 void CounterSet::Load(const std::string& name) {
     LuaRef table = Lua::Instance().GetGlobal("COUNTER");
-    LuaRef d = table.Type() == kLuaTable ? table[name] : table;
-    if (d.Type() != kLuaTable) {
+    LuaRef d = table.IsTable() ? table[name] : table;
+    if (!d.IsTable()) {
         Z_LOGF(EngineLog::Error, boost::format("counter descriptor [%1%] not found") % name);
         return;
     }
@@ -58,10 +56,10 @@ void CounterSet::Load(const std::string& name) {
 
     subcycle_count_ = 0;
     LuaRef list = d["subcycles"];
-    const int n = list.Type() == kLuaTable ? std::min(list.Length(), kMaxSubcycles) : 0;
+    const int n = list.IsTable() ? std::min(list.Length(), kMaxSubcycles) : 0;
     for (int i = 1; i <= n; ++i) {
         LuaRef record = list[i];
-        if (record.Type() != kLuaTable) continue;
+        if (!record.IsTable()) continue;
         Subcycle s;
         s.frame1 = record["frame1"].ToInt();
         s.frame2 = record["frame2"].ToInt();

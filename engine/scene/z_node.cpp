@@ -15,9 +15,7 @@
 namespace z_engine {
 
 namespace {
-constexpr int kLuaString = 4;
-constexpr int kLuaTable = 5;
-constexpr float kFxOwnPoint = -1000.0f;
+constexpr int kLuaString = 4;constexpr float kFxOwnPoint = -1000.0f;
 }  // namespace
 
 bool ReadNodeData(const LuaRef& table, NodeTransform& out) {
@@ -28,7 +26,7 @@ bool ReadNodeData(const LuaRef& table, NodeTransform& out) {
     out.vscale = table["vscale"].ToFloat();
     out.z = table["z"].ToFloat();
     LuaRef color = table["color"];
-    if (color.Type() != kLuaTable) {
+    if (!color.IsTable()) {
         out.color = hgeColorRGB(1, 1, 1, 1);
         return false;
     }
@@ -66,7 +64,7 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
 
     // A descriptor without placement or colour tables still gives a usable node.
     LuaRef data = descriptor["node_data"];
-    if (data.Type() != kLuaTable) {
+    if (!data.IsTable()) {
         Z_LOGF(EngineLog::Error, boost::format("node [%1%] has no node_data table; identity placement used") % id_);
         loaded_ = NodeTransform();
     } else if (!ReadNodeData(data, loaded_)) {
@@ -80,7 +78,7 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
 
     fx_end_ = hgeVector(kFxOwnPoint, kFxOwnPoint);
     LuaRef end = descriptor["fx_end_coords"];
-    if (end.Type() == kLuaTable) ReadLuaVector(fx_end_, end);
+    if (end.IsTable()) ReadLuaVector(fx_end_, end);
     LuaRef fx = descriptor["fx"];
     if (fx.Type() == kLuaString) {
         const std::string name = fx.ToString();
@@ -90,13 +88,13 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
     Load(descriptor);
 
     LuaRef list = descriptor["children"];
-    if (list.Type() != kLuaTable) return;
+    if (!list.IsTable()) return;
     const int n = list.Length();
     children_.reserve(children_.size() + static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
         LuaRef item = list[i];
         NodePtr child;
-        if (item.Type() == kLuaTable)
+        if (item.IsTable())
             child = NodeFactory::Instance().LoadNode(item);
         else if (item.Type() == kLuaString)
             child = NodeFactory::Instance().GetNode(item.ToString());

@@ -2,14 +2,14 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/scene/z_distortion_node.h"
+#include "engine/scene/z_lightning_node.h"
 #include "engine/scene/z_ps_node.h"
 #include "engine/scene/z_sprite_node.h"
 
 namespace z_engine {
 
 namespace {
-constexpr int kLuaTable = 5;
-
 template <class T>
 NodePtr Make() {
     return NodePtr(new T());
@@ -26,6 +26,8 @@ NodeFactory::NodeFactory() {
     RegisterNode(SpriteNode::kTypeId, &Make<SpriteNode>);
     RegisterNode(AnimNode::kTypeId, &Make<AnimNode>);
     RegisterNode(PSNode::kTypeId, &Make<PSNode>);
+    RegisterNode(DistortionNode::kTypeId, &Make<DistortionNode>);
+    RegisterNode(LightningNode::kTypeId, &Make<LightningNode>);
 }
 
 bool NodeFactory::RegisterNode(int type_id, const Creator& creator) {
@@ -50,13 +52,13 @@ namespace {
 // "NODES"[name]; nil when there is no "NODES" table.
 LuaRef Descriptor(const std::string& name) {
     LuaRef nodes = Lua::Instance().GetGlobal("NODES");
-    return nodes.Type() == kLuaTable ? nodes[name] : nodes;
+    return nodes.IsTable() ? nodes[name] : nodes;
 }
 }  // namespace
 
 NodePtr NodeFactory::GetNode(const std::string& name) {
     LuaRef d = Descriptor(name);
-    if (d.Type() != kLuaTable) {
+    if (!d.IsTable()) {
         Z_LOGF(EngineLog::Error, boost::format("node [%1%] not found") % name);
         return CreateBasicNode();
     }
@@ -68,7 +70,7 @@ NodePtr NodeFactory::GetNode(const std::string& name) {
 NodePtr NodeFactory::GetNodeOfType(int type_id, const std::string& name) {
     NodePtr node = CreateNode(type_id);
     LuaRef d = Descriptor(name);
-    if (d.Type() != kLuaTable) {
+    if (!d.IsTable()) {
         Z_LOGF(EngineLog::Error, boost::format("node [%1%] not found") % name);
         return node;
     }
@@ -81,7 +83,7 @@ NodePtr NodeFactory::GetNodeOfType(int type_id, const std::string& name) {
 }
 
 NodePtr NodeFactory::LoadNode(const LuaRef& descriptor) {
-    if (descriptor.Type() != kLuaTable) {
+    if (!descriptor.IsTable()) {
         Z_LOG(EngineLog::Error, "NodeFactory::LoadNode : wrong node descriptor");
         return CreateBasicNode();
     }

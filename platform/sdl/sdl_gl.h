@@ -76,9 +76,9 @@ struct GlApi {
     SDL_BACKEND_GL_FUNCTIONS(SDL_BACKEND_GL_MEMBER)
 #undef SDL_BACKEND_GL_MEMBER
 
-    // Fetches every entry point from the current context. Empty on success, else the name of
-    // the first one missing.
-    std::string Load();
+    // Fetches every entry point from the current context. False when one is missing, with its
+    // name in missing.
+    bool Load(std::string& missing);
 };
 
 }  // namespace sdl_backend

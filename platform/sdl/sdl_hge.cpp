@@ -122,14 +122,12 @@ bool SdlHge::System_Initiate() {
     gl_context_ = SDL_GL_CreateContext(window_);
     if (!gl_context_) return Fail(std::string("Can't create an OpenGL 3.3 core context: ") + SDL_GetError());
     gl_ = std::make_unique<sdl_backend::GlApi>();
-    const std::string missing = gl_->Load();
-    if (!missing.empty()) return Fail("OpenGL function missing: " + missing);
+    if (std::string missing; !gl_->Load(missing)) return Fail("OpenGL function missing: " + missing);
     // Vsync paces the loop where the driver offers it; nothing else caps the frame rate.
     SDL_GL_SetSwapInterval(1);
 
     renderer_ = std::make_unique<sdl_backend::GlRenderer>(*gl_);
-    const std::string renderer_error = renderer_->Init(width, height);
-    if (!renderer_error.empty()) return Fail("Can't set up OpenGL: " + renderer_error);
+    if (std::string why; !renderer_->Init(width, height, why)) return Fail("Can't set up OpenGL: " + why);
     renderer_->SetLinearFilter(states_.Get(HGE_TEXTUREFILTER));
 
     if (!windowed) TakeDesktopSize();

@@ -83,12 +83,12 @@ GlRenderer::~GlRenderer() {
     if (sampler_) gl_.DeleteSamplers(1, &sampler_);
 }
 
-std::string GlRenderer::Init(int canvas_w, int canvas_h) {
+bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     canvas_w_ = canvas_w;
     canvas_h_ = canvas_h;
 
     GLuint vs = 0, fs = 0;
-    std::string error = CompileShader(gl_, GL_VERTEX_SHADER, kVertexShader, vs);
+    error = CompileShader(gl_, GL_VERTEX_SHADER, kVertexShader, vs);
     if (error.empty()) error = CompileShader(gl_, GL_FRAGMENT_SHADER, kFragmentShader, fs);
     if (error.empty()) {
         program_ = gl_.CreateProgram();
@@ -105,7 +105,7 @@ std::string GlRenderer::Init(int canvas_w, int canvas_h) {
     }
     if (vs) gl_.DeleteShader(vs);
     if (fs) gl_.DeleteShader(fs);
-    if (!error.empty()) return error;
+    if (!error.empty()) return false;
 
     gl_.UseProgram(program_);
     gl_.Uniform2f(gl_.GetUniformLocation(program_, "u_canvas"), static_cast<float>(canvas_w),
@@ -149,8 +149,10 @@ std::string GlRenderer::Init(int canvas_w, int canvas_h) {
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_rb_);
     gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_rb_);
-    if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        return "the canvas framebuffer is incomplete";
+    if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the canvas framebuffer is incomplete";
+        return false;
+    }
     gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl_.ClearColor(0, 0, 0, 1);
     gl_.ClearDepth(1.0);
@@ -158,7 +160,7 @@ std::string GlRenderer::Init(int canvas_w, int canvas_h) {
 
     vertices_.reserve(kMaxBatchVertices);
     indices_.reserve(kMaxBatchVertices / 4 * 6);
-    return {};
+    return true;
 }
 
 void GlRenderer::BeginScene(bool zbuffer) {

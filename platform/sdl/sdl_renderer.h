@@ -33,8 +33,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Builds the shader, the buffers and the canvas. Empty on success, else the reason.
-    std::string Init(int canvas_w, int canvas_h);
+    // Builds the shader, the buffers and the canvas. False on failure, with the reason in error.
+    bool Init(int canvas_w, int canvas_h, std::string& error);
 
     void BeginScene(bool zbuffer);
     void Clear(DWORD color);

@@ -135,6 +135,64 @@ TEST_F(LuaTest, ReadersAndLength) {
     EXPECT_EQ(s, "");
 }
 
+TEST_F(LuaTest, ReadLuaColorCombinesBytesAndLetsOverflowSpill) {
+    struct Case {
+        const char* table;
+        hgeColorRGB expected;  // r, g, b, a
+    };
+    const Case cases[] = {
+        {"{255, 255, 0, 0}", {1, 0, 0, 1}},
+        {"{128, 0, 255, 51}", {0, 1, 0.2f, 128 / 255.0f}},
+        {"{}", {0, 0, 0, 0}},
+        {"{0, 0, 0, 256}", {0, 1 / 255.0f, 0, 0}},     // b spills into g
+        {"{255, 0, 0, -1}", {1, 1, 1, 254 / 255.0f}},  // -1 borrows from every byte above
+        {"{255.9, 1.5, 0, 0}", {1 / 255.0f, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_EQ(lua.DoString(std::string("C = ") + c.table), 0);
+        hgeColorRGB col;
+        z_engine::ReadLuaColor(lua.GetGlobal("C"), col);
+        EXPECT_NEAR(col.a, c.expected.a, 1e-6f);
+        EXPECT_NEAR(col.r, c.expected.r, 1e-6f);
+        EXPECT_NEAR(col.g, c.expected.g, 1e-6f);
+        EXPECT_NEAR(col.b, c.expected.b, 1e-6f);
+    }
+    ASSERT_EQ(lua.DoString("C = 1"), 0);
+    hgeColorRGB col;
+    EXPECT_THROW(z_engine::ReadLuaColor(lua.GetGlobal("C"), col), Lua::Error);
+}
+
+TEST_F(LuaTest, TypeTestsNameEveryKindOfValue) {
+    ASSERT_EQ(lua.DoString("T = { b = true, n = 1, s = 'x', t = {}, f = print }"), 0);
+    const LuaRef t = lua.GetGlobal("T");
+    const struct {
+        const char* key;
+        z_engine::LuaType type;
+    } cases[] = {
+        {"missing", z_engine::LuaType::Nil},  {"b", z_engine::LuaType::Boolean}, {"n", z_engine::LuaType::Number},
+        {"s", z_engine::LuaType::String},     {"t", z_engine::LuaType::Table},   {"f", z_engine::LuaType::Function},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const LuaRef value = t[c.key];
+        EXPECT_TRUE(value.Is(c.type));
+        EXPECT_EQ(value.Type(), static_cast<int>(c.type));
+        EXPECT_EQ(value.IsTable(), c.type == z_engine::LuaType::Table);
+        EXPECT_EQ(value.IsNil(), c.type == z_engine::LuaType::Nil);
+    }
+}
+
+TEST_F(LuaTest, DropErrorGivesBackTheMessageSlotOfAFailedStream) {
+    ztest::TempDir dir;
+    const int base = lua_gettop(L());
+    dir.Write("broken.lua", "Y = ");
+    boost::shared_ptr<z_engine::IStream> broken(new z_engine::IFileStream(dir.Str() + "/broken.lua"));
+    ASSERT_EQ(lua.DoStream(broken), 1);
+    lua.DropError();
+    EXPECT_EQ(lua_gettop(L()), base);
+}
+
 TEST_F(LuaTest, DoFileAndDoStringReturnCodesAndLogLines) {
     ztest::TempDir dir;
     const std::string good = dir.Write("good.lua", "X = 5");

@@ -454,34 +454,4 @@ TEST_F(SpriteTest, MissingOrMalformedEntriesGiveTheOnePixelUntexturedSprite) {
     EXPECT_EQ(lua_gettop(L), stack);
 }
 
-// ---- ReadLuaColor
-
-TEST_F(SpriteTest, ReadLuaColorCombinesBytesAndLetsOverflowSpill) {
-    struct Case {
-        const char* table;
-        hgeColorRGB expected;  // r, g, b, a
-    };
-    const Case cases[] = {
-        {"{255, 255, 0, 0}", {1, 0, 0, 1}},
-        {"{128, 0, 255, 51}", {0, 1, 0.2f, 128 / 255.0f}},
-        {"{}", {0, 0, 0, 0}},
-        {"{0, 0, 0, 256}", {0, 1 / 255.0f, 0, 0}},     // b spills into g
-        {"{255, 0, 0, -1}", {1, 1, 1, 254 / 255.0f}},  // -1 borrows from every byte above
-        {"{255.9, 1.5, 0, 0}", {1 / 255.0f, 0, 0, 1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
-        RunLua(std::string("C = ") + c.table);
-        hgeColorRGB col;
-        z_engine::ReadLuaColor(z_engine::Lua::Instance().GetGlobal("C"), col);
-        EXPECT_NEAR(col.a, c.expected.a, 1e-6f);
-        EXPECT_NEAR(col.r, c.expected.r, 1e-6f);
-        EXPECT_NEAR(col.g, c.expected.g, 1e-6f);
-        EXPECT_NEAR(col.b, c.expected.b, 1e-6f);
-    }
-    RunLua("C = 1");
-    hgeColorRGB col;
-    EXPECT_THROW(z_engine::ReadLuaColor(z_engine::Lua::Instance().GetGlobal("C"), col), z_engine::Lua::Error);
-}
-
 }  // namespace

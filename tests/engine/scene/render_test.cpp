@@ -1,0 +1,159 @@
+// Distortion and lightning nodes drawn through the real window offscreen: the pixels of a
+// distorted image leave the places the undistorted image covers, and a bolt lights the line
+// between its two points.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/z_lua.h"
+#include "engine/frame/z_core.h"
+#include "engine/fx/z_distortion.h"
+#include "engine/resources/z_texture.h"
+#include "engine/scene/z_distortion_node.h"
+#include "engine/scene/z_lightning_node.h"
+#include "engine/scene/z_node_factory.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/system/image_decode.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+constexpr int kSize = 64;
+constexpr DWORD kBackground = 0xFF202020;
+
+// The default texture (2 x 2: red, green / blue, white) spread over a 3 x 3 mesh scaled to
+// 32 x 32 at (16, 16); a straight white bolt along the bottom and one down the right side.
+const char* const kData = R"(
+IMAGES = { quads = { tex = "texture.default", hot_spot = { 0, 0 }, x = 0, y = 0, w = 2, h = 2, blend_mode = 2 } }
+NODES = {
+  picture = { type = 5, image = "quads", rows = 3, columns = 3,
+              node_data = { x = 16, y = 16, hscale = 16, vscale = 16, color = { 255, 255, 255, 255 } } },
+  bolt = { type = 7, start_x = 4, start_y = 56, end_x = 60, end_y = 56, segment_length = 8, segment_width = 2,
+           alfa1 = 1, node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+}
+)";
+
+class SceneRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // Mesa's software rasteriser may still be drawing a scene on its own threads when the
+        // canvas is read back for a snapshot; drawing on the calling thread keeps every snapshot
+        // in step with the scene just ended. Read when the driver loads, so set before the window.
+        setenv("LP_NUM_THREADS", "0", 1);
+        previous_backend_ = InstalledHgeBackend();
+        EngineCore::ResetForTests();
+        InstallHgeBackend(&SdlBackend());
+        hge_ = hgeCreate(0x180);
+        if (!hge_) GTEST_SKIP() << "no window backend";
+        hge_->System_SetState(HGE_WINDOWED, true);
+        hge_->System_SetState(HGE_SCREENWIDTH, kSize);
+        hge_->System_SetState(HGE_SCREENHEIGHT, kSize);
+        hge_->System_SetState(HGE_SCREENBPP, 32);
+        hge_->System_SetState(HGE_USESOUND, false);
+        hge_->System_SetState(HGE_SHOWSPLASH, false);
+        hge_->System_SetState(HGE_ZBUFFER, false);
+        hge_->System_SetState(HGE_TEXTUREFILTER, false);
+        if (!hge_->System_Initiate()) {
+            const std::string why = hge_->System_GetErrorMessage();
+            hge_->Release();
+            hge_ = nullptr;
+            GTEST_SKIP() << "no window: " << why;
+        }
+        ztest::PinLoadedLibraries();
+        EngineCore::AttachHgeForTests(hge_);
+        z_engine::InitTextures();
+        z_engine::RegisterDistortionAlgorithms();
+        ASSERT_EQ(z_engine::Lua::Instance().DoString(kData), 0);
+    }
+
+    void TearDown() override {
+        z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
+        if (hge_) {
+            EngineCore::ResetForTests();  // frees the textures through the window's renderer
+            hge_->System_Shutdown();
+            hge_->Release();
+        }
+        InstallHgeBackend(previous_backend_);
+    }
+
+    // Draws the nodes on the background and reads the screen back through a snapshot.
+    std::vector<std::uint32_t> Shoot(const std::vector<z_engine::NodePtr>& nodes) {
+        EXPECT_TRUE(hge_->Gfx_BeginScene(0));
+        hge_->Gfx_Clear(kBackground);
+        for (const z_engine::NodePtr& n : nodes) {
+            n->UpdateTransform(true);
+            n->Draw(true);
+        }
+        hge_->Gfx_EndScene();
+        const std::string path = (dir_.Path() / ("shot" + std::to_string(shots_++) + ".png")).string();
+        hge_->System_Snapshot(path.c_str());
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        platform::DecodedImage image;
+        EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
+        EXPECT_EQ(image.width, kSize);
+        EXPECT_EQ(image.height, kSize);
+        image.texels.resize(kSize * kSize);
+        return image.texels;
+    }
+
+    static DWORD At(const std::vector<std::uint32_t>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] & 0xFFFFFF;
+    }
+
+    HGE* hge_ = nullptr;
+    const HgeBackend* previous_backend_ = nullptr;
+    ztest::TempDir dir_;
+    int shots_ = 0;
+};
+
+TEST_F(SceneRenderTest, ADistortedImageLeavesWhereTheUndistortedOneWas) {
+    const auto picture = boost::static_pointer_cast<z_engine::DistortionNode>(
+        z_engine::NodeFactory::Instance().GetNode("picture"));
+    ASSERT_TRUE(picture->GetTexture() && picture->GetTexture()->GetHandle() != 0);
+
+    const std::vector<std::uint32_t> plain = Shoot({picture});
+    EXPECT_EQ(At(plain, 20, 20), 0xFF0000u);
+    EXPECT_EQ(At(plain, 44, 20), 0x00FF00u);
+    EXPECT_EQ(At(plain, 20, 44), 0x0000FFu);
+    EXPECT_EQ(At(plain, 44, 44), 0xFFFFFFu);
+    EXPECT_EQ(At(plain, 30, 18), 0xFF0000u);
+    EXPECT_EQ(At(plain, 18, 30), 0xFF0000u);
+    EXPECT_EQ(At(plain, 10, 10), kBackground & 0xFFFFFF);
+
+    // rect at full strength 0.5 with cos(2 pi) = 1: the edge midpoints move halfway to the centre,
+    // pinching each edge into a V while the corners stay.
+    ASSERT_EQ(z_engine::Lua::Instance().DoString("A = { name = 'rect', amplitude = 0.5, frequency = 6.2831853 }"), 0);
+    picture->SetAlgorithm(z_engine::CreateDistortionAlgorithm(z_engine::Lua::Instance().GetGlobal("A")));
+    picture->GetAlgorithm()->Apply(*picture, 1);
+    const std::vector<std::uint32_t> pinched = Shoot({picture});
+    EXPECT_EQ(At(pinched, 30, 18), kBackground & 0xFFFFFF) << "above the pinched top edge";
+    EXPECT_EQ(At(pinched, 18, 30), kBackground & 0xFFFFFF) << "left of the pinched left edge";
+    EXPECT_EQ(At(pinched, 46, 33), kBackground & 0xFFFFFF) << "right of the pinched right edge";
+    EXPECT_EQ(At(pinched, 17, 17), 0xFF0000u) << "corners stay";
+    EXPECT_EQ(At(pinched, 46, 46), 0xFFFFFFu);
+    EXPECT_EQ(At(pinched, 28, 28), 0xFF0000u) << "each quarter of the image stays in its cell";
+    EXPECT_EQ(At(pinched, 36, 36), 0xFFFFFFu);
+}
+
+TEST_F(SceneRenderTest, ABoltLightsTheLineBetweenItsPoints) {
+    const auto bolt = boost::static_pointer_cast<z_engine::LightningNode>(
+        z_engine::NodeFactory::Instance().GetNode("bolt"));
+    // Freshly built, every quad is opaque white.
+    const std::vector<std::uint32_t> along = Shoot({bolt});
+    for (int x : {8, 20, 32, 44, 52}) EXPECT_EQ(At(along, x, 56), 0xFFFFFFu) << x;
+    for (int y : {50, 61}) EXPECT_EQ(At(along, 32, y), kBackground & 0xFFFFFF) << y;
+
+    bolt->SetPoints(56, 4, 56, 44);
+    const std::vector<std::uint32_t> down = Shoot({bolt});
+    for (int y : {8, 20, 32}) EXPECT_EQ(At(down, 56, y), 0xFFFFFFu) << y;
+    EXPECT_EQ(At(down, 32, 56), kBackground & 0xFFFFFF) << "the old bolt is gone";
+    EXPECT_EQ(At(down, 50, 20), kBackground & 0xFFFFFF);
+}
+
+}  // namespace
