@@ -18,6 +18,7 @@
 #include "engine/scene/z_ps_node.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
+#include "tests/support/engine_reset.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ const char* const kScene = R"(
 class Scene {
 public:
     Scene() {
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         InstallHgeBackend(&HeadlessBackend());
         hge_ = new HeadlessHge();
-        EngineCore::AttachHgeForTests(hge_);
+        ztest::AttachHge(hge_);
         hge_->System_Initiate();
         hge_->SetFrameDelta(kFrameDelta);
         z_engine::InitTextures();
@@ -77,8 +78,8 @@ public:
         ParticleTemplateManager::Clear();
         z_engine::Lua::Instance().DoString("IMAGES = nil PS = nil NODES = nil");
         texture_.reset();
-        EngineCore::AttachHgeForTests(nullptr);
-        EngineCore::ResetForTests();
+        ztest::AttachHge(nullptr);
+        ztest::ResetEngine();
         hge_->Release();
     }
 

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
+#include "engine/frame/z_core.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
+#include "tests/support/engine_reset.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ constexpr int kNodesPerLayer = 100;
 class Screen {
 public:
     Screen() {
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         InstallHgeBackend(&HeadlessBackend());
         hge_ = new HeadlessHge();
-        EngineCore::AttachHgeForTests(hge_);
+        ztest::AttachHge(hge_);
         hge_->System_Initiate();
         hge_->SetFrameDelta(1.0f / 60.0f);
         z_engine::InitTextures();
@@ -45,8 +46,8 @@ public:
         z_engine::NodeRegistry::Instance().Clear();
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
         sheet_.reset();
-        EngineCore::AttachHgeForTests(nullptr);
-        EngineCore::ResetForTests();
+        ztest::AttachHge(nullptr);
+        ztest::ResetEngine();
         hge_->Release();
     }
     HeadlessHge& Hge() { return *hge_; }

@@ -11,13 +11,14 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/support/engine_reset.h"
 
 namespace {
 
 constexpr int kQuadsPerScene = 2000;
 
 void DrawScenes(benchmark::State& state, HGE* hge) {
-    EngineCore::AttachHgeForTests(hge);
+    ztest::AttachHge(hge);
     z_engine::InitTextures();
     z_engine::Sprite sprite(
         boost::dynamic_pointer_cast<z_engine::Texture>(z_engine::ResourceManager::Find("texture.default")), 0, 0, 16,
@@ -34,8 +35,8 @@ void DrawScenes(benchmark::State& state, HGE* hge) {
         hge->Gfx_EndScene();
     }
     state.SetItemsProcessed(state.iterations() * kQuadsPerScene);
-    z_engine::ResourceManager::ResetForTests();
-    EngineCore::AttachHgeForTests(nullptr);
+    ztest::ResetResources();
+    ztest::AttachHge(nullptr);
 }
 
 void BM_SpriteQuadsHeadless(benchmark::State& state) {

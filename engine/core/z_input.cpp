@@ -2,20 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/core/z_input_state.h"
 #include "engine/core/z_platform.h"
 #include "engine/core/z_random.h"
 
 namespace {
-
-struct KeyState {
-    bool pressed = false;
-    bool released = false;
-    bool down = false;
-    // Large enough that the first press after start never counts as a double press.
-    float time = 60.0f;
-};
-
-constexpr int kKeyCount = 255;
 
 // The only codes ever polled, in the platform's key-list order.
 constexpr int PolledKeyCodes[] = {
@@ -36,18 +27,10 @@ constexpr int PolledKeyCodes[] = {
 };
 static_assert(sizeof PolledKeyCodes / sizeof PolledKeyCodes[0] == 102);
 
-struct Suppression {
-    bool active = false;
-    int code = 0;
-    int phase = 0;  // 0: not yet seen down, 1: waiting for the release
-};
+using InputState::KeyState;
+using InputState::kKeyCount;
 
-KeyState g_keys[kKeyCount];
-bool g_any_down = false;
-bool g_any_pressed = false;
-bool g_any_released = false;
-char16_t g_char = 0;
-Suppression g_suppression;
+InputState::InputData& g = InputState::Data();
 
 bool Valid(int code) { return code >= 0 && code < kKeyCount; }
 
@@ -59,10 +42,10 @@ void Update() {
     HGE* hge = GetHGE();
     if (!hge) return;
 
-    g_any_down = g_any_pressed = g_any_released = false;
+    g.any_down = g.any_pressed = g.any_released = false;
     const float delta = EngineTime::GetDelta();
     for (const int code : PolledKeyCodes) {
-        KeyState& k = g_keys[code];
+        KeyState& k = g.keys[code];
         k.pressed = false;
         k.released = false;
         k.time += delta;
@@ -73,39 +56,39 @@ void Update() {
             k.time = 0.0f;
         }
         k.down = now;
-        g_any_down |= k.down;
-        g_any_pressed |= k.pressed;
-        g_any_released |= k.released;
+        g.any_down |= k.down;
+        g.any_pressed |= k.pressed;
+        g.any_released |= k.released;
     }
 
     // The platform hands each key-down its character as one UTF-16 unit already; the last
     // key-down of the frame wins, even one that types nothing.
-    g_char = 0;
+    g.chr = 0;
     hgeInputEvent event;
     while (hge->Input_GetEvent(&event))
-        if (event.type == INPUT_KEYDOWN) g_char = static_cast<char16_t>(event.chr & 0xFFFF);
+        if (event.type == INPUT_KEYDOWN) g.chr = static_cast<char16_t>(event.chr & 0xFFFF);
 
-    if (g_suppression.active && Valid(g_suppression.code)) {
-        KeyState& k = g_keys[g_suppression.code];
-        if (g_suppression.phase == 0) {
-            if (k.down) g_suppression.phase = 1;
-            else g_suppression.active = false;
+    if (g.suppression.active && Valid(g.suppression.code)) {
+        KeyState& k = g.keys[g.suppression.code];
+        if (g.suppression.phase == 0) {
+            if (k.down) g.suppression.phase = 1;
+            else g.suppression.active = false;
         } else if (k.released) {
             k.pressed = k.released = k.down = false;
-            g_suppression.active = false;
+            g.suppression.active = false;
         }
     }
 }
 
-bool IsKeyDown(int code) { return Valid(code) && g_keys[code].down; }
-bool IsKeyPressed(int code) { return Valid(code) && g_keys[code].pressed; }
-bool IsKeyReleased(int code) { return Valid(code) && g_keys[code].released; }
-bool IsAnyKeyDown() { return g_any_down; }
-bool IsAnyKeyPressed() { return g_any_pressed; }
-bool IsAnyKeyReleased() { return g_any_released; }
-float GetTimeSinceRelease(int code) { return Valid(code) ? g_keys[code].time : 60.0f; }
+bool IsKeyDown(int code) { return Valid(code) && g.keys[code].down; }
+bool IsKeyPressed(int code) { return Valid(code) && g.keys[code].pressed; }
+bool IsKeyReleased(int code) { return Valid(code) && g.keys[code].released; }
+bool IsAnyKeyDown() { return g.any_down; }
+bool IsAnyKeyPressed() { return g.any_pressed; }
+bool IsAnyKeyReleased() { return g.any_released; }
+float GetTimeSinceRelease(int code) { return Valid(code) ? g.keys[code].time : 60.0f; }
 
-char16_t GetChar() { return g_char; }
+char16_t GetChar() { return g.chr; }
 
 int GetHgeChar() {
     HGE* hge = GetHGE();
@@ -113,9 +96,9 @@ int GetHgeChar() {
 }
 
 void SuppressKey(int code) {
-    g_suppression.active = true;
-    g_suppression.code = code;
-    g_suppression.phase = 0;
+    g.suppression.active = true;
+    g.suppression.code = code;
+    g.suppression.phase = 0;
 }
 
 hgeVector GetMousePos() {
@@ -133,11 +116,9 @@ int GetMouseWheel() {
     return hge ? hge->Input_GetMouseWheel() : 0;
 }
 
-void ResetForTests() {
-    for (KeyState& k : g_keys) k = KeyState{};
-    g_any_down = g_any_pressed = g_any_released = false;
-    g_char = 0;
-    g_suppression = Suppression{};
+InputData& Data() {
+    static InputData data;
+    return data;
 }
 
 }  // namespace InputState

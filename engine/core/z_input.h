@@ -32,9 +32,6 @@ hgeVector GetMousePos();  // window pixels
 void SetMousePos(float x, float y);
 int GetMouseWheel();
 
-// Puts every key back to its start state (tests run many sequences in one process).
-void ResetForTests();
-
 }  // namespace InputState
 
 class KeyBinding {

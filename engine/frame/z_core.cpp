@@ -9,6 +9,7 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
+#include "engine/frame/z_core_state.h"
 #include "engine/fx/z_distortion.h"
 #include "engine/particles/z_factory_lua.h"
 #include "engine/particles/z_ps_manager.h"
@@ -20,29 +21,8 @@
 
 namespace {
 
-struct CoreState {
-    EngineCallback frame = nullptr;
-    EngineCallback render = nullptr;
-    EngineCallback focus_lost = nullptr;
-    EngineCallback focus_gain = nullptr;
-    EngineCallback gfx_restore = nullptr;
-    EngineCallback exit = nullptr;
-    EngineCallback mode_switch = nullptr;
-    std::string engine_version = "0.910 b2019-06-01";
-    std::string engine_config_file = "z_engine.lua";
-    std::uint16_t icon = 0;
-    bool instance_held = false;
-    bool instance_refused = false;  // another process owns the user files
-    bool exit_request = false;
-    bool portable = false;
-    bool log_enabled = true;
-    bool attached_for_tests = false;
-    std::int32_t update_time_total = 0;
-    std::int32_t render_time_total = 0;
-    std::int32_t frame_count = 0;
-};
 
-CoreState g;
+EngineCore::CoreState& g = EngineCore::State();
 // What the units below the frame read of it.
 z_engine::FrameContext& ctx = z_engine::Context();
 
@@ -286,19 +266,9 @@ bool ModeSwitchFunc() {
     return g.mode_switch ? g.mode_switch() : true;
 }
 
-void ResetForTests() {
-    // Templates and resources first, while the interface that made their textures is still there.
-    ParticleTemplateManager::Clear();
-    z_engine::ResourceManager::ResetForTests();
-    if (ctx.hge && !g.attached_for_tests) ctx.hge->Release();
-    if (g.instance_held) z_engine::SingleInstance::Release();
-    g = CoreState{};
-    ctx = z_engine::FrameContext{};
-}
-
-void AttachHgeForTests(HGE* hge) {
-    ctx.hge = hge;
-    g.attached_for_tests = hge != nullptr;
+CoreState& State() {
+    static CoreState state;
+    return state;
 }
 
 }  // namespace EngineCore

@@ -45,11 +45,5 @@ bool GfxRestoreFunc();
 bool ExitFunc();
 bool ModeSwitchFunc();
 
-// Puts every piece of static state back to its value before any setter ran, releasing the
-// platform interface when one is held. Tests run Init/Run/Shutdown more than once per process.
-void ResetForTests();
-// Lets tests drive engine parts through a platform interface without running Init.
-void AttachHgeForTests(HGE* hge);
-
 }  // namespace EngineCore
 

@@ -1,10 +1,9 @@
 #include "engine/resources/z_resource_manager.h"
 
-#include <unordered_map>
-
 #include <boost/format.hpp>
 
 #include "engine/core/z_log.h"
+#include "engine/resources/z_resource_manager_state.h"
 
 namespace z_engine {
 
@@ -28,19 +27,10 @@ void Resource::Reload() {
 
 namespace ResourceManager {
 
-namespace {
-
-struct Registry {
-    std::unordered_map<std::string, Creator> types;
-    std::unordered_map<std::string, ResourcePtr> resources;
-};
-
 Registry& Reg() {
     static Registry registry;
     return registry;
 }
-
-}  // namespace
 
 void RegisterType(const std::string& type, const Creator& creator) {
     if (!Reg().types.emplace(type, creator).second)
@@ -101,11 +91,6 @@ void UnloadAll() {
     Registry& reg = Reg();
     for (auto& entry : reg.resources) entry.second->Unload();
     reg.resources.clear();
-}
-
-void ResetForTests() {
-    UnloadAll();
-    Reg().types.clear();
 }
 
 }  // namespace ResourceManager

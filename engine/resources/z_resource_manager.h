@@ -79,9 +79,6 @@ void UnloadGroup(const std::string& group);
 // Unloads everything and forgets every resource; ones still referenced elsewhere live on unloaded.
 void UnloadAll();
 
-// Unloads and forgets every resource and every type. Tests run many start-ups in one process.
-void ResetForTests();
-
 }  // namespace ResourceManager
 
 }  // namespace z_engine

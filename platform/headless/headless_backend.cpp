@@ -5,7 +5,15 @@
 
 namespace {
 
+std::string g_program_folder;
+std::vector<std::string> g_error_boxes;
+
 HGE* Create() { return new HeadlessHge(); }
+
+bool ShowErrorBox(const std::string& caption, const std::string& text) {
+    g_error_boxes.push_back(caption + "|" + text);
+    return false;  // no dialog: the text goes to stderr as well
+}
 
 std::uint32_t TimeMs() {
     const HeadlessHge* hge = GetHeadlessHge();
@@ -17,8 +25,15 @@ void SleepMs(std::uint32_t ms) {
     platform::SystemSleepMs(ms);
 }
 
-const HgeBackend kHeadlessBackend{"headless", &Create, nullptr, nullptr, &TimeMs, &SleepMs};
+std::string ProgramFolder() { return g_program_folder; }
+
+const HgeBackend kHeadlessBackend{"headless", &Create, &ShowErrorBox, nullptr, &TimeMs, &SleepMs, &ProgramFolder};
 
 }  // namespace
 
 const HgeBackend& HeadlessBackend() { return kHeadlessBackend; }
+
+void SetHeadlessProgramFolder(const std::string& folder) { g_program_folder = folder; }
+
+const std::vector<std::string>& HeadlessErrorBoxes() { return g_error_boxes; }
+void ClearHeadlessErrorBoxes() { g_error_boxes.clear(); }

@@ -26,6 +26,9 @@ struct HgeBackend {
     // it; both null: the system's clock.
     std::uint32_t (*time_ms)();
     void (*sleep_ms)(std::uint32_t ms);
+    // Where the backend keeps the program's files, with its trailing '/'; null or "": the
+    // running executable's folder.
+    std::string (*program_folder)();
 };
 
 // Installs the backend hgeCreate makes from now on (null: none) and returns the one installed

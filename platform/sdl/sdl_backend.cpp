@@ -26,7 +26,7 @@ void RaiseWindow(HWND window) {
     SDL_RaiseWindow(sdl_window);
 }
 
-const HgeBackend kSdlBackend{"sdl", &CreateSdlHge, &ShowErrorBox, &RaiseWindow, nullptr, nullptr};
+const HgeBackend kSdlBackend{"sdl", &CreateSdlHge, &ShowErrorBox, &RaiseWindow, nullptr, nullptr, nullptr};
 
 }  // namespace
 

@@ -6,18 +6,10 @@
 
 namespace platform {
 
-namespace {
-std::vector<std::string> g_shown;
-}  // namespace
-
 void ShowErrorBox(const std::string& caption, const std::string& text) {
-    g_shown.push_back(caption + "|" + text);
     const HgeBackend* backend = InstalledHgeBackend();
     if (backend && backend->show_error_box && backend->show_error_box(caption, text)) return;
     std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
 }
-
-const std::vector<std::string>& ShownErrorBoxes() { return g_shown; }
-void ClearShownErrorBoxes() { g_shown.clear(); }
 
 }  // namespace platform

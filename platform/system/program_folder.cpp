@@ -5,14 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/hge/hge_backend.h"
+
 namespace platform {
 
-namespace {
-std::string g_override;
-}
-
 std::string GetProgramFolder() {
-    std::string folder = g_override;
+    const HgeBackend* backend = InstalledHgeBackend();
+    std::string folder = backend && backend->program_folder ? backend->program_folder() : std::string();
     if (folder.empty()) {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -21,8 +20,6 @@ std::string GetProgramFolder() {
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }
-
-void SetProgramFolderOverride(const std::string& folder) { g_override = folder; }
 
 bool SetWorkingFolder(const std::string& folder) { return ::chdir(folder.c_str()) == 0; }
 

@@ -5,9 +5,9 @@
 
 namespace platform {
 
+// The installed backend's program folder when it names one (the headless backend runs tests
+// against a folder of fixtures), else the running executable's folder.
 std::string GetProgramFolder();
-// Tests run the engine against a folder of fixtures; an empty string restores the real one.
-void SetProgramFolderOverride(const std::string& folder);
 bool SetWorkingFolder(const std::string& folder);
 
 }  // namespace platform

@@ -85,15 +85,15 @@ void PinLoadedLibraries() {
 }
 
 void HeadlessTest::SetUp() {
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     InstallHgeBackend(&HeadlessBackend());
     hge_ = new HeadlessHge();
-    EngineCore::AttachHgeForTests(hge_);
+    ztest::AttachHge(hge_);
 }
 
 void HeadlessTest::TearDown() {
-    EngineCore::AttachHgeForTests(nullptr);
-    EngineCore::ResetForTests();
+    ztest::AttachHge(nullptr);
+    ztest::ResetEngine();
     hge_->Release();
     hge_ = nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
+#include "tests/support/engine_reset.h"
 
 namespace ztest {
 

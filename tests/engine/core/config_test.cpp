@@ -10,7 +10,7 @@
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
 #include "platform/headless/headless_hge.h"
-#include "tests/engine/core/engine_start_fixture.h"
+#include "tests/support/engine_start_fixture.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(ConfigTest, SavedValuesReadBackAtTheNextStart) {
     Start();
     SetValues({16, false, true, 0, 77});
     EngineCore::Shutdown();
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId(kProduct);
     EngineConfig::SetDefaults();

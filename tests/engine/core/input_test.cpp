@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/frame/z_core.h"
 #include "engine/core/z_input.h"
+#include "engine/frame/z_core.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -12,12 +12,12 @@ class InputTest : public ztest::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        InputState::ResetForTests();
+        ztest::ResetInput();
         Hge().System_SetState(HGE_FRAMEFUNC, &EngineCore::FrameFunc);
         Hge().SetFrameDelta(0.1f);
     }
     void TearDown() override {
-        InputState::ResetForTests();
+        ztest::ResetInput();
         HeadlessTest::TearDown();
     }
     void Frame() { Hge().StepFrame(); }

@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
-#include "engine/frame/z_core.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
-#include "tests/engine/core/engine_start_fixture.h"
+#include "engine/frame/z_core.h"
+#include "tests/support/engine_start_fixture.h"
 
 extern char** environ;
 
@@ -126,7 +126,7 @@ TEST_F(UserDataFolderTest, EngineStartPicksTheFolder) {
     EngineCore::Shutdown();
     EXPECT_TRUE(fs::exists(UserFolder() + "/config.lua"));
 
-    EngineCore::ResetForTests();
+    ztest::ResetEngine();
     EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
     EngineCore::SetProductId("Portable");
     EngineCore::SetPortable(true);

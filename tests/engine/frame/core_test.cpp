@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/z_config.h"
-#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
+#include "engine/frame/z_core.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
 #include "tests/support/engine_fixture.h"
@@ -56,12 +56,12 @@ protected:
     std::filesystem::path old_cwd = std::filesystem::current_path();
 
     void SetUp() override {
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         EngineConfig::SetDefaults();
         g_script = Script{};
-        platform::ClearShownErrorBoxes();
+        ClearHeadlessErrorBoxes();
         InstallHgeBackend(&HeadlessBackend());
-        platform::SetProgramFolderOverride(dir.Str());
+        SetHeadlessProgramFolder(dir.Str());
         EngineCore::SetProductId("CoreTest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         EngineCore::SetPortable(true);
         EngineCore::SetLogEnabled(true);
@@ -75,8 +75,8 @@ protected:
     void UseWindowedConfig() { dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false }"); }
 
     void TearDown() override {
-        EngineCore::ResetForTests();
-        platform::SetProgramFolderOverride("");
+        ztest::ResetEngine();
+        SetHeadlessProgramFolder("");
         std::filesystem::current_path(old_cwd);
     }
 
@@ -167,8 +167,8 @@ TEST_F(CoreTest, BrokenEngineConfigStopsInit) {
 TEST_F(CoreTest, FailingWindowShowsTheErrorBox) {
     HeadlessHge::FailNextInitiate("no display");
     EXPECT_FALSE(EngineCore::Init());
-    ASSERT_EQ(platform::ShownErrorBoxes().size(), 1u);
-    EXPECT_EQ(platform::ShownErrorBoxes()[0], "Error|no display");
+    ASSERT_EQ(HeadlessErrorBoxes().size(), 1u);
+    EXPECT_EQ(HeadlessErrorBoxes()[0], "Error|no display");
 }
 
 TEST_F(CoreTest, RequestExitInsideAFrameEndsTheLoopAfterThatFrame) {

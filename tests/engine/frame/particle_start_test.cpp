@@ -10,6 +10,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/system/program_folder.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/engine_reset.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     std::filesystem::path old_cwd = std::filesystem::current_path();
 
     void SetUp() override {
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         EngineConfig::SetDefaults();
         InstallHgeBackend(&HeadlessBackend());
         platform::SetProgramFolderOverride(dir.Str());
@@ -31,7 +32,7 @@ protected:
         dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false }");
     }
     void TearDown() override {
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         platform::SetProgramFolderOverride("");
         std::filesystem::current_path(old_cwd);
     }

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
+#include "engine/frame/z_core.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_sprite.h"
 #include "engine/resources/z_texture.h"
@@ -56,7 +56,7 @@ protected:
         // Offscreen unless the caller chose a driver; SDL would otherwise pick on its own.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         previous_backend_ = InstalledHgeBackend();
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         InstallHgeBackend(&SdlBackend());
         hge_ = hgeCreate(0x180);
         if (!hge_) GTEST_SKIP() << "no window backend";
@@ -76,12 +76,12 @@ protected:
             GTEST_SKIP() << "no window: " << why;
         }
         ztest::PinLoadedLibraries();
-        EngineCore::AttachHgeForTests(hge_);
+        ztest::AttachHge(hge_);
     }
 
     void TearDown() override {
         if (hge_) {
-            EngineCore::ResetForTests();  // frees the textures through the window's renderer
+            ztest::ResetEngine();  // frees the textures through the window's renderer
             hge_->System_Shutdown();
             hge_->Release();
         }

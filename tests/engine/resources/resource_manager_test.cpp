@@ -184,7 +184,7 @@ TEST_F(ResourceManagerTest, ReferenceCountsFollowPointersAndCopiesStartAtZero) {
 TEST_F(ResourceManagerTest, ResetForgetsTypesSoTheNextStartRegistersCleanly) {
     const ResourcePtr r = RM::Create("probe", "a", "g");
     r->Load();
-    RM::ResetForTests();
+    ztest::ResetResources();
     EXPECT_FALSE(r->IsLoaded());
     EXPECT_FALSE(RM::Create("probe", "b", "g"));
     RM::RegisterType("probe", &MakeProbe);

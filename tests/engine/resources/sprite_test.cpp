@@ -400,7 +400,7 @@ TEST_F(SpriteTest, AMissingTextureIsLoggedAndFallsBackToTheWholeDefault) {
 }
 
 TEST_F(SpriteTest, TextureBoundedWithoutAnyTextureIs50SquareAndWarns) {
-    RM::ResetForTests();  // not even the default texture
+    ztest::ResetResources();  // not even the default texture
     RunLua("IMAGES = { n = { tex = 'nope', texture_bounded = true, hot_spot = { 0, 0 }, name = 'the_n' } }");
     const SpritePtr s = GetSprite("n", false);
     EXPECT_FALSE(s->GetTexture());

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/core/z_config.h"
-#include "engine/frame/z_core.h"
 #include "engine/core/z_string.h"
+#include "engine/frame/z_core.h"
 #include "engine/resources/z_texture.h"
 #include "platform/system/program_folder.h"
 #include "tests/engine/resources/resources_fixture.h"
@@ -176,9 +176,9 @@ TEST_F(TextureTest, CreateEmptyFailingIsLoggedAndLeavesNothingLoaded) {
 }
 
 TEST_F(TextureTest, WithoutAnInterfaceTheDefaultStaysRegisteredButEmpty) {
-    EngineCore::AttachHgeForTests(nullptr);
+    ztest::AttachHge(nullptr);
     z_engine::InitTextures();  // must not write through a texture that does not exist
-    EngineCore::AttachHgeForTests(&Hge());
+    ztest::AttachHge(&Hge());
     EXPECT_EQ(Hge().LiveTextures(), 0);
     const TexturePtr def = FindTexture("texture.default");
     ASSERT_TRUE(def);
@@ -215,13 +215,13 @@ class TextureStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cwd_ = std::filesystem::current_path();
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         InstallHgeBackend(&HeadlessBackend());
-        platform::SetProgramFolderOverride(dir_.Str() + "/");
+        SetHeadlessProgramFolder(dir_.Str() + "/");
     }
     void TearDown() override {
-        EngineCore::ResetForTests();
-        platform::SetProgramFolderOverride("");
+        ztest::ResetEngine();
+        SetHeadlessProgramFolder("");
         std::filesystem::current_path(cwd_);
     }
     static bool Frame() { return false; }

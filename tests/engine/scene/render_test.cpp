@@ -46,7 +46,7 @@ protected:
         // in step with the scene just ended. Read when the driver loads, so set before the window.
         setenv("LP_NUM_THREADS", "0", 1);
         previous_backend_ = InstalledHgeBackend();
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         InstallHgeBackend(&SdlBackend());
         hge_ = hgeCreate(0x180);
         if (!hge_) GTEST_SKIP() << "no window backend";
@@ -65,7 +65,7 @@ protected:
             GTEST_SKIP() << "no window: " << why;
         }
         ztest::PinLoadedLibraries();
-        EngineCore::AttachHgeForTests(hge_);
+        ztest::AttachHge(hge_);
         z_engine::InitTextures();
         z_engine::RegisterDistortionAlgorithms();
         ASSERT_EQ(z_engine::Lua::Instance().DoString(kData), 0);
@@ -74,7 +74,7 @@ protected:
     void TearDown() override {
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
         if (hge_) {
-            EngineCore::ResetForTests();  // frees the textures through the window's renderer
+            ztest::ResetEngine();  // frees the textures through the window's renderer
             hge_->System_Shutdown();
             hge_->Release();
         }

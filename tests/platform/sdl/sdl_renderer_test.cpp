@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/sdl_window_fixture.h"
+#include "tests/platform/sdl/sdl_window_fixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void Fill(HGE* hge, HTEXTURE tex, const std::vector<DWORD>& texels) {
 
 // Each quadrant of the canvas shows one blend mode; the expected colours follow from the
 // documented formulas with the texel and vertex colours used.
-TEST_F(sdl_window, BlendModesComposeAsDocumented) {
+TEST_F(SdlWindowTest, BlendModesComposeAsDocumented) {
     // Texels in memory order: (0,0) (1,0) (0,1) (1,1). Each quad samples one texel's centre.
     const HTEXTURE tex = hge_->Texture_Create(2, 2);
     ASSERT_NE(tex, 0u);
@@ -59,7 +59,7 @@ TEST_F(sdl_window, BlendModesComposeAsDocumented) {
     EXPECT_EQ(Pixel(shot, 0, 0) >> 24, 0xFFu) << "the snapshot is opaque";
 }
 
-TEST_F(sdl_window, BatchingCountsDrawCalls) {
+TEST_F(SdlWindowTest, BatchingCountsDrawCalls) {
     // Three quads sharing texture and blend are one call; another blend opens a second.
     ASSERT_TRUE(hge_->Gfx_BeginScene());
     hge_->Gfx_Clear(0xFF000000);
@@ -122,7 +122,7 @@ TEST_F(sdl_window, BatchingCountsDrawCalls) {
     }
 }
 
-TEST_F(sdl_window, LockUnlockChangesWhatIsDrawn) {
+TEST_F(SdlWindowTest, LockUnlockChangesWhatIsDrawn) {
     hge_->System_SetState(HGE_TEXTUREFILTER, false);  // each texel a sharp 16 x 16 block
     const HTEXTURE tex = hge_->Texture_Create(4, 4);
     ASSERT_NE(tex, 0u);
@@ -162,7 +162,7 @@ TEST_F(sdl_window, LockUnlockChangesWhatIsDrawn) {
     EXPECT_EQ(hge_->Texture_Lock(tex + 100, false), nullptr) << "unknown texture";
 }
 
-TEST_F(sdl_window, ImageFromMemoryDrawsUpright) {
+TEST_F(SdlWindowTest, ImageFromMemoryDrawsUpright) {
     hge_->System_SetState(HGE_TEXTUREFILTER, false);
     const std::string path = TempFile("image.png");
     const DWORD texels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};  // 2 x 2, top row first

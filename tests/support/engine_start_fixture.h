@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/frame/z_core.h"
 #include "engine/core/z_lua.h"
+#include "engine/frame/z_core.h"
 #include "platform/hge/hge.h"
 #include "platform/system/program_folder.h"
 #include "tests/support/engine_fixture.h"
@@ -67,9 +67,9 @@ protected:
         env_.Set("XDG_RUNTIME_DIR", Path("run"));
         env_.Set("HOME", Path("home"));
         env_.Set("TMPDIR", Path("tmp"));
-        platform::SetProgramFolderOverride(Path("program") + "/");
+        SetHeadlessProgramFolder(Path("program") + "/");
 
-        EngineCore::ResetForTests();
+        ztest::ResetEngine();
         InstallHgeBackend(&HeadlessBackend());
         EngineCore::SetFrameFunc(&EngineStartTestFrame);
         EngineCore::SetRenderFunc(&EngineStartTestFrame);
@@ -81,8 +81,8 @@ protected:
     }
 
     void TearDown() override {
-        EngineCore::ResetForTests();
-        platform::SetProgramFolderOverride("");
+        ztest::ResetEngine();
+        SetHeadlessProgramFolder("");
         std::filesystem::current_path(old_cwd_);
     }
 

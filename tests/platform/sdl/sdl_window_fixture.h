@@ -20,7 +20,7 @@
 #include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
 
-class sdl_window : public ::testing::Test {
+class SdlWindowTest : public ::testing::Test {
 protected:
     static constexpr int kSize = 64;
 

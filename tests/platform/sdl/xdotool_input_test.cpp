@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "engine/core/z_config.h"
-#include "engine/frame/z_core.h"
 #include "engine/core/z_input.h"
 #include "engine/core/z_userdata.h"
+#include "engine/frame/z_core.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/instance_lock.h"
-#include "tests/engine/core/engine_start_fixture.h"
+#include "tests/support/engine_start_fixture.h"
 
 extern char** environ;
 
@@ -156,7 +156,10 @@ protected:
         std::string geometry;
         if (Xdotool({"getdisplaygeometry"}, &geometry) != 0) GTEST_SKIP() << "no X display reachable or no xdotool";
         env_.Set("SDL_VIDEODRIVER", "x11");
-        InstallHgeBackend(&SdlBackend());
+        // The real window, over the fixture's program folder.
+        sdl_backend_ = SdlBackend();
+        sdl_backend_.program_folder = HeadlessBackend().program_folder;
+        InstallHgeBackend(&sdl_backend_);
         title_ = "xdotool input " + std::to_string(::getpid());
         root_.Write("program/z_title.lua", "TITLE = { title = '" + title_ + "' }\n");
         WriteConfig("CONFIG = { fullscreen = false }\n");
@@ -169,6 +172,7 @@ protected:
         InstallHgeBackend(&HeadlessBackend());
     }
     std::string title_;
+    HgeBackend sdl_backend_{};
 };
 
 TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
