@@ -8,7 +8,6 @@
 #include "engine/frame/z_core.h"
 #include "engine/particles/z_ps_manager.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/system/program_folder.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/engine_reset.h"
 
@@ -25,7 +24,7 @@ protected:
         ztest::ResetEngine();
         EngineConfig::SetDefaults();
         InstallHgeBackend(&HeadlessBackend());
-        platform::SetProgramFolderOverride(dir.Str());
+        SetHeadlessProgramFolder(dir.Str());
         EngineCore::SetProductId("ParticleStartTest");
         EngineCore::SetPortable(true);
         EngineCore::SetFrameFunc(&NoFrame);
@@ -33,7 +32,7 @@ protected:
     }
     void TearDown() override {
         ztest::ResetEngine();
-        platform::SetProgramFolderOverride("");
+        SetHeadlessProgramFolder("");
         std::filesystem::current_path(old_cwd);
     }
 };
