@@ -10,11 +10,12 @@
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
-#include "engine/fx/z_distortion.h"
+#include "engine/fx/z_algorithm_registry.h"
 #include "engine/particles/z_factory_lua.h"
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
+#include "engine/scene/z_text_node.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
@@ -158,11 +159,12 @@ bool Init(HWND parent) {
 
     // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
     // the ones it draws on.
-    // Distortion algorithms by name, for the distortion nodes' "algorithm" tables.
-    z_engine::RegisterDistortionAlgorithms();
+    // Text and distortion algorithms by name, for the nodes' "algorithm" tables.
+    z_engine::RegisterAlgorithms();
     // Emitter and affector types by name, for the particle templates of "PS".
     z_engine::RegisterEmitterTypes();
     z_engine::RegisterAffectorTypes();
+    z_engine::TextNode::SetLineBreakMode(1);  // lines break at white space only
     return true;
 }
 

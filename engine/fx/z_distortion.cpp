@@ -8,23 +8,13 @@
 
 #include "engine/core/z_lua.h"
 #include "engine/core/z_lua_writer.h"
+#include "engine/core/z_numeric.h"
 #include "engine/core/z_random.h"
 #include "engine/fx/z_distortion_registry.h"
 
 namespace z_engine {
 
 namespace {
-
-constexpr int kLuaNumber = 3;
-constexpr int kLuaTable = 5;
-
-// Degrees truncated toward zero; values beyond int saturate instead of overflowing.
-int WholeDegrees(float radians) {
-    const double d = static_cast<double>(RadToDeg(radians));
-    if (!(d > INT_MIN)) return d != d ? 0 : INT_MIN;
-    if (!(d < INT_MAX)) return INT_MAX;
-    return static_cast<int>(d);
-}
 
 // Darkening of a vertex lifted by s at strength a of full strength full: crests lose up to k of
 // their brightness, troughs keep all of it.
@@ -68,7 +58,7 @@ void CDistortionBase::LoadFades(const LuaRef& table) {
     float* fields[3] = {&fade_in_time_, &fade_out_start_, &fade_out_time_};
     for (int k = 0; k < 3; ++k) {
         const LuaRef v = table[keys[k]];
-        if (v.Type() == kLuaNumber) *fields[k] = v.ToFloat();
+        if (v.Is(LuaType::Number)) *fields[k] = v.ToFloat();
     }
 }
 
@@ -85,7 +75,7 @@ std::string CDistortionBase::GetParam(const std::string& name) const {
             case Unit::Float: return StringConvert::FloatToString(*p.f);
             case Unit::Int: return StringConvert::IntToString(*p.i);
             case Unit::Millis: return StringConvert::FloatToString(*p.f * 1000.0f);
-            case Unit::Degrees: return StringConvert::IntToString(WholeDegrees(*p.f));
+            case Unit::Degrees: return StringConvert::IntToString(TruncateToInt(RadToDeg(*p.f)));
         }
     }
     return std::string();
@@ -326,7 +316,7 @@ void RegisterDistortionAlgorithms() {
 }
 
 DistortionAlgorithmPtr CreateDistortionAlgorithm(const LuaRef& table) {
-    if (table.Type() != kLuaTable) return DistortionAlgorithmPtr();
+    if (!table.IsTable()) return DistortionAlgorithmPtr();
     DistortionAlgorithmPtr algorithm(DistortionAlgorithmRegistry::Instance().Create(table["name"].ToString()));
     if (algorithm) algorithm->Load(table);
     return algorithm;

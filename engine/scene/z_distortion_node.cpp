@@ -11,7 +11,6 @@
 namespace z_engine {
 
 namespace {
-constexpr int kLuaTable = 5;
 const hgeVertex kNoVertex{};
 }  // namespace
 
@@ -43,7 +42,7 @@ void DistortionNode::Load(const LuaRef& descriptor) {
     SetGrid(rows, columns);
     SetImage(image);
     const LuaRef algorithm = descriptor["algorithm"];
-    if (algorithm.Type() == kLuaTable) algorithm_ = CreateDistortionAlgorithm(algorithm);
+    if (algorithm.IsTable()) algorithm_ = CreateDistortionAlgorithm(algorithm);
 }
 
 void DistortionNode::Update() {

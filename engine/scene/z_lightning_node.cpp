@@ -9,8 +9,6 @@ namespace z_engine {
 
 namespace {
 
-constexpr int kLuaString = 4;
-
 float Clamp01(float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); }
 
 // The angle of a vector measured from the y axis (arguments swapped on purpose).
@@ -46,7 +44,7 @@ void LightningNode::Load(const LuaRef& descriptor) {
     frequency2_ = descriptor["frequency2"].ToFloat();
     velocity2_ = descriptor["velocity2"].ToFloat();
     const LuaRef image = descriptor["image"];
-    if (image.Type() == kLuaString) SetImage(image.ToString());
+    if (image.Is(LuaType::String)) SetImage(image.ToString());
     delta_angle_ = delta_angle_ * kPi / 180.0f;
     shape_amplitude_ = shape_amplitude_ * kPi / 180.0f;
     Rebuild();

@@ -7,6 +7,7 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_lua_writer.h"
 #include "engine/fx/z_fx.h"
 #include "engine/resources/z_sprite.h"
 #include "engine/scene/z_node_factory.h"
@@ -32,6 +33,21 @@ bool ReadNodeData(const LuaRef& table, NodeTransform& out) {
     }
     ReadLuaColor(color, out.color);
     return true;
+}
+
+std::string WriteNodeData(const NodeTransform& t) {
+    using namespace LuaTableWriter;
+    std::string text = "node_data = { ";
+    text += "x = " + FloatText(t.x) + ", ";
+    text += "y = " + FloatText(t.y) + ", ";
+    text += "angle = " + FloatText(t.angle) + ", ";
+    text += "hscale = " + FloatText(t.hscale) + ", ";
+    text += "vscale = " + FloatText(t.vscale) + ", ";
+    std::string color = ColorText(t.color);
+    color.pop_back();  // the table's own separator follows
+    text += "color = " + color + ", ";
+    text += "z = " + FloatText(t.z) + " };";
+    return text;
 }
 
 BasicNode::BasicNode() = default;
@@ -102,6 +118,28 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
             continue;  // neither a descriptor nor a name
         AddChild(child, true);
     }
+}
+
+std::string BasicNode::WriteCommonKeys() const {
+    using namespace LuaTableWriter;
+    std::string text = "id = " + QuotedText(id_) + "; ";
+    text += WriteNodeData(loaded_) + " ";
+    text += IntField("layer", layer_) + " ";
+    text += BoolField("vivid", vivid_) + " ";
+    text += BoolField("die_with_fx_stop", die_with_fx_stop_);
+    if (fx_end_.x != kFxOwnPoint || fx_end_.y != kFxOwnPoint)
+        text += " fx_end_coords = " + PairText(fx_end_.x, fx_end_.y) + ";";
+    return text;
+}
+
+std::string BasicNode::WriteChildren() const {
+    std::string text = "children = { ";
+    for (const NodePtr& child : children_) text += child->WriteDescriptor() + ", ";
+    return text + "};";
+}
+
+std::string BasicNode::WriteDescriptor() const {
+    return "{ " + LuaTableWriter::IntField("type", GetType()) + " " + WriteCommonKeys() + " " + WriteChildren() + " }";
 }
 
 void BasicNode::Release(BasicNode& child) const {

@@ -34,6 +34,9 @@ struct NodeTransform {
 // Reads "x", "y", "angle", "hscale", "vscale", "color" ({a, r, g, b} bytes) and "z" of a
 // "node_data" table; absent numbers read 0. False when "color" is no table (out gets white).
 bool ReadNodeData(const LuaRef& table, NodeTransform& out);
+// The same as Lua text: "node_data = { x = .., y = .., angle = .., hscale = .., vscale = ..,
+// color = { a, r, g, b }, z = .. };", colour components as whole bytes.
+std::string WriteNodeData(const NodeTransform& t);
 
 class BasicNode {
 public:
@@ -56,6 +59,13 @@ public:
 
     // Common keys, the kind's keys, then the "children".
     void LoadDescriptor(const LuaRef& descriptor);
+    // The common keys as Lua text, with the placement as loaded. The effect keeps no name, so
+    // "fx" is not among them.
+    std::string WriteCommonKeys() const;
+    // "children = { ... };", each child as a descriptor of its type, common keys and children.
+    std::string WriteChildren() const;
+    // "{ type = ..; <common keys> <children> }".
+    std::string WriteDescriptor() const;
 
     // Tree.
     void AddChild(const NodePtr& child, bool register_child);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_lua.h"
 #include "engine/frame/z_core.h"
+#include "engine/fx/z_algorithm_registry.h"
+#include "engine/fx/z_distortion.h"
+#include "engine/fx/z_distortion_registry.h"
+#include "engine/scene/z_text_node.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
 #include "tests/support/engine_fixture.h"
@@ -304,6 +309,19 @@ TEST_F(CoreTest, LogDisabledOpensNoFile) {
     EXPECT_FALSE(Hge().LogLines().empty());  // lines are still formatted and handed over
     EngineCore::Shutdown();
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game.log"));
+}
+
+TEST_F(CoreTest, InitRegistersTheAlgorithmsAndBreaksLinesAtWhiteSpace) {
+    z_engine::TextNode::SetLineBreakMode(0);
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_EQ(z_engine::TextNode::GetLineBreakMode(), 1);
+    for (const char* name : {"wave", "zoom", "move"}) EXPECT_TRUE(z_engine::TextAlgorithmRegistry().Has(name)) << name;
+    for (const char* name : {"flag", "twist", "rect", "wave"}) {
+        const std::unique_ptr<z_engine::IDistortionAlgorithm> made(
+            z_engine::DistortionAlgorithmRegistry::Instance().Create(name));
+        ASSERT_TRUE(made) << name;
+        EXPECT_EQ(made->GetName(), name);
+    }
 }
 
 }  // namespace

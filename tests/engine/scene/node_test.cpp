@@ -366,4 +366,56 @@ TEST_F(NodeTest, LayersAndCollectedDescendants) {
     EXPECT_EQ(a1->GetLayer(), 4);
 }
 
+TEST_F(NodeTest, NodeDataIsWrittenAsLuaText) {
+    NodeTransform t;
+    t.x = 1.5f;
+    t.y = -2;
+    t.angle = 0.25f;
+    t.hscale = 2;
+    t.vscale = 0.5f;
+    t.z = 3;
+    t.color = hgeColorRGB(1, 0.5f, 0, 0.2f);
+    EXPECT_EQ(z_engine::WriteNodeData(t),
+              "node_data = { x = 1.500000, y = -2.000000, angle = 0.250000, hscale = 2.000000, vscale = 0.500000, "
+              "color = { 51, 255, 127, 0 }, z = 3.000000 };");
+}
+
+TEST_F(NodeTest, WrittenDescriptorsLoadBackAsTheSameTree) {
+    RunLua(R"(NODES.quoted = { id = 'say "hi"\\', layer = 4, die_with_fx_stop = true, fx_end_coords = { 5, -6 },
+                               node_data = { x = 0.1, hscale = 1, vscale = 1, color = { 1, 2, 3, 4 } }, children = { 'tree' } })");
+    const NodePtr source = Get("quoted");
+    const std::string text = source->WriteDescriptor();
+    RunLua("WRITTEN = " + text);
+    const NodePtr back = NodeFactory::Instance().LoadNode(z_engine::Lua::Instance().GetGlobal("WRITTEN"));
+    EXPECT_EQ(CountLog("Error"), 0) << LogText() << text;
+
+    // Every node of both trees, in the same order.
+    std::vector<NodePtr> a{source}, b{back};
+    source->CollectDescendants(a, true);
+    back->CollectDescendants(b, true);
+    ASSERT_EQ(a.size(), b.size()) << text;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i]->GetId());
+        EXPECT_EQ(b[i]->GetId(), a[i]->GetId());
+        EXPECT_EQ(b[i]->GetType(), a[i]->GetType());
+        EXPECT_EQ(b[i]->GetLayer(), a[i]->GetLayer());
+        EXPECT_EQ(b[i]->IsVivid(), a[i]->IsVivid());
+        EXPECT_EQ(b[i]->GetChildCount(), a[i]->GetChildCount());
+        const NodeTransform& ta = a[i]->GetLoadedTransform();
+        const NodeTransform& tb = b[i]->GetLoadedTransform();
+        EXPECT_NEAR(tb.x, ta.x, 1e-5f);
+        EXPECT_NEAR(tb.y, ta.y, 1e-5f);
+        EXPECT_NEAR(tb.z, ta.z, 1e-5f);
+        EXPECT_NEAR(tb.angle, ta.angle, 1e-5f);
+        EXPECT_NEAR(tb.hscale, ta.hscale, 1e-5f);
+        EXPECT_NEAR(tb.vscale, ta.vscale, 1e-5f);
+        EXPECT_EQ(tb.color.GetHWColor(), ta.color.GetHWColor());
+    }
+    EXPECT_EQ(back->GetId(), "say \"hi\"\\");
+    // The effect end point and the die flag travel too: they show once an effect is attached.
+    EXPECT_NE(text.find("fx_end_coords = { 5.000000, -6.000000 };"), std::string::npos) << text;
+    EXPECT_NE(text.find("die_with_fx_stop = 1;"), std::string::npos) << text;
+    EXPECT_EQ(Get("leaf")->WriteChildren(), "children = { };");
+}
+
 }  // namespace
