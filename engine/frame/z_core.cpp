@@ -7,6 +7,7 @@
 #include "engine/core/z_input.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_sound.h"
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
@@ -15,6 +16,7 @@
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
+#include "engine/scene/z_cursor.h"
 #include "engine/scene/z_text_node.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
@@ -157,8 +159,15 @@ bool Init(HWND parent) {
     // Textures: the default texture and the ones "z_engine.lua" describes.
     z_engine::InitTextures();
 
-    // Later subsystems (cursor, sound, text algorithms, particles, fonts) start here, each after
-    // the ones it draws on.
+    // The cursor: its holder node and the system cursor names.
+    z_engine::CursorManager::Init();
+
+    // Sound, then the group volumes the configuration holds.
+    z_engine::SoundManager::Init();
+    z_engine::SoundManager::SetGroupVolume(0, EngineConfig::sound_volume);
+    z_engine::SoundManager::SetGroupVolume(1, EngineConfig::music_volume);
+
+    // Later subsystems (particles, fonts) start here, each after the ones it draws on.
     // Text and distortion algorithms by name, for the nodes' "algorithm" tables.
     z_engine::RegisterAlgorithms();
     // Emitter and affector types by name, for the particle templates of "PS".
@@ -182,6 +191,8 @@ void Shutdown() {
     if (!g.instance_refused) EngineConfig::Save();
     ParticleTemplateManager::Clear();
     z_engine::ResourceManager::UnloadAll();
+    z_engine::CursorManager::Release();
+    z_engine::SoundManager::Release();
     const float frames = static_cast<float>(g.frame_count);
     const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
     const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
@@ -226,6 +237,8 @@ bool FrameFunc() {
     if (!ctx.has_focus) platform::SleepMs(50);
     const std::uint32_t start = platform::TimeGetTime();
     InputState::Update();
+    z_engine::CursorManager::Update();
+    z_engine::SoundManager::Update();
     z_engine::SingleInstance::Poll();
     if (g.frame) g.frame();
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
@@ -245,12 +258,14 @@ bool RenderFunc() {
 }
 
 bool FocusLostFunc() {
+    z_engine::SoundManager::PauseAll();
     ctx.has_focus = false;
     if (g.focus_lost) g.focus_lost();
     return false;
 }
 
 bool FocusGainFunc() {
+    z_engine::SoundManager::ResumeAll();
     ctx.has_focus = true;
     if (g.focus_gain) g.focus_gain();
     return false;

@@ -1,7 +1,9 @@
 #include "game/app/game_entry.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_sound.h"
 
 int main() {
     InstallHgeBackend(&SdlBackend());
+    platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
     return GameMain();
 }

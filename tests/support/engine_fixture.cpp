@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/frame/z_core.h"
+#include "platform/headless/headless_sound.h"
 #include "platform/system/program_folder.h"
 
 namespace ztest {
@@ -44,6 +45,12 @@ private:
 };
 
 const IsolatedUserFolders g_isolated_user_folders;
+
+// Engine starts in tests open no audio device unless a test installs another one.
+const bool g_null_sound = [] {
+    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
+    return true;
+}();
 
 }  // namespace
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/z_input_state.h"
 #include "engine/core/z_platform.h"
+#include "engine/core/z_sound.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_resource_manager_state.h"
+#include "engine/scene/z_cursor.h"
 
 namespace ztest {
 
@@ -19,6 +21,8 @@ void ResetEngine() {
     ParticleTemplateManager::Clear();
     ResetResources();
     ResetInput();
+    z_engine::CursorManager::Release();
+    z_engine::SoundManager::Release();
     z_engine::FrameContext& context = z_engine::Context();
     if (context.hge && !g_attached) context.hge->Release();
     EngineCore::CoreState& core = EngineCore::State();

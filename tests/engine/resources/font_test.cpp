@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/core/z_lua.h"
 #include "engine/resources/z_fnt.h"
 #include "engine/resources/z_resource_manager.h"
 #include "tests/engine/resources/resources_fixture.h"
@@ -155,6 +158,56 @@ FONTS.bare = { num_symbols = 2, fh = 9, w = 'wide', k = 3, char_map = 'all' })")
     // Without an image entry the font draws through an untextured 1x1 sprite.
     EXPECT_FALSE(bare->GetImage().GetTexture());
     EXPECT_EQ(bare->GetImage().GetWidth(), 1.0f);
+}
+
+// Every font the game ships loads without a log line, covers Latin-1 and the punctuation the
+// texts use, and has its symbols inside its image.
+class ShippedFontsTest : public ztest::ResourcesTest {
+protected:
+    void TearDown() override {
+        z_engine::ClearFonts();
+        ResourcesTest::TearDown();
+    }
+};
+
+TEST_F(ShippedFontsTest, LoadAndCoverTheirCharacters) {
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(ZE_TEST_DATA_DIR);  // texture files are named from the program folder
+    z_engine::Lua& lua = z_engine::Lua::Instance();
+    ASSERT_EQ(lua.DoFile("z_engine.lua"), 0) << LogText();
+    z_engine::InitTextures();
+    const std::vector<std::string> names = lua.GetGlobal("FONTS").Keys();
+    EXPECT_FALSE(names.empty());
+    std::wstring required;
+    for (wchar_t c = 0x21; c < 0x7F; ++c) required += c;
+    for (wchar_t c = 0xA1; c <= 0xFF; ++c)
+        if (c != 0xAD) required += c;
+    required += L"\u2013\u2014\u2018\u2019\u201C\u201D\u2026\u20AC";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const FontPtr f = GetFont(name, true);
+        ASSERT_TRUE(f->GetImage().GetTexture());
+        EXPECT_TRUE(f->GetImage().GetTexture()->IsLoaded());
+        EXPECT_GE(f->GetLineHeight(), 16);  // readable at 1024x768
+        EXPECT_EQ(f->GetImage().GetHeight(), static_cast<float>(f->GetLineHeight()));
+        EXPECT_GT(f->GetDefaultWidth(), 0);
+        for (const wchar_t c : required) EXPECT_NE(f->GetSymbolIndex(c), 0) << int(c);
+        EXPECT_EQ(f->GetSymbolIndex(L' '), 0);  // the space advances by symbol 0
+        // Every symbol's frame lies inside the image, and its advance is positive.
+        const float image_h = static_cast<float>(f->GetImage().GetTexture()->GetImageHeight());
+        const float image_w = static_cast<float>(f->GetImage().GetTexture()->GetImageWidth());
+        for (int i = 1; i < f->GetSymbolCount(); ++i) {
+            EXPECT_GT(f->GetSymbolWidth(i) - f->GetSymbolOffset(i), 0) << i;
+            z_engine::Sprite glyph = f->GetImage();
+            glyph.SetFrame(i);
+            float x = 0, y = 0, w = 0, h = 0;
+            glyph.GetFrameRect(&x, &y, &w, &h);
+            EXPECT_LE(x + w, image_w) << i;
+            EXPECT_LE(y + h, image_h) << i;
+        }
+    }
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(LogText().empty()) << LogText();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Distortion and lightning nodes drawn through the real window offscreen: the pixels of a
 // distorted image leave the places the undistorted image covers, and a bolt lights the line
-// between its two points.
+// between its two points. A line of text in a shipped font shows its glyphs where the layout
+// puts them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,10 +15,13 @@
 #include "engine/core/z_lua.h"
 #include "engine/frame/z_core.h"
 #include "engine/fx/z_distortion.h"
+#include "engine/resources/z_fnt.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_distortion_node.h"
 #include "engine/scene/z_lightning_node.h"
 #include "engine/scene/z_node_factory.h"
+#include "engine/scene/z_sprite_node.h"
+#include "engine/scene/z_text_node.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
@@ -154,6 +160,76 @@ TEST_F(SceneRenderTest, ABoltLightsTheLineBetweenItsPoints) {
     for (int y : {8, 20, 32}) EXPECT_EQ(At(down, 56, y), 0xFFFFFFu) << y;
     EXPECT_EQ(At(down, 32, 56), kBackground & 0xFFFFFF) << "the old bolt is gone";
     EXPECT_EQ(At(down, 50, 20), kBackground & 0xFFFFFF);
+}
+
+TEST_F(SceneRenderTest, TextGlyphsAppearWhereTheLayoutPutsThem) {
+    // The game's own font, from the program folder.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(ZE_TEST_DATA_DIR);
+    ASSERT_EQ(z_engine::Lua::Instance().DoFile("z_engine.lua"), 0);
+    z_engine::LoadTextureDescriptors();
+    z_engine::ClearFonts();
+    auto text = boost::static_pointer_cast<z_engine::TextNode>(z_engine::NodeFactory::Instance().CreateNode(4));
+    text->SetFont("nt_main");
+    std::filesystem::current_path(cwd);
+    const z_engine::FontPtr font = text->GetFont();
+    ASSERT_TRUE(font->GetImage().GetTexture() && font->GetImage().GetTexture()->GetHandle() != 0);
+    text->SetText("Ag");
+    text->SetPosition(10, 12, false);
+    ASSERT_EQ(text->GetLetterCount(), 2);
+
+    const std::vector<std::uint32_t> shot = Shoot({text});
+
+    // What the screen must show: each glyph's frame of the font image laid over the background
+    // by alpha at the cell the layout gave its letter.
+    std::ifstream in(std::string(ZE_TEST_DATA_DIR) + "/fonts/nt_main.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::DecodedImage sheet;
+    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), sheet));
+    std::vector<double> expected[3];
+    for (int ch = 0; ch < 3; ++ch) expected[ch].assign(kSize * kSize, static_cast<double>((kBackground >> (16 - 8 * ch)) & 0xFF));
+    int ink = 0;
+    for (int i = 0; i < text->GetLetterCount(); ++i) {
+        const auto& glyph = static_cast<const z_engine::SpriteNode&>(*text->GetLetterGlyph(i));
+        float fx = 0, fy = 0, fw = 0, fh = 0, hx = 0, hy = 0;
+        glyph.sprite.GetFrameRect(&fx, &fy, &fw, &fh);
+        glyph.sprite.GetHotSpot(&hx, &hy);
+        const int left = static_cast<int>(glyph.GetAbsoluteTransform().x - hx);
+        const int top = static_cast<int>(glyph.GetAbsoluteTransform().y - hy);
+        if (i == 0) {
+            // The first cell starts at the node, less the symbol's offset.
+            EXPECT_EQ(left, 10 - font->GetSymbolOffset(font->GetSymbolIndex(L'A')));
+            EXPECT_EQ(top, 12);
+        }
+        for (int y = 0; y < static_cast<int>(fh); ++y)
+            for (int x = 0; x < static_cast<int>(fw); ++x) {
+                const int sx = left + x, sy = top + y;
+                if (sx < 0 || sy < 0 || sx >= kSize || sy >= kSize) continue;
+                const std::uint32_t texel = sheet.texels[static_cast<std::size_t>(fy + static_cast<float>(y)) *
+                                                             static_cast<std::size_t>(sheet.width) +
+                                                         static_cast<std::size_t>(fx + static_cast<float>(x))];
+                const double a = static_cast<double>(texel >> 24) / 255.0;
+                if (a > 0.5) ++ink;
+                for (int ch = 0; ch < 3; ++ch) {
+                    double& d = expected[ch][static_cast<std::size_t>(sy * kSize + sx)];
+                    d = static_cast<double>((texel >> (16 - 8 * ch)) & 0xFF) * a + d * (1 - a);
+                }
+            }
+    }
+    EXPECT_GT(ink, 60) << "the glyphs have ink";
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const DWORD px = At(shot, x, y);
+            for (int ch = 0; ch < 3; ++ch) {
+                const double got = static_cast<double>((px >> (16 - 8 * ch)) & 0xFF);
+                if (std::abs(got - expected[ch][static_cast<std::size_t>(y * kSize + x)]) > 3 && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " channel " << ch << ": " << got << " not "
+                                  << expected[ch][static_cast<std::size_t>(y * kSize + x)];
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+    z_engine::ClearFonts();
 }
 
 }  // namespace
