@@ -11,8 +11,6 @@
 
 namespace z_engine {
 
-namespace {}  // namespace
-
 Sprite::Sprite(const TexturePtr& texture, float x, float y, float w, float h)
     : tx_(x), ty_(y), width_(w), height_(h) {
     for (hgeVertex& v : quad_.v) {

@@ -507,6 +507,8 @@ private:
         const int frames = len / 4;
         for (auto& [handle, music] : self->music_) {
             if (!music->playing) continue;
+            // A piece faded out runs on without being heard; it is not rendered meanwhile.
+            if (music->gain.volume.value == 0 && music->gain.volume.remaining == 0) continue;
             music->buffer.resize(static_cast<std::size_t>(frames) * 2);
             if (xmp_play_buffer(music->context, music->buffer.data(), len, 0) != 0) {
                 music->playing = false;

@@ -5,14 +5,18 @@
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_sound.h"
 #include "engine/frame/z_core.h"
 #include "engine/fx/z_algorithm_registry.h"
 #include "engine/fx/z_distortion.h"
 #include "engine/fx/z_distortion_registry.h"
+#include "engine/scene/z_cursor.h"
 #include "engine/scene/z_text_node.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
+#include "platform/headless/headless_sound.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording_sound.h"
 
 namespace {
 
@@ -322,6 +326,42 @@ TEST_F(CoreTest, InitRegistersTheAlgorithmsAndBreaksLinesAtWhiteSpace) {
         ASSERT_TRUE(made) << name;
         EXPECT_EQ(made->GetName(), name);
     }
+}
+
+TEST_F(CoreTest, CursorAndSoundStartWithTheConfigurationFollowEachFrameAndSoundPausesWithoutFocus) {
+    namespace SM = z_engine::SoundManager;
+    namespace CM = z_engine::CursorManager;
+    ztest::RecordingDevice::script = ztest::RecordingDevice::Script{};
+    platform::SetSoundDeviceCreator([] { return std::make_unique<ztest::RecordingDevice>(); });
+    dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false, sound_volume = 30, music_volume = 70 }");
+    g_script.exit_after = 4;
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_TRUE(SM::IsEnabled());
+    EXPECT_EQ(SM::GetGroupVolume(0), 30);
+    EXPECT_EQ(SM::GetGroupVolume(2), 70);
+    ASSERT_TRUE(CM::GetHolder());
+
+    HeadlessHge& h = Hge();
+    bool paused_in_frame_2 = false;
+    h.SetBeforeFrame([&](int frame) {
+        if (frame == 1) h.SetMouse(40, 50);
+        if (frame == 2) h.LoseFocus();
+        if (frame == 3) {
+            paused_in_frame_2 = ztest::RecordingDevice::script.paused;
+            h.GainFocus();
+        }
+    });
+    EngineCore::Run();
+    EXPECT_TRUE(paused_in_frame_2);
+    EXPECT_FALSE(ztest::RecordingDevice::script.paused);
+    EXPECT_TRUE(CM::GetHolder()->IsRegistered());
+    EXPECT_EQ(CM::GetHolder()->GetPosition(), hgeVector(40, 50));
+
+    EngineCore::Shutdown();
+    EXPECT_FALSE(SM::IsEnabled());
+    EXPECT_EQ(SM::Device(), nullptr);
+    EXPECT_FALSE(CM::GetHolder());
+    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
 }
 
 }  // namespace
