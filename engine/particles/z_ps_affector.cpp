@@ -12,10 +12,6 @@ namespace z_engine {
 
 namespace {
 
-constexpr int kLuaNil = 0;
-constexpr int kLuaNumber = 3;
-constexpr int kLuaTable = 5;
-
 float Speed(float from, float to, float span) { return span > 0 ? (to - from) / span : 0.0f; }
 hgeColorRGB Speed(const hgeColorRGB& from, const hgeColorRGB& to, float span) {
     return span > 0 ? (to - from) / span : hgeColorRGB(0, 0, 0, 0);
@@ -82,8 +78,8 @@ void SetFloat(float* field, const std::string& value) {
 
 void ParticleAffector::Load(const LuaRef& entry) {
     ReadLuaVector(position, entry["position"]);
-    if (entry["start_time"].Type() != kLuaNil) ReadLuaFloat(start_time, entry["start_time"]);
-    if (entry["end_time"].Type() != kLuaNil) ReadLuaFloat(end_time, entry["end_time"]);
+    if (!entry["start_time"].IsNil()) ReadLuaFloat(start_time, entry["start_time"]);
+    if (!entry["end_time"].IsNil()) ReadLuaFloat(end_time, entry["end_time"]);
     LoadParams(entry);
 }
 
@@ -212,7 +208,7 @@ void RotationAffector::LoadParams(const LuaRef& entry) {
     ReadLuaFloat(start_direction_max, entry["start_direction_max"]);
     ReadLuaFloat(end_direction, entry["end_direction"]);
     const LuaRef max = entry["end_direction_max"];
-    end_direction_max = max.Type() == kLuaNumber ? max.ToFloat() : end_direction;
+    end_direction_max = max.Is(LuaType::Number) ? max.ToFloat() : end_direction;
 }
 
 std::string RotationAffector::ToLuaString() const {
@@ -262,7 +258,7 @@ void ScaleAffector::LoadParams(const LuaRef& entry) {
     ReadLuaFloat(start_scale_max, entry["start_scale_max"]);
     ReadLuaFloat(end_scale, entry["end_scale"]);
     const LuaRef max = entry["end_scale_max"];
-    end_scale_max = max.Type() == kLuaNumber ? max.ToFloat() : end_scale;
+    end_scale_max = max.Is(LuaType::Number) ? max.ToFloat() : end_scale;
 }
 
 std::string ScaleAffector::ToLuaString() const {
@@ -312,7 +308,7 @@ void ColorAffector::LoadParams(const LuaRef& entry) {
     ReadLuaColor(entry["start_color_max"], start_color_max);
     ReadLuaColor(entry["end_color"], end_color);
     const LuaRef max = entry["end_color_max"];
-    if (max.Type() == kLuaTable)
+    if (max.IsTable())
         ReadLuaColor(max, end_color_max);
     else
         end_color_max = end_color;

@@ -9,8 +9,6 @@ namespace z_engine {
 
 namespace {
 
-constexpr int kLuaNumber = 3;
-
 template <class Ptr, std::size_t N>
 void RemoveAt(std::array<Ptr, N>& entries, int& count, int i) {
     if (i < 0 || i >= count) return;
@@ -40,11 +38,11 @@ void ParticleSystemTemplate::Load(const LuaRef& entry) {
     ReadLuaBool(move_particles, entry["move_particles"]);
     {
         const LuaRef v = entry["rotation_type"];
-        if (v.Type() == kLuaNumber) rotation_type = v.ToInt();
+        if (v.Is(LuaType::Number)) rotation_type = v.ToInt();
     }
     {
         const LuaRef v = entry["scaling_type"];
-        if (v.Type() == kLuaNumber) scaling_type = v.ToInt();
+        if (v.Is(LuaType::Number)) scaling_type = v.ToInt();
     }
     {
         const LuaRef list = entry["emitters"];
