@@ -525,7 +525,7 @@ HTEXTURE SdlHge::Texture_Create(int width, int height) {
 
 HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
     platform::DecodedImage image;
-    if (!platform::DecodeImage(data, size, image)) return 0;
+    if (!initiated_ || !platform::DecodeImage(data, size, image, renderer_->MaxTextureSize())) return 0;
     return AddTexture(image.width, image.height, std::move(image.texels));
 }
 

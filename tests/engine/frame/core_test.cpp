@@ -30,11 +30,13 @@ struct Script {
     bool exit_allowed = true;
     int exit_calls = 0;
     int mode_switches = 0;
+    bool malformed = false;  // the callbacks index a value that is no table
 };
 Script g_script;
 
 bool Frame() {
     ++g_script.frames;
+    if (g_script.malformed && g_script.frames == 1) (void)z_engine::Lua::Instance().GetGlobal("ENGINE_LOADED")["x"];
     if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.frame_work_ms);
     if (g_script.frames == g_script.exit_after) EngineCore::RequestExit();
     return false;
@@ -42,6 +44,7 @@ bool Frame() {
 
 bool Render() {
     ++g_script.renders;
+    if (g_script.malformed && g_script.renders == 1) (void)z_engine::Lua::Instance().GetGlobal("ENGINE_LOADED")["x"];
     if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.render_work_ms);
     return false;
 }
@@ -186,6 +189,19 @@ TEST_F(CoreTest, RequestExitInsideAFrameEndsTheLoopAfterThatFrame) {
     EngineCore::Run();
     EXPECT_EQ(g_script.frames, 3);
     EXPECT_EQ(g_script.renders, 2);  // the last frame is not drawn
+}
+
+TEST_F(CoreTest, AMalformedDescriptorCostsItsFrameNotTheProcess) {
+    g_script.malformed = true;
+    g_script.exit_after = 3;
+    ASSERT_TRUE(EngineCore::Init());
+    EngineCore::Run();
+    EXPECT_EQ(g_script.frames, 3);
+    EXPECT_EQ(g_script.renders, 2);
+    EngineCore::Shutdown();
+    const std::string log = dir.Read("game.log");
+    EXPECT_NE(log.find("malformed descriptor read in the frame function"), std::string::npos) << log;
+    EXPECT_NE(log.find("malformed descriptor read in the render function"), std::string::npos) << log;
 }
 
 TEST_F(CoreTest, RequestExitBeforeRunEndsAfterTheFirstFrame) {
