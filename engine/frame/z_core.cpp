@@ -12,6 +12,7 @@
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
 #include "engine/fx/z_algorithm_registry.h"
+#include "engine/gui/z_gui_element.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_cursor.h"
@@ -233,6 +234,7 @@ bool FrameFunc() {
     InputState::Update();
     z_engine::CursorManager::Update();
     z_engine::SoundManager::Update();
+    z_engine::Gui::SetAnyButtonCovered(false);  // the buttons the game steps set it again
     z_engine::SingleInstance::Poll();
     if (g.frame) g.frame();
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
