@@ -1,5 +1,6 @@
 #include "engine/core/z_config.h"
 
+#include <cstdio>
 #include <string>
 
 #include <boost/format.hpp>
@@ -35,6 +36,14 @@ void UseFallbackValues() {
     custom_cursor = false;
     sound_volume = 50;
     music_volume = 50;
+}
+
+// Save writes the defaults over the file at exit: a broken one is kept beside it first (the
+// latest broken file wins), so that the user's settings are never lost without a trace.
+void SetAside(const std::string& path) {
+    const std::string bad = path + ".bad";
+    if (std::rename(path.c_str(), bad.c_str()) == 0)
+        Z_LOGF(EngineLog::Warning, boost::format("broken config file kept as [%1%]") % bad);
 }
 
 bool IsVolume(int v) { return v >= 0 && v <= 100; }
@@ -74,21 +83,24 @@ void SetDefaults() {
 }
 
 void Load() {
-    using z_engine::Lua;
-    Lua& lua = Lua::Instance();
     z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
-    const int status = fs ? lua.DoStream(fs->OpenRead(kFileName)) : 6;
-    // The error message is not reported.
-    if (status == 1) lua.DropError();
-    if (status != 0) {
+    if (!fs) {
         UseFallbackValues();
         return;
     }
-
-    const LuaRef config = lua.GetGlobal("CONFIG");
-    // A chunk that runs but leaves no table is as broken as one that fails.
-    if (!config.IsTable()) {
+    // The file is the user's: it runs alone, with no library, and only its table is read.
+    const std::string path = z_engine::ToNarrow(fs->FullPath(kFileName));
+    const z_engine::LuaData data = z_engine::LoadLuaDataStream(fs->OpenRead(kFileName), path);
+    if (data.Status() == 6) {
         UseFallbackValues();
+        return;
+    }
+    if (!data.Ok()) Z_LOGF(EngineLog::Error, boost::format("can't do lua file [%1%]. error: %2%") % path % data.Error());
+    // A chunk that runs but leaves no table is as broken as one that fails.
+    const LuaRef config = data.Ok() ? data.Global("CONFIG") : LuaRef(nullptr, 0);
+    if (!data.Ok() || !config.IsTable()) {
+        UseFallbackValues();
+        SetAside(path);
         return;
     }
     const auto present = [](const LuaRef& value) { return !value.IsNil(); };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,17 +25,20 @@ IFileStream::IFileStream(const std::string& path) {
 IFileStream::IFileStream(const std::wstring& path) { Open(ToNarrow(path)); }
 
 void IFileStream::Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) return;
-    // A folder opens as a FILE here and reports a nonsense size; only regular files are
-    // streams, and sizes are 32-bit.
-    struct stat info {};
-    if (::fstat(::fileno(file_), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0xFFFFFFFFLL) {
-        std::fclose(file_);
-        file_ = nullptr;
+    // Only regular files are streams, and sizes are 32-bit.
+    std::uint64_t size = 0;
+    const int fd = OpenRegularFile(path, size);
+    if (fd < 0) return;
+    if (size > 0xFFFFFFFFull) {
+        ::close(fd);
         return;
     }
-    size_ = static_cast<std::uint32_t>(info.st_size);
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        ::close(fd);
+        return;
+    }
+    size_ = static_cast<std::uint32_t>(size);
 }
 
 IFileStream::~IFileStream() {
@@ -50,9 +54,9 @@ bool IFileStream::Eof() { return !file_ || std::feof(file_) != 0; }
 
 // ---- IMemoryStream
 
-IMemoryStream::IMemoryStream(IStream& source) {
+IMemoryStream::IMemoryStream(IStream& source, std::uint32_t max_bytes) {
     const std::uint32_t size = source.GetSize();
-    if (size == 0) return;
+    if (size == 0 || size > max_bytes) return;
     start_ = static_cast<std::uint8_t*>(std::malloc(size));
     if (!start_) return;
     owns_ = true;
@@ -81,14 +85,33 @@ OStream& OStream::WriteString(OStream& stream, const std::string& text) {
     return stream;
 }
 
-OFileStream::OFileStream(const std::string& path, bool text) {
-    file_ = std::fopen(path.c_str(), text ? "wt" : "wb");
+namespace {
+
+// fopen "w" on a named pipe with no reader blocks: opened without blocking, the pipe fails at
+// once, and only a regular file is written.
+std::FILE* OpenForWriting(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
+}
+
+}  // namespace
+
+OFileStream::OFileStream(const std::string& path, bool /*text: no translation on this system*/) {
+    file_ = OpenForWriting(path);
     if (!file_) Z_LOGF(EngineLog::Error, boost::format("can't open file [%1%] for writing") % path);
 }
 
-OFileStream::OFileStream(const std::wstring& path, bool text) {
-    file_ = std::fopen(ToNarrow(path).c_str(), text ? "wt" : "wb");
-}
+OFileStream::OFileStream(const std::wstring& path, bool) { file_ = OpenForWriting(ToNarrow(path)); }
 
 OFileStream::~OFileStream() { Close(); }
 
@@ -106,6 +129,62 @@ bool OFileStream::Close() {
     ok = std::fclose(file_) == 0 && ok;
     file_ = nullptr;
     return ok;
+}
+
+// ---- whole files
+
+int OpenRegularFile(const std::string& path, std::uint64_t& size) {
+    // Non-blocking, so that opening a named pipe with no writer returns at once; the type is
+    // tested on the open descriptor, so nothing can be swapped in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
+    return fd;
+}
+
+bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string& out, std::string* why) {
+    const auto fail = [why](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    std::uint64_t size = 0;
+    const int fd = OpenRegularFile(path, size);
+    if (fd < 0) return fail("cannot open file");
+    if (size > max_bytes) {
+        ::close(fd);
+        return fail("file too large");
+    }
+    out.clear();
+    out.reserve(static_cast<std::size_t>(size));
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        // The file may grow while it is read.
+        if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
+            ::close(fd);
+            return fail("file too large");
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ok ? true : fail("cannot read file");
 }
 
 // ---- paths and file system
@@ -140,9 +219,30 @@ boost::shared_ptr<IStream> OpenProgramFile(const std::wstring& name) {
     return boost::shared_ptr<IStream>(new IFileStream(path));
 }
 
+namespace {
+constexpr const char* kTempInfix = ".tmp.";
+constexpr std::size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
+}  // namespace
+
+void RemoveInterruptedSaves(const std::wstring& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(ToNarrow(folder), ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t at = name.rfind(kTempInfix);
+        if (at == std::string::npos || at == 0 || name.size() != at + std::strlen(kTempInfix) + kTempSuffixLength)
+            continue;
+        std::error_code type_error;
+        if (!entry.is_regular_file(type_error) || entry.is_symlink(type_error)) continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            Z_LOGF(EngineLog::Notice, boost::format("removed unfinished save [%1%]") % entry.path().string());
+    }
+}
+
 bool WriteFileAtomic(const std::wstring& path, const std::string& content) {
     const std::string target = ToNarrow(path);
-    std::string temp = target + ".tmp.XXXXXX";
+    std::string temp = target + kTempInfix + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     bool ok = true;

@@ -10,6 +10,10 @@
 
 namespace z_engine {
 
+// Whole-file reads (images, Lua text through streams) refuse files larger than this, so that a
+// huge or sparse file cannot take the memory of the process.
+constexpr std::uint32_t kMaxWholeFileBytes = 64u * 1024u * 1024u;
+
 class IStream {
 public:
     virtual std::uint32_t Read(void* buffer, std::uint32_t size) = 0;
@@ -41,7 +45,8 @@ private:
 
 class IMemoryStream : public IStream {
 public:
-    explicit IMemoryStream(IStream& source);
+    // Not open when the source is larger than max_bytes (or empty, or cannot be read whole).
+    explicit IMemoryStream(IStream& source, std::uint32_t max_bytes = kMaxWholeFileBytes);
     ~IMemoryStream() override;
     IMemoryStream(const IMemoryStream&) = delete;
     IMemoryStream& operator=(const IMemoryStream&) = delete;
@@ -113,9 +118,21 @@ private:
     std::wstring root_;
 };
 
+// Opens a file for reading without blocking on it: only a regular file opens (a named pipe, a
+// device or a folder does not). Returns the descriptor (blocking again) or -1; size gets its size.
+int OpenRegularFile(const std::string& path, std::uint64_t& size);
+
+// Reads a whole regular file of at most max_bytes. False when it is missing, no regular file,
+// larger, or unreadable; why (when given) says which.
+bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string& out, std::string* why = nullptr);
+
 bool IsAbsolutePath(const std::wstring& path);  // leading '/'
 std::wstring PathJoin(const std::wstring& root, const std::wstring& name);
 boost::shared_ptr<IStream> OpenProgramFile(const std::wstring& name);
+
+// Removes the temporary files WriteFileAtomic leaves in a folder when the process dies in the
+// middle of a save (the saved file itself is whole: the old or the new one).
+void RemoveInterruptedSaves(const std::wstring& folder);
 
 // Replaces a file whole: the text goes to a temporary file in the same folder, which is flushed
 // to the disk and renamed over the old one, so a crash or a full disk never leaves half a file.

@@ -5,10 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <optional>
+
+#include <unistd.h>
 
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_log.h"
+#include "engine/core/z_lua_bounded.h"
 #include "engine/core/z_numeric.h"
 
 namespace z_engine {
@@ -52,11 +57,24 @@ void OpenRestrictedLibs(lua_State* L) {
 
 bool IsBinaryChunk(const char* data, std::size_t size) { return size > 0 && data[0] == LUA_SIGNATURE[0]; }
 
+// A UTF-8 byte-order mark, as editors put at the start of a file, is no Lua.
+void SkipByteOrderMark(const char*& data, std::size_t& size) {
+    if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        data += 3;
+        size -= 3;
+    }
+}
+
 // Loads a text chunk; a binary chunk is refused with an error message on the stack.
 int LoadChunk(lua_State* L, const char* data, std::size_t size, const char* name) {
+    SkipByteOrderMark(data, size);
     if (IsBinaryChunk(data, size)) {
         lua_pushstring(L, "binary chunks are not accepted");
         return LUA_ERRSYNTAX;
+    }
+    if (size > Lua::kMaxChunkBytes) {
+        lua_pushstring(L, "file too large");
+        return LUA_ERRFILE;
     }
     return luaL_loadbuffer(L, size ? data : "", size, name);
 }
@@ -73,7 +91,16 @@ struct LuaAllocator {
             lua->memory_used_ -= osize;
             return nullptr;
         }
-        if (nsize > osize && lua->memory_used_ + (nsize - osize) > Lua::kMemoryLimit) return nullptr;
+        if (nsize > osize) {
+            const std::size_t grown = lua->memory_used_ + (nsize - osize);
+            if (grown > 2 * lua->memory_limit_) return nullptr;
+            // Past the limit the count may be garbage: the allocator cannot collect (the state is
+            // in the middle of an operation), so the hook does it at the very next instruction.
+            if (grown > lua->memory_limit_ && lua->running_ && !lua->collect_pending_) {
+                lua->collect_pending_ = true;
+                lua_sethook(lua->state_, &CountHook, LUA_MASKCOUNT, 1);
+            }
+        }
         void* p = std::realloc(ptr, nsize);
         if (!p) return nullptr;
         lua->memory_used_ = lua->memory_used_ - osize + nsize;
@@ -84,28 +111,48 @@ struct LuaAllocator {
         void* ud = nullptr;
         lua_getallocf(L, &ud);
         auto* lua = static_cast<Lua*>(ud);
+        if (lua->collect_pending_) {
+            lua->collect_pending_ = false;
+            lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
+            lua_gc(L, LUA_GCCOLLECT, 0);
+            if (lua->memory_used_ > lua->memory_limit_) luaL_error(L, "not enough memory");
+        }
         lua->instructions_ += kHookInterval;
-        if (lua->instructions_ > Lua::kInstructionLimit) luaL_error(L, "instruction limit exceeded");
+        if (lua->instructions_ > lua->instruction_limit_) luaL_error(L, "instruction limit exceeded");
     }
 
-    // Runs the function on top of the stack under the instruction limit.
+    // Runs the function on top of the stack under the limits.
     static int ProtectedRun(Lua& lua, int results) {
         lua_State* L = lua.State();
         lua.instructions_ = 0;
+        lua.collect_pending_ = false;
+        lua.running_ = true;
         lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
         const int status = lua_pcall(L, 0, results, 0);
         lua_sethook(L, nullptr, 0, 0);
+        lua.running_ = false;
+        lua.collect_pending_ = false;
+        // What a failed chunk built is garbage now; give the memory back before the next run.
+        if (status != 0 && lua.memory_used_ > lua.memory_limit_ / 2) lua_gc(L, LUA_GCCOLLECT, 0);
         return status;
     }
 };
 
 // ---- Lua
 
-Lua::Lua() {
+Lua::Lua(Kind kind, long instruction_limit) {
+    if (kind == Kind::Bare) {
+        memory_limit_ = kBareMemoryLimit;
+        instruction_limit_ = kBareInstructionLimit;
+    }
+    if (instruction_limit > 0) instruction_limit_ = instruction_limit;
     state_ = lua_newstate(&LuaAllocator::Alloc, this);
     if (!state_) throw Error();
     lua_atpanic(state_, &Panic);
-    OpenRestrictedLibs(state_);
+    if (kind == Kind::Data) {
+        OpenRestrictedLibs(state_);
+        InstallBoundedLibraryCalls(state_);
+    }
 }
 
 Lua::~Lua() {
@@ -119,17 +166,6 @@ Lua& Lua::Instance() {
 
 namespace {
 
-bool ReadWholeFile(const std::string& name, std::string& out) {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f) return false;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-    const bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
-}
-
 std::string PopError(lua_State* L) {
     const char* text = lua_tostring(L, -1);
     std::string message = text ? text : "unknown error";
@@ -140,47 +176,159 @@ std::string PopError(lua_State* L) {
 }  // namespace
 
 int Lua::DoFile(const std::string& file_name) {
+    const int top = lua_gettop(state_);
     std::string chunk;
+    std::string why;
     int status;
-    if (!ReadWholeFile(file_name, chunk)) {
-        lua_pushfstring(state_, "cannot open %s", file_name.c_str());
+    if (!ReadWholeFile(file_name, kMaxChunkBytes, chunk, &why)) {
+        lua_pushfstring(state_, "%s %s", why.c_str(), file_name.c_str());
         status = LUA_ERRFILE;
     } else {
+        const char* data = chunk.data();
+        std::size_t size = chunk.size();
+        SkipByteOrderMark(data, size);
         // A leading "#" line is skipped, as the stand-alone interpreter does.
-        if (!chunk.empty() && chunk[0] == '#') chunk.erase(0, chunk.find('\n'));
+        if (size > 0 && data[0] == '#') {
+            const void* eol = std::memchr(data, '\n', size);
+            const std::size_t skip = eol ? static_cast<std::size_t>(static_cast<const char*>(eol) - data) : size;
+            data += skip;
+            size -= skip;
+        }
         const std::string name = "@" + file_name;
-        status = LoadChunk(state_, chunk.data(), chunk.size(), name.c_str());
+        status = LoadChunk(state_, data, size, name.c_str());
         if (status == 0) status = LuaAllocator::ProtectedRun(*this, 0);
     }
     if (status != 0) {
         Z_LOGF(EngineLog::Error, boost::format("can't do lua file [%1%]. error: %2%") % file_name % PopError(state_));
+        lua_settop(state_, top);
         return 1;
     }
+    lua_settop(state_, top);
     return 0;
 }
 
 int Lua::DoString(const std::string& text) {
+    const int top = lua_gettop(state_);
     int status = LoadChunk(state_, text.data(), text.size(), text.c_str());
     if (status == 0) status = LuaAllocator::ProtectedRun(*this, 0);
     if (status != 0) {
         Z_LOGF(EngineLog::Error, boost::format("can't do lua string [%1%]. error: %2%") % text % PopError(state_));
+        lua_settop(state_, top);
         return 1;
     }
+    lua_settop(state_, top);
     return 0;
 }
 
 int Lua::DoStream(const boost::shared_ptr<IStream>& stream) {
     if (!stream || !stream->IsOpen()) return 6;
-    IMemoryStream memory(*stream);
-    const auto* data = reinterpret_cast<const char*>(memory.Data());
-    int status = LoadChunk(state_, data ? data : "", memory.GetSize(), nullptr);
-    if (status == 0) status = LuaAllocator::ProtectedRun(*this, LUA_MULTRET);
+    const int top = lua_gettop(state_);
+    int status;
+    if (stream->GetSize() > kMaxChunkBytes) {
+        lua_pushstring(state_, "file too large");
+        status = LUA_ERRFILE;
+    } else {
+        IMemoryStream memory(*stream, static_cast<std::uint32_t>(kMaxChunkBytes));
+        const auto* data = reinterpret_cast<const char*>(memory.Data());
+        status = LoadChunk(state_, data ? data : "", memory.GetSize(), "=stream");
+        if (status == 0) status = LuaAllocator::ProtectedRun(*this, 0);
+    }
+    if (status != 0) last_error_ = PopError(state_);
+    lua_settop(state_, top);
     return status == 0 ? 0 : 1;
 }
 
-void Lua::DropError() {
-    if (lua_gettop(state_) > 0) LuaRef message(state_, lua_gettop(state_));
+// ---- LuaData
+
+struct LuaData::Holder {
+    // The references go before the state they live on.
+    Lua lua{Lua::Kind::Bare};
+    std::optional<LuaRef> globals;
+    std::optional<LuaRef> result;
+};
+
+LuaData LoadLuaData(const std::string& text, const std::string& chunk_name) {
+    LuaData data;
+    try {
+        data.holder_ = std::make_shared<LuaData::Holder>();
+    } catch (const Lua::Error&) {
+        data.error_ = "cannot make a Lua state";
+        return data;
+    }
+    Lua& lua = data.holder_->lua;
+    lua_State* L = lua.State();
+    // Slot 1: the globals, which start empty in a state without libraries.
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    data.holder_->globals.emplace(L, 1);
+    // A path is shown by its end, as Lua shows file names; any other name whole.
+    const std::string name = (chunk_name.empty() || chunk_name[0] != '/' ? "=" : "@") + chunk_name;
+    int status = LoadChunk(L, text.data(), text.size(), name.c_str());
+    if (status == 0) status = LuaAllocator::ProtectedRun(lua, LUA_MULTRET);
+    if (status != 0) {
+        data.error_ = PopError(L);
+        lua_settop(L, 1);
+        lua_pushnil(L);
+    } else {
+        data.result_count_ = lua_gettop(L) - 1;
+        if (data.result_count_ == 0) lua_pushnil(L);
+        lua_settop(L, 2);
+    }
+    data.holder_->result.emplace(L, 2);
+    data.status_ = status == 0 ? 0 : 1;
+    return data;
 }
+
+LuaData LoadLuaDataFile(const std::string& path) {
+    std::string text;
+    std::string why;
+    std::uint64_t size = 0;
+    const int fd = OpenRegularFile(path, size);
+    if (fd < 0) {
+        LuaData missing;
+        missing.status_ = 6;
+        missing.error_ = "cannot open " + path;
+        return missing;
+    }
+    ::close(fd);
+    if (!ReadWholeFile(path, Lua::kMaxChunkBytes, text, &why)) {
+        LuaData failed;
+        failed.error_ = why + " " + path;
+        return failed;
+    }
+    return LoadLuaData(text, path);
+}
+
+LuaData LoadLuaDataStream(const boost::shared_ptr<IStream>& stream, const std::string& chunk_name) {
+    if (!stream || !stream->IsOpen()) {
+        LuaData missing;
+        missing.status_ = 6;
+        missing.error_ = "cannot open " + chunk_name;
+        return missing;
+    }
+    if (stream->GetSize() > Lua::kMaxChunkBytes) {
+        LuaData failed;
+        failed.error_ = "file too large " + chunk_name;
+        return failed;
+    }
+    IMemoryStream memory(*stream, static_cast<std::uint32_t>(Lua::kMaxChunkBytes));
+    const auto* bytes = reinterpret_cast<const char*>(memory.Data());
+    return LoadLuaData(bytes ? std::string(bytes, memory.GetSize()) : std::string(), chunk_name);
+}
+
+LuaRef LuaData::Globals() const {
+    if (!holder_) throw Lua::Error();
+    return *holder_->globals;
+}
+
+LuaRef LuaData::Result() const {
+    if (!holder_) throw Lua::Error();
+    return *holder_->result;
+}
+
+// ---- Lua
+
+// DoStream keeps its message in LastError and leaves the stack as it found it: nothing to drop.
+void Lua::DropError() {}
 
 LuaRef Lua::GetGlobal(const std::string& name) {
     lua_getfield(state_, LUA_GLOBALSINDEX, name.c_str());

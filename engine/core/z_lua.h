@@ -1,9 +1,12 @@
-// Lua 5.1 binding: states that hold data only, references to values on a state's stack, and
-// the lenient readers every descriptor table is read with.
+// Lua 5.1 binding: states that hold data only, references to values on a state's stack, the
+// lenient readers every descriptor table is read with, and the loader of plain data that comes
+// from outside the program (LoadLuaData).
 //
-// Every state is restricted: only the safe parts of the base library and the string, table and
-// math libraries are opened; binary chunks are refused; a chunk that runs too long or allocates
-// too much ends with a Lua error instead of hanging or exhausting memory.
+// Every state is restricted: binary chunks are refused; a chunk that runs too long or allocates
+// too much ends with a Lua error instead of hanging or exhausting memory. The program's own data
+// files get the safe parts of the base library and the string, table and math libraries, with
+// every library call that could run long or build a huge value bounded (the limits below). Files
+// from the user's disk get no library at all: see LoadLuaData.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +50,15 @@ public:
     // The binding's one exception; carries no data.
     class Error {};
 
-    Lua();  // throws Lua::Error when no state can be made
+    // Which functions a state offers its chunks.
+    enum class Kind {
+        Data,  // the program's data files: restricted, bounded libraries
+        Bare,  // outside data: no library, tighter limits
+    };
+
+    // Throws Lua::Error when no state can be made. A positive instruction limit replaces the
+    // kind's own (a caller that runs many small chunks may want a tighter one).
+    explicit Lua(Kind kind = Kind::Data, long instruction_limit = 0);
     ~Lua();
     Lua(const Lua&) = delete;
     Lua& operator=(const Lua&) = delete;
@@ -55,27 +66,61 @@ public:
     // The shared state of the engine's descriptor tables, "CONFIG" and "TITLE".
     static Lua& Instance();
 
-    // 0 on success, 1 on any error (logged).
+    // 0 on success, 1 on any error (logged). Every run leaves the stack as it found it: results
+    // and error messages are dropped.
     int DoFile(const std::string& file_name);
     int DoString(const std::string& text);
-    // 0 on success, 1 on a Lua error (not logged; the message stays on the stack),
-    // 6 when the stream is empty or not open.
+    // 0 on success, 1 on a Lua error (not logged; the message is kept in LastError),
+    // 6 when the stream is not open.
     int DoStream(const boost::shared_ptr<IStream>& stream);
+    // The message of the last failed DoStream.
+    const std::string& LastError() const { return last_error_; }
 
     class LuaRef GetGlobal(const std::string& name);
-    // After a DoStream that returned 1: gives back the slot of the message it left, unread.
+    // Nothing since DoStream leaves no message on the stack; callers of the former contract may
+    // still call it after a DoStream that returned 1.
     void DropError();
 
     lua_State* State() const { return state_; }
 
-    // Limits of every chunk run by DoFile, DoString and DoStream.
+    // Limits of every chunk run in a Data state (the program's data files).
     static constexpr long kInstructionLimit = 200'000'000;
     static constexpr std::size_t kMemoryLimit = 512u * 1024u * 1024u;
+    // Limits of every chunk run in a Bare state (outside data: configuration, options, profiles,
+    // level files, effect texts).
+    static constexpr long kBareInstructionLimit = 20'000'000;
+    static constexpr std::size_t kBareMemoryLimit = 64u * 1024u * 1024u;
+    // Memory is counted with the garbage not yet collected: past the limit a full collection runs
+    // at the next instruction and the chunk fails only when the live data stays above it. A single
+    // allocation that would take the count past twice the limit fails at once.
+
+    // Whole-file reads of Lua text (DoFile, DoStream, LoadLuaData) refuse larger files.
+    static constexpr std::size_t kMaxChunkBytes = 32u * 1024u * 1024u;
+
+    // Bounds of the library calls of a Data state, which run inside one instruction where the
+    // instruction limit cannot see them. Exceeding one ends the chunk with a Lua error.
+    // string.rep and table.concat: the length of the result.
+    static constexpr std::size_t kMaxStringResult = 16u * 1024u * 1024u;
+    // unpack: the number of results.
+    static constexpr int kMaxUnpack = 4096;
+    // string.find, match, gmatch and gsub: the nesting of the matcher (one level per optional
+    // item, capture or back-tracking repetition of the pattern) and the work of one call (one step
+    // per position tried by an item, per byte compared or per byte of the result).
+    static constexpr int kMaxPatternDepth = 200;
+    static constexpr long kMaxPatternSteps = 5'000'000;
+
+    long InstructionLimit() const { return instruction_limit_; }
+    std::size_t MemoryLimit() const { return memory_limit_; }
 
 private:
     lua_State* state_ = nullptr;
     std::size_t memory_used_ = 0;
+    std::size_t memory_limit_ = kMemoryLimit;
+    long instruction_limit_ = kInstructionLimit;
     long instructions_ = 0;
+    bool collect_pending_ = false;
+    bool running_ = false;
+    std::string last_error_;
     friend struct LuaAllocator;
 };
 
@@ -122,6 +167,49 @@ private:
     mutable const LuaRef* previous_;
     mutable const LuaRef* next_;
 };
+
+// Plain data from outside the program: the user's configuration, options, profile list and
+// profiles, level files a player may edit, texts handed to CFX::FromLuaString.
+//
+// Each text runs in a fresh Bare state of its own: no library at all (a chunk can only build
+// tables and assign them), the Bare limits, and an empty table as its globals, so that nothing it
+// does can reach the shared state or any other file's data. The state lives as long as the
+// LuaData (copies share it); LuaRefs taken from it must not outlive it.
+class LuaData {
+public:
+    LuaData() = default;  // holds nothing; Ok() is false
+
+    // True when the text ran to its end.
+    bool Ok() const { return status_ == 0; }
+    // 0 ran, 1 failed (Error() says why), 6 the file or stream could not be opened.
+    int Status() const { return status_; }
+    const std::string& Error() const { return error_; }
+
+    // The table of the globals the chunk assigned ("CONFIG = {...}" gives the key "CONFIG").
+    // Throws Lua::Error when nothing was loaded at all (no state could be made).
+    LuaRef Globals() const;
+    LuaRef Global(const std::string& name) const { return Globals()[name]; }
+    // The first value the chunk returned (nil when it returned none); ResultCount counts them.
+    LuaRef Result() const;
+    int ResultCount() const { return result_count_; }
+
+private:
+    struct Holder;
+    friend LuaData LoadLuaData(const std::string&, const std::string&);
+    friend LuaData LoadLuaDataFile(const std::string&);
+    friend LuaData LoadLuaDataStream(const boost::shared_ptr<IStream>&, const std::string&);
+    std::shared_ptr<Holder> holder_;
+    int status_ = 1;
+    int result_count_ = 0;
+    std::string error_;
+};
+
+// Runs the text as described above; chunk_name names it in error messages. A UTF-8 byte-order
+// mark is skipped, a binary chunk or a text over Lua::kMaxChunkBytes refused.
+LuaData LoadLuaData(const std::string& text, const std::string& chunk_name);
+// The same for a whole file, opened without blocking (a pipe or a device is no file).
+LuaData LoadLuaDataFile(const std::string& path);
+LuaData LoadLuaDataStream(const boost::shared_ptr<IStream>& stream, const std::string& chunk_name);
 
 float ReadLuaFloat(float& out, const LuaRef& ref);
 int ReadLuaInt(int& out, const LuaRef& ref);

@@ -24,7 +24,6 @@ namespace {
 
 using platform::SoundAttribute;
 
-constexpr int kLuaTable = 5;
 constexpr int kGroups = 3;
 constexpr int kMaxSampleChannels = 3;
 constexpr int kOutputFrequency = 44100;
@@ -132,8 +131,8 @@ bool Load(const std::string& name) {
         return true;
     }
     LuaRef table = Lua::Instance().GetGlobal("SOUNDS");
-    LuaRef d = table.Type() == kLuaTable ? table[name] : table;
-    if (d.Type() != kLuaTable) {
+    LuaRef d = table.IsTable() ? table[name] : table;
+    if (!d.IsTable()) {
         Z_LOGF(EngineLog::Error, boost::format("No such sound desriptor [%1%]") % name);
         return false;
     }
@@ -180,7 +179,7 @@ void LoadGroup(int group) {
     LuaRef table = Lua::Instance().GetGlobal("SOUNDS");
     for (const std::string& name : table.Keys()) {
         LuaRef d = table[name];
-        if (d.Type() != kLuaTable) continue;
+        if (!d.IsTable()) continue;
         const int g = d[2].ToInt();
         if (g == group || (IsMusicGroup(group) && IsMusicGroup(g))) Load(name);
     }

@@ -50,29 +50,32 @@ bool FindUserDataFolder(const std::wstring& product_id, std::wstring& folder) {
 std::wstring FallbackUserDataFolder(bool portable, const std::wstring& product_id,
                                     const std::wstring& program_folder) {
     // The program folder may be read-only or shared by several users: only portable mode uses it.
-    if (!portable) {
-        const std::string runtime = platform::UserRuntimeFolder();
-        std::string path;
-        if (MakeProductChain(runtime, product_id, path)) return ToWide(path);
-    }
-    return PathJoin(program_folder, L"userdata");
+    if (portable) return PathJoin(program_folder, L"userdata");
+    const std::string runtime = platform::UserRuntimeFolder();
+    std::string path;
+    if (MakeProductChain(runtime, product_id, path)) return ToWide(path);
+    return std::wstring();
 }
 
 namespace SingleInstance {
 
-bool Acquire(const std::wstring& product_id) {
-    const std::string folder = platform::UserRuntimeFolder();
-    if (folder.empty()) return true;
+Result Acquire(const std::wstring& product_id, const std::wstring& user_data_folder) {
+    const std::string lock_folder = ToNarrow(user_data_folder);
+    // Without a runtime folder the lock still guards the files; only the raise request is lost.
+    const std::string socket_folder = platform::UserRuntimeFolder();
     const std::string name = InstanceName(product_id);
-    switch (g_lock.Acquire(folder, name)) {
+    if (lock_folder.empty()) return Result::Failed;
+    switch (g_lock.Acquire(lock_folder, socket_folder, name)) {
         case platform::InstanceLock::Result::HeldElsewhere:
-            (void)platform::InstanceLock::NotifyHolder(folder, name);
-            return false;
+            if (!socket_folder.empty())
+                (void)platform::InstanceLock::NotifyHolder(socket_folder, lock_folder, name);
+            return Result::Running;
         case platform::InstanceLock::Result::Acquired:
+            return Result::Acquired;
         case platform::InstanceLock::Result::Failed:
             break;
     }
-    return true;
+    return Result::Failed;
 }
 
 void Poll() {

@@ -20,6 +20,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/user_folders.h"
 
 namespace {
 
@@ -62,11 +63,18 @@ bool Init(HWND parent) {
         return false;
     }
 
-    // The user's data folder: the per-user one, or beside the program when portable or when
-    // no per-user folder can be made.
+    // The user's data folder: the per-user one, or beside the program when portable. Outside
+    // portable mode the program folder is never written: with no per-user folder the program
+    // cannot keep its settings, and says so.
     std::wstring folder;
     if (g.portable || !z_engine::FindUserDataFolder(ctx.product_id, folder))
         folder = z_engine::FallbackUserDataFolder(g.portable, ctx.product_id, ctx.program_folder);
+    if (g.portable) platform::MakeFolders(z_engine::ToNarrow(folder));
+    if (folder.empty()) {
+        Z_LOG(EngineLog::Critical, "can't create user data folder");
+        ShowError("Error", "Can't create a folder for the user's data. Check that HOME is set and writable.");
+        return false;
+    }
     ctx.user_data_folder = folder;
 
     // File systems rooted at the user's data folder and at the program folder.
@@ -93,11 +101,23 @@ bool Init(HWND parent) {
     }
 
     // One running copy per user: a second start hands over to the first and stops here.
-    if (!z_engine::SingleInstance::Acquire(ctx.product_id)) {
-        g.instance_refused = true;
-        return false;
+    switch (z_engine::SingleInstance::Acquire(ctx.product_id, ctx.user_data_folder)) {
+        case z_engine::SingleInstance::Result::Acquired:
+            break;
+        case z_engine::SingleInstance::Result::Running:
+            g.instance_refused = true;
+            g.another_instance = true;
+            return false;
+        case z_engine::SingleInstance::Result::Failed:
+            // Unguarded, two processes could write the same saves: refuse rather than risk them.
+            g.instance_refused = true;
+            Z_LOG(EngineLog::Critical, "can't lock user data folder");
+            ShowError("Error", "Can't lock the folder of the user's data: " + z_engine::ToNarrow(ctx.user_data_folder));
+            return false;
     }
     g.instance_held = true;
+    // A save interrupted by a crash left its temporary file; the saved file itself is whole.
+    z_engine::RemoveInterruptedSaves(ctx.user_data_folder);
 
     // The log's header: product, version and engine.
     EngineLog::WriteLine((boost::format("%1% v.%2%\npowered by z_engine v.%3%\n%4%") % ctx.title % version %
@@ -107,12 +127,15 @@ bool Init(HWND parent) {
     // The program must have given a frame function.
     if (!g.frame) {
         Z_LOG(EngineLog::Critical, "frame function not set");
+        ShowError("Error", "frame function not set");
         return false;
     }
 
     // The engine's descriptors (textures, images, nodes...) from its configuration file.
+    // The log is off in the game: a failed start says why in a box as well.
     if (lua.DoFile(g.engine_config_file) != 0) {
         Z_LOG(EngineLog::Critical, "can't load engine config file");
+        ShowError("Error", "can't load engine config file " + g.engine_config_file);
         return false;
     }
 
@@ -203,6 +226,8 @@ void Shutdown() {
 
 void RequestExit() { g.exit_request = true; }
 
+bool AnotherInstanceRuns() { return g.another_instance; }
+
 void LoadParticleTemplates() {}
 
 void SetFullscreen(bool full) {
@@ -236,7 +261,13 @@ bool FrameFunc() {
     z_engine::SoundManager::Update();
     z_engine::Gui::SetAnyButtonCovered(false);  // the buttons the game steps set it again
     z_engine::SingleInstance::Poll();
-    if (g.frame) g.frame();
+    // Descriptors are data anyone can edit: one that is malformed costs its frame's work, never
+    // the process.
+    try {
+        if (g.frame) g.frame();
+    } catch (const z_engine::Lua::Error&) {
+        Z_LOG(EngineLog::Error, "malformed descriptor read in the frame function");
+    }
     g.update_time_total += static_cast<std::int32_t>(platform::TimeGetTime() - start);
     g.frame_count += 1;
     return g.exit_request;
@@ -245,7 +276,11 @@ bool FrameFunc() {
 bool RenderFunc() {
     const std::uint32_t start = platform::TimeGetTime();
     if (ctx.hge && ctx.hge->Gfx_BeginScene(0)) {
-        if (g.render) g.render();
+        try {
+            if (g.render) g.render();
+        } catch (const z_engine::Lua::Error&) {
+            Z_LOG(EngineLog::Error, "malformed descriptor read in the render function");
+        }
         ctx.hge->Gfx_EndScene();
         EngineConfig::fullscreen = !ctx.hge->System_GetState(HGE_WINDOWED);
     }

@@ -21,7 +21,8 @@ struct CoreState {
     std::string engine_config_file = "z_engine.lua";
     std::uint16_t icon = 0;
     bool instance_held = false;
-    bool instance_refused = false;  // another process owns the user files
+    bool instance_refused = false;  // another process owns the user files, or none can be guarded
+    bool another_instance = false;  // refused because another process runs over the same data
     bool exit_request = false;
     bool portable = false;
     bool log_enabled = true;

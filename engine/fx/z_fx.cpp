@@ -8,8 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include <boost/make_shared.hpp>
-
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
@@ -26,25 +24,6 @@ enum Curve { kVelocity = 0, kAngle, kHScale, kVScale, kColorA, kColorR, kColorG,
 
 constexpr float kDegreesToRadians = 0.017453292f;
 
-
-// Lua text handed to the loader as a stream.
-class TextStream final : public IStream {
-public:
-    explicit TextStream(std::string text) : text_(std::move(text)) {}
-    std::uint32_t Read(void* buffer, std::uint32_t size) override {
-        const std::size_t n = std::min<std::size_t>(size, text_.size() - position_);
-        std::memcpy(buffer, text_.data() + position_, n);
-        position_ += n;
-        return static_cast<std::uint32_t>(n);
-    }
-    bool Eof() override { return position_ == text_.size(); }
-    std::uint32_t GetSize() override { return static_cast<std::uint32_t>(text_.size()); }
-    bool IsOpen() override { return true; }
-
-private:
-    std::string text_;
-    std::size_t position_ = 0;
-};
 
 }  // namespace
 
@@ -79,8 +58,8 @@ CFX& CFX::operator=(const CFX& other) {
 void CFX::Load(const std::string& name, float x1, float y1, float x2, float y2) {
     {
         const LuaRef fx = Lua::Instance().GetGlobal("FX");
-        const LuaRef descriptor = fx[name];
-        if (descriptor.Type() == LUA_TTABLE)
+        const LuaRef descriptor = fx.Type() == LUA_TTABLE ? fx[name] : fx;
+        if (fx.Type() == LUA_TTABLE && descriptor.Type() == LUA_TTABLE)
             LoadDescriptor(descriptor);
         else
             // Log readers know this message by a fixed unit and line, whatever the file layout.
@@ -96,9 +75,15 @@ void CFX::LoadDescriptor(const LuaRef& table) {
     restarts_ = table["restarts"].ToInt();
     lifetime_ = static_cast<float>(table["lifetime"].ToFloat() * 0.001);
     {
+        // A missing or malformed "pos" reads as zeros, like every other missing key.
         const LuaRef pos = table["pos"];
-        pos_start_ = {pos[1].ToFloat(), pos[2].ToFloat()};
-        pos_end_ = {pos[3].ToFloat(), pos[4].ToFloat()};
+        if (pos.Type() == LUA_TTABLE) {
+            pos_start_ = {pos[1].ToFloat(), pos[2].ToFloat()};
+            pos_end_ = {pos[3].ToFloat(), pos[4].ToFloat()};
+        } else {
+            pos_start_ = {0.0f, 0.0f};
+            pos_end_ = {0.0f, 0.0f};
+        }
     }
     {
         const LuaRef motion = table["motion"];
@@ -140,27 +125,21 @@ std::string CFX::ToLuaString() const {
     return text;
 }
 
-// The text is compiled as one expression in an empty environment of a scratch state, so it can
-// neither reach the engine's tables nor call anything; only a table is loaded.
+// The text is outside data: it runs as one expression in a state of its own with no library,
+// so it can neither reach the engine's tables nor call anything; only a table is loaded.
 void CFX::FromLuaString(const std::string& text) {
-    Lua scratch;
-    lua_State* L = scratch.State();
-    lua_newtable(L);
-    lua_replace(L, LUA_GLOBALSINDEX);
-    const int base = lua_gettop(L);
     const std::string chunk = "return " + text;
-    if (scratch.DoStream(boost::make_shared<TextStream>(chunk)) != 0) {
-        const char* message = lua_tostring(L, -1);
-        Z_LOGF(EngineLog::Error, boost::format("can't do lua string [%1%]. error: %2%") % chunk %
-                                     (message ? message : "unknown error"));
+    const LuaData data = LoadLuaData(chunk, "fx text");
+    std::string error;
+    if (!data.Ok())
+        error = data.Error();
+    else if (data.ResultCount() != 1 || data.Result().Type() != LUA_TTABLE)
+        error = "the text is not one table";
+    if (!error.empty()) {
+        Z_LOGF(EngineLog::Error, boost::format("can't do lua string [%1%]. error: %2%") % chunk % error);
         return;
     }
-    if (lua_gettop(L) != base + 1 || lua_type(L, base + 1) != LUA_TTABLE) {
-        Z_LOGF(EngineLog::Error, boost::format("can't do lua string [%1%]. error: %2%") % chunk %
-                                     "the text is not one table");
-        return;
-    }
-    LoadDescriptor(LuaRef(L, base + 1));
+    LoadDescriptor(data.Result());
 }
 
 void CFX::SetCoords(float x1, float y1, float x2, float y2) {

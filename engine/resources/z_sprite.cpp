@@ -1,5 +1,6 @@
 #include "engine/resources/z_sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -11,7 +12,17 @@
 
 namespace z_engine {
 
-namespace {}  // namespace
+namespace {
+
+// Descriptor floats can hold anything (3e9, inf, nan): where they meet integer arithmetic they are
+// truncated and held within the range of an int.
+std::int64_t SaturateToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0f) return 2147483647;
+    if (v <= -2147483648.0f) return -2147483648LL;
+    return static_cast<std::int64_t>(v);
+}
+}  // namespace
 
 Sprite::Sprite(const TexturePtr& texture, float x, float y, float w, float h)
     : tx_(x), ty_(y), width_(w), height_(h) {
@@ -66,10 +77,11 @@ void Sprite::SetTextureRect(float x, float y, float w, float h, bool adjust_size
 
 void Sprite::SetFrame(int n) {
     // A descriptor without "frames" has a count of 0 and a frame narrower than a pixel truncates
-    // to 0: both would divide by zero, so each counts as 1.
+    // to 0: both would divide by zero, so each counts as 1. Sums run in 64 bits, on sizes held
+    // within an int, so that no descriptor value overflows them.
     const int count = frame_count_ < 1 ? 1 : frame_count_;
-    const int frame_w = static_cast<int>(width_) < 1 ? 1 : static_cast<int>(width_);
-    int per_row = image_width_ / frame_w;
+    const std::int64_t frame_w = std::max<std::int64_t>(1, SaturateToInt(width_));
+    std::int64_t per_row = image_width_ / frame_w;
     if (per_row == 0) per_row = 1;
 
     n %= count;
@@ -80,8 +92,8 @@ void Sprite::SetFrame(int n) {
     float x = static_cast<float>(n) * width_ + tx_;
     float y = ty_;
     if (x > image_w - width_) {
-        const int first_row = static_cast<int>(image_w - tx_) / frame_w;
-        const int m = n - first_row;
+        const std::int64_t first_row = SaturateToInt(image_w - tx_) / frame_w;
+        const std::int64_t m = n - first_row;
         x = static_cast<float>(m % per_row) * width_;
         y = ty_ + static_cast<float>(m / per_row + 1) * height_;
     }

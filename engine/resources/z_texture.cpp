@@ -33,11 +33,21 @@ bool Texture::Create() {
     HGE* hge = GetHGE();
     // "texture.null" has no file; the program folder itself is no image.
     if (!hge || file_.empty()) return false;
+    // The engine log is the one place a missing or broken image shows; the game draws on
+    // without it.
     boost::shared_ptr<IStream> file = OpenProgramFile(file_);
     IMemoryStream memory(*file);
-    if (!memory.IsOpen()) return false;
+    if (!memory.IsOpen()) {
+        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) %
+                                     (file->IsOpen() ? "file too large or empty" : "no such file"));
+        return false;
+    }
     const HTEXTURE tex = hge->Texture_LoadFromMemory(memory.Data(), memory.GetSize());
-    if (tex == 0) return false;
+    if (tex == 0) {
+        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: not an image the driver takes") %
+                                     ToNarrow(file_));
+        return false;
+    }
     texture_ = tex;
     // The platform makes the surface exactly the image's size.
     surface_width_ = image_width_ = hge->Texture_GetWidth(tex);

@@ -9,9 +9,6 @@
 
 namespace z_engine {
 
-namespace {
-constexpr int kLuaNumber = 3;}  // namespace
-
 void CounterSet::Load(const std::string& name) {
     LuaRef table = Lua::Instance().GetGlobal("COUNTER");
     LuaRef d = table.IsTable() ? table[name] : table;
@@ -38,7 +35,7 @@ void CounterSet::Load(const std::string& name) {
 
     for (int entry = 0; entry < kMaxFrames; ++entry) {
         LuaRef frame = d[item];
-        if (frame.Type() != kLuaNumber) break;
+        if (!frame.Is(LuaType::Number)) break;
         ++item;
         const int f = frame.ToInt();
         if (f >= kMaxFrames) break;
@@ -49,7 +46,7 @@ void CounterSet::Load(const std::string& name) {
         max_duration_[f] = hi;
     }
     LuaRef percent = d[item];
-    backward_percent_ = percent.Type() == kLuaNumber ? percent.ToInt() : 100;
+    backward_percent_ = percent.Is(LuaType::Number) ? percent.ToInt() : 100;
 
     loaded_ = true;
     Restart();

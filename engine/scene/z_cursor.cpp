@@ -18,7 +18,6 @@ namespace z_engine {
 
 namespace {
 
-constexpr int kLuaTable = 5;
 constexpr int kCursorLayer = 10000;
 constexpr int kArrowId = platform::kCursorArrow;
 
@@ -61,8 +60,8 @@ void ShowFormOf(const CursorEntry& entry) {
 // Reads a "CURSOR" entry; false (logged) when there is none.
 bool ReadEntry(const std::string& name, CursorEntry& out) {
     LuaRef table = Lua::Instance().GetGlobal("CURSOR");
-    LuaRef d = table.Type() == kLuaTable ? table[name] : table;
-    if (d.Type() != kLuaTable) {
+    LuaRef d = table.IsTable() ? table[name] : table;
+    if (!d.IsTable()) {
         Z_LOGF(EngineLog::Error, boost::format("cursor descriptor [%1%] not found") % name);
         return false;
     }

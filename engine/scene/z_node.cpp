@@ -16,7 +16,7 @@
 namespace z_engine {
 
 namespace {
-constexpr int kLuaString = 4;constexpr float kFxOwnPoint = -1000.0f;
+constexpr float kFxOwnPoint = -1000.0f;
 }  // namespace
 
 bool ReadNodeData(const LuaRef& table, NodeTransform& out) {
@@ -96,7 +96,7 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
     LuaRef end = descriptor["fx_end_coords"];
     if (end.IsTable()) ReadLuaVector(fx_end_, end);
     LuaRef fx = descriptor["fx"];
-    if (fx.Type() == kLuaString) {
+    if (fx.Is(LuaType::String)) {
         const std::string name = fx.ToString();
         if (!name.empty()) fx_ = boost::make_shared<CFX>(name, local_.x, local_.y, fx_end_.x, fx_end_.y);
     }
@@ -112,7 +112,7 @@ void BasicNode::LoadDescriptor(const LuaRef& descriptor) {
         NodePtr child;
         if (item.IsTable())
             child = NodeFactory::Instance().LoadNode(item);
-        else if (item.Type() == kLuaString)
+        else if (item.Is(LuaType::String))
             child = NodeFactory::Instance().GetNode(item.ToString());
         else
             continue;  // neither a descriptor nor a name

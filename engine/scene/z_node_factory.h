@@ -1,9 +1,12 @@
 // Builds nodes from type ids and from the descriptor table "NODES". Never fails: a missing or
-// wrong descriptor gives a plain or unloaded node and a log line.
+// wrong descriptor gives a plain or unloaded node and a log line. A descriptor whose children
+// lead back to a descriptor being built, or a tree past the limits below, gets plain unloaded
+// nodes from there on and one log line per tree.
 #pragma once
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -48,10 +51,23 @@ public:
         return node ? node : boost::shared_ptr<T>(new T());
     }
 
+    // Levels of children one descriptor may nest, and nodes one tree may hold.
+    static constexpr int kMaxTreeDepth = 64;
+    static constexpr int kMaxTreeNodes = 20000;
+
 private:
     NodeFactory();
 
+    class Building;
+    // False (and logged once per tree) when the descriptor must not be built here.
+    bool MayBuild(const std::string& name);
+    static void Load(BasicNode& node, const LuaRef& descriptor, const std::string& name);
+
     std::unordered_map<int, Creator> creators_;
+    int depth_ = 0;
+    int built_ = 0;
+    bool reported_ = false;
+    std::vector<std::string> names_;  // the named descriptors being built, outermost first
 };
 
 }  // namespace z_engine

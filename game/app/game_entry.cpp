@@ -22,7 +22,9 @@ int GameMain() {
     EngineCore::SetPortable(false);
     EngineCore::SetIcon(101);
     EngineConfig::SetDefaults();
-    if (EngineCore::Init(nullptr)) EngineCore::Run();
+    const bool started = EngineCore::Init(nullptr);
+    if (started) EngineCore::Run();
     EngineCore::Shutdown();
-    return 0;
+    // A failed start has shown why; only a second start of a running game ends normally.
+    return started || EngineCore::AnotherInstanceRuns() ? 0 : 1;
 }

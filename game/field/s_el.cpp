@@ -16,12 +16,12 @@ int trigger_count[kTriggerCounters] = {};
 
 namespace {
 
-bool Present(const LuaRef& v) { return v.Type() != 0; }
+bool Present(const LuaRef& v) { return !v.IsNil(); }
 
 // Reads t[1] and t[2] of a pair; false when the pair is missing or not a table.
 bool ReadPair(const LuaRef& table, const char* key, int& a, int& b) {
     const LuaRef pair = table[key];
-    if (pair.Type() != 5) return false;
+    if (!pair.IsTable()) return false;
     a = pair[1].ToInt();
     b = pair[2].ToInt();
     return true;

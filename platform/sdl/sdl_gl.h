@@ -60,16 +60,12 @@ namespace sdl_backend {
     X(PFNGLBUFFERDATAPROC, BufferData)                                \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)      \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)              \
-    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                      \
-    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                \
-    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                      \
-    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)      \
-    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)        \
-    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                      \
-    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                    \
-    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)              \
-    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                    \
-    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)
+    X(PFNGLSCISSORPROC, Scissor)                                      \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                                \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                          \
+    X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer)            \
+    X(PFNGLDRAWELEMENTSBASEVERTEXPROC, DrawElementsBaseVertex)        \
+    X(PFNGLUNIFORM1IVPROC, Uniform1iv)
 
 struct GlApi {
 #define SDL_BACKEND_GL_MEMBER(type, name) type name = nullptr;

@@ -4,6 +4,10 @@
 //   - Full screen is a desktop-sized borderless window: a requested full-screen size other than
 //     the desktop's is not honoured, and states 1001/1002 report the desktop size taken.
 //   - Render targets are not supported (Gfx_BeginScene with a target fails).
+//   - A snapshot in full screen is the letterbox rectangle scaled back to the screen size. One
+//     asked for between frames is of the frame last shown where the driver keeps it after the
+//     swap (Mesa's software GL, single-buffered surfaces); elsewhere it is of the next frame,
+//     written when that frame ends.
 //   - HGE_ICON names the image "icon_<id>.png" in the working folder (the program folder), in
 //     place of a resource of the program file.
 //   - HGE_HWNDPARENT, HGE_FPS, HGE_SCREENBPP, HGE_USESOUND and HGE_SHOWSPLASH are
@@ -101,8 +105,8 @@ bool SdlHge::System_Initiate() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Depth lives with the canvas framebuffer; the window needs none.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The canvas is drawn straight into the window, z-buffer included.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const bool windowed = states_.Get(HGE_WINDOWED);
     int window_w = width, window_h = height;
@@ -402,8 +406,14 @@ void SdlHge::System_Snapshot(const char* filename) {
             return;
         }
     }
-    const std::vector<DWORD> texels = renderer_->ReadCanvas();
-    if (!platform::WritePng(name.c_str(), renderer_->CanvasWidth(), renderer_->CanvasHeight(), texels.data()))
+    // Where the driver drops the frame at the swap, the next frame is taken before its swap.
+    if (in_scene_ || renderer_->FrameKeptAfterSwap()) WriteSnapshot(name);
+    else pending_snapshot_ = name;
+}
+
+void SdlHge::WriteSnapshot(const std::string& name) {
+    const sdl_backend::Pixels pixels = renderer_->ReadCanvas();
+    if (pixels.texels.empty() || !platform::WritePng(name.c_str(), pixels.width, pixels.height, pixels.texels.data()))
         error_ = "System_Snapshot: can't write " + name;
 }
 
@@ -458,16 +468,20 @@ const char* SdlHge::System_GetState(hgeStringState state) { return states_.Get(s
 bool SdlHge::Gfx_BeginScene(HTARGET target) {
     if (target != 0 || !initiated_ || in_scene_) return false;
     in_scene_ = true;
-    renderer_->BeginScene(states_.Get(HGE_ZBUFFER));
+    int drawable_w = 0, drawable_h = 0;
+    SDL_GL_GetDrawableSize(window_, &drawable_w, &drawable_h);
+    renderer_->BeginScene(states_.Get(HGE_ZBUFFER), drawable_w, drawable_h);
     return true;
 }
 
 void SdlHge::Gfx_EndScene() {
     if (!in_scene_) return;
     in_scene_ = false;
-    int drawable_w = 0, drawable_h = 0;
-    SDL_GL_GetDrawableSize(window_, &drawable_w, &drawable_h);
-    renderer_->EndScene(drawable_w, drawable_h);
+    renderer_->EndScene();
+    if (!pending_snapshot_.empty()) {
+        WriteSnapshot(pending_snapshot_);
+        pending_snapshot_.clear();
+    }
     SDL_GL_SwapWindow(window_);
 }
 
@@ -511,7 +525,7 @@ HTEXTURE SdlHge::Texture_Create(int width, int height) {
 
 HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
     platform::DecodedImage image;
-    if (!platform::DecodeImage(data, size, image)) return 0;
+    if (!initiated_ || !platform::DecodeImage(data, size, image, renderer_->MaxTextureSize())) return 0;
     return AddTexture(image.width, image.height, std::move(image.texels));
 }
 

@@ -31,6 +31,8 @@ public:
     void AddRef() { ++refs_; }
     // Counters of the last finished scene.
     const Stats& FrameStats() const;
+    // Textures one draw call can sample.
+    int TexturesPerBatch() const { return renderer_ ? renderer_->UnitCount() : 0; }
 
     void Release() override;
     bool System_Initiate() override;
@@ -80,6 +82,7 @@ private:
     bool TextureSizeFits(int width, int height) const;
     HTEXTURE AddTexture(int width, int height, std::vector<DWORD> texels);
     void SwitchMode(bool windowed);
+    void WriteSnapshot(const std::string& name);
     void TakeDesktopSize();
     void PollFrameEvents();
     void HandleEvent(const SDL_Event& event);
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<sdl_backend::GlApi> gl_;
     std::unique_ptr<sdl_backend::GlRenderer> renderer_;
     bool in_scene_ = false;
+    std::string pending_snapshot_;  // file of a snapshot to take at the end of the next scene
     bool has_focus_ = true;
 
     // Time.

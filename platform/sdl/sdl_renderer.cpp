@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/sdl/sdl_gl.h"
 
@@ -10,53 +12,117 @@ namespace sdl_backend {
 
 namespace {
 
-// Vertices are uploaded as the interface stores them.
 static_assert(sizeof(hgeVertex) == 24, "hgeVertex must stay packed: x y z col tx ty");
-static_assert(offsetof(hgeVertex, col) == 12 && offsetof(hgeVertex, tx) == 16);
 
-constexpr GLuint kPositionAttrib = 0, kColorAttrib = 1, kTexCoordAttrib = 2;
+constexpr GLuint kPositionAttrib = 0, kColorAttrib = 1, kTexCoordAttrib = 2, kUnitAttrib = 3;
+// Bits of a vertex's unit word above the unit number.
+constexpr std::uint32_t kColorAddFlag = 0x100;
+// The ring holds this many full batches before it is orphaned and refilled from the start.
+constexpr int kRingBatches = 2;
 
-// Vertices come in logical pixels, y down, z 0..1 (0 nearest).
+// Vertices come in logical pixels, y down, z 0..1 (0 nearest); the viewport places the canvas.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_texcoord;
+layout(location = 3) in uint a_unit_flags;
 uniform vec2 u_canvas;
 out vec4 v_color;
 out vec2 v_texcoord;
+flat out uint v_unit_flags;
 void main() {
     gl_Position = vec4(a_position.x * 2.0 / u_canvas.x - 1.0, 1.0 - a_position.y * 2.0 / u_canvas.y,
                        a_position.z * 2.0 - 1.0, 1.0);
     v_color = a_color;
     v_texcoord = a_texcoord;
+    v_unit_flags = a_unit_flags;
 }
 )";
 
 // BLEND_COLORADD: the vertex colour is added to the texel's colour while the alphas still
-// multiply; otherwise texel and vertex colour multiply.
-constexpr const char* kFragmentShader = R"(#version 330 core
+// multiply; otherwise texel and vertex colour multiply. The texel comes from the vertex's unit:
+// indexed directly where the driver shades each primitive apart (then the index is uniform
+// across every invocation, as GLSL 4.00 asks), else picked by one branch per unit.
+std::string FragmentShader(int units, bool indexed) {
+    std::string s = indexed ? "#version 400 core\n" : "#version 330 core\n";
+    s += "in vec4 v_color;\nin vec2 v_texcoord;\nflat in uint v_unit_flags;\n";
+    s += "uniform sampler2D u_textures[" + std::to_string(units) + "];\n";
+    s += "out vec4 o_color;\nvoid main() {\n    uint unit = v_unit_flags & 255u;\n";
+    if (indexed) {
+        s += "    vec4 texel = texture(u_textures[unit], v_texcoord);\n";
+    } else {
+        s += "    vec4 texel = vec4(1.0);\n";
+        for (int i = 0; i < units; ++i)
+            s += std::string(i ? "    else if" : "    if") + " (unit == " + std::to_string(i) +
+                 "u) texel = texture(u_textures[" + std::to_string(i) + "], v_texcoord);\n";
+    }
+    s += "    o_color = (v_unit_flags & 256u) != 0u ? vec4(texel.rgb + v_color.rgb, texel.a * v_color.a)\n"
+         "                                         : texel * v_color;\n}\n";
+    return s;
+}
+
+// A batch of one texture and no colour add: the plain form, which software rasterisers run
+// through their fastest path.
+constexpr const char* kSingleFragmentShader = R"(#version 330 core
 in vec4 v_color;
 in vec2 v_texcoord;
 uniform sampler2D u_texture;
-uniform bool u_color_add;
 out vec4 o_color;
 void main() {
-    vec4 texel = texture(u_texture, v_texcoord);
-    o_color = u_color_add ? vec4(texel.rgb + v_color.rgb, texel.a * v_color.a) : texel * v_color;
+    o_color = texture(u_texture, v_texcoord) * v_color;
 }
 )";
 
-std::string CompileShader(const GlApi& gl, GLenum type, const char* source, GLuint& shader) {
+bool CompileShader(const GlApi& gl, GLenum type, const char* source, GLuint& shader, std::string& error) {
     shader = gl.CreateShader(type);
     gl.ShaderSource(shader, 1, &source, nullptr);
     gl.CompileShader(shader);
     GLint ok = GL_FALSE;
     gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return {};
+    if (ok == GL_TRUE) return true;
     char log[1024] = {};
     gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-    return std::string("shader compile failed: ") + log;
+    error = std::string("shader compile failed: ") + log;
+    return false;
 }
+
+bool RendererIs(const GlApi& gl, const char* name) {
+    const auto* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+    return renderer && std::strstr(renderer, name);
+}
+
+// Mesa's software rasteriser runs the fragment shader on blocks of one primitive at a time.
+bool ShadesEachPrimitiveApart(const GlApi& gl) {
+    const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+    return RendererIs(gl, "llvmpipe") && version && version[0] >= '4' && version[0] <= '9';
+}
+
+bool LinkProgram(const GlApi& gl, const char* fragment, GLuint& program, std::string& error) {
+    GLuint vs = 0, fs = 0;
+    bool ok = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, vs, error) &&
+              CompileShader(gl, GL_FRAGMENT_SHADER, fragment, fs, error);
+    if (ok) {
+        program = gl.CreateProgram();
+        gl.AttachShader(program, vs);
+        gl.AttachShader(program, fs);
+        gl.LinkProgram(program);
+        GLint linked = GL_FALSE;
+        gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            char log[1024] = {};
+            gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
+            error = std::string("shader link failed: ") + log;
+            ok = false;
+        }
+    }
+    if (vs) gl.DeleteShader(vs);
+    if (fs) gl.DeleteShader(fs);
+    return ok;
+}
+
+// The state a batch needs of GL's blending: the blend function and, with the z-buffer on,
+// whether depth is written.
+int BlendState(int blend, bool zbuffer) { return (blend & BLEND_ALPHABLEND) | (zbuffer ? blend & BLEND_ZWRITE : 0); }
 
 }  // namespace
 
@@ -73,12 +139,10 @@ Viewport FitCanvas(int canvas_w, int canvas_h, int out_w, int out_h) {
 
 GlRenderer::~GlRenderer() {
     if (program_) gl_.DeleteProgram(program_);
+    if (single_program_) gl_.DeleteProgram(single_program_);
     if (vao_) gl_.DeleteVertexArrays(1, &vao_);
     if (vbo_) gl_.DeleteBuffers(1, &vbo_);
     if (ibo_) gl_.DeleteBuffers(1, &ibo_);
-    if (fbo_) gl_.DeleteFramebuffers(1, &fbo_);
-    if (color_rb_) gl_.DeleteRenderbuffers(1, &color_rb_);
-    if (depth_rb_) gl_.DeleteRenderbuffers(1, &depth_rb_);
     if (white_texture_) gl_.DeleteTextures(1, &white_texture_);
     if (sampler_) gl_.DeleteSamplers(1, &sampler_);
 }
@@ -87,105 +151,138 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     canvas_w_ = canvas_w;
     canvas_h_ = canvas_h;
 
-    GLuint vs = 0, fs = 0;
-    error = CompileShader(gl_, GL_VERTEX_SHADER, kVertexShader, vs);
-    if (error.empty()) error = CompileShader(gl_, GL_FRAGMENT_SHADER, kFragmentShader, fs);
-    if (error.empty()) {
-        program_ = gl_.CreateProgram();
-        gl_.AttachShader(program_, vs);
-        gl_.AttachShader(program_, fs);
-        gl_.LinkProgram(program_);
-        GLint ok = GL_FALSE;
-        gl_.GetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (ok != GL_TRUE) {
-            char log[1024] = {};
-            gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
-            error = std::string("shader link failed: ") + log;
-        }
+    GLint units = 0;
+    gl_.GetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    // One unit stays apart for creating and updating textures.
+    unit_count_ = std::clamp(units - 1, 1, kMaxUnits);
+
+    bool linked = false;
+    for (const bool indexed : {true, false}) {
+        if (indexed && !ShadesEachPrimitiveApart(gl_)) continue;
+        if (program_) gl_.DeleteProgram(program_);
+        program_ = 0;
+        linked = LinkProgram(gl_, FragmentShader(unit_count_, indexed).c_str(), program_, error);
+        if (linked) break;
     }
-    if (vs) gl_.DeleteShader(vs);
-    if (fs) gl_.DeleteShader(fs);
-    if (!error.empty()) return false;
+    if (!linked || !LinkProgram(gl_, kSingleFragmentShader, single_program_, error)) return false;
 
-    gl_.UseProgram(program_);
-    gl_.Uniform2f(gl_.GetUniformLocation(program_, "u_canvas"), static_cast<float>(canvas_w),
-                  static_cast<float>(canvas_h));
-    gl_.Uniform1i(gl_.GetUniformLocation(program_, "u_texture"), 0);
-    color_add_uniform_ = gl_.GetUniformLocation(program_, "u_color_add");
+    const auto canvas_size = [&](GLuint program) {
+        gl_.UseProgram(program);
+        gl_.Uniform2f(gl_.GetUniformLocation(program, "u_canvas"), static_cast<float>(canvas_w),
+                      static_cast<float>(canvas_h));
+    };
+    canvas_size(single_program_);
+    single_unit_uniform_ = gl_.GetUniformLocation(single_program_, "u_texture");
+    gl_.Uniform1i(single_unit_uniform_, 0);
+    canvas_size(program_);
+    std::array<GLint, kMaxUnits> unit_numbers{};
+    for (int i = 0; i < unit_count_; ++i) unit_numbers[static_cast<std::size_t>(i)] = i;
+    gl_.Uniform1iv(gl_.GetUniformLocation(program_, "u_textures"), unit_count_, unit_numbers.data());
+    used_program_ = program_;
 
+    // Each draw call takes its vertices from the ring at a base vertex; indices repeat the quad
+    // pattern 0-1-2, 0-2-3 and never change.
+    ring_vertices_ = kRingBatches * kMaxBatchQuads * 4;
     gl_.GenVertexArrays(1, &vao_);
     gl_.GenBuffers(1, &vbo_);
     gl_.GenBuffers(1, &ibo_);
     gl_.BindVertexArray(vao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_vertices_ * sizeof(GpuVertex)), nullptr,
+                   GL_STREAM_DRAW);
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    std::vector<std::uint16_t> indices;
+    indices.reserve(static_cast<std::size_t>(kMaxBatchQuads) * 6);
+    for (int q = 0; q < kMaxBatchQuads; ++q) {
+        const auto base = static_cast<std::uint16_t>(q * 4);
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(base + k));
+    }
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                   indices.data(), GL_STATIC_DRAW);
     gl_.EnableVertexAttribArray(kPositionAttrib);
-    gl_.VertexAttribPointer(kPositionAttrib, 3, GL_FLOAT, GL_FALSE, sizeof(hgeVertex),
-                            reinterpret_cast<const void*>(offsetof(hgeVertex, x)));
+    gl_.VertexAttribPointer(kPositionAttrib, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                            reinterpret_cast<const void*>(offsetof(GpuVertex, x)));
     // The 0xAARRGGBB word lies in memory as B, G, R, A on the little-endian targets we build for.
     gl_.EnableVertexAttribArray(kColorAttrib);
-    gl_.VertexAttribPointer(kColorAttrib, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(hgeVertex),
-                            reinterpret_cast<const void*>(offsetof(hgeVertex, col)));
+    gl_.VertexAttribPointer(kColorAttrib, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                            reinterpret_cast<const void*>(offsetof(GpuVertex, col)));
     gl_.EnableVertexAttribArray(kTexCoordAttrib);
-    gl_.VertexAttribPointer(kTexCoordAttrib, 2, GL_FLOAT, GL_FALSE, sizeof(hgeVertex),
-                            reinterpret_cast<const void*>(offsetof(hgeVertex, tx)));
+    gl_.VertexAttribPointer(kTexCoordAttrib, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                            reinterpret_cast<const void*>(offsetof(GpuVertex, tx)));
+    gl_.EnableVertexAttribArray(kUnitAttrib);
+    gl_.VertexAttribIPointer(kUnitAttrib, 1, GL_UNSIGNED_INT, sizeof(GpuVertex),
+                             reinterpret_cast<const void*>(offsetof(GpuVertex, unit_flags)));
 
     gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_texture_size_);
     const DWORD white = 0xFFFFFFFF;
     white_texture_ = CreateTexture(1, 1, &white);
 
     gl_.GenSamplers(1, &sampler_);
+    for (int i = 0; i < unit_count_; ++i) gl_.BindSampler(static_cast<GLuint>(i), sampler_);
     SetLinearFilter(true);
 
-    // The canvas keeps its own framebuffer so it can be scaled into any window size and read
-    // back whole at any time.
-    gl_.GenRenderbuffers(1, &color_rb_);
-    gl_.BindRenderbuffer(GL_RENDERBUFFER, color_rb_);
-    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, canvas_w, canvas_h);
-    gl_.GenRenderbuffers(1, &depth_rb_);
-    gl_.BindRenderbuffer(GL_RENDERBUFFER, depth_rb_);
-    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, canvas_w, canvas_h);
-    gl_.GenFramebuffers(1, &fbo_);
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_rb_);
-    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_rb_);
-    if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        error = "the canvas framebuffer is incomplete";
-        return false;
-    }
-    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl_.ClearColor(0, 0, 0, 1);
-    gl_.ClearDepth(1.0);
-    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLint double_buffered = GL_TRUE, read_buffer = GL_BACK;
+    gl_.GetIntegerv(GL_DOUBLEBUFFER, &double_buffered);
+    gl_.GetIntegerv(GL_READ_BUFFER, &read_buffer);
+    // Mesa's software rasterisers present by copying the back buffer, which keeps the frame.
+    frame_kept_after_swap_ = double_buffered == GL_FALSE || RendererIs(gl_, "llvmpipe") ||
+                             RendererIs(gl_, "softpipe") || RendererIs(gl_, "swrast");
+    drawn_buffer_ = static_cast<unsigned>(read_buffer);
+    fit_ = Viewport{0, 0, canvas_w, canvas_h};
+    drawable_h_ = canvas_h;
 
-    vertices_.reserve(kMaxBatchVertices);
-    indices_.reserve(kMaxBatchVertices / 4 * 6);
+    // The screen has no alpha channel: what is blended into it never changes its alpha.
+    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    gl_.Enable(GL_BLEND);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.DepthMask(GL_FALSE);
+
+    vertices_.reserve(static_cast<std::size_t>(kMaxBatchQuads) * 4);
     return true;
 }
 
-void GlRenderer::BeginScene(bool zbuffer) {
-    zbuffer_ = zbuffer;
+void GlRenderer::BeginScene(bool zbuffer, int drawable_w, int drawable_h) {
     stats_ = RenderStats{};
-    scene_has_batch_ = false;
     vertices_.clear();
-    indices_.clear();
-
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    gl_.Viewport(0, 0, canvas_w_, canvas_h_);
-    // The screen has no alpha channel: the canvas stays opaque whatever is blended into it.
-    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    gl_.Enable(GL_BLEND);
-    // Depth is tested only with the z-buffer on; without the test nothing is written either.
-    if (zbuffer_) {
-        gl_.Enable(GL_DEPTH_TEST);
-        gl_.DepthFunc(GL_LEQUAL);
-    } else {
-        gl_.Disable(GL_DEPTH_TEST);
+    batch_units_ = 0;
+    in_scene_ = true;
+    if (zbuffer != zbuffer_ || applied_blend_ < 0) {
+        // Depth is tested only with the z-buffer on; without the test nothing is written either.
+        if (zbuffer) gl_.Enable(GL_DEPTH_TEST);
+        else gl_.Disable(GL_DEPTH_TEST);
+        zbuffer_ = zbuffer;
+        applied_blend_ = -1;
     }
-    gl_.UseProgram(program_);
-    gl_.BindVertexArray(vao_);
-    gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.BindSampler(0, sampler_);
+
+    fit_ = FitCanvas(canvas_w_, canvas_h_, drawable_w, drawable_h);
+    drawable_h_ = drawable_h;
+    // GL rows run bottom-up; the border is symmetric, so only the top edge needs converting.
+    const int bottom = drawable_h - fit_.y - fit_.h;
+    const bool letterbox = fit_.w != drawable_w || fit_.h != drawable_h;
+    if (letterbox) {
+        // The back buffer's content is undefined after a swap: the borders are cleared every frame.
+        gl_.Enable(GL_SCISSOR_TEST);
+        gl_.ClearColor(0, 0, 0, 1);
+        const Viewport strips[2] = {
+            fit_.w < drawable_w ? Viewport{0, 0, fit_.x, drawable_h} : Viewport{0, 0, drawable_w, bottom},
+            fit_.w < drawable_w ? Viewport{fit_.x + fit_.w, 0, drawable_w - fit_.x - fit_.w, drawable_h}
+                                : Viewport{0, bottom + fit_.h, drawable_w, drawable_h - bottom - fit_.h}};
+        for (const Viewport& strip : strips) {
+            if (strip.w <= 0 || strip.h <= 0) continue;
+            gl_.Scissor(strip.x, strip.y, strip.w, strip.h);
+            gl_.Clear(GL_COLOR_BUFFER_BIT);
+        }
+        gl_.Scissor(fit_.x, bottom, fit_.w, fit_.h);
+    } else if (scissor_on_) {
+        gl_.Disable(GL_SCISSOR_TEST);
+    }
+    scissor_on_ = letterbox;
+    const int key[4] = {fit_.x, bottom, fit_.w, fit_.h};
+    if (!std::equal(key, key + 4, viewport_key_)) {
+        gl_.Viewport(fit_.x, bottom, fit_.w, fit_.h);
+        std::copy(key, key + 4, viewport_key_);
+    }
 }
 
 void GlRenderer::Clear(DWORD color) {
@@ -197,74 +294,118 @@ void GlRenderer::Clear(DWORD color) {
         gl_.DepthMask(GL_TRUE);
         gl_.ClearDepth(1.0);
         bits |= GL_DEPTH_BUFFER_BIT;
+        applied_blend_ = -1;  // the depth mask is set again by the next batch
     }
     gl_.Clear(bits);
 }
 
-void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned texture, int blend) {
-    if (!indices_.empty() &&
-        (texture != batch_texture_ || blend != batch_blend_ ||
-         vertices_.size() + static_cast<std::size_t>(vertex_count) > static_cast<std::size_t>(kMaxBatchVertices)))
-        Flush();
-    if (indices_.empty()) {
-        batch_texture_ = texture;
-        batch_blend_ = blend;
-    }
-    const auto base = static_cast<std::uint16_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + vertex_count);
-    indices_.insert(indices_.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2)});
-    if (vertex_count == 4) {
-        indices_.insert(indices_.end(),
-                        {base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
-        ++stats_.quads;
-    } else {
-        ++stats_.triples;
-    }
+void GlRenderer::ActivateUnit(int unit) {
+    if (unit == active_unit_) return;
+    gl_.ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    active_unit_ = unit;
 }
 
-void GlRenderer::ApplyBlend(int blend) {
+void GlRenderer::BindUnit(int unit, unsigned texture) {
+    ActivateUnit(unit);
+    gl_.BindTexture(GL_TEXTURE_2D, texture);
+    bound_[static_cast<std::size_t>(unit)] = texture;
+    ++stats_.texture_switches;
+}
+
+int GlRenderer::UnitFor(unsigned texture) {
+    if (texture == last_texture_ && (batch_units_ & (1u << last_unit_))) return last_unit_;
+    int unit = -1;
+    for (int i = 0; i < unit_count_; ++i)
+        if (bound_[static_cast<std::size_t>(i)] == texture) {
+            unit = i;
+            break;
+        }
+    if (unit < 0) {
+        // Every unit sampled by the open batch: it is drawn first.
+        if (batch_units_ == (unit_count_ >= 32 ? ~0u : (1u << unit_count_) - 1)) Flush();
+        std::uint32_t oldest = ~0u;
+        for (int i = 0; i < unit_count_; ++i)
+            if (!(batch_units_ & (1u << i)) && last_use_[static_cast<std::size_t>(i)] <= oldest) {
+                oldest = last_use_[static_cast<std::size_t>(i)];
+                unit = i;
+            }
+        BindUnit(unit, texture);
+    }
+    batch_units_ |= 1u << unit;
+    last_use_[static_cast<std::size_t>(unit)] = ++use_clock_;
+    last_texture_ = texture;
+    last_unit_ = unit;
+    return unit;
+}
+
+void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned texture, int blend) {
+    const int blend_state = BlendState(blend, zbuffer_);
+    if (!vertices_.empty() &&
+        (blend_state != batch_blend_ || vertices_.size() >= static_cast<std::size_t>(kMaxBatchQuads) * 4))
+        Flush();
+    if (vertices_.empty()) batch_blend_ = blend_state;
+    const std::uint32_t unit_flags = static_cast<std::uint32_t>(UnitFor(texture ? texture : white_texture_)) |
+                                     ((blend & BLEND_COLORADD) ? kColorAddFlag : 0u);
+    batch_color_add_ |= (blend & BLEND_COLORADD) != 0;
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 4);
+    GpuVertex* out = &vertices_[first];
+    for (int i = 0; i < 4; ++i) {
+        // A triple is a quad whose last corner repeats its third: the second triangle is empty.
+        const hgeVertex& v = vertices[i < vertex_count ? i : 2];
+        out[i] = GpuVertex{v.x, v.y, v.z, v.col, v.tx, v.ty, unit_flags};
+    }
+    if (vertex_count == 4) ++stats_.quads;
+    else ++stats_.triples;
+}
+
+void GlRenderer::ApplyBlend(int blend_state) {
+    if (blend_state == applied_blend_) return;
     // BLEND_ALPHABLEND: source over target by source alpha; otherwise source times its alpha
     // added to the target.
-    gl_.BlendFunc(GL_SRC_ALPHA, (blend & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-    gl_.Uniform1i(color_add_uniform_, (blend & BLEND_COLORADD) ? 1 : 0);
+    if (applied_blend_ < 0 || ((blend_state ^ applied_blend_) & BLEND_ALPHABLEND))
+        gl_.BlendFunc(GL_SRC_ALPHA, (blend_state & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
     // BLEND_ZWRITE: depth is written (it matters only while the z-buffer is on).
-    gl_.DepthMask((zbuffer_ && (blend & BLEND_ZWRITE)) ? GL_TRUE : GL_FALSE);
+    if (applied_blend_ < 0 || ((blend_state ^ applied_blend_) & BLEND_ZWRITE))
+        gl_.DepthMask((blend_state & BLEND_ZWRITE) ? GL_TRUE : GL_FALSE);
+    applied_blend_ = blend_state;
 }
 
 void GlRenderer::Flush() {
-    if (indices_.empty()) return;
-    if (scene_has_batch_ && batch_texture_ != last_batch_texture_) ++stats_.texture_switches;
-    scene_has_batch_ = true;
-    last_batch_texture_ = batch_texture_;
-
-    gl_.BindTexture(GL_TEXTURE_2D, batch_texture_ ? batch_texture_ : white_texture_);
+    const std::uint32_t units = batch_units_;
+    batch_units_ = 0;
+    if (vertices_.empty()) return;
     ApplyBlend(batch_blend_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(hgeVertex)),
-                   vertices_.data(), GL_STREAM_DRAW);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
-                   indices_.data(), GL_STREAM_DRAW);
-    gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    const bool single = !batch_color_add_ && (units & (units - 1)) == 0;
+    batch_color_add_ = false;
+    const unsigned program = single ? single_program_ : program_;
+    if (program != used_program_) {
+        gl_.UseProgram(program);
+        used_program_ = program;
+    }
+    if (single && std::countr_zero(units) != single_unit_) {
+        single_unit_ = std::countr_zero(units);
+        gl_.Uniform1i(single_unit_uniform_, single_unit_);
+    }
+    const int count = static_cast<int>(vertices_.size());
+    if (ring_next_ + count > ring_vertices_) {
+        // Orphaned: draws still reading the old storage keep it, the ring starts over.
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_vertices_ * sizeof(GpuVertex)), nullptr,
+                       GL_STREAM_DRAW);
+        ring_next_ = 0;
+    }
+    gl_.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(ring_next_ * sizeof(GpuVertex)),
+                      static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), vertices_.data());
+    gl_.DrawElementsBaseVertex(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_SHORT, nullptr, ring_next_);
+    ring_next_ += count;
     ++stats_.draw_calls;
     vertices_.clear();
-    indices_.clear();
 }
 
-void GlRenderer::EndScene(int drawable_w, int drawable_h) {
+void GlRenderer::EndScene() {
     Flush();
+    in_scene_ = false;
     last_stats_ = stats_;
-
-    const Viewport fit = FitCanvas(canvas_w_, canvas_h_, drawable_w, drawable_h);
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl_.Viewport(0, 0, drawable_w, drawable_h);
-    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl_.ClearColor(0, 0, 0, 1);
-    gl_.Clear(GL_COLOR_BUFFER_BIT);
-    const bool same_size = fit.w == canvas_w_ && fit.h == canvas_h_;
-    // GL rows run bottom-up; the border is symmetric, so only the top edge needs converting.
-    const int bottom = drawable_h - fit.y - fit.h;
-    gl_.BlitFramebuffer(0, 0, canvas_w_, canvas_h_, fit.x, bottom, fit.x + fit.w, bottom + fit.h,
-                        GL_COLOR_BUFFER_BIT, same_size ? GL_NEAREST : GL_LINEAR);
 }
 
 void GlRenderer::SetLinearFilter(bool linear) {
@@ -274,9 +415,17 @@ void GlRenderer::SetLinearFilter(bool linear) {
     gl_.SamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+bool GlRenderer::BatchUses(unsigned texture) const {
+    if (vertices_.empty()) return false;
+    for (int i = 0; i < unit_count_; ++i)
+        if ((batch_units_ & (1u << i)) && bound_[static_cast<std::size_t>(i)] == texture) return true;
+    return false;
+}
+
 unsigned GlRenderer::CreateTexture(int width, int height, const DWORD* texels) {
     GLuint texture = 0;
     gl_.GenTextures(1, &texture);
+    ActivateUnit(unit_count_);
     gl_.BindTexture(GL_TEXTURE_2D, texture);
     // One level only, so the texture is complete without mipmaps.
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -291,6 +440,7 @@ unsigned GlRenderer::CreateTexture(int width, int height, const DWORD* texels) {
 void GlRenderer::UploadTexture(unsigned texture, int x, int y, int width, int height, int row_length,
                                const DWORD* texels) {
     if (BatchUses(texture)) Flush();  // what is already batched draws with the old texels
+    ActivateUnit(unit_count_);
     gl_.BindTexture(GL_TEXTURE_2D, texture);
     gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, row_length);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -300,20 +450,53 @@ void GlRenderer::UploadTexture(unsigned texture, int x, int y, int width, int he
 
 void GlRenderer::DeleteTexture(unsigned texture) {
     if (BatchUses(texture)) Flush();
+    // GL unbinds a deleted texture; its name may come back for a new one.
+    for (unsigned& bound : bound_)
+        if (bound == texture) bound = 0;
+    if (last_texture_ == texture) last_texture_ = ~0u;
     gl_.DeleteTextures(1, &texture);
 }
 
-std::vector<DWORD> GlRenderer::ReadCanvas() {
+Pixels GlRenderer::ReadCanvas() {
     Flush();
-    const auto w = static_cast<std::size_t>(canvas_w_), h = static_cast<std::size_t>(canvas_h_);
+    Pixels pixels;
+    const auto w = static_cast<std::size_t>(fit_.w), h = static_cast<std::size_t>(fit_.h);
+    if (w == 0 || h == 0) return pixels;
     std::vector<DWORD> bottom_up(w * h);
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    gl_.ReadBuffer(drawn_buffer_);
     gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl_.ReadPixels(0, 0, canvas_w_, canvas_h_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottom_up.data());
-    std::vector<DWORD> top_down(w * h);
-    for (std::size_t row = 0; row < h; ++row)
-        std::copy_n(&bottom_up[(h - 1 - row) * w], w, &top_down[row * w]);
-    return top_down;
+    gl_.ReadPixels(fit_.x, drawable_h_ - fit_.y - fit_.h, fit_.w, fit_.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                   bottom_up.data());
+    pixels.width = canvas_w_;
+    pixels.height = canvas_h_;
+    const auto cw = static_cast<std::size_t>(canvas_w_), ch = static_cast<std::size_t>(canvas_h_);
+    pixels.texels.resize(cw * ch);
+    if (cw == w && ch == h) {
+        for (std::size_t row = 0; row < h; ++row) {
+            const DWORD* from = &bottom_up[(h - 1 - row) * w];
+            DWORD* to = &pixels.texels[row * w];
+            for (std::size_t x = 0; x < w; ++x) to[x] = from[x] | 0xFF000000u;
+        }
+        return pixels;
+    }
+    // Scaled back to the canvas's size: each canvas pixel averages the window pixels it covers.
+    for (std::size_t row = 0; row < ch; ++row) {
+        const std::size_t y0 = row * h / ch, y1 = std::max(y0 + 1, (row + 1) * h / ch);
+        for (std::size_t col = 0; col < cw; ++col) {
+            const std::size_t x0 = col * w / cw, x1 = std::max(x0 + 1, (col + 1) * w / cw);
+            unsigned sum[3] = {0, 0, 0};
+            for (std::size_t y = y0; y < y1; ++y)
+                for (std::size_t x = x0; x < x1; ++x) {
+                    const DWORD p = bottom_up[(h - 1 - y) * w + x];
+                    sum[0] += GETR(p);
+                    sum[1] += GETG(p);
+                    sum[2] += GETB(p);
+                }
+            const auto n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            pixels.texels[row * cw + col] = ARGB(255, (sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace sdl_backend

@@ -1,7 +1,15 @@
-// The OpenGL side of the SDL backend: a canvas of the logical screen size that primitives are
-// batched into, and its presentation scaled into the window. Private to platform/sdl.
+// The OpenGL side of the SDL backend: primitives of the logical screen (the canvas) are batched
+// and drawn straight into the window, the canvas scaled into its letterbox rectangle by the
+// viewport. Private to platform/sdl.
+//
+// Batching: every texture in use sits on a texture unit of its own and each vertex names its
+// unit, so textures may interleave freely within one draw call; a batch closes only when its
+// units are all taken, the GL blend state changes, or something must see its pixels (a clear, a
+// texture update, a read-back). Primitives are drawn exactly in the order submitted. Vertices
+// stream through one ring buffer; the quad index pattern is uploaded once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +21,8 @@ namespace sdl_backend {
 
 struct GlApi;
 
-// Counters of one scene, as the headless backend keeps them.
+// Counters of one scene. The backends share the type; here texture_switches counts textures
+// bound to a unit (one still bound from an earlier batch or scene costs none).
 using RenderStats = platform::RenderStats;
 
 // Where a canvas of canvas_w x canvas_h lands in an output of out_w x out_h: the largest
@@ -23,29 +32,40 @@ struct Viewport {
 };
 Viewport FitCanvas(int canvas_w, int canvas_h, int out_w, int out_h);
 
+// Pixels read back, 0xAARRGGBB words (alpha always 0xFF), rows top to bottom.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<DWORD> texels;
+};
+
 class GlRenderer {
 public:
-    // Primitives per draw call at most; a longer batch is split.
-    static constexpr int kMaxBatchVertices = 4 * 4096;
+    // Quads per draw call at most (16-bit indices); a longer batch is split.
+    static constexpr int kMaxBatchQuads = 16384;
+    // Texture units a batch may use at most (fewer when the driver has fewer).
+    static constexpr int kMaxUnits = 16;
 
     explicit GlRenderer(const GlApi& gl) : gl_(gl) {}
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Builds the shader, the buffers and the canvas. False on failure, with the reason in error.
+    // Builds the shaders and the buffers. False on failure, with the reason in error.
     bool Init(int canvas_w, int canvas_h, std::string& error);
 
-    void BeginScene(bool zbuffer);
+    // Starts a frame in a window whose drawable is drawable_w x drawable_h pixels.
+    void BeginScene(bool zbuffer, int drawable_w, int drawable_h);
+    // Clears the canvas (not the borders around it).
     void Clear(DWORD color);
     // vertex_count is 3 or 4 (a quad is drawn as two triangles 0-1-2, 0-2-3). texture 0 draws
     // untextured (a white texel).
     void Draw(const hgeVertex* vertices, int vertex_count, unsigned texture, int blend);
     void Flush();
-    // Flushes and scales the canvas into the window's framebuffer; the caller swaps.
-    void EndScene(int drawable_w, int drawable_h);
-    bool BatchUses(unsigned texture) const { return !indices_.empty() && batch_texture_ == texture; }
+    // Flushes; the caller swaps.
+    void EndScene();
     const RenderStats& LastSceneStats() const { return last_stats_; }
+    // Units a batch may use on this driver.
+    int UnitCount() const { return unit_count_; }
 
     void SetLinearFilter(bool linear);
 
@@ -57,29 +77,65 @@ public:
     void DeleteTexture(unsigned texture);
     int MaxTextureSize() const { return max_texture_size_; }
 
-    // The canvas as 0xAARRGGBB words, rows top to bottom.
-    std::vector<DWORD> ReadCanvas();
+    // The canvas at its own size (scaled back from the window's), as drawn so far: within a
+    // scene, or between scenes where FrameKeptAfterSwap.
+    Pixels ReadCanvas();
+    // Whether the frame last presented can still be read after the swap.
+    bool FrameKeptAfterSwap() const { return frame_kept_after_swap_; }
     int CanvasWidth() const { return canvas_w_; }
     int CanvasHeight() const { return canvas_h_; }
 
 private:
-    void ApplyBlend(int blend);
+    // What the GPU reads of a vertex: the interface's vertex plus its texture unit and flags.
+    struct GpuVertex {
+        float x, y, z;
+        DWORD col;
+        float tx, ty;
+        std::uint32_t unit_flags;
+    };
+
+    int UnitFor(unsigned texture);
+    bool BatchUses(unsigned texture) const;
+    void BindUnit(int unit, unsigned texture);
+    void ActivateUnit(int unit);
+    void ApplyBlend(int blend_state);
 
     const GlApi& gl_;
     int canvas_w_ = 0, canvas_h_ = 0;
     int max_texture_size_ = 0;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-    unsigned fbo_ = 0, color_rb_ = 0, depth_rb_ = 0;
+    unsigned single_program_ = 0;  // for batches of one texture without colour add
+    int single_unit_uniform_ = -1;
+    int single_unit_ = 0;  // the unit it samples
+    unsigned used_program_ = 0;
     unsigned white_texture_ = 0, sampler_ = 0;
-    int color_add_uniform_ = -1;
+    bool frame_kept_after_swap_ = false;
+    unsigned drawn_buffer_ = 0;  // the buffer drawn into (GL_BACK, or GL_FRONT when single-buffered)
 
+    // Units 0 .. unit_count_-1 draw; unit unit_count_ is where textures are created and updated.
+    int unit_count_ = 0;
+    int active_unit_ = -1;
+    std::array<unsigned, kMaxUnits> bound_{};         // GL texture on each drawing unit
+    std::array<std::uint32_t, kMaxUnits> last_use_{};  // for picking the unit to reuse
+    std::uint32_t use_clock_ = 0;
+    std::uint32_t batch_units_ = 0;  // bit per unit the open batch samples
+    unsigned last_texture_ = ~0u;
+    int last_unit_ = 0;
+
+    // GL state as last set; -1 unknown.
+    int applied_blend_ = -1;
+    int viewport_key_[4] = {-1, -1, -1, -1};
+    bool scissor_on_ = false;
     bool zbuffer_ = false;
-    std::vector<hgeVertex> vertices_;
-    std::vector<std::uint16_t> indices_;
-    unsigned batch_texture_ = 0;
+    Viewport fit_;
+    int drawable_h_ = 0;
+
+    std::vector<GpuVertex> vertices_;
     int batch_blend_ = 0;
-    bool scene_has_batch_ = false;
-    unsigned last_batch_texture_ = 0;
+    bool batch_color_add_ = false;
+    bool in_scene_ = false;
+    int ring_vertices_ = 0;  // capacity of the vertex ring
+    int ring_next_ = 0;      // first free vertex in it
     RenderStats stats_, last_stats_;
 };
 

@@ -1,5 +1,5 @@
-// Decodes an image file held in memory (PNG, JPEG, BMP, TGA and the other formats SDL2_image
-// reads) into 32-bit ARGB texels.
+// Decodes an image file held in memory (PNG, JPEG, BMP, GIF, TGA, QOI: the formats of SDL2_image
+// whose size can be read from the header before decoding) into 32-bit ARGB texels.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +14,17 @@ struct DecodedImage {
     std::vector<std::uint32_t> texels;  // 0xAARRGGBB, rows top to bottom
 };
 
-// False for an empty or undecodable buffer.
-bool DecodeImage(const void* data, std::size_t size, DecodedImage& out);
+// The largest image side any backend takes when it knows no smaller one (a driver's maximum
+// texture size is usually 8192 or 16384).
+constexpr int kMaxImageSide = 16384;
+
+// Reads the width and height from the header of a PNG, JPEG, BMP, GIF, TGA or QOI image without
+// decoding it. False when the format is none of these or the header is cut short.
+bool ReadImageSize(const void* data, std::size_t size, int& width, int& height);
+
+// False for an empty or undecodable buffer, and, before anything is decoded, for an image whose
+// header gives no size or a side larger than max_side: a small file can claim a huge image.
+bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side = kMaxImageSide);
 
 // Writes texels as a PNG file.
 bool WritePng(const char* path, int width, int height, const std::uint32_t* texels);

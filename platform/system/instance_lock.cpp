@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -29,9 +31,23 @@ std::string Join(const std::string& folder, const std::string& file) {
     return folder + "/" + file;
 }
 
+// The socket of the holder of one guarded folder: the name and a hash of the folder, so that
+// two guarded folders of one product never take each other's socket.
+std::string SocketPath(const std::string& socket_folder, const std::string& folder, const std::string& name) {
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (const char c : folder) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return Join(socket_folder, name + "." + text + ".sock");
+}
+
 }  // namespace
 
-InstanceLock::Result InstanceLock::Acquire(const std::string& folder, const std::string& name) {
+InstanceLock::Result InstanceLock::Acquire(const std::string& folder, const std::string& socket_folder,
+                                           const std::string& name) {
     Release();
     const std::string lock_path = Join(folder, name + ".lock");
     const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -45,7 +61,8 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& folder, const std:
 
     // The lock is ours, so a socket file left there belongs to a holder that died.
     sockaddr_un address;
-    const std::string socket_path = Join(folder, name + ".sock");
+    if (socket_folder.empty()) return Result::Acquired;
+    const std::string socket_path = SocketPath(socket_folder, folder, name);
     if (!MakeAddress(socket_path, address)) return Result::Acquired;
     ::unlink(socket_path.c_str());
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -90,9 +107,10 @@ void InstanceLock::Release() {
     }
 }
 
-bool InstanceLock::NotifyHolder(const std::string& folder, const std::string& name) {
+bool InstanceLock::NotifyHolder(const std::string& socket_folder, const std::string& folder,
+                                const std::string& name) {
     sockaddr_un address;
-    if (!MakeAddress(Join(folder, name + ".sock"), address)) return false;
+    if (!MakeAddress(SocketPath(socket_folder, folder, name), address)) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     int result;

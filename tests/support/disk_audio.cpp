@@ -15,7 +15,7 @@ const char* const kUnset = "\x01";
 
 DiskAudio::DiskAudio() : file_((dir_.Path() / "mix.raw").string()) {
     const std::pair<const char*, std::string> vars[] = {
-        {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file_}, {"SDL_DISKAUDIODELAY", "1"}};
+        {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file_}, {"SDL_DISKAUDIODELAY", "2"}};
     for (const auto& [name, value] : vars) {
         const char* old = std::getenv(name);
         saved_env_.emplace_back(name, old ? old : kUnset);
@@ -74,11 +74,20 @@ DiskAudio::Level DiskAudio::Measure(std::int64_t from, std::int64_t count) const
 
 DiskAudio::Level DiskAudio::Next(int ms) const { return Measure(Frames(), Ms(ms)); }
 
-std::int64_t DiskAudio::Onset(std::int64_t from, int threshold, std::int64_t limit) const {
-    const std::vector<std::int16_t> s = Read(from, limit);
-    for (std::size_t i = 0; i + 1 < s.size(); i += 2)
-        if (std::abs(s[i]) > threshold || std::abs(s[i + 1]) > threshold) return from + static_cast<std::int64_t>(i / 2);
+std::int64_t DiskAudio::Find(std::int64_t from, std::int64_t limit, const std::function<bool(int, int)>& match) const {
+    // In pieces, so that an early match needs no wait for the whole limit.
+    constexpr std::int64_t kPiece = 4096;
+    for (std::int64_t start = from; start < from + limit; start += kPiece) {
+        const std::vector<std::int16_t> s = Read(start, std::min(kPiece, from + limit - start));
+        if (s.empty()) return -1;
+        for (std::size_t i = 0; i + 1 < s.size(); i += 2)
+            if (match(std::abs(s[i]), std::abs(s[i + 1]))) return start + static_cast<std::int64_t>(i / 2);
+    }
     return -1;
+}
+
+std::int64_t DiskAudio::Onset(std::int64_t from, int threshold) const {
+    return Find(from, Ms(20000), [threshold](int l, int r) { return l > threshold || r > threshold; });
 }
 
 }  // namespace ztest

@@ -1,9 +1,11 @@
 // Captures what the real sound backend mixes: SDL's "disk" audio driver writes the output
-// (16-bit stereo at 44100 Hz) to a file, paced at one buffer per millisecond so that a second of
-// sound takes a few dozen milliseconds. Levels are measured on windows of that file.
+// (16-bit stereo at 44100 Hz) to a file, paced at one buffer every 2 ms so that a second of sound
+// takes under a tenth of one. The output runs on its own clock: tests place what they measure
+// relative to where a change shows in the file, never to when the call was made.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,9 +42,11 @@ public:
     Level Measure(std::int64_t from, std::int64_t count) const;
     // The level of the ms of output that follow the current end.
     Level Next(int ms) const;
-    // First frame from `from` on whose left or right magnitude exceeds the threshold; -1 when
-    // none is written within the limit.
-    std::int64_t Onset(std::int64_t from, int threshold, std::int64_t limit) const;
+    // First frame from `from` on, within `limit` frames, whose magnitudes (left, right) match;
+    // -1 when none does.
+    std::int64_t Find(std::int64_t from, std::int64_t limit, const std::function<bool(int, int)>& match) const;
+    // First frame from `from` on louder than the threshold on either side (within 20 s).
+    std::int64_t Onset(std::int64_t from, int threshold) const;
 
 private:
     std::vector<std::int16_t> Read(std::int64_t from, std::int64_t count) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -195,8 +196,15 @@ TEST_F(ConfigTest, CrashWhileWritingLeavesTheOldFileWhole) {
         }
     EXPECT_EQ(partial, 1) << "the crashed write left its temporary file beside the old one";
 
-    // The next save goes through despite the leftover.
+    // The next save goes through despite the leftover, and the next start removes it.
     EngineCore::Shutdown();
+    EXPECT_NE(ReadFile(ConfigPath()).find("music_volume = 99;\n"), std::string::npos);
+    ztest::ResetEngine();
+    EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
+    EngineCore::SetProductId(kProduct);
+    Start();
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
     EXPECT_NE(ReadFile(ConfigPath()).find("music_volume = 99;\n"), std::string::npos);
 }
 
@@ -206,6 +214,102 @@ TEST_F(ConfigTest, FailedSaveIsLoggedAndLeavesNoFile) {
     EngineCore::Shutdown();
     EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
     EXPECT_NE(GameLog().find("can't save config file [" + ConfigPath() + "]"), std::string::npos) << GameLog();
+}
+
+}  // namespace
+
+namespace {
+
+// A per-user "config.lua" is the user's file: whatever it holds, the start goes on with the
+// fallback values within moments, the shared state never sees it, and the file is kept aside.
+struct HostileConfig {
+    const char* name;
+    std::string text;
+    const char* expected_in_log;
+};
+
+void PrintTo(const HostileConfig& c, std::ostream* os) { *os << c.name; }
+
+class HostileConfigTest : public ConfigTest, public ::testing::WithParamInterface<HostileConfig> {};
+
+TEST_P(HostileConfigTest, FallsBackKeepsTheFileAsideAndTouchesNoSharedTable) {
+    const HostileConfig& c = GetParam();
+    WriteConfig(c.text);
+    SetValues(kBefore);
+    ASSERT_EQ(z_engine::Lua::Instance().DoString("TEXTURES = nil HOSTILE = nil"), 0);
+    lua_State* L = z_engine::Lua::Instance().State();
+    const int top = lua_gettop(L);
+    Start();
+    EXPECT_TRUE(warned_);
+    EXPECT_NE(GameLog().find(c.expected_in_log), std::string::npos) << GameLog();
+    EXPECT_EQ(EngineConfig::sound_volume, 50);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_EQ(z_engine::Lua::Instance().GetGlobal("TEXTURES").Type(), LUA_TNIL);
+    EXPECT_EQ(z_engine::Lua::Instance().GetGlobal("HOSTILE").Type(), LUA_TNIL);
+    EXPECT_EQ(z_engine::Lua::Instance().DoString("assert(string.format('%d', 7) == '7')"), 0);
+
+    EngineCore::Shutdown();
+    EXPECT_EQ(std::filesystem::file_size(ConfigPath() + ".bad"), c.text.size()) << "the user's file is kept";
+    EXPECT_NE(ReadFile(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileConfigTest,
+    ::testing::Values(
+        HostileConfig{"endless_loop", "while true do end", "instruction limit exceeded"},
+        HostileConfig{"memory_bomb", "local s = 'x' while true do s = s .. s end", "not enough memory"},
+        HostileConfig{"pattern_bomb", "CONFIG = {} (string.rep('a', 300000)):find(string.rep('a?', 300000))",
+                      "attempt to index global 'string'"},
+        HostileConfig{"rep_of_nothing", "CONFIG = {} local x = ('').rep('', 2^31)", "attempt to index a string value"},
+        HostileConfig{"plants_shared_tables",
+                      "TEXTURES = { evil = { file = '/etc/passwd' } } HOSTILE = 1 string = nil CONFIG = 5",
+                      "something wrong with config file"},
+        HostileConfig{"redefines_the_library", "string.format = nil CONFIG = {}", "attempt to index global 'string'"},
+        HostileConfig{"bytecode", "\x1bLuaQ\x00\x01\x04", "binary chunks are not accepted"},
+        HostileConfig{"deep_nesting", "X = " + std::string(100000, '{'), "chunk has too many syntax levels"}),
+    [](const ::testing::TestParamInfo<HostileConfig>& p) { return std::string(p.param.name); });
+
+TEST_F(ConfigTest, ReturnedValuesAndAByteOrderMarkAreHarmless) {
+    WriteConfig("\xEF\xBB\xBF" "CONFIG = { sound_volume = 7 } return 1, 2, 3");
+    lua_State* L = z_engine::Lua::Instance().State();
+    const int top = lua_gettop(L);
+    Start();
+    EXPECT_FALSE(warned_);
+    EXPECT_EQ(EngineConfig::sound_volume, 7);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_FALSE(std::filesystem::exists(ConfigPath() + ".bad"));
+}
+
+TEST_F(ConfigTest, OnlyTheLatestBrokenFileIsKeptAside) {
+    WriteConfig("CONFIG = { first");
+    Start();
+    EngineCore::Shutdown();
+    ztest::ResetEngine();
+    EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
+    EngineCore::SetProductId(kProduct);
+    WriteConfig("CONFIG = { second");
+    Start();
+    EngineCore::Shutdown();
+    EXPECT_EQ(ReadFile(ConfigPath() + ".bad"), "CONFIG = { second");
+}
+
+TEST_F(ConfigTest, PipeOrHugeSparseFileInPlaceOfTheConfigDoesNotStallTheStart) {
+    std::filesystem::create_directories(UserFolder());
+    ASSERT_EQ(::mkfifo(ConfigPath().c_str(), 0600), 0);
+    Start();  // a blocking open would wait for a writer forever
+    EXPECT_TRUE(warned_);
+    EngineCore::Shutdown();
+    EXPECT_TRUE(std::filesystem::is_regular_file(ConfigPath())) << "the save replaced the pipe";
+
+    ztest::ResetEngine();
+    EngineCore::SetFrameFunc(&ztest::EngineStartTestFrame);
+    EngineCore::SetProductId(kProduct);
+    std::filesystem::resize_file(ConfigPath(), 0xFFFFFFF0ull);  // 4 GiB, sparse
+    Start();
+    EXPECT_TRUE(warned_);
+    EXPECT_NE(GameLog().find("file too large"), std::string::npos) << GameLog();
+    EngineCore::Shutdown();
+    EXPECT_EQ(std::filesystem::file_size(ConfigPath() + ".bad"), 0xFFFFFFF0ull);
 }
 
 }  // namespace

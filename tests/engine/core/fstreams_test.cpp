@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/frame/z_core.h"
 #include "engine/core/z_fstreams.h"
@@ -36,6 +39,35 @@ TEST_F(StreamsTest, FileStreamReadsAndReportsShortReads) {
     EXPECT_EQ(in.Read(buf + 3, 4), 0u);  // more than remains: 0, yet the bytes are copied
     EXPECT_EQ(std::string(buf, 5), "abcde");
     EXPECT_TRUE(in.Eof());
+}
+
+TEST_F(StreamsTest, PipesAndDevicesAreNoFilesAndNeverBlockAnOpen) {
+    const std::string pipe = dir.Str() + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(IFileStream(pipe).IsOpen());  // a blocking open waits for a writer forever
+    EXPECT_FALSE(OFileStream(pipe, false).IsOpen());  // and for a reader
+    EXPECT_FALSE(IFileStream(std::string("/dev/zero")).IsOpen());
+    std::string out;
+    EXPECT_FALSE(ReadWholeFile(pipe, 100, out));
+    EXPECT_FALSE(ReadWholeFile("/dev/zero", 100, out));
+
+    // Whole-file reads stop at their cap; a memory stream refuses a source above its own.
+    dir.Write("ten.bin", "0123456789");
+    std::string why;
+    EXPECT_FALSE(ReadWholeFile(dir.Str() + "/ten.bin", 9, out, &why));
+    EXPECT_EQ(why, "file too large");
+    EXPECT_TRUE(ReadWholeFile(dir.Str() + "/ten.bin", 10, out));
+    EXPECT_EQ(out, "0123456789");
+    IFileStream ten(dir.Str() + "/ten.bin");
+    EXPECT_FALSE(IMemoryStream(ten, 9).IsOpen());
+
+    // Writing truncates a regular file, as before.
+    {
+        OFileStream o(dir.Str() + "/ten.bin", true);
+        ASSERT_TRUE(o.IsOpen());
+        o.Write("ab", 2);
+    }
+    EXPECT_EQ(dir.Read("ten.bin"), "ab");
 }
 
 TEST_F(StreamsTest, MissingFilesLogOnlyThroughNarrowPaths) {

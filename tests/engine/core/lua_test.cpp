@@ -4,6 +4,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_lua.h"
 #include "tests/support/engine_fixture.h"
@@ -223,7 +229,8 @@ TEST_F(LuaTest, DoStreamCodes) {
     dir.Write("ret.lua", "Y = 9 return 1, 2");
     boost::shared_ptr<z_engine::IStream> ret(new z_engine::IFileStream(dir.Str() + "/ret.lua"));
     EXPECT_EQ(lua.DoStream(ret), 0);
-    EXPECT_EQ(lua_gettop(L()), base + 2);  // returned values stay
+    EXPECT_EQ(lua_gettop(L()), base);  // returned values are dropped
+    EXPECT_EQ(lua.GetGlobal("Y").ToInt(), 9);
     lua_settop(L(), base);
 
     dir.Write("broken.lua", "Y = ");
@@ -231,8 +238,8 @@ TEST_F(LuaTest, DoStreamCodes) {
     const std::size_t lines = Hge().LogLines().size();
     EXPECT_EQ(lua.DoStream(broken), 1);
     EXPECT_EQ(Hge().LogLines().size(), lines);  // not logged
-    EXPECT_EQ(lua_type(L(), -1), LUA_TSTRING);  // the message stays on top
-    lua_settop(L(), base);
+    EXPECT_EQ(lua_gettop(L()), base);           // nor left on the stack
+    EXPECT_NE(lua.LastError().find("unexpected symbol"), std::string::npos) << lua.LastError();
 }
 
 // Data files come from the user's disk: nothing in them may reach outside the state.
@@ -281,5 +288,194 @@ TEST_F(LuaTest, BinaryFileIsRefused) {
 }
 
 TEST_F(LuaTest, InstanceIsShared) { EXPECT_EQ(&Lua::Instance(), &Lua::Instance()); }
+
+}  // namespace
+
+namespace {
+
+// Library calls run inside one instruction, where the instruction limit cannot see them: each
+// that could run long or build a huge value ends the chunk with an error, quickly.
+struct BoundCase {
+    const char* name;
+    const char* chunk;
+    const char* expected_in_log;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class LuaBoundTest : public LuaTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(LuaBoundTest, EndsTheChunkWithAnErrorAndTheStateGoesOn) {
+    const BoundCase& c = GetParam();
+    const int top = lua_gettop(L());
+    EXPECT_EQ(lua.DoString(c.chunk), 1);
+    EXPECT_EQ(CountLog(c.expected_in_log), 1) << LogText();
+    EXPECT_EQ(lua_gettop(L()), top);
+    EXPECT_EQ(lua.DoString("OK = ('abc'):find('b') + #string.rep('x', 3)"), 0);
+    EXPECT_EQ(lua.GetGlobal("OK").ToInt(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chunks, LuaBoundTest,
+    ::testing::Values(
+        // Each optional item nests one matcher call: a long one overflowed the C stack.
+        BoundCase{"optional_items_nest_deep",
+                  "local s = string.rep('a', 300000) local p = string.rep('a?', 300000) .. s  s:find(p)",
+                  "pattern too complex"},
+        BoundCase{"backtracking", "local s = string.rep('a', 40) s:match(string.rep('a*', 30) .. 'b')",
+                  "pattern too complex"},
+        BoundCase{"backtracking_in_gsub", "string.gsub(string.rep('a', 5000), '.-.-.-b', '')", "pattern too complex"},
+        BoundCase{"backtracking_in_gmatch", "for w in string.gmatch(string.rep('a', 5000), '.-.-.-b') do end",
+                  "pattern too complex"},
+        BoundCase{"plain_find_of_a_long_needle",
+                  "local s = string.rep('a', 4000000) string.find(s, string.rep('a', 2000000) .. 'b', 1, true)",
+                  "pattern too complex"},
+        BoundCase{"rep_of_an_empty_string_past_the_bound_is_empty_but_a_big_result_fails",
+                  "assert(string.rep('', 2^31) == '') string.rep('ab', 2^30)", "resulting string too large"},
+        BoundCase{"concat_past_the_bound",
+                  "local t = {} for i = 1, 20 do t[i] = string.rep('x', 1048576) end table.concat(t)",
+                  "resulting string too large"},
+        BoundCase{"concat_of_a_missing_element", "table.concat({}, '', 1, 2^31 - 1)", "invalid value (at index 1)"},
+        BoundCase{"unpack_of_a_huge_range", "unpack({}, 1, 2^31 - 1)", "too many results to unpack"},
+        BoundCase{"unpack_of_an_overflowing_range", "unpack({}, -2^31, 2^31 - 1)", "too many results to unpack"},
+        BoundCase{"insert_far_below_the_first", "table.insert({}, -2^31, 1)", "position out of bounds"}),
+    [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
+
+TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
+    const char* chunk = R"(
+        R = {}
+        R[1] = table.concat({ string.find('hello world', 'o w') }, ',')
+        R[2] = table.concat({ string.find('hello world', '(l+)(o)') }, ',')
+        R[3] = table.concat({ string.match('key = value', '^(%w+)%s*=%s*(%w+)$') }, ',')
+        R[4] = select(1, string.gsub('hello world', '(%w+)', '<%1>'))
+        R[5] = select(1, string.gsub('abc', '%w', { a = 'A', c = false }))
+        R[6] = select(1, string.gsub('abc', '', '-'))
+        local words = {} for w in string.gmatch('one two  three', '%a+') do words[#words + 1] = w end
+        R[7] = table.concat(words, '|')
+        R[8] = string.rep('ab', 3)
+        R[9] = table.concat({ unpack({ 1, 2, 3 }) }, '')
+        R[10] = tostring(string.find('THE (quick) fox', '%((%a+)%)'))
+        R[11] = select(1, string.gsub('f(a(b)c) g', '%b()', '[]'))
+        R[12] = select(1, string.gsub('THE (quick) fox', '%f[%a]%a+', 'W'))
+        R[13] = tostring(string.find('a.b', '.', 1, true)) .. tostring(string.find('abc', '[^%a]'))
+        R[14] = table.concat({ string.match('hello', '()ll()') }, ',')
+        R[15] = select(1, string.gsub('x = 1, y = 2', '(%w+) = (%w+)', '%2 = %1'))
+        local t = { 'a', 'c' } table.insert(t, 2, 'b') table.insert(t, 'd') table.insert(t, 9, 'z')
+        R[16] = table.concat(t, '') .. tostring(t[9])
+        R[17] = string.match('  trim  ', '^%s*(.-)%s*$')
+        R[18] = tostring(string.match('abab', '(ab)%1'))
+    )";
+    ASSERT_EQ(lua.DoString(chunk), 0) << LogText();
+    const char* expected[] = {"5,7",      "3,5,ll,o",  "key,value", "<hello> <world>", "Abc",
+                              "-a-b-c-",  "one|two|three", "ababab", "123",          "5",
+                              "f[] g",    "W (W) W",   "2nil",      "3,5",          "1 = x, 2 = y",
+                              "abcdz",    "trim",      "ab"};
+    const LuaRef r = lua.GetGlobal("R");
+    for (int i = 0; i < static_cast<int>(std::size(expected)); ++i)
+        EXPECT_EQ(r[i + 1].ToString(), expected[i]) << "R[" << i + 1 << "]";
+}
+
+TEST_F(LuaTest, PatternErrorsKeepTheirMessages) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"string.find('a', '[a')", "malformed pattern (missing ']')"},
+        {"string.find('a', 'a%')", "malformed pattern (ends with '%')"},
+        {"string.find('a', '%b')", "unbalanced pattern"},
+        {"string.find('a', '(a')", "unfinished capture"},
+        {"string.match('a', 'a)')", "invalid pattern capture"},
+        {"string.find('a', '%1')", "invalid capture index"},
+        {"string.find('a', '%fa')", "missing '[' after '%f' in pattern"},
+        {"string.gsub('a', 'a', true)", "string/function/table expected"},
+    };
+    for (const auto& [chunk, message] : cases) {
+        Hge().ClearLog();
+        EXPECT_EQ(lua.DoString(chunk), 1) << chunk;
+        EXPECT_EQ(CountLog(message), 1) << chunk << "\n" << LogText();
+    }
+}
+
+TEST_F(LuaTest, ByteOrderMarkIsSkippedAndEveryRunLeavesTheStackAsItWas) {
+    ztest::TempDir dir;
+    const int top = lua_gettop(L());
+    const std::string path = dir.Write("bom.lua", "\xEF\xBB\xBFX = 3 return 1, 2, 3");
+    EXPECT_EQ(lua.DoFile(path), 0);
+    EXPECT_EQ(lua.DoString("\xEF\xBB\xBFX = X + 1 return 4, 5"), 0);
+    EXPECT_EQ(lua.DoString("return ("), 1);
+    EXPECT_EQ(lua.DoFile(dir.Str() + "/none.lua"), 1);
+    EXPECT_EQ(lua_gettop(L()), top);
+    EXPECT_EQ(lua.GetGlobal("X").ToInt(), 4);
+}
+
+TEST_F(LuaTest, FilesThatAreNoRegularFilesOrTooLargeAreRefusedWithoutBlocking) {
+    ztest::TempDir dir;
+    const std::string fifo = dir.Str() + "/pipe.lua";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(lua.DoFile(fifo), 1);  // a pipe with no writer would block a plain open
+    EXPECT_EQ(CountLog("cannot open file " + fifo), 1) << LogText();
+
+    const std::string big = dir.Str() + "/big.lua";
+    { std::ofstream(big) << "X = 1"; }
+    std::filesystem::resize_file(big, Lua::kMaxChunkBytes + 1);  // sparse: no disk used
+    EXPECT_EQ(lua.DoFile(big), 1);
+    EXPECT_EQ(CountLog("file too large " + big), 1) << LogText();
+    boost::shared_ptr<z_engine::IStream> stream(new z_engine::IFileStream(big));
+    EXPECT_EQ(lua.DoStream(stream), 1);
+    EXPECT_EQ(lua.LastError(), "file too large");
+}
+
+// Outside data runs alone with no library: it builds tables and nothing else.
+TEST_F(LuaTest, LuaDataKeepsOnlyWhatTheChunkBuilt) {
+    ASSERT_EQ(Lua::Instance().DoString("SHARED_MARK = 1"), 0);
+    const z_engine::LuaData data = z_engine::LoadLuaData(
+        "\xEF\xBB\xBF" "CONFIG = { a = 1, b = { 'x', 'y' } } SHARED_MARK = 2 TEXTURES = {} return 7, 8", "cfg");
+    ASSERT_TRUE(data.Ok()) << data.Error();
+    EXPECT_EQ(data.Global("CONFIG")["a"].ToInt(), 1);
+    EXPECT_EQ(data.Global("CONFIG")["b"][2].ToString(), "y");
+    EXPECT_EQ(data.Result().ToInt(), 7);
+    EXPECT_EQ(data.ResultCount(), 2);
+    EXPECT_EQ(Lua::Instance().GetGlobal("SHARED_MARK").ToInt(), 1);
+    EXPECT_EQ(Lua::Instance().GetGlobal("TEXTURES").Type(), LUA_TNIL);
+
+    // Copies share the state; refs taken from a copy stay valid while any copy lives.
+    z_engine::LuaData copy = data;
+    const LuaRef b = copy.Global("CONFIG")["b"];
+    EXPECT_EQ(b.Length(), 2);
+    const z_engine::LuaData none = z_engine::LoadLuaData("return", "empty");
+    EXPECT_TRUE(none.Ok());
+    EXPECT_EQ(none.ResultCount(), 0);
+    EXPECT_EQ(none.Result().Type(), LUA_TNIL);
+    EXPECT_TRUE(none.Globals().Keys().empty());
+}
+
+TEST_F(LuaTest, LuaDataRefusesEveryLibraryAndEveryBound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"X = string.rep('a', 10)", "attempt to index global 'string'"},
+        {"X = ('a'):rep(10)", "attempt to index a string value"},
+        {"X = #tostring(1)", "attempt to call global 'tostring'"},
+        {"X = {} setmetatable(X, {})", "attempt to call global 'setmetatable'"},
+        {"loadstring('os.exit()')()", "attempt to call global 'loadstring'"},
+        {"os.exit(1)", "attempt to index global 'os'"},
+        {"while true do end", "instruction limit exceeded"},
+        {"local s = 'xxxxxxxxxxxxxxxx' while true do s = s .. s end", "not enough memory"},
+        {"local t = {} local i = 0 while true do i = i + 1 t[i] = {} end", "not enough memory"},
+        {"\x1bLuaQ", "binary chunks are not accepted"},
+        {"X = ", "unexpected symbol"},
+    };
+    for (const auto& [chunk, message] : cases) {
+        const z_engine::LuaData data = z_engine::LoadLuaData(chunk, "user file");
+        EXPECT_FALSE(data.Ok()) << chunk;
+        EXPECT_EQ(data.Status(), 1) << chunk;
+        EXPECT_NE(data.Error().find(message), std::string::npos) << chunk << ": " << data.Error();
+        EXPECT_EQ(data.Globals().Type(), LUA_TTABLE);
+    }
+    // Garbage is collected before the cap refuses: a loop that keeps little alive runs on.
+    const z_engine::LuaData churn = z_engine::LoadLuaData(
+        "local s for i = 1, 200 do s = {} for k = 1, 10000 do s[k] = k end end N = #s", "churn");
+    EXPECT_TRUE(churn.Ok()) << churn.Error();
+    EXPECT_EQ(churn.Global("N").ToInt(), 10000);
+
+    const z_engine::LuaData missing = z_engine::LoadLuaDataFile("/nonexistent/config.lua");
+    EXPECT_EQ(missing.Status(), 6);
+    EXPECT_THROW(missing.Globals(), Lua::Error);
+}
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/z_string.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core.h"
+#include "platform/headless/headless_backend.h"
 #include "tests/support/engine_start_fixture.h"
 
 extern char** environ;
@@ -107,17 +108,36 @@ TEST_F(UserDataFolderTest, PlantedTemporaryFolderIsNotTrusted) {
     const std::wstring program = z_engine::ToWide(Path("program") + "/");
     const std::wstring portable = z_engine::ToWide(Path("program/userdata"));
 
-    // A link to a folder someone else controls.
+    // A link to a folder someone else controls. Outside portable mode the program folder is no
+    // way out: there is no folder.
     fs::create_directories(Path("elsewhere"));
     fs::create_directory_symlink(Path("elsewhere"), private_top);
-    EXPECT_EQ(FallbackUserDataFolder(false, L"P", program), portable);
+    EXPECT_EQ(FallbackUserDataFolder(false, L"P", program), L"");
     EXPECT_TRUE(fs::is_empty(Path("elsewhere")));
     fs::remove(private_top);
 
     // A folder open to other users.
     fs::create_directory(private_top);
     fs::permissions(private_top, fs::perms::all);
-    EXPECT_EQ(FallbackUserDataFolder(false, L"P", program), portable);
+    EXPECT_EQ(FallbackUserDataFolder(false, L"P", program), L"");
+    EXPECT_EQ(FallbackUserDataFolder(true, L"P", program), portable);
+}
+
+TEST_F(UserDataFolderTest, WithNoPerUserFolderTheStartFailsAndTheProgramFolderStaysUntouched) {
+    env_.Unset("XDG_DATA_HOME");
+    env_.Unset("XDG_RUNTIME_DIR");
+    env_.Set("HOME", root_.Write("home_file", "x"));
+    root_.Write("tmp/" + std::to_string(::getuid()) + "-run", "planted");  // no private folder either
+    const auto before = std::distance(fs::directory_iterator(Path("program")), fs::directory_iterator());
+    ClearHeadlessErrorBoxes();
+    EngineCore::SetLogEnabled(false);
+    EXPECT_FALSE(EngineCore::Init());
+    EngineCore::Shutdown();
+    ASSERT_EQ(HeadlessErrorBoxes().size(), 1u);
+    EXPECT_NE(HeadlessErrorBoxes()[0].find("Can't create a folder for the user's data"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("program")), fs::directory_iterator()), before);
+    EXPECT_FALSE(fs::exists(Path("program/userdata")));
+    EXPECT_FALSE(fs::exists(Path("program/config.lua")));
 }
 
 TEST_F(UserDataFolderTest, EngineStartPicksTheFolder) {
@@ -142,6 +162,7 @@ TEST_F(UserDataFolderTest, EngineStartPicksTheFolder) {
 constexpr const char* kModeVar = "ZE_INSTANCE_CHILD_MODE";
 constexpr const char* kProductVar = "ZE_INSTANCE_CHILD_PRODUCT";
 constexpr const char* kMarkerVar = "ZE_INSTANCE_CHILD_MARKER";
+constexpr const char* kFolderVar = "ZE_INSTANCE_CHILD_FOLDER";
 
 enum ChildExit { kAcquired = 10, kRefused = 20, kHoldRefused = 30, kHoldServed = 40, kHoldTimedOut = 41 };
 
@@ -152,8 +173,10 @@ TEST(SingleInstanceChild, Run) {
     if (!mode) GTEST_SKIP() << "runs only as the child of a single-instance test";
     const std::wstring product = z_engine::ToWide(std::getenv(kProductVar) ? std::getenv(kProductVar) : "");
     const std::string how = mode;
-    if (how == "try") std::_Exit(SingleInstance::Acquire(product) ? kAcquired : kRefused);
-    if (!SingleInstance::Acquire(product)) std::_Exit(kHoldRefused);
+    const std::wstring folder = z_engine::ToWide(std::getenv(kFolderVar) ? std::getenv(kFolderVar) : "");
+    const auto acquire = [&] { return SingleInstance::Acquire(product, folder) == SingleInstance::Result::Acquired; };
+    if (how == "try") std::_Exit(acquire() ? kAcquired : kRefused);
+    if (!acquire()) std::_Exit(kHoldRefused);
     if (const char* marker = std::getenv(kMarkerVar)) ::close(::open(marker, O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
     if (how == "crash") ::raise(SIGKILL);
     // "hold": wait for a later start to ask for the window.
@@ -168,11 +191,14 @@ TEST(SingleInstanceChild, Run) {
 
 class Child {
 public:
-    Child(const std::string& mode, const std::string& product, const std::string& marker = "") {
+    Child(const std::string& mode, const std::string& product, const std::string& folder,
+          const std::string& marker = "", const std::string& runtime = "") {
         ztest::ScopedEnv env;
         env.Set(kModeVar, mode);
         env.Set(kProductVar, product);
+        env.Set(kFolderVar, folder);
         if (!marker.empty()) env.Set(kMarkerVar, marker);
+        if (!runtime.empty()) env.Set("XDG_RUNTIME_DIR", runtime);
         std::string self = fs::read_symlink("/proc/self/exe").string();
         std::string filter = "--gtest_filter=SingleInstanceChild.Run";
         char* argv[] = {self.data(), filter.data(), nullptr};
@@ -230,8 +256,14 @@ protected:
         SingleInstance::Release();
         EngineStartTest::TearDown();
     }
-    int Try(const std::string& product) {
-        Child child("try", product);
+    // The user-data folder the tests' processes of a product share.
+    std::string Folder(const std::string& product) const {
+        fs::create_directories(Path("data/" + product));
+        return Path("data/" + product);
+    }
+    std::wstring WFolder(const std::string& product) const { return z_engine::ToWide(Folder(product)); }
+    int Try(const std::string& product, const std::string& runtime = "") {
+        Child child("try", product, Folder(product), "", runtime);
         EXPECT_TRUE(child.Started());
         return child.ExitCode();
     }
@@ -247,25 +279,45 @@ protected:
 };
 
 TEST_F(SingleInstanceTest, SecondProcessOfTheSameProductIsRefusedAndAsksTheFirstToRaise) {
-    ASSERT_TRUE(SingleInstance::Acquire(L"Product_A"));
+    ASSERT_EQ(SingleInstance::Acquire(L"Product_A", WFolder("Product_A")), SingleInstance::Result::Acquired);
     EXPECT_EQ(Try("Product_A"), kRefused);
     EXPECT_EQ(ServeRequests(), 1);
     EXPECT_EQ(Try("Product_B"), kAcquired) << "different products do not see each other";
     EXPECT_EQ(ServeRequests(), 0);
 
+    // The lock guards the data folder: another runtime folder does not get around it.
+    fs::create_directories(Path("run2"));
+    EXPECT_EQ(Try("Product_A", Path("run2")), kRefused);
+
     SingleInstance::Release();
     EXPECT_EQ(Try("Product_A"), kAcquired) << "the lock goes with the first instance";
 }
 
+TEST_F(SingleInstanceTest, LockThatCannotBeMadeFailsTheStartWithAMessage) {
+    EXPECT_EQ(SingleInstance::Acquire(L"P", z_engine::ToWide(Path("no/such/folder"))), SingleInstance::Result::Failed);
+
+    // Something that is no file where the lock goes.
+    fs::create_directories(UserFolder() + "/QuillonGames." + std::string(kProduct) + ".lock");
+    const std::string text = "CONFIG = { sound_volume = 3 };\n";
+    WriteConfig(text);
+    ClearHeadlessErrorBoxes();
+    EXPECT_FALSE(EngineCore::Init());
+    EngineCore::Shutdown();
+    EXPECT_FALSE(EngineCore::AnotherInstanceRuns());
+    ASSERT_EQ(HeadlessErrorBoxes().size(), 1u);
+    EXPECT_NE(HeadlessErrorBoxes()[0].find("Can't lock the folder"), std::string::npos);
+    EXPECT_EQ(ReadFile(ConfigPath()), text) << "an unguarded start writes nothing";
+}
+
 TEST_F(SingleInstanceTest, CrashedHolderLeavesNoStaleLock) {
     const std::string marker = Path("held");
-    Child crashing("crash", "Product_A", marker);
+    Child crashing("crash", "Product_A", Folder("Product_A"), marker);
     ASSERT_TRUE(crashing.Started());
     const int status = crashing.Wait();
     ASSERT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     ASSERT_TRUE(fs::exists(marker)) << "the child held the lock before it died";
 
-    ASSERT_TRUE(SingleInstance::Acquire(L"Product_A"));
+    ASSERT_EQ(SingleInstance::Acquire(L"Product_A", WFolder("Product_A")), SingleInstance::Result::Acquired);
     // The dead holder's socket file was replaced: a later start still reaches this process.
     EXPECT_EQ(Try("Product_A"), kRefused);
     EXPECT_EQ(ServeRequests(), 1);
@@ -273,7 +325,8 @@ TEST_F(SingleInstanceTest, CrashedHolderLeavesNoStaleLock) {
 
 TEST_F(SingleInstanceTest, RefusedEngineStartFailsAndLeavesTheConfigFileAlone) {
     const std::string marker = Path("held");
-    Child first("hold", kProduct, marker);
+    fs::create_directories(UserFolder());
+    Child first("hold", kProduct, UserFolder(), marker);
     ASSERT_TRUE(first.Started());
     ASSERT_TRUE(WaitForFile(marker));
 
@@ -281,6 +334,7 @@ TEST_F(SingleInstanceTest, RefusedEngineStartFailsAndLeavesTheConfigFileAlone) {
     WriteConfig(text);
     EngineConfig::sound_volume = 90;
     EXPECT_FALSE(EngineCore::Init());
+    EXPECT_TRUE(EngineCore::AnotherInstanceRuns());
     EngineCore::Shutdown();
     EXPECT_EQ(ReadFile(ConfigPath()), text);
     EXPECT_EQ(first.ExitCode(), kHoldServed) << "the running instance was asked to raise its window";

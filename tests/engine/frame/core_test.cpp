@@ -32,11 +32,13 @@ struct Script {
     int exit_calls = 0;
     int mode_switches = 0;
     int covered_seen = 0;
+    bool malformed = false;  // the callbacks index a value that is no table
 };
 Script g_script;
 
 bool Frame() {
     ++g_script.frames;
+    if (g_script.malformed && g_script.frames == 1) (void)z_engine::Lua::Instance().GetGlobal("ENGINE_LOADED")["x"];
     if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.frame_work_ms);
     if (g_script.frames == g_script.exit_after) EngineCore::RequestExit();
     return false;
@@ -44,6 +46,7 @@ bool Frame() {
 
 bool Render() {
     ++g_script.renders;
+    if (g_script.malformed && g_script.renders == 1) (void)z_engine::Lua::Instance().GetGlobal("ENGINE_LOADED")["x"];
     if (HeadlessHge* h = GetHeadlessHge()) h->AdvanceClock(g_script.render_work_ms);
     return false;
 }
@@ -207,6 +210,19 @@ TEST_F(CoreTest, EveryFrameStartsWithNoButtonCovered) {
     EXPECT_EQ(g_script.frames, 3);
     EXPECT_EQ(g_script.covered_seen, 0);
     EXPECT_TRUE(z_engine::Gui::IsAnyButtonCovered()) << "the game reads it after its frame";
+}
+
+TEST_F(CoreTest, AMalformedDescriptorCostsItsFrameNotTheProcess) {
+    g_script.malformed = true;
+    g_script.exit_after = 3;
+    ASSERT_TRUE(EngineCore::Init());
+    EngineCore::Run();
+    EXPECT_EQ(g_script.frames, 3);
+    EXPECT_EQ(g_script.renders, 2);
+    EngineCore::Shutdown();
+    const std::string log = dir.Read("game.log");
+    EXPECT_NE(log.find("malformed descriptor read in the frame function"), std::string::npos) << log;
+    EXPECT_NE(log.find("malformed descriptor read in the render function"), std::string::npos) << log;
 }
 
 TEST_F(CoreTest, RequestExitBeforeRunEndsAfterTheFirstFrame) {

@@ -109,11 +109,16 @@ TEST_F(FxTest, AnUnknownNameIsLoggedAndLeavesAPlainEffect) {
     ExpectAt(line, 50, 10);
 }
 
-TEST_F(FxTest, FxThatIsNoTableOrADescriptorWithoutPosThrows) {
-    ASSERT_EQ(Lua::Instance().DoString("FX.no_pos = { lifetime = 100 }"), 0);
-    EXPECT_THROW(CFX("no_pos", 0, 0, 0, 0), Lua::Error);
+TEST_F(FxTest, MissingPosReadsAsZerosAndAnFxThatIsNoTableFindsNothing) {
+    ASSERT_EQ(Lua::Instance().DoString("FX.no_pos = { lifetime = 100 } FX.bad_pos = { pos = 'x' }"), 0);
+    for (const char* name : {"no_pos", "bad_pos"}) {
+        CFX fx(name, -1000, -1000, -1000, -1000);
+        EXPECT_EQ(fx.GetPosStart(), hgeVector(0, 0)) << name;
+        EXPECT_EQ(fx.GetPosEnd(), hgeVector(0, 0)) << name;
+    }
     ASSERT_EQ(Lua::Instance().DoString("FX = 5"), 0);
-    EXPECT_THROW(CFX("still", 0, 0, 0, 0), Lua::Error);
+    CFX still("still", 0, 0, 0, 0);
+    EXPECT_EQ(CountLog("fx descriptor [still] not found"), 1);
 }
 
 TEST_F(FxTest, ADefaultEffectIsFinishedAndFrozen) {
@@ -460,8 +465,9 @@ TEST_F(FxTest, FromLuaStringKeepsThePointsAndReachesNothingOutsideItsText) {
     EXPECT_EQ(Lua::Instance().GetGlobal("CONFIG").Type(), LUA_TNIL);
     EXPECT_EQ(Lua::Instance().GetGlobal("FX")[0].Type(), LUA_TNIL);
 
-    // A table without pos is as bad as such a descriptor.
-    EXPECT_THROW(fx.FromLuaString("{ lifetime = 5 }"), Lua::Error);
+    // A table without pos reads as such a descriptor does: zeros.
+    fx.FromLuaString("{ lifetime = 5 }");
+    EXPECT_EQ(fx.GetPosEnd(), hgeVector(0, 0));
 }
 
 TEST_F(FxTest, FromLuaStringRefusesAnythingButOneTable) {

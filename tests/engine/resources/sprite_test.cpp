@@ -455,3 +455,25 @@ TEST_F(SpriteTest, MissingOrMalformedEntriesGiveTheOnePixelUntexturedSprite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Run under the undefined-behaviour sanitizer, an overflow here ends the test program.
+TEST_F(SpriteTest, OutOfRangeDescriptorNumbersNeverOverflowFrameArithmetic) {
+    // Values no int can hold, in every field that meets integer arithmetic, with frame numbers
+    // up to the largest int.
+    const char* values[] = {"3e9", "-3e9", "1/0", "-1/0", "0/0", "2^31", "-2^31", "1e-30"};
+    for (const char* v : values) {
+        for (const char* field : {"x", "w"}) {
+            SCOPED_TRACE(std::string(field) + " = " + v);
+            const std::string other = std::string(field) == "x" ? "w = 64" : "x = 0";
+            RunLua(std::string("IMAGES = { s = { tex = 'sheet', ") + field + " = " + v + ", " + other +
+                   ", y = 0, h = 32, frames = 2147483647, hot_spot = { 0, 0 } } }");
+            const SpritePtr s = GetSprite("s", true);
+            ASSERT_TRUE(s);
+            for (int frame : {0, 1, 6, -1, 2147483646, -2147483647 - 1}) s->SetFrame(frame);
+        }
+    }
+}
+
+}  // namespace

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
+#include "engine/core/z_fstreams.h"
+
 #include "engine/core/z_config.h"
 #include "engine/core/z_string.h"
 #include "engine/frame/z_core.h"
@@ -128,25 +132,68 @@ TEST_F(TextureTest, GroupsDecodeOnLoadFreeOnUnloadAndDecodeAgain) {
     EXPECT_TRUE(LogText().empty()) << LogText();
 }
 
-TEST_F(TextureTest, MissingEmptyOrUndecodableFilesStayUnloadedSilently) {
+TEST_F(TextureTest, FilesThatCannotBeLoadedStayUnloadedAndAreLoggedByName) {
     const std::string empty = dir_.Write("empty.png", "");
     const std::string junk = dir_.Write("junk.png", "this is no image at all");
     const std::string folder = dir_.Str();
+    // A small file whose header claims 20000 x 20000: refused before a byte is decoded.
+    std::string huge = dir_.Read(std::filesystem::relative(Png("huge.png", 4, 4, Pattern(4, 4)), dir_.Path()).string());
+    const char side[4] = {0, 0, 0x4E, 0x20};
+    huge.replace(16, 4, side, 4);
+    huge.replace(20, 4, side, 4);
+    const std::string huge_path = dir_.Write("huge.png", huge);
+    const std::string pipe = folder + "/pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string sparse = dir_.Write("sparse.png", huge);
+    std::filesystem::resize_file(sparse, z_engine::kMaxWholeFileBytes + 1ull);
     RunLua("TEXTURES = { missing = { file = '" + folder + "/none.png', group = 'g' },"
-           " empty = { file = '" + empty + "', group = 'g' }, junk = { file = '" + junk + "', group = 'g' } }");
+           " empty = { file = '" + empty + "', group = 'g' }, junk = { file = '" + junk + "', group = 'g' },"
+           " huge = { file = '" + huge_path + "', group = 'g' }, pipe = { file = '" + pipe + "', group = 'g' },"
+           " sparse = { file = '" + sparse + "', group = 'g' } }");
     z_engine::InitTextures();
     RM::LoadGroup("g");
-    for (const char* name : {"missing", "empty", "junk"}) {
+    for (const char* name : {"missing", "empty", "junk", "huge", "pipe", "sparse"}) {
         EXPECT_FALSE(FindTexture(name)->IsLoaded()) << name;
         EXPECT_EQ(FindTexture(name)->GetHandle(), 0u) << name;
     }
-    EXPECT_TRUE(LogText().empty()) << LogText();
+    for (const std::string& file : {folder + "/none.png", empty, junk, huge_path, pipe, sparse})
+        EXPECT_EQ(CountLog("| Error     | can't load texture [" + file + "]"), 1) << file << "\n" << LogText();
     EXPECT_EQ(Hge().LiveTextures(), 1);
 
     // Fixed on disk, the next load of the group picks it up.
     Png("none.png", 2, 2, Pattern(2, 2));
     RM::LoadGroup("g");
     EXPECT_TRUE(FindTexture("missing")->IsLoaded());
+}
+
+TEST_F(TextureTest, ImageSizesAreReadFromTheHeaderBeforeDecoding) {
+    const std::string png = dir_.Read(std::filesystem::relative(Png("s.png", 3, 5, Pattern(3, 5)), dir_.Path()).string());
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(platform::ReadImageSize(png.data(), png.size(), w, h));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 5);
+    // The header's size bounds the decode: an image wider than the limit is refused.
+    platform::DecodedImage image;
+    EXPECT_TRUE(platform::DecodeImage(png.data(), png.size(), image, 5));
+    EXPECT_FALSE(platform::DecodeImage(png.data(), png.size(), image, 4));
+    const struct {
+        const char* name;
+        std::string bytes;
+        int w, h;
+    } headers[] = {
+        {"bmp", std::string("BM") + std::string(12, '\0') + std::string("\x28\0\0\0\x07\0\0\0\xF7\xFF\xFF\xFF", 12), 7, 9},
+        {"gif", std::string("GIF89a\x0A\x00\x0B\x00", 10), 10, 11},
+        {"jpeg", std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x00\x0D\x00\x0C", 17), 12, 13},
+    };
+    for (const auto& c : headers) {
+        w = h = 0;
+        EXPECT_TRUE(platform::ReadImageSize(c.bytes.data(), c.bytes.size(), w, h)) << c.name;
+        EXPECT_EQ(w, c.w) << c.name;
+        EXPECT_EQ(h, c.h) << c.name;
+    }
+    const std::string cut = png.substr(0, 20);
+    EXPECT_FALSE(platform::ReadImageSize(cut.data(), cut.size(), w, h));
 }
 
 TEST_F(TextureTest, LockWritesTexelsAndUnlockHandsThemOn) {

@@ -150,6 +150,11 @@ TEST_F(LightningNodeTest, QuadsFadeInOneAfterAnotherStayAndFadeOut) {
     EXPECT_EQ(drawn.size(), 10u);
     EXPECT_EQ(drawn[0].v[0].col >> 24, 0u);
 
+    // A node that was never loaded has no bolt: it steps and draws nothing.
+    const auto unloaded = boost::static_pointer_cast<LightningNode>(NodeFactory::Instance().CreateNode(7));
+    EXPECT_TRUE(Step(unloaded, 0.5f).empty());
+    EXPECT_TRUE(unloaded->GetOffsets().empty());
+
     // A new build appears again from the start.
     bolt->Rebuild();
     EXPECT_EQ(bolt->GetState(), LightningNode::Appearing);

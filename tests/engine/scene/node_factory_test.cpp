@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/z_node_factory.h"
@@ -124,6 +125,85 @@ TEST_F(NodeFactoryTest, AnUnregisteredKindGivesItsOwnClass) {
     boost::shared_ptr<LateKind> loaded = factory.GetNodeAs<LateKind>("untyped");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->GetType(), LateKind::kTypeId);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kStrictKind = 99;
+
+class StrictNode : public BasicNode {
+protected:
+    void Load(const LuaRef& descriptor) override { (void)descriptor["id"]["not_a_table"]; }
+};
+
+int Depth(const NodePtr& node) {
+    int deepest = 0;
+    for (int i = 0; i < node->GetChildCount(); ++i) deepest = std::max(deepest, Depth(node->GetChild(i)));
+    return deepest + 1;
+}
+
+int Count(const NodePtr& node) {
+    int n = 1;
+    for (int i = 0; i < node->GetChildCount(); ++i) n += Count(node->GetChild(i));
+    return n;
+}
+
+// Descriptors are data anyone can edit: a tree that never ends must stop, with one log line.
+TEST_F(NodeFactoryTest, TreesThatLoopOrGrowWithoutEndStopWithOneLogLine) {
+    RunLua(R"(
+      local nd = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } }
+      NODES.self = { id = "self", node_data = nd, children = { "self" } }
+      NODES.ping = { id = "ping", node_data = nd, children = { "pong" } }
+      NODES.pong = { id = "pong", node_data = nd, children = { "ping", "sprite" } }
+      local t = { id = "table_loop", node_data = nd } t.children = { t } NODES.table_loop = t
+      -- Six children a level, forty levels: no loop, but far more nodes than any screen.
+      for i = 0, 39 do
+        local c = "wide" .. (i + 1)
+        NODES["wide" .. i] = { id = "w", node_data = nd, children = { c, c, c, c, c, c } }
+      end
+      NODES.wide40 = { id = "w", node_data = nd }
+    )");
+    struct Case {
+        const char* name;
+        const char* message;
+        int max_depth;
+    };
+    const Case cases[] = {
+        {"self", "node [self] refers back to itself through its children", 2},
+        {"ping", "node [ping] refers back to itself through its children", 3},
+        {"table_loop", "node [table_loop] nests children too deep", NodeFactory::kMaxTreeDepth + 1},
+        {"wide0", "node [wide0] holds too many children", 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hge().ClearLog();
+        const NodePtr node = factory.GetNode(c.name);
+        EXPECT_EQ(node->GetId(), c.name == std::string("wide0") ? "w" : c.name);
+        EXPECT_EQ(CountLog(c.message), 1) << LogText();
+        EXPECT_EQ(Hge().LogLines().size(), 1u) << LogText();
+        EXPECT_LE(Depth(node), c.max_depth);
+        EXPECT_LE(Count(node), NodeFactory::kMaxTreeNodes + NodeFactory::kMaxTreeDepth * 6);
+    }
+    // The ping-pong pair still builds each of its real children once.
+    const NodePtr pong = factory.GetNode("pong");
+    ASSERT_EQ(pong->GetChildCount(), 2);
+    EXPECT_EQ(pong->GetChild(1)->GetId(), "sprite");
+    // A kind whose loader indexes a value that is no table: that child stays as far as it was
+    // loaded, its parent and siblings go on.
+    factory.RegisterNode(kStrictKind, [] { return NodePtr(new StrictNode()); });
+    RunLua(R"(NODES.strict = { id = "strict", node_data = {}, children = { { type = 99, id = "kid", node_data = {} }, "sprite" } })");
+    Hge().ClearLog();
+    const NodePtr strict = factory.GetNode("strict");
+    ASSERT_EQ(strict->GetChildCount(), 2);
+    EXPECT_EQ(strict->GetChild(0)->GetId(), "kid");
+    EXPECT_EQ(strict->GetChild(1)->GetId(), "sprite");
+    EXPECT_EQ(CountLog("node [kid] has a malformed descriptor"), 1) << LogText();
+    // A fresh tree counts from nothing again.
+    Hge().ClearLog();
+    EXPECT_EQ(factory.GetNode("mixed")->GetChildCount(), 4);
+    EXPECT_EQ(CountLog("too many"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Drawing through a real OpenGL context: blend modes, batching and texture updates, checked on
-// the pixels of a snapshot.
+// Drawing through a real OpenGL context: blend modes, batching across textures, draw order and
+// texture updates, checked on the pixels of a snapshot.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,7 +73,6 @@ TEST_F(SdlWindowTest, BatchingCountsDrawCalls) {
     hge_->Gfx_EndScene();
     EXPECT_EQ(sdl_->FrameStats().quads, 4);
     EXPECT_EQ(sdl_->FrameStats().draw_calls, 2);
-    EXPECT_EQ(sdl_->FrameStats().texture_switches, 0);
     // Every quad of the shared call is drawn where it belongs.
     const platform::DecodedImage shot = Shot();
     EXPECT_TRUE(RgbNear(Pixel(shot, 8, 32), 0xFF0000));
@@ -81,45 +80,131 @@ TEST_F(SdlWindowTest, BatchingCountsDrawCalls) {
     EXPECT_TRUE(RgbNear(Pixel(shot, 40, 32), 0x0000FF));
     EXPECT_TRUE(RgbNear(Pixel(shot, 56, 32), 0x808080));
 
+    const int units = sdl_->TexturesPerBatch();
+    ASSERT_GE(units, 2);
     const HTEXTURE a = hge_->Texture_Create(1, 1), b = hge_->Texture_Create(1, 1);
+    std::vector<HTEXTURE> many = {a, b};  // one texture more than a call can sample
+    while (static_cast<int>(many.size()) <= units) many.push_back(hge_->Texture_Create(1, 1));
     struct Prim {
         HTEXTURE tex;
         int blend;
-        bool triple;
+        bool triple = false;
     };
     struct Case {
         const char* name;
         std::vector<Prim> prims;
-        int draw_calls, texture_switches, quads, triples;
+        bool zbuffer;
+        int draw_calls, quads, triples;
     };
+    std::vector<Prim> all_textures;
+    for (HTEXTURE t : many) all_textures.push_back({t, BLEND_DEFAULT});
     const Case cases[] = {
-        {"one texture", {{a, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, false}}, 1, 0, 2, 0},
-        {"triple joins the quads' batch", {{a, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, true}}, 1, 0, 1, 1},
-        {"texture back and forth", {{a, BLEND_DEFAULT, false}, {b, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, false}},
-         3, 2, 3, 0},
-        {"blend change keeps the texture", {{a, BLEND_DEFAULT, false}, {a, BLEND_COLORADD, false}}, 2, 0, 2, 0},
-        {"untextured counts as a texture", {{0, BLEND_DEFAULT, false}, {a, BLEND_DEFAULT, false}}, 2, 1, 2, 0},
+        {"one texture", {{a, BLEND_DEFAULT}, {a, BLEND_DEFAULT}}, false, 1, 2, 0},
+        {"triple joins the quads' batch", {{a, BLEND_DEFAULT}, {a, BLEND_DEFAULT, true}}, false, 1, 1, 1},
+        {"textures back and forth share a call", {{a, BLEND_DEFAULT}, {b, BLEND_DEFAULT}, {a, BLEND_DEFAULT}},
+         false, 1, 3, 0},
+        {"untextured shares it too", {{0, BLEND_DEFAULT}, {a, BLEND_DEFAULT}, {0, BLEND_DEFAULT}}, false, 1, 3, 0},
+        {"colour add is per vertex", {{a, BLEND_DEFAULT}, {b, BLEND_COLORADD | BLEND_ALPHABLEND}}, false, 1, 2, 0},
+        {"alpha add against alpha blend", {{a, BLEND_DEFAULT}, {a, BLEND_COLORADD}, {a, BLEND_DEFAULT}}, false, 3,
+         3, 0},
+        {"more textures than units", all_textures, false, 2, units + 1, 0},
+        {"depth writes split only with the z-buffer",
+         {{a, BLEND_DEFAULT}, {a, BLEND_DEFAULT | BLEND_ZWRITE}, {a, BLEND_DEFAULT}}, false, 1, 3, 0},
+        {"depth writes with the z-buffer", {{a, BLEND_DEFAULT}, {a, BLEND_DEFAULT | BLEND_ZWRITE}, {a, BLEND_DEFAULT}},
+         true, 3, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(hge_->Gfx_BeginScene());
-        for (const Prim& p : c.prims) {
-            if (p.triple) {
-                hgeTriple t;
-                t.tex = p.tex;
-                t.blend = p.blend;
-                hge_->Gfx_RenderTriple(&t);
-            } else {
-                hgeQuad q = Rect(0, 0, 8, 8, 0xFFFFFFFF, p.tex, p.blend);
-                hge_->Gfx_RenderQuad(&q);
+        hge_->System_SetState(HGE_ZBUFFER, c.zbuffer);
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            ASSERT_TRUE(hge_->Gfx_BeginScene());
+            for (const Prim& p : c.prims) {
+                if (p.triple) {
+                    hgeTriple t;
+                    t.tex = p.tex;
+                    t.blend = p.blend;
+                    hge_->Gfx_RenderTriple(&t);
+                } else {
+                    hgeQuad q = Rect(0, 0, 8, 8, 0xFFFFFFFF, p.tex, p.blend);
+                    hge_->Gfx_RenderQuad(&q);
+                }
             }
+            hge_->Gfx_EndScene();
+            EXPECT_EQ(sdl_->FrameStats().draw_calls, c.draw_calls);
+            EXPECT_EQ(sdl_->FrameStats().quads, c.quads);
+            EXPECT_EQ(sdl_->FrameStats().triples, c.triples);
+        }
+        // Textures stay bound between scenes: the same scene again binds none, unless it needs
+        // more than a call can sample.
+        if (c.prims.size() <= static_cast<std::size_t>(units)) {
+            EXPECT_EQ(sdl_->FrameStats().texture_switches, 0);
+        }
+    }
+    hge_->System_SetState(HGE_ZBUFFER, false);
+}
+
+// Sprites of several textures and blend modes overlap down a diagonal, each one later drawn over
+// the one before: the picture shows exactly the submitted order, in a third of the calls.
+TEST_F(SdlWindowTest, InterleavedTexturesAndBlendsKeepTheDrawOrder) {
+    hge_->System_SetState(HGE_TEXTUREFILTER, false);
+    const auto solid = [&](DWORD color) {
+        const HTEXTURE t = hge_->Texture_Create(2, 2);
+        Fill(hge_, t, std::vector<DWORD>(4, color));
+        return t;
+    };
+    const HTEXTURE red = solid(0xFFFF0000), green = solid(0xFF00FF00), blue = solid(0xFF0000FF);
+    struct Sprite {
+        float at;  // top-left corner on the diagonal; each sprite is 24 x 24
+        HTEXTURE tex;
+        DWORD color;
+        int blend;
+    };
+    const Sprite sprites[] = {
+        {0, red, 0xFFFFFFFF, BLEND_DEFAULT},
+        {8, green, 0xFFFFFFFF, BLEND_DEFAULT},
+        {16, blue, 0xFF400000, BLEND_COLORADD | BLEND_ALPHABLEND},  // blue plus 0x40 red
+        {24, red, 0xFFFFFFFF, BLEND_COLORMUL | BLEND_ALPHAADD},     // adds red to what lies below
+        {32, green, 0xFFFFFFFF, BLEND_DEFAULT},
+        {40, 0, 0xFFFFFF00, BLEND_DEFAULT},  // untextured yellow
+    };
+    const struct {
+        int at;
+        DWORD rgb;
+    } expected[] = {
+        {4, 0xFF0000},  {12, 0x00FF00}, {20, 0x4000FF}, {28, 0xFF00FF},
+        {36, 0x00FF00}, {44, 0xFFFF00}, {60, 0xFFFF00},
+    };
+    for (int scene = 0; scene < 2; ++scene) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(hge_->Gfx_BeginScene());
+        hge_->Gfx_Clear(0xFF000000);
+        for (const Sprite& s : sprites) {
+            hgeQuad q = Rect(s.at, s.at, s.at + 24, s.at + 24, s.color, s.tex, s.blend);
+            hge_->Gfx_RenderQuad(&q);
         }
         hge_->Gfx_EndScene();
-        EXPECT_EQ(sdl_->FrameStats().draw_calls, c.draw_calls);
-        EXPECT_EQ(sdl_->FrameStats().texture_switches, c.texture_switches);
-        EXPECT_EQ(sdl_->FrameStats().quads, c.quads);
-        EXPECT_EQ(sdl_->FrameStats().triples, c.triples);
+        // Alpha blend, then one additive sprite, then alpha blend again.
+        EXPECT_EQ(sdl_->FrameStats().draw_calls, 3);
+        const platform::DecodedImage shot = Shot();
+        for (const auto& e : expected) EXPECT_TRUE(RgbNear(Pixel(shot, e.at, e.at), e.rgb)) << "at " << e.at;
+        EXPECT_TRUE(RgbNear(Pixel(shot, 52, 12), 0x000000));
     }
+
+    // A texture changed within a scene: what was submitted before keeps the old texels.
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF000000);
+    hgeQuad left = Rect(0, 0, 32, 64, 0xFFFFFFFF, red);
+    hge_->Gfx_RenderQuad(&left);
+    hgeQuad middle = Rect(16, 0, 48, 64, 0xFFFFFFFF, green);
+    hge_->Gfx_RenderQuad(&middle);
+    Fill(hge_, red, std::vector<DWORD>(4, 0xFF0000FF));
+    hgeQuad right = Rect(40, 0, 64, 64, 0xFFFFFFFF, red);
+    hge_->Gfx_RenderQuad(&right);
+    hge_->Gfx_EndScene();
+    const platform::DecodedImage shot = Shot();
+    EXPECT_TRUE(RgbNear(Pixel(shot, 8, 8), 0xFF0000));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 24, 8), 0x00FF00));
+    EXPECT_TRUE(RgbNear(Pixel(shot, 56, 8), 0x0000FF));
 }
 
 TEST_F(SdlWindowTest, LockUnlockChangesWhatIsDrawn) {

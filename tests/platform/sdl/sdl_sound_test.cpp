@@ -65,7 +65,7 @@ TEST_F(SdlSoundTest, AFrequencyBelowTheOutputRateStretchesTheSample) {
         ASSERT_TRUE(device->ChannelSetAttribute(c, SoundAttribute::Frequency, frequency));
         const std::int64_t mark = out.Frames();
         ASSERT_TRUE(device->ChannelPlay(c, false));
-        const std::int64_t onset = out.Onset(mark, 0, DiskAudio::Ms(100));
+        const std::int64_t onset = out.Onset(mark, 0);
         ASSERT_GE(onset, 0);
         EXPECT_NEAR(out.Measure(onset, DiskAudio::Ms(ms) - 10).left, 8000, 80);
         EXPECT_EQ(out.Measure(onset + DiskAudio::Ms(ms) + 10, DiskAudio::Ms(20)).peak, 0);

@@ -223,7 +223,7 @@ TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
         {"a later start's raise request is served on the real window",
          [&] {
              raises_before = z_engine::SingleInstance::RequestsServed();
-             platform::InstanceLock::NotifyHolder(Path("run"), std::string("QuillonGames.") + kProduct);
+             platform::InstanceLock::NotifyHolder(Path("run"), UserFolder(), std::string("QuillonGames.") + kProduct);
          },
          [&] { return z_engine::SingleInstance::RequestsServed() > raises_before; }},
     };

@@ -23,7 +23,7 @@ TEST(SystemCursorTest, WithVideoEachShapeBecomesSdlsCursorAndSurvivesAVideoResta
     ztest::ScopedEnv env;
     env.Set("SDL_VIDEODRIVER", "x11");
     for (int round = 0; round < 2; ++round) {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X display reachable: " << SDL_GetError();
         SDL_Cursor* const start = SDL_GetCursor();
         // Known shapes, shapes SDL lacks (help, uparrow) and unknown ids all give a cursor.
         for (int id : {32649, 32651, 32516, 32514, 12345, 32512}) {

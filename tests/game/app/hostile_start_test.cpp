@@ -1,0 +1,227 @@
+// The game executable started as a player would start it, over user files that are broken or
+// hostile: it never crashes or stalls, keeps the user's file, and a start that cannot go on says
+// why and ends with a non-zero exit code. Each case runs the real program in a child process with
+// a program folder and per-user folders of its own.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/engine_fixture.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProduct = "VeldraRising_Tome2_GX";
+// Only a guard against a hung child: every case normally ends in a fraction of it.
+constexpr auto kGuard = std::chrono::seconds(60);
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Whether the process has a handler for the signal: SDL installs its SIGTERM handler when the
+// window system starts, after which SIGTERM asks the game to close like the window's close box.
+bool CatchesSignal(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+            return (mask >> (signal - 1)) & 1u;
+        }
+    return false;
+}
+
+class GameProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The program folder: the built game and its data, copied so that cases can break it.
+        const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+        ASSERT_TRUE(fs::exists(built / "veldra")) << built;
+        fs::copy(built, program_, fs::copy_options::recursive);
+        for (const char* dir : {"home", "xdg", "run", "tmp"}) fs::create_directories(root_.Path() / dir);
+        fs::permissions(root_.Path() / "run", fs::perms::owner_all);
+    }
+
+    std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
+    fs::path UserFolder() const { return root_.Path() / "xdg/BrenmoorEntertainment/QuillonGames" / kProduct; }
+    fs::path ConfigPath() const { return UserFolder() / "config.lua"; }
+    void WriteConfig(const std::string& text) const {
+        fs::create_directories(UserFolder());
+        std::ofstream(ConfigPath(), std::ios::binary) << text;
+    }
+
+    // Starts the game with a fresh environment of its own (argv only, no shell).
+    pid_t Start(const std::vector<std::string>& env_overrides = {}) {
+        std::vector<std::string> env = {"HOME=" + Path("home"), "XDG_DATA_HOME=" + Path("xdg"),
+                                         "XDG_RUNTIME_DIR=" + Path("run"), "TMPDIR=" + Path("tmp"),
+                                         "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                         // Mesa's allocations at exit are not the game's.
+                                         "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1",
+                                         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
+        for (const char* keep : {"PATH", "DISPLAY", "LD_LIBRARY_PATH"})
+            if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
+        for (const std::string& e : env_overrides) {
+            const std::string key = e.substr(0, e.find('=') + 1);
+            std::erase_if(env, [&](const std::string& have) { return have.rfind(key, 0) == 0; });
+            if (e.back() != '=') env.push_back(e);  // "NAME=" alone removes the variable
+        }
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string exe = (program_ / "veldra").string();
+        char* argv[] = {exe.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string out = Path("stderr.txt");
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    // The wait status; the child is killed (and -1 returned) past the guard.
+    static int Wait(pid_t pid) {
+        const auto end = std::chrono::steady_clock::now() + kGuard;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+
+    // Waits until the game runs its loop, then closes it as the window's close box would.
+    static int RunAndClose(pid_t pid) {
+        const auto end = std::chrono::steady_clock::now() + kGuard;
+        while (std::chrono::steady_clock::now() < end && !CatchesSignal(pid, SIGTERM)) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) return status;  // ended before its loop
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::kill(pid, SIGTERM);
+        return Wait(pid);
+    }
+
+    std::string Stderr() const { return ReadAll(Path("stderr.txt")); }
+
+    void ExpectNoSanitizerReport() const {
+        const std::string err = Stderr();
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+    }
+
+    ztest::TempDir root_;
+    fs::path program_ = root_.Path() / "program";
+};
+
+struct HostileFile {
+    const char* name;
+    std::string config;  // empty: a named pipe instead of a file
+};
+
+void PrintTo(const HostileFile& c, std::ostream* os) { *os << c.name; }
+
+class HostileConfigProcessTest : public GameProcessTest, public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(HostileConfigProcessTest, GameRunsClosesNormallyAndKeepsTheFileAside) {
+    const HostileFile& c = GetParam();
+    if (c.config.empty()) {
+        fs::create_directories(UserFolder());
+        ASSERT_EQ(::mkfifo(ConfigPath().c_str(), 0600), 0);
+    } else {
+        WriteConfig(c.config);
+    }
+    const pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    const int status = RunAndClose(pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << Stderr();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Stderr();
+    ExpectNoSanitizerReport();
+    // The defaults were saved at exit, and the user's own text survives beside them.
+    EXPECT_NE(ReadAll(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
+    if (!c.config.empty()) EXPECT_EQ(ReadAll(ConfigPath().string() + ".bad"), c.config);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configs, HostileConfigProcessTest,
+    ::testing::Values(HostileFile{"endless_loop", "while true do end"},
+                      HostileFile{"memory_bomb", "local s = 'x' while true do s = s .. s end"},
+                      HostileFile{"pattern_stack_bomb",
+                                  "CONFIG = {} local s = ('a'):rep(300000) s:find(('a?'):rep(300000) .. s)"},
+                      HostileFile{"nesting_stack_bomb", "X = " + std::string(200000, '(')},
+                      HostileFile{"bytecode", std::string("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00", 12)},
+                      HostileFile{"named_pipe", ""}),
+    [](const ::testing::TestParamInfo<HostileFile>& p) { return std::string(p.param.name); });
+
+TEST_F(GameProcessTest, BrokenEngineDataEndsTheStartWithAMessageAndAnErrorCode) {
+    std::ofstream(program_ / "z_engine.lua") << "TEXTURES = { ";
+    const pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    const int status = Wait(pid);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(Stderr().find("can't load engine config file"), std::string::npos) << Stderr();
+    ExpectNoSanitizerReport();
+}
+
+TEST_F(GameProcessTest, WithoutAnyPerUserFolderTheStartFailsAndWritesNothingBesideTheProgram) {
+    std::ofstream(Path("home_file")) << "x";
+    std::ofstream(Path("tmp/" + std::to_string(::getuid()) + "-run")) << "planted";
+    const auto before = std::distance(fs::directory_iterator(program_), fs::directory_iterator());
+    const pid_t pid = Start({"HOME=" + Path("home_file"), "XDG_DATA_HOME=", "XDG_RUNTIME_DIR="});
+    ASSERT_GT(pid, 0);
+    const int status = Wait(pid);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(Stderr().find("Can't create a folder for the user's data"), std::string::npos) << Stderr();
+    EXPECT_EQ(std::distance(fs::directory_iterator(program_), fs::directory_iterator()), before);
+}
+
+TEST_F(GameProcessTest, ASecondStartOverTheSameDataEndsNormallyAndTheFirstGoesOn) {
+    WriteConfig("CONFIG = { sound_volume = 7 };\n");
+    const pid_t first = Start();
+    ASSERT_GT(first, 0);
+    const auto end = std::chrono::steady_clock::now() + kGuard;
+    while (std::chrono::steady_clock::now() < end && !CatchesSignal(first, SIGTERM))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Another runtime folder: the lock in the data folder still refuses it.
+    fs::create_directories(Path("run2"));
+    fs::permissions(Path("run2"), fs::perms::owner_all);
+    const pid_t second = Start({"XDG_RUNTIME_DIR=" + Path("run2")});
+    ASSERT_GT(second, 0);
+    const int second_status = Wait(second);
+    ASSERT_TRUE(WIFEXITED(second_status)) << second_status;
+    EXPECT_EQ(WEXITSTATUS(second_status), 0);
+
+    ::kill(first, SIGTERM);
+    const int first_status = Wait(first);
+    ASSERT_TRUE(WIFEXITED(first_status)) << first_status;
+    EXPECT_EQ(WEXITSTATUS(first_status), 0);
+    EXPECT_NE(ReadAll(ConfigPath()).find("sound_volume = 7;"), std::string::npos);
+}
+
+}  // namespace
