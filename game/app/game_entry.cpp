@@ -2,28 +2,77 @@
 
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
+#include "engine/scene/z_node_factory.h"
+#include "game/app/game_frame.h"
+#include "game/app/game_init.h"
+#include "game/app/game_log.h"
+#include "game/app/game_screen.h"
+#include "game/app/game_timer.h"
+#include "game/app/intersect_shapes.h"
+#include "game/app/options.h"
+#include "game/app/profiles.h"
+#include "game/app/window_registry.h"
+#include "game/field/field_node.h"
+#include "game/level/cover_popups.h"
 
 namespace {
-
-bool FrameFunc() { return false; }
-
-bool RenderFunc() {
-    if (HGE* hge = GetHGE()) hge->Gfx_Clear(0);
-    return false;
-}
-
+constexpr int kGameNodeType = 100;
 }  // namespace
 
+bool GameStartup() {
+    WindowRegistry::Init();
+    TickClock::Init();
+    IntersectShapes::Load();
+    LoadCoverTextConfig();
+    LoadCoverNodeConfig();
+    return true;
+}
+
+void GameShutdown() {
+    WindowRegistry::Exit();
+    TickClock::Exit();
+}
+
+bool GameExit() {
+    SaveOptions();
+    SaveProfileList();
+    SaveProfile();
+    GameLog::Write("========== EXIT GAME - a0_close ==========\n", true);
+    return true;
+}
+
+bool OnExit() { return true; }
+
 int GameMain() {
-    EngineCore::SetFrameFunc(&FrameFunc);
-    EngineCore::SetRenderFunc(&RenderFunc);
-    EngineCore::SetProductId("VeldraRising_Tome2_GX");
-    EngineCore::SetLogEnabled(false);
+    EngineCore::SetFrameFunc(&GameFrame);
+    EngineCore::SetRenderFunc(&GameRender);
+    EngineCore::SetFocusLostFunc(&OnFocusLost);
+    EngineCore::SetFocusGainFunc(&OnFocusGain);
+    EngineCore::SetExitFunc(&OnExit);
+    EngineCore::SetModeSwitchFunc(&OnDisplayModeChange);
     EngineCore::SetPortable(false);
+    EngineCore::SetProductId("VeldraRising_Tome2_GX");
     EngineCore::SetIcon(101);
+    EngineCore::SetLogEnabled(false);
+
     EngineConfig::SetDefaults();
+    SetUpScreenSize();
+    // "config.lua", read during the engine start, may change these but never the size.
+    EngineConfig::fullscreen = true;
+    EngineConfig::sound_volume = 50;
+    EngineConfig::music_volume = 50;
+
     const bool started = EngineCore::Init(nullptr);
-    if (started) EngineCore::Run();
+    if (started) {
+        // A size that does not fit the work area is only ever shown full screen.
+        if (!GameScreen.window_fits) EngineCore::SetFullscreen(true);
+        z_engine::NodeFactory::Instance().RegisterNode(kGameNodeType, &CreateRiviRUvidazeDaza);
+        GameStartup();
+        if (!GameInit()) EngineCore::RequestExit();
+        EngineCore::Run();
+        GameShutdown();
+        GameExit();
+    }
     EngineCore::Shutdown();
     // A failed start has shown why; only a second start of a running game ends normally.
     return started || EngineCore::AnotherInstanceRuns() ? 0 : 1;

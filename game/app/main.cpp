@@ -1,9 +1,11 @@
 #include "game/app/game_entry.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_sound.h"
 
 int main() {
     InstallHgeBackend(&SdlBackend());
     platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
+    platform::SetDesktopQuery(&sdl_backend::ReadDesktop);
     return GameMain();
 }

@@ -40,4 +40,9 @@ void Clear() {
     }
 }
 
+void Show(bool) {}
+bool IsVisible() { return false; }
+void Input() {}
+void Render() {}
+
 }  // namespace ScreenLog

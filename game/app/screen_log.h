@@ -18,4 +18,10 @@ const std::string& GetLine(int i);
 int GetLevel(int i);
 void Clear();
 
+// Window 60, the log shown on screen. Not built yet: it is never shown.
+void Show(bool visible);
+bool IsVisible();
+void Input();
+void Render();
+
 }  // namespace ScreenLog

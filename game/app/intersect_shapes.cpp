@@ -1,0 +1,5 @@
+#include "game/app/intersect_shapes.h"
+
+namespace IntersectShapes {
+void Load() {}
+}  // namespace IntersectShapes

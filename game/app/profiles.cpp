@@ -1,0 +1,4 @@
+#include "game/app/profiles.h"
+
+void SaveProfileList() {}
+void SaveProfile() {}

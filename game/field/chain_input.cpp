@@ -1,0 +1,3 @@
+#include "game/field/chain_input.h"
+
+void S_INPUT::CancelChain(int, int) {}

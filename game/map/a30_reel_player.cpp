@@ -1,0 +1,5 @@
+#include "game/map/a30_reel_player.h"
+
+void A30_Input() {}
+void A30_Update() {}
+void A30_Render() {}

@@ -1,0 +1,7 @@
+#include "game/map/a33_map_scene.h"
+
+void A33_Input() {}
+void A33_Update() {}
+void A33_Render() {}
+
+float MapSceneScrollX = 0.0f;

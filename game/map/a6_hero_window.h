@@ -1,0 +1,13 @@
+// Window 6, the hero and collections window: its per-frame input, update and drawing. The window's screen is
+// not built yet; these entry points keep its place in the frame dispatch.
+#pragma once
+
+void A6_Input();
+void A6_Update();
+void A6_Render();
+
+// The collection counter and its flying items, stepped and drawn every frame whatever window is
+// open; its nodes are built once by the loading sequence.
+void A6_CaInit();
+void A6_CaUpdate();
+void A6_CaRender();

@@ -1,0 +1,7 @@
+// Window 7, the levels window: its per-frame input, update and drawing. The window's screen is
+// not built yet; these entry points keep its place in the frame dispatch.
+#pragma once
+
+void A7_Input();
+void A7_Update();
+void A7_Render();

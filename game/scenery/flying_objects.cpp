@@ -1,0 +1,3 @@
+#include "game/scenery/flying_objects.h"
+
+hgeRect FlyingObjectsArea;

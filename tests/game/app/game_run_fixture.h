@@ -1,0 +1,171 @@
+// Runs the whole game (GameMain) on the headless backend inside a temporary world: a program
+// folder with its start-up files, every per-user location under the same temporary folder, and a
+// fixed desktop. Every window's handlers are replaced by recorders, so tests see which window got
+// input, update and drawing in which frame and order; a script runs before every frame after
+// the first.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <utility>
+
+#include "engine/core/z_config.h"
+#include "engine/frame/z_core.h"
+#include "engine/core/z_input.h"
+#include "platform/headless/headless_backend.h"
+#include "tests/support/engine_reset.h"
+#include "engine/core/z_lua.h"
+#include "game/app/game_entry.h"
+#include "game/app/game_frame.h"
+#include "game/app/game_keys.h"
+#include "game/app/game_log.h"
+#include "game/app/window_registry.h"
+#include "game/level/level_screen.h"
+#include "game/windows/a35_battle_card.h"
+#include "platform/headless/headless_hge.h"
+#include "platform/system/desktop.h"
+#include "tests/support/engine_start_fixture.h"
+#include "tests/support/engine_fixture.h"
+
+namespace ztest {
+
+struct HandlerCall {
+    int frame;
+    char phase;  // 'I'nput, 'U'pdate, 'R'ender
+    int id;
+};
+
+namespace game_run {
+
+inline std::vector<HandlerCall> calls;
+inline int frame = 0;
+inline bool hooked = false;
+inline int max_frames = 30;
+inline std::function<void(HeadlessHge&, int)> script;
+inline platform::DesktopMetrics desktop;
+
+inline bool FixedDesktop(platform::DesktopMetrics& out) {
+    out = desktop;
+    return true;
+}
+
+// The first handler call of a run (window 13's input in frame 0) hooks the script in.
+inline void HookScript() {
+    if (hooked) return;
+    hooked = true;
+    HeadlessHge* hge = GetHeadlessHge();
+    if (!hge) return;
+    hge->SetMaxFrames(max_frames);
+    hge->SetBeforeFrame([](int f) {
+        frame = f;
+        if (script) script(*GetHeadlessHge(), f);
+    });
+}
+
+template <int Id, char Phase>
+void Record() {
+    HookScript();
+    calls.push_back({frame, Phase, Id});
+}
+
+template <int... Ids>
+void InstallRecorders(std::integer_sequence<int, Ids...>) {
+    ((WindowHandlersOf(Ids) = WindowHandlers{&Record<Ids, 'I'>, &Record<Ids, 'U'>, &Record<Ids, 'R'>}), ...);
+}
+
+using WindowIds = std::integer_sequence<int, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21,
+                                        22, 23, 24, 25, 28, 30, 31, 32, 33, 35, 36, 44, 47, 48, 49, 50, 59, 60>;
+
+}  // namespace game_run
+
+class GameRunTest : public ::testing::Test {
+protected:
+    using Script = std::function<void(HeadlessHge& hge, int frame)>;
+
+    void SetUp() override {
+        old_cwd_ = std::filesystem::current_path();
+        root_.Write("program/z_title.lua", "TITLE = { title = 'Veldra test', version = '1.0', copyright = 'c' }\n");
+        root_.Write("program/z_engine.lua", "ENGINE_READY = true\n");
+        std::filesystem::create_directories(root_.Path() / "run");
+        std::filesystem::create_directories(root_.Path() / "tmp");
+        env_.Set("XDG_DATA_HOME", Path("xdg"));
+        env_.Set("XDG_RUNTIME_DIR", Path("run"));
+        env_.Set("HOME", Path("home"));
+        env_.Set("TMPDIR", Path("tmp"));
+        SetHeadlessProgramFolder(Path("program") + "/");
+        ResetEngine();
+        InstallHgeBackend(&HeadlessBackend());
+        EngineConfig::SetDefaults();
+        z_engine::Lua::Instance().DoString("CONFIG = nil");
+
+        // The game's globals live for the whole process; each run starts them fresh.
+        Dispatch = GameDispatchState{};
+        for (KeyBinding* k : {&key_click, &key_any, &key_escape, &key_screenshot, &key_screen_log}) k->Clear();
+        GameLog::SetEnabled(false);
+        LevelOverlayFlag = LevelViewModeFlag = false;
+        LevelGoalFlags[0] = LevelGoalFlags[1] = false;
+        A35_Dismissed = false;
+        WindowRegistry::Init();
+
+        game_run::calls.clear();
+        game_run::frame = 0;
+        game_run::hooked = false;
+        game_run::script = nullptr;
+        SetDesktop(1920, 1080, 1920, 1040);
+        platform::SetDesktopQuery(&game_run::FixedDesktop);
+        game_run::InstallRecorders(game_run::WindowIds{});
+    }
+
+    void TearDown() override {
+        ResetWindowHandlers();
+        platform::SetDesktopQuery(nullptr);
+        game_run::script = nullptr;
+        ResetEngine();
+        SetHeadlessProgramFolder("");
+        std::filesystem::current_path(old_cwd_);
+    }
+
+    // GameMain's result. The loop ends when the script asks for the exit or after max_frames.
+    int Run(Script script, int max_frames = 30) {
+        game_run::script = std::move(script);
+        game_run::max_frames = max_frames;
+        return GameMain();
+    }
+
+    // The window ids whose handler of the phase ran in the frame, in call order.
+    static std::vector<int> Calls(int frame, char phase) {
+        std::vector<int> ids;
+        for (const HandlerCall& c : game_run::calls)
+            if (c.frame == frame && c.phase == phase) ids.push_back(c.id);
+        return ids;
+    }
+    static const std::vector<HandlerCall>& AllCalls() { return game_run::calls; }
+
+    static void SetDesktop(int desktop_w, int desktop_h, int work_w, int work_h) {
+        game_run::desktop = {desktop_w, desktop_h, work_w, work_h};
+    }
+    std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
+    std::string UserFolder() const {
+        return Path("xdg/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX");
+    }
+    std::string UserFile(const std::string& name) const { return UserFolder() + "/" + name; }
+    void WriteUserFile(const std::string& name, const std::string& text) const {
+        root_.Write(std::filesystem::relative(UserFile(name), root_.Path()).string(), text);
+    }
+    std::string ReadUserFile(const std::string& name) const {
+        return root_.Read(std::filesystem::relative(UserFile(name), root_.Path()).string());
+    }
+
+    TempDir root_;
+    ScopedEnv env_;
+
+private:
+    std::filesystem::path old_cwd_;
+};
+
+}  // namespace ztest
