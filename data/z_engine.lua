@@ -132,8 +132,8 @@ GUI.gui_edit = { type = 5, name = "gui_edit", width = 240, height = 32, max_widt
   node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 -- End of GUI elements.
 
--- Particles: the engine's particle sprites, drawn by tools/make_particles.py. An emitter whose
--- entry names no sprite draws "default_image".
+-- Particles: the engine's particle sprites, drawn by tools/make_particles.py. "default_image" is
+-- the sprite of an emitter made without a "PS" entry.
 TEXTURES.particles = { file = "particles.png" }
 IMAGES.default_image = { tex = "particles", x = 0, y = 0, w = 32, h = 32, hot_spot = {16, 16}, blend_mode = 2 }
 IMAGES.ps_sparkle = { tex = "particles", x = 32, y = 0, w = 32, h = 32, hot_spot = {16, 16}, blend_mode = 2 }
