@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(SmallAndPortrait, FullScreenOnlyTest,
 TEST_F(GameEntryTest, RefusedSecondInstanceRunsNoGameCodeAndWritesNoSave) {
     std::filesystem::create_directories(UserFolder());
     platform::InstanceLock other;
-    ASSERT_EQ(other.Acquire(platform::UserRuntimeFolder(), "QuillonGames.VeldraRising_Tome2_GX"),
+    ASSERT_EQ(other.Acquire(UserFolder(), platform::UserRuntimeFolder(), "QuillonGames.VeldraRising_Tome2_GX"),
               platform::InstanceLock::Result::Acquired);
     GameLog::SetEnabled(true);
     EXPECT_EQ(Run([](HeadlessHge&, int) { EngineCore::RequestExit(); }), 0);  // not a failed start
