@@ -1,9 +1,9 @@
 #include "game/app/options.h"
 
-#include <string>
+#include <boost/format.hpp>
 
-#include "engine/core/z_fstreams.h"
-#include "engine/core/z_platform.h"
+#include "engine/core/z_lua.h"
+#include "game/app/save_file.h"
 
 GameOptionsState GameOptions;
 
@@ -18,19 +18,45 @@ int MouseStep(float speed) {
     return 1;
 }
 
+void ReadVolume(const SaveData& data, const char* key, int& out) {
+    const LuaRef v = data.Global(key);
+    if (v.IsNil()) return;
+    const int value = v.ToInt();
+    if (value >= 0 && value <= 100) out = value;
+}
+
 }  // namespace
 
 void SetOptionDefaults() { GameOptions = GameOptionsState{}; }
 
-void SaveOptions() {
-    z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
-    if (!fs) return;
-    std::string text = "mouse_sen = " + std::to_string(MouseStep(GameOptions.mouse_speed)) + ";\n";
-    text += "sound_volume = " + std::to_string(GameOptions.sound_volume) + ";\n";
-    text += "music_volume = " + std::to_string(GameOptions.music_volume) + ";\n";
-    text += "ambient_volume = " + std::to_string(GameOptions.ambient_volume) + ";\n";
+std::string OptionsText() {
+    std::string text = (boost::format("mouse_sen = %1%;\n") % MouseStep(GameOptions.mouse_speed)).str();
+    text += (boost::format("sound_volume = %1%;\n") % GameOptions.sound_volume).str();
+    text += (boost::format("music_volume = %1%;\n") % GameOptions.music_volume).str();
+    text += (boost::format("ambient_volume = %1%;\n") % GameOptions.ambient_volume).str();
     text += std::string("is_cursor_system = ") + (GameOptions.system_cursor ? "true" : "false") + ";\n";
-    (void)z_engine::WriteFileAtomic(fs->FullPath(L"options.lua"), text);
+    return text;
 }
 
-void LoadOptions() {}
+void SaveOptions() { SaveFile::Write(L"options.lua", OptionsText()); }
+
+void LoadOptions() {
+    SaveData data = LoadSaveData(L"options.lua");
+    if (!data.Ok()) {
+        SaveFile::SetAside(L"options.lua");
+        return;
+    }
+    try {
+        const LuaRef sen = data.Global("mouse_sen");
+        if (!sen.IsNil()) {
+            const int step = sen.ToInt();
+            if (step >= 1 && step <= 10) GameOptions.mouse_speed = kMouseSpeeds[step - 1];
+        }
+        ReadVolume(data, "sound_volume", GameOptions.sound_volume);
+        ReadVolume(data, "music_volume", GameOptions.music_volume);
+        ReadVolume(data, "ambient_volume", GameOptions.ambient_volume);
+        const LuaRef cursor = data.Global("is_cursor_system");
+        GameOptions.system_cursor = cursor.IsNil() ? true : cursor.ToBool();
+    } catch (const z_engine::Lua::Error&) {
+    }
+}

@@ -2,6 +2,8 @@
 // written once at exit.
 #pragma once
 
+#include <string>
+
 struct GameOptionsState {
     int sound_volume = 50;
     int music_volume = 50;
@@ -13,7 +15,10 @@ struct GameOptionsState {
 extern GameOptionsState GameOptions;
 
 void SetOptionDefaults();
-// Replaces "options.lua" whole; a failed write keeps the old file and is not reported.
+// Replaces "options.lua" whole (atomically, the previous copy kept as a backup).
 void SaveOptions();
-// Reading the file is not built yet: the options keep their values.
+// Reads "options.lua" over the current values; a key that is missing, of the wrong type or out of
+// range is ignored. A file that does not load is set aside and changes nothing.
 void LoadOptions();
+// The text SaveOptions writes.
+std::string OptionsText();

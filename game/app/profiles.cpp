@@ -1,4 +1,0 @@
-#include "game/app/profiles.h"
-
-void SaveProfileList() {}
-void SaveProfile() {}

@@ -1,0 +1,41 @@
+// The game's save files in the user-data folder ("options.lua", "profile_list.lua",
+// "profile_%1%.lua"): written whole and atomically with the previous copy kept as a backup, read
+// back as plain data in a state of their own, and set aside (never overwritten) when broken.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/z_lua.h"
+
+namespace SaveFile {
+
+std::wstring PathOf(const std::wstring& name);
+bool Exists(const std::wstring& name);
+// Replaces the file atomically; the copy it replaces is kept as name + ".bak". A failure is
+// logged and leaves the old file as it was.
+bool Write(const std::wstring& name, const std::string& text);
+// Deletes the file and its backup; false when there was no file.
+bool Remove(const std::wstring& name);
+// Moves a file that does not load to name + ".bad" (the latest one kept), so that the next save
+// cannot overwrite what may still be recovered by hand.
+void SetAside(const std::wstring& name);
+// Puts the backup in the file's place; false when there is none.
+bool RestoreBackup(const std::wstring& name);
+
+}  // namespace SaveFile
+
+// A save file run as plain data; its globals are read through Global while the object lives.
+class SaveData {
+public:
+    bool Ok() const { return ok_; }
+    // A global of the file (a reference to nil when it is missing or the file did not load).
+    LuaRef Global(const std::string& name) const;
+
+private:
+    friend SaveData LoadSaveData(const std::wstring& name);
+    std::shared_ptr<z_engine::Lua> state_;
+    bool ok_ = false;
+};
+
+SaveData LoadSaveData(const std::wstring& name);

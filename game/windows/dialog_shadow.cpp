@@ -1,0 +1,3 @@
+#include "game/windows/dialog_shadow.h"
+
+bool DialogShadowFlag = false;
