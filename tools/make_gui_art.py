@@ -184,6 +184,7 @@ TEXTURES.gui = {{ file = "gui/gui.png", group = "gui" }}
 NODES.nt_gui_button = {{ type = 4, font = "nt_bold", h_al = 1, v_al = 1, node_data = {{ x = 0, y = -3, hscale = 1, vscale = 1, color = {{ 255, 90, 40, 0 }} }} }}
 NODES.nt_gui_label = {{ type = 4, font = "nt_main", h_al = 0, v_al = 1, node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 NODES.nt_gui_field = {{ type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 40, 40, 60 }} }} }}
+NODES.nt_gui_none = {{ type = 4, font = "nt_small", node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 NODES.gui_nothing = {{ type = 0, node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 FX.gui_show = {{ stopflags = 1, lifetime = 150, pos = {{ 0, 0, 0, 0 }}, color_a = {{ data = {{ 0, 0, 0, 150, 255, 255 }} }} }}
 FX.gui_hide = {{ stopflags = 1, lifetime = 150, pos = {{ 0, 0, 0, 0 }}, color_a = {{ data = {{ 0, 255, 255, 150, 0, 0 }} }} }}
@@ -200,11 +201,13 @@ GUI.gui_button = {{ type = 1, name = "gui_button", width = 196, height = 48,
   node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 GUI.gui_check_off = {{ type = 1, name = "gui_check_off", width = 32, height = 32,
   normal_visual = "gui_check_off", cover_visual = "gui_nothing", pressed_visual = "gui_check_off",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
   fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
   fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
   node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 GUI.gui_check_on = {{ type = 1, name = "gui_check_on", width = 32, height = 32,
   normal_visual = "gui_check_on", cover_visual = "gui_nothing", pressed_visual = "gui_check_on",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
   fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
   fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
   node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
@@ -215,6 +218,7 @@ GUI.gui_check_box = {{ type = 4, name = "gui_check_box", width = 32, height = 32
   node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 GUI.gui_knob = {{ type = 1, name = "gui_knob", width = 28, height = 28,
   normal_visual = "gui_knob", cover_visual = "gui_nothing", pressed_visual = "gui_knob",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
   fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
   fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
   node_data = {{ x = 0, y = -1, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
@@ -222,11 +226,13 @@ GUI.gui_slider = {{ type = 3, name = "gui_slider", button = "gui_knob", backgrou
   width = 200, min_value = 0, max_value = 100, node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 GUI.gui_arrow_left = {{ type = 1, name = "gui_arrow_left", width = 28, height = 36,
   normal_visual = "gui_arrow_left", cover_visual = "gui_nothing", pressed_visual = "gui_arrow_left",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
   fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
   fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
   node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}
 GUI.gui_arrow_right = {{ type = 1, name = "gui_arrow_right", width = 28, height = 36,
   normal_visual = "gui_arrow_right", cover_visual = "gui_nothing", pressed_visual = "gui_arrow_right",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
   fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
   fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
   node_data = {{ x = 0, y = 0, hscale = 1, vscale = 1, color = {{ 255, 255, 255, 255 }} }} }}

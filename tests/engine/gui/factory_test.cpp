@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/gui/z_gui_factory.h"
 #include "engine/gui/z_gui_menu.h"
 #include "engine/gui/z_gui_value.h"
+#include "engine/resources/z_fnt.h"
+#include "engine/resources/z_texture.h"
 #include "tests/engine/gui/gui_fixture.h"
 
 using z_engine::NodePtr;
@@ -180,6 +183,53 @@ TEST_F(GuiFactoryTest, ADisabledElementDoesNothingAndKeepsItsCursorPushed) {
     Step(e, 0, 0, false);
     EXPECT_FALSE(AsElement(e).IsCovered());
     EXPECT_EQ(CM::GetStackSize(), stack - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's own descriptors in data/z_engine.lua.
+class ShippedGuiTest : public ztest::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        cwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(ZE_TEST_DATA_DIR);  // texture files are named from here
+        z_engine::InitTextures();
+        z_engine::ClearFonts();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(cwd_);
+        z_engine::ClearFonts();
+        RunLua("TEXTURES = nil FONTS = nil GUI = nil CURSOR = nil SOUNDS = nil PS = nil");
+        SceneTest::TearDown();
+    }
+    std::filesystem::path cwd_;
+};
+
+TEST_F(ShippedGuiTest, EveryShippedElementBuildsAndReactsWithoutALogLine) {
+    ASSERT_EQ(z_engine::Lua::Instance().DoFile("z_engine.lua"), 0) << LogText();
+    z_engine::LoadTextureDescriptors();
+    const std::vector<std::string> names = z_engine::Lua::Instance().GetGlobal("GUI").Keys();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const NodePtr e = z_engine::GuiFactory::Instance().GetElement(name);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(static_cast<Gui::Element&>(*e).GetName(), name);
+        e->UpdateTransform(true);
+        // Over it, pressed, released and away again: every effect it names is loaded.
+        for (const bool over : {true, true, true, true, false, false}) {
+            Hge().SetMouse(over ? 0.0f : 900.0f, 0);
+            Hge().StepFrame();
+            InputState::Update();
+            static_cast<Gui::Element&>(*e).UpdateElement();
+            e->Tick(true);
+            e->UpdateTransform(true);
+        }
+    }
+    EXPECT_TRUE(LogText().empty()) << LogText();
 }
 
 }  // namespace
