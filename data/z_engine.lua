@@ -158,3 +158,76 @@ CURSOR.cursor_hand = { node = "n_cursor_hand", system_icon = "hand" }
 SOUNDS.menu_cover = { "sounds/menu_cover.wav", 0, false, 100 }
 SOUNDS.menu_click = { "sounds/menu_click.wav", 0, false, 100 }
 -- End of cursors and interface sounds.
+
+-- Award pop-up: shown over every screen when an award is unlocked.
+NODES.a25_info_main = { type = 0, node_data = { x = 512, y = 43, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.a25_info_back = { type = 1, image = "gui_field", node_data = { x = 0, y = 0, z = 0, hscale = 1.6, vscale = 2, color = { 255, 255, 255, 230 } } }
+NODES.a25_info_icon = { type = 0, node_data = { x = -160, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.nt_a25_info_title_1 = { type = 4, font = "nt_bold", h_al = 0, v_al = 1, w = 300, node_data = { x = -130, y = -18, z = -1, hscale = 1, vscale = 1, color = { 255, 230, 150, 255 } } }
+NODES.nt_a25_info_title_2 = { type = 4, font = "nt_bold", h_al = 0, v_al = 1, w = 300, node_data = { x = -130, y = -18, z = -1, hscale = 0.85, vscale = 0.85, color = { 255, 230, 150, 255 } } }
+NODES.nt_a25_info_title_3 = { type = 4, font = "nt_main", h_al = 0, v_al = 1, w = 300, node_data = { x = -130, y = -18, z = -1, hscale = 1, vscale = 1, color = { 255, 230, 150, 255 } } }
+NODES.nt_a25_info_title_4 = { type = 4, font = "nt_main", h_al = 0, v_al = 1, w = 300, node_data = { x = -130, y = -18, z = -1, hscale = 0.85, vscale = 0.85, color = { 255, 230, 150, 255 } } }
+NODES.nt_a25_info_desc_1 = { type = 4, font = "nt_small", h_al = 0, v_al = 1, w = 300, node_data = { x = -130, y = 12, z = -1, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.nt_a25_info_desc_2 = { type = 4, font = "nt_small", h_al = 0, v_al = 1, w = 300, node_data = { x = -130, y = 12, z = -1, hscale = 0.9, vscale = 0.9, color = { 255, 255, 255, 255 } } }
+NODES.nt_a25_info_desc_3 = { type = 4, font = "nt_small", h_al = 0, v_al = 1, w = 300, node_data = { x = -130, y = 12, z = -1, hscale = 0.8, vscale = 0.8, color = { 255, 255, 255, 255 } } }
+FX.a25_info_show = { stopflags = 1, lifetime = 4000, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 0, 0, 400, 255, 255, 3500, 255, 255, 4000, 0, 0 } } }
+FX.a25_info_show2 = { stopflags = 1, lifetime = 4000, pos = { 0, 60, 0, 60 }, color_a = { data = { 0, 0, 0, 400, 255, 255, 3500, 255, 255, 4000, 0, 0 } } }
+SOUNDS.a25_info_show = { "sounds/menu_click.wav", 0, false, 100 }
+for _, key in ipairs({ "chip_1", "chip_2", "chip_3", "level_coins", "chain_coins", "chain_long", "monolith_1", "monolith_2", "monolith_3", "level_fast", "level_red", "trans_1", "trans_2", "trans_3", "coin_1", "coin_2", "coin_3", "bomb_1", "bomb_2", "bomb_3", "shell_1", "chain_1", "chain_2", "chain_3", "cloud_1", "cloud_2", "hero_1", "hero_2", "hero_3", "nozeus_1", "nozeus_2", "nozeus_3", "helios_gold_1", "helios_gold_2", "helios_gold_3", "helios_one_1", "helios_one_2", "helios_one_3", "halftime_1", "halftime_2", "halftime_3", "hardtime_1", "hardtime_2", "hardtime_3", "playtime_1", "playtime_2", "puzzle_1", "puzzle_2", "puzzle_3", "level_1", "level_2", "done" }) do
+  NODES["a25_xicon_" .. key .. "_a"] = { type = 1, image = "ps_sparkle", node_data = { x = 0, y = 0, z = -1, hscale = 1.5, vscale = 1.5, color = { 255, 220, 120, 255 } } }
+end
+texts.a25_treasures = { award_texts = {
+  chip_1 = { "Chip Breaker I", "Destroy 3000 chips." },
+  chip_2 = { "Chip Breaker II", "Destroy 40000 chips." },
+  chip_3 = { "Chip Breaker III", "Destroy 80000 chips." },
+  level_coins = { "Coin Keeper", "Collect 80 coins in one level." },
+  chain_coins = { "Golden Chain", "Take 15 coins in one chain." },
+  chain_long = { "Long Chain", "Make a chain of 25 pieces." },
+  monolith_1 = { "Stone Cutter I", "Break 50 monoliths." },
+  monolith_2 = { "Stone Cutter II", "Break 2000 monoliths." },
+  monolith_3 = { "Stone Cutter III", "Break 10000 monoliths." },
+  level_fast = { "Quick Hands", "Win a timed level in 30 seconds or less." },
+  level_red = { "Last Second", "Win a timed level with the clock in the red." },
+  trans_1 = { "Traveller I", "Use 10 passages between fields." },
+  trans_2 = { "Traveller II", "Use 100 passages between fields." },
+  trans_3 = { "Traveller III", "Use 300 passages between fields." },
+  coin_1 = { "Treasurer I", "Collect 300 coins." },
+  coin_2 = { "Treasurer II", "Collect 2000 coins." },
+  coin_3 = { "Treasurer III", "Collect 8000 coins." },
+  bomb_1 = { "Blaster I", "Set off 30 bombs and lightnings." },
+  bomb_2 = { "Blaster II", "Set off 500 bombs and lightnings." },
+  bomb_3 = { "Blaster III", "Set off 3000 bombs and lightnings." },
+  shell_1 = { "Seal Finder I", "Collect all 84 seals of the first collection." },
+  chain_1 = { "Chain Maker I", "Make 1000 chains." },
+  chain_2 = { "Chain Maker II", "Make 5000 chains." },
+  chain_3 = { "Chain Maker III", "Make 15000 chains." },
+  cloud_1 = { "Clear Skies I", "Blow away 2000 clouds." },
+  cloud_2 = { "Clear Skies II", "Blow away 5000 clouds." },
+  hero_1 = { "Hero's Call I", "Use hero powers 50 times." },
+  hero_2 = { "Hero's Call II", "Use hero powers 1000 times." },
+  hero_3 = { "Hero's Call III", "Use hero powers 4000 times." },
+  nozeus_1 = { "On Your Own I", "Win 20 levels without the first hero's power." },
+  nozeus_2 = { "On Your Own II", "Win 40 levels without the first hero's power." },
+  nozeus_3 = { "On Your Own III", "Win 80 levels without the first hero's power." },
+  helios_gold_1 = { "Sun Gold I", "Gather 4000 gold in bonus levels." },
+  helios_gold_2 = { "Sun Gold II", "Gather 7000 gold in bonus levels." },
+  helios_gold_3 = { "Sun Gold III", "Gather 12000 gold in bonus levels." },
+  helios_one_1 = { "Sun Hoard I", "Earn 1000 gold in one bonus level." },
+  helios_one_2 = { "Sun Hoard II", "Earn 2000 gold in one bonus level." },
+  helios_one_3 = { "Sun Hoard III", "Earn 3000 gold in one bonus level." },
+  halftime_1 = { "Swift I", "Win 30 levels in gold time." },
+  halftime_2 = { "Swift II", "Win 70 levels in gold time." },
+  halftime_3 = { "Swift III", "Win 100 levels in gold time." },
+  hardtime_1 = { "Swift and Bold I", "Win 20 levels in gold time on the hard difficulty." },
+  hardtime_2 = { "Swift and Bold II", "Win 60 levels in gold time on the hard difficulty." },
+  hardtime_3 = { "Swift and Bold III", "Win 90 levels in gold time on the hard difficulty." },
+  playtime_1 = { "Devoted I", "Play for 500 minutes." },
+  playtime_2 = { "Devoted II", "Play for 1500 minutes." },
+  puzzle_1 = { "Puzzle Solver I", "Complete 3 puzzle levels." },
+  puzzle_2 = { "Puzzle Solver II", "Complete 6 puzzle levels." },
+  puzzle_3 = { "Puzzle Solver III", "Complete 9 puzzle levels." },
+  level_1 = { "Marathon I", "Win 20 levels in one sitting." },
+  level_2 = { "Marathon II", "Win 40 levels in one sitting." },
+  done = { "Journey's End", "Finish the game." },
+} }
+-- End of the award pop-up.
