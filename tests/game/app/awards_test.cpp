@@ -35,13 +35,18 @@ protected:
         ProfileList.name[0] = "Ann";
         ProfileList.slot[0] = 0;
         ProfileList.active_num = 0;
-        ResetProfileState();
-        SetAwardThresholds();
+        Fresh();
         AwardPopup::node.reset();
         AwardPopup::sounds_queued = 0;
         Dispatch.focus_lost = false;
         ScreenLog::Clear();
         CountPlayTime();  // a new frame: no award sound queued yet
+    }
+    // A fresh profile and run counters.
+    static void Fresh() {
+        ResetProfileState();
+        SetAwardThresholds();
+        AwardPopup::sounds_queued = 0;
     }
     void TearDown() override {
         AwardPopup::node.reset();
@@ -91,7 +96,7 @@ TEST_F(AwardsTest, ChannelsCombineByTheirRules) {
         {6, {5000}, 5000, {}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Fresh();
         for (int v : c.values) AddStat(c.channel, v);
         EXPECT_EQ(Stat(c.channel), c.total) << c.channel;
         int count = 0;

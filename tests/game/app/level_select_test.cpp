@@ -22,6 +22,10 @@ protected:
         ProfileList.name[0] = "Ann";
         ProfileList.slot[0] = 0;
         ProfileList.active_num = 0;
+        Fresh();
+    }
+    // Every progress record and choice back at its start, as a new run of a case needs.
+    static void Fresh() {
         ResetProfileState();
         SetAwardThresholds();
         LevelChoice = LevelChoiceState{};
@@ -71,7 +75,7 @@ TEST_F(LevelSelectTest, EachSourceFillsTheCurrentLevelFromItsRecord) {
     };
     for (const SelectCase& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        Fresh();
         PlayerProfile.last_played_level = 7;
         c.choose();
         SelectCurrentLevel();
