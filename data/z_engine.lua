@@ -159,10 +159,6 @@ SOUNDS.menu_cover = { "sounds/menu_cover.wav", 0, false, 100 }
 SOUNDS.menu_click = { "sounds/menu_click.wav", 0, false, 100 }
 -- End of cursors and interface sounds.
 
--- Game frame: the cursors the frame hands to the cursor manager (system pointer shapes; the
--- custom form shows an empty node until cursor art exists), and the frame-rate read-out.
-NODES.cursor_none = { id = "cursor_none" }
-CURSOR.cursor_menu = { node = "cursor_none", system_icon = "arrow" }
-CURSOR.cursor_hand = { node = "cursor_none", system_icon = "hand" }
+-- Game frame: the frame-rate read-out.
 NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text = "", layer = 20000,
   node_data = { x = 8, y = 8, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
