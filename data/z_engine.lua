@@ -49,3 +49,17 @@ TEXTURES.particles = { file = "particles.png" }
 IMAGES.default_image = { tex = "particles", x = 0, y = 0, w = 32, h = 32, hot_spot = {16, 16}, blend_mode = 2 }
 IMAGES.ps_sparkle = { tex = "particles", x = 32, y = 0, w = 32, h = 32, hot_spot = {16, 16}, blend_mode = 2 }
 IMAGES.ps_puff = { tex = "particles", x = 64, y = 0, w = 32, h = 32, hot_spot = {16, 16}, blend_mode = 2 }
+
+-- Cursors and interface sounds: art by tools/make_cursors, sounds by tools/make_sounds.
+TEXTURES.cursors = { file = "cursors/cursors.png", group = "cursors" }
+IMAGES.cursor_arrow = { tex = "cursors", x = 0, y = 0, w = 32, h = 32, hot_spot = { 1, 1 }, blend_mode = 2 }
+IMAGES.cursor_hand = { tex = "cursors", x = 32, y = 0, w = 32, h = 32, hot_spot = { 13, 2 }, blend_mode = 2 }
+NODES.n_cursor_arrow = { type = 1, id = "cursor_arrow", image = "cursor_arrow",
+  node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.n_cursor_hand = { type = 1, id = "cursor_hand", image = "cursor_hand",
+  node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+CURSOR.cursor_menu = { node = "n_cursor_arrow", system_icon = "arrow" }
+CURSOR.cursor_hand = { node = "n_cursor_hand", system_icon = "hand" }
+SOUNDS.menu_cover = { "sounds/menu_cover.wav", 0, false, 100 }
+SOUNDS.menu_click = { "sounds/menu_click.wav", 0, false, 100 }
+-- End of cursors and interface sounds.
