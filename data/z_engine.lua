@@ -231,3 +231,6 @@ texts.a25_treasures = { award_texts = {
   done = { "Journey's End", "Finish the game." },
 } }
 -- End of the award pop-up.
+-- Game frame: the frame-rate read-out.
+NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text = "", layer = 20000,
+  node_data = { x = 8, y = 8, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
