@@ -158,3 +158,7 @@ CURSOR.cursor_hand = { node = "n_cursor_hand", system_icon = "hand" }
 SOUNDS.menu_cover = { "sounds/menu_cover.wav", 0, false, 100 }
 SOUNDS.menu_click = { "sounds/menu_click.wav", 0, false, 100 }
 -- End of cursors and interface sounds.
+
+-- Game frame: the frame-rate read-out.
+NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text = "", layer = 20000,
+  node_data = { x = 8, y = 8, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
