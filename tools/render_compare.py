@@ -1,6 +1,7 @@
 """Runs the side-by-side sprite programs in alternating rounds and prints the ratios of the
-engine's frames per second to each other program's, as median and range. Started by
-tools/render-compare inside one Xvfb."""
+engine's frames per second to each other program's, as median and range: per second of wall
+time, and per second of the processes' processor time (what a frame costs, which other work on
+a busy machine disturbs far less). Started by tools/render-compare inside one Xvfb."""
 import argparse
 import statistics
 import subprocess
@@ -12,10 +13,12 @@ WORKLOADS = [("2,000 sprites, one texture", 2000, 1),
 
 
 def fps(command, seconds):
+    """(frames per wall second, frames per processor second) of one run."""
     out = subprocess.run(command + [str(seconds)], capture_output=True, text=True, timeout=seconds * 20 + 60)
     for line in out.stdout.splitlines():
-        if line.startswith("fps "):
-            return float(line.split()[1])
+        words = line.split()
+        if len(words) == 4 and words[0] == "fps" and words[2] == "cpufps":
+            return float(words[1]), float(words[3])
     sys.exit("no frame rate from %s:\n%s%s" % (" ".join(command), out.stdout, out.stderr))
 
 
@@ -42,21 +45,22 @@ def main():
         print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr, flush=True)
 
     others = [("ceiling", "vs raw OpenGL 3.3 (ceiling)"), ("love", "vs Lua 2D engine"), ("sfml", "vs C++ 2D library")]
-    print("\nEngine frames per second over the other's, median (range) of %d rounds:\n" % args.rounds)
-    print("| workload | " + " | ".join(o[1] for o in others) + " |")
-    print("|---|" + "---|" * len(others))
-    for title, _, _ in WORKLOADS:
-        cells = []
-        for other, _ in others:
-            ratios = [e / o for e, o in zip(results[(title, "engine")], results[(title, other)])]
-            cells.append("%.2f (%.2f-%.2f)" % (statistics.median(ratios), min(ratios), max(ratios)))
-        print("| %s | %s |" % (title, " | ".join(cells)))
-    print("\nFrames per second, median:\n")
-    print("| workload | " + " | ".join(names) + " |")
-    print("|---|" + "---|" * len(names))
-    for title, _, _ in WORKLOADS:
-        print("| %s | %s |" % (title, " | ".join("%.1f" % statistics.median(results[(title, p)]) for p in names)))
-
+    for index, measure in ((0, "wall time"), (1, "processor time")):
+        print("\nEngine frames per second of %s over the other's, median (range) of %d rounds:\n" % (measure, args.rounds))
+        print("| workload | " + " | ".join(o[1] for o in others) + " |")
+        print("|---|" + "---|" * len(others))
+        for title, _, _ in WORKLOADS:
+            cells = []
+            for other, _ in others:
+                ratios = [e[index] / o[index] for e, o in zip(results[(title, "engine")], results[(title, other)])]
+                cells.append("%.2f (%.2f-%.2f)" % (statistics.median(ratios), min(ratios), max(ratios)))
+            print("| %s | %s |" % (title, " | ".join(cells)))
+        print("\nFrames per second of %s, median:\n" % measure)
+        print("| workload | " + " | ".join(names) + " |")
+        print("|---|" + "---|" * len(names))
+        for title, _, _ in WORKLOADS:
+            print("| %s | %s |" % (title, " | ".join(
+                "%.1f" % statistics.median(r[index] for r in results[(title, p)]) for p in names)))
 
 if __name__ == "__main__":
     main()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace render_compare {
@@ -67,7 +68,9 @@ inline std::vector<std::uint32_t> TextureTexels(int t) {
     return texels;
 }
 
-// Counts frames: a warm-up second, then `seconds` measured; prints "fps <n>" at the end.
+// Counts frames: a warm-up second, then `seconds` measured. Prints "fps <n> cpufps <m>": frames
+// per second of wall time, and per second of the process's processor time (every thread of the
+// driver's included), which a busy machine disturbs far less.
 class FrameCounter {
 public:
     explicit FrameCounter(double seconds) : seconds_(seconds), start_(Clock::now()) {}
@@ -78,23 +81,28 @@ public:
             if (std::chrono::duration<double>(now - start_).count() >= 1.0) {
                 measuring_ = true;
                 start_ = now;
+                cpu_start_ = std::clock();
                 frames_ = 0;
             }
             return true;
         }
         ++frames_;
         elapsed_ = std::chrono::duration<double>(now - start_).count();
+        cpu_ = static_cast<double>(std::clock() - cpu_start_) / CLOCKS_PER_SEC;
         return elapsed_ < seconds_;
     }
-    void Print() const { std::printf("fps %.2f\n", elapsed_ > 0 ? frames_ / elapsed_ : 0.0); }
+    void Print() const {
+        std::printf("fps %.2f cpufps %.2f\n", elapsed_ > 0 ? frames_ / elapsed_ : 0.0, cpu_ > 0 ? frames_ / cpu_ : 0.0);
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
     double seconds_;
     Clock::time_point start_;
+    std::clock_t cpu_start_ = 0;
     bool measuring_ = false;
     long frames_ = 0;
-    double elapsed_ = 0;
+    double elapsed_ = 0, cpu_ = 0;
 };
 
 }  // namespace render_compare

@@ -12,6 +12,8 @@
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
 #include "engine/fx/z_algorithm_registry.h"
+#include "engine/particles/z_factory_lua.h"
+#include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_cursor.h"
@@ -191,6 +193,9 @@ bool Init(HWND parent) {
     // Later subsystems (particles, fonts) start here, each after the ones it draws on.
     // Text and distortion algorithms by name, for the nodes' "algorithm" tables.
     z_engine::RegisterAlgorithms();
+    // Emitter and affector types by name, for the particle templates of "PS".
+    z_engine::RegisterEmitterTypes();
+    z_engine::RegisterAffectorTypes();
     z_engine::TextNode::SetLineBreakMode(1);  // lines break at white space only
     return true;
 }
@@ -207,6 +212,7 @@ void Shutdown() {
     if (!ctx.hge) return;
     // The running instance owns "config.lua"; a refused start must not overwrite it.
     if (!g.instance_refused) EngineConfig::Save();
+    ParticleTemplateManager::Clear();
     z_engine::ResourceManager::UnloadAll();
     z_engine::CursorManager::Release();
     z_engine::SoundManager::Release();
@@ -227,7 +233,7 @@ void RequestExit() { g.exit_request = true; }
 
 bool AnotherInstanceRuns() { return g.another_instance; }
 
-void LoadParticleTemplates() {}
+void LoadParticleTemplates() { ParticleTemplateManager::LoadTemplates(); }
 
 void SetFullscreen(bool full) {
     if (!ctx.hge) return;

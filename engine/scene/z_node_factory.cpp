@@ -6,6 +6,7 @@
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_distortion_node.h"
 #include "engine/scene/z_lightning_node.h"
+#include "engine/scene/z_ps_node.h"
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
 
@@ -27,6 +28,7 @@ NodeFactory::NodeFactory() {
     RegisterNode(BasicNode::kTypeId, &Make<BasicNode>);
     RegisterNode(SpriteNode::kTypeId, &Make<SpriteNode>);
     RegisterNode(AnimNode::kTypeId, &Make<AnimNode>);
+    RegisterNode(PSNode::kTypeId, &Make<PSNode>);
     RegisterNode(TextNode::kTypeId, &Make<TextNode>);
     RegisterNode(DistortionNode::kTypeId, &Make<DistortionNode>);
     RegisterNode(LightningNode::kTypeId, &Make<LightningNode>);

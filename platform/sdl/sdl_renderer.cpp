@@ -158,7 +158,7 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
 
     bool linked = false;
     for (const bool indexed : {true, false}) {
-        if (indexed && !ShadesEachPrimitiveApart(gl_)) continue;
+        if (indexed && (pick_ == UnitPick::kBranches || !ShadesEachPrimitiveApart(gl_))) continue;
         if (program_) gl_.DeleteProgram(program_);
         program_ = 0;
         linked = LinkProgram(gl_, FragmentShader(unit_count_, indexed).c_str(), program_, error);

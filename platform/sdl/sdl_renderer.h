@@ -45,7 +45,12 @@ public:
     // Texture units a batch may use at most (fewer when the driver has fewer).
     static constexpr int kMaxUnits = 16;
 
-    explicit GlRenderer(const GlApi& gl) : gl_(gl) {}
+    // How a fragment finds its vertex's texture unit: indexing the sampler array where the driver
+    // allows it (Mesa's software rasteriser), else one branch per unit; or branches whatever the
+    // driver.
+    enum class UnitPick { kBest, kBranches };
+
+    explicit GlRenderer(const GlApi& gl, UnitPick pick = UnitPick::kBest) : gl_(gl), pick_(pick) {}
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -101,6 +106,7 @@ private:
     void ApplyBlend(int blend_state);
 
     const GlApi& gl_;
+    UnitPick pick_;
     int canvas_w_ = 0, canvas_h_ = 0;
     int max_texture_size_ = 0;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;

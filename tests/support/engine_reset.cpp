@@ -5,6 +5,7 @@
 #include "engine/core/z_sound.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
+#include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_resource_manager_state.h"
 #include "engine/scene/z_cursor.h"
@@ -16,7 +17,8 @@ bool g_attached = false;  // the interface in the context belongs to the test
 }  // namespace
 
 void ResetEngine() {
-    // Resources first, while the interface that made their textures is still there.
+    // Templates and resources first, while the interface that made their textures is still there.
+    ParticleTemplateManager::Clear();
     ResetResources();
     ResetInput();
     z_engine::CursorManager::Release();

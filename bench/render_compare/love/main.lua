@@ -5,7 +5,7 @@ local W, H, SIZE = 800, 600, 64
 local sprites, textures, seconds = 2000, 1, 3
 local images = {}
 local frame = 0
-local start, measuring, frames, elapsed = 0, false, 0, 0
+local start, cpu_start, measuring, frames, elapsed = 0, 0, false, 0, 0
 
 local function texture(t)
     local colors = { {0xFF, 0x40, 0x80}, {0x40, 0xFF, 0x80}, {0x40, 0x80, 0xFF}, {0xFF, 0xD0, 0x40} }
@@ -49,13 +49,14 @@ end
 function love.update()
     local now = love.timer.getTime()
     if not measuring then
-        if now - start >= 1 then measuring, start, frames = true, now, 0 end
+        if now - start >= 1 then measuring, start, cpu_start, frames = true, now, os.clock(), 0 end
         return
     end
     frames = frames + 1
     elapsed = now - start
     if elapsed >= seconds then
-        io.write(string.format("fps %.2f\n", frames / elapsed))
+        -- os.clock is the process's processor time, as workload.h counts it.
+        io.write(string.format("fps %.2f cpufps %.2f\n", frames / elapsed, frames / (os.clock() - cpu_start)))
         io.flush()
         love.event.quit()
     end

@@ -467,11 +467,14 @@ TEST_F(LuaTest, LuaDataRefusesEveryLibraryAndEveryBound) {
         EXPECT_NE(data.Error().find(message), std::string::npos) << chunk << ": " << data.Error();
         EXPECT_EQ(data.Globals().Type(), LUA_TTABLE);
     }
-    // Garbage is collected before the cap refuses: a loop that keeps little alive runs on.
+    // Garbage is collected before the cap refuses: with some 40 MiB alive, a loop that makes
+    // garbage of five times the cap runs to its end.
     const z_engine::LuaData churn = z_engine::LoadLuaData(
-        "local s for i = 1, 200 do s = {} for k = 1, 10000 do s[k] = k end end N = #s", "churn");
+        "local s = 'xxxxxxxx' for i = 1, 21 do s = s .. s end "
+        "local c = 'cccccccc' for i = 1, 20 do c = c .. c end "
+        "local t for j = 1, 40 do t = c .. j end N = #s + #t", "churn");
     EXPECT_TRUE(churn.Ok()) << churn.Error();
-    EXPECT_EQ(churn.Global("N").ToInt(), 10000);
+    EXPECT_EQ(churn.Global("N").ToInt(), 16777216 + 8388610);
 
     const z_engine::LuaData missing = z_engine::LoadLuaDataFile("/nonexistent/config.lua");
     EXPECT_EQ(missing.Status(), 6);

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -511,6 +512,26 @@ TEST_F(SoundOutputTest, TrackerMusicFollowsTheMusicVolumeLinearlyDownToSilence) 
     SM::Stop("tune", 0);
     EXPECT_EQ(Settled(50).peak, 0);
     EXPECT_FALSE(SM::IsPlaying("tune"));
+}
+
+TEST(ShippedSoundsTest, EverySoundOfTheGameLoadsWithTheRealBackend) {
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(ZE_TEST_DATA_DIR);  // file names are relative to the program folder
+    z_engine::Lua& lua = z_engine::Lua::Instance();
+    ASSERT_EQ(lua.DoFile("z_engine.lua"), 0);
+    platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
+    ASSERT_TRUE(SM::Init());
+    const std::vector<std::string> names = lua.GetGlobal("SOUNDS").Keys();
+    EXPECT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        EXPECT_TRUE(SM::Load(name)) << name;
+        SM::Play(name, -1);
+        EXPECT_TRUE(SM::IsPlaying(name)) << name;
+    }
+    SM::Release();
+    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
+    std::filesystem::current_path(cwd);
+    lua.DoString("TEXTURES = nil IMAGES = nil NODES = nil CURSOR = nil SOUNDS = nil FONTS = nil GUI = nil PS = nil");
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_input.h"
 #include "engine/scene/z_cursor.h"
+#include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_registry.h"
+#include "engine/scene/z_sprite_node.h"
 #include "platform/system/system_cursor.h"
 #include "tests/engine/scene/scene_fixture.h"
+#include "tests/support/engine_reset.h"
 
 namespace CM = z_engine::CursorManager;
 using z_engine::NodePtr;
@@ -198,6 +202,31 @@ TEST_F(CursorTest, EachFrameRestoresTheTopEntrysSystemShapeOnlyWhileTheSystemPoi
     CM::ClearCursors();
     Frame();
     EXPECT_EQ(platform::GetSystemCursor(), kArrow);
+}
+
+TEST_F(CursorTest, EveryShippedCursorShowsASpriteNodeWithItsImage) {
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(ZE_TEST_DATA_DIR);  // file names are relative to the program folder
+    RunLua("CURSOR = nil");
+    ASSERT_EQ(z_engine::Lua::Instance().DoFile("z_engine.lua"), 0) << LogText();
+    z_engine::InitTextures();
+    EngineConfig::custom_cursor = true;
+    const std::vector<std::string> names = z_engine::Lua::Instance().GetGlobal("CURSOR").Keys();
+    EXPECT_GE(names.size(), 2u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        CM::ReplaceTopCursor(name);
+        ASSERT_EQ(Holder()->GetChildCount(), 1);
+        const auto* node = dynamic_cast<const z_engine::SpriteNode*>(Holder()->GetChild(0).get());
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->sprite.GetTexture());
+        EXPECT_TRUE(node->sprite.GetTexture()->IsLoaded());
+        EXPECT_TRUE(Holder()->IsVisible());
+    }
+    EXPECT_TRUE(LogText().empty()) << LogText();
+    std::filesystem::current_path(cwd);
+    ztest::ResetResources();
+    RunLua("TEXTURES = nil SOUNDS = nil FONTS = nil GUI = nil PS = nil");
 }
 
 }  // namespace

@@ -7,9 +7,37 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_gl.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "tests/platform/sdl/sdl_window_fixture.h"
 
 namespace {
+
+// Sprites of several textures and blend modes overlapping down a diagonal, each drawn over the
+// one before, and the colours the order gives. Textures: 0 none, 1 red, 2 green, 3 blue.
+struct DiagonalSprite {
+    float at;  // top-left corner on the diagonal; each sprite is 24 x 24
+    int texture;
+    DWORD color;
+    int blend;
+};
+const DiagonalSprite kDiagonal[] = {
+    {0, 1, 0xFFFFFFFF, BLEND_DEFAULT},
+    {8, 2, 0xFFFFFFFF, BLEND_DEFAULT},
+    {16, 3, 0xFF400000, BLEND_COLORADD | BLEND_ALPHABLEND},  // blue plus 0x40 red
+    {24, 1, 0xFFFFFFFF, BLEND_COLORMUL | BLEND_ALPHAADD},     // adds red to what lies below
+    {32, 2, 0xFFFFFFFF, BLEND_DEFAULT},
+    {40, 0, 0xFFFFFF00, BLEND_DEFAULT},  // untextured yellow
+};
+const DWORD kDiagonalTexels[4] = {0, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+// Alpha blend, then one additive sprite, then alpha blend again.
+constexpr int kDiagonalDrawCalls = 3;
+const struct {
+    int at;  // pixel (at, at)
+    DWORD rgb;
+} kDiagonalExpected[] = {
+    {4, 0xFF0000}, {12, 0x00FF00}, {20, 0x4000FF}, {28, 0xFF00FF}, {36, 0x00FF00}, {44, 0xFFFF00}, {60, 0xFFFF00},
+};
 
 // Writes texels (rows of `width`) into a locked texture.
 void Fill(HGE* hge, HTEXTURE tex, const std::vector<DWORD>& texels) {
@@ -143,8 +171,7 @@ TEST_F(SdlWindowTest, BatchingCountsDrawCalls) {
     hge_->System_SetState(HGE_ZBUFFER, false);
 }
 
-// Sprites of several textures and blend modes overlap down a diagonal, each one later drawn over
-// the one before: the picture shows exactly the submitted order, in a third of the calls.
+// The picture shows exactly the submitted order, in half the calls.
 TEST_F(SdlWindowTest, InterleavedTexturesAndBlendsKeepTheDrawOrder) {
     hge_->System_SetState(HGE_TEXTUREFILTER, false);
     const auto solid = [&](DWORD color) {
@@ -152,41 +179,21 @@ TEST_F(SdlWindowTest, InterleavedTexturesAndBlendsKeepTheDrawOrder) {
         Fill(hge_, t, std::vector<DWORD>(4, color));
         return t;
     };
-    const HTEXTURE red = solid(0xFFFF0000), green = solid(0xFF00FF00), blue = solid(0xFF0000FF);
-    struct Sprite {
-        float at;  // top-left corner on the diagonal; each sprite is 24 x 24
-        HTEXTURE tex;
-        DWORD color;
-        int blend;
-    };
-    const Sprite sprites[] = {
-        {0, red, 0xFFFFFFFF, BLEND_DEFAULT},
-        {8, green, 0xFFFFFFFF, BLEND_DEFAULT},
-        {16, blue, 0xFF400000, BLEND_COLORADD | BLEND_ALPHABLEND},  // blue plus 0x40 red
-        {24, red, 0xFFFFFFFF, BLEND_COLORMUL | BLEND_ALPHAADD},     // adds red to what lies below
-        {32, green, 0xFFFFFFFF, BLEND_DEFAULT},
-        {40, 0, 0xFFFFFF00, BLEND_DEFAULT},  // untextured yellow
-    };
-    const struct {
-        int at;
-        DWORD rgb;
-    } expected[] = {
-        {4, 0xFF0000},  {12, 0x00FF00}, {20, 0x4000FF}, {28, 0xFF00FF},
-        {36, 0x00FF00}, {44, 0xFFFF00}, {60, 0xFFFF00},
-    };
+    const HTEXTURE red = solid(kDiagonalTexels[1]), green = solid(kDiagonalTexels[2]),
+                   blue = solid(kDiagonalTexels[3]);
+    const HTEXTURE textures[4] = {0, red, green, blue};
     for (int scene = 0; scene < 2; ++scene) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(hge_->Gfx_BeginScene());
         hge_->Gfx_Clear(0xFF000000);
-        for (const Sprite& s : sprites) {
-            hgeQuad q = Rect(s.at, s.at, s.at + 24, s.at + 24, s.color, s.tex, s.blend);
+        for (const DiagonalSprite& s : kDiagonal) {
+            hgeQuad q = Rect(s.at, s.at, s.at + 24, s.at + 24, s.color, textures[s.texture], s.blend);
             hge_->Gfx_RenderQuad(&q);
         }
         hge_->Gfx_EndScene();
-        // Alpha blend, then one additive sprite, then alpha blend again.
-        EXPECT_EQ(sdl_->FrameStats().draw_calls, 3);
+        EXPECT_EQ(sdl_->FrameStats().draw_calls, kDiagonalDrawCalls);
         const platform::DecodedImage shot = Shot();
-        for (const auto& e : expected) EXPECT_TRUE(RgbNear(Pixel(shot, e.at, e.at), e.rgb)) << "at " << e.at;
+        for (const auto& e : kDiagonalExpected) EXPECT_TRUE(RgbNear(Pixel(shot, e.at, e.at), e.rgb)) << "at " << e.at;
         EXPECT_TRUE(RgbNear(Pixel(shot, 52, 12), 0x000000));
     }
 
@@ -273,4 +280,40 @@ TEST_F(SdlWindowTest, ImageFromMemoryDrawsUpright) {
 
     hge_->Texture_Free(tex);
     EXPECT_EQ(hge_->Texture_GetWidth(tex), 0);
+}
+
+// Where the driver allows indexing the samplers, the renderer indexes them; other drivers get one
+// branch per unit. Both draw the same picture (this renderer shares the window's context and is
+// the last to draw in it).
+TEST_F(SdlWindowTest, BothWaysOfPickingTheTextureUnitDrawTheSame) {
+    sdl_backend::GlApi gl;
+    std::string missing;
+    ASSERT_TRUE(gl.Load(missing)) << missing;
+    for (const auto pick : {sdl_backend::GlRenderer::UnitPick::kBest, sdl_backend::GlRenderer::UnitPick::kBranches}) {
+        SCOPED_TRACE(static_cast<int>(pick));
+        sdl_backend::GlRenderer renderer(gl, pick);
+        std::string why;
+        ASSERT_TRUE(renderer.Init(kSize, kSize, why)) << why;
+        renderer.SetLinearFilter(false);
+        unsigned textures[4] = {0, 0, 0, 0};
+        for (int t = 1; t < 4; ++t) {
+            const std::vector<DWORD> texels(4, kDiagonalTexels[t]);
+            textures[t] = renderer.CreateTexture(2, 2, texels.data());
+        }
+        renderer.BeginScene(false, kSize, kSize);
+        renderer.Clear(0xFF000000);
+        for (const DiagonalSprite& s : kDiagonal) {
+            const hgeQuad q = Rect(s.at, s.at, s.at + 24, s.at + 24, s.color, 0, s.blend);
+            renderer.Draw(q.v, 4, textures[s.texture], s.blend);
+        }
+        const sdl_backend::Pixels pixels = renderer.ReadCanvas();
+        renderer.EndScene();
+        EXPECT_EQ(renderer.LastSceneStats().draw_calls, kDiagonalDrawCalls);
+        ASSERT_EQ(pixels.width, kSize);
+        ASSERT_EQ(pixels.texels.size(), static_cast<std::size_t>(kSize * kSize));
+        for (const auto& e : kDiagonalExpected) {
+            EXPECT_TRUE(RgbNear(pixels.texels[static_cast<std::size_t>(e.at * kSize + e.at)], e.rgb)) << "at " << e.at;
+        }
+        for (int t = 1; t < 4; ++t) renderer.DeleteTexture(textures[t]);
+    }
 }
