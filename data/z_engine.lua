@@ -43,6 +43,101 @@ FONTS.nt_title = { num_symbols = 209, fw = 53, fh = 54, dh = 4, image = "nt_titl
   char_map = { [33] = 1, [34] = 2, [35] = 3, [36] = 4, [37] = 5, [38] = 6, [39] = 7, [40] = 8, [41] = 9, [42] = 10, [43] = 11, [44] = 12, [45] = 13, [46] = 14, [47] = 15, [48] = 16, [49] = 17, [50] = 18, [51] = 19, [52] = 20, [53] = 21, [54] = 22, [55] = 23, [56] = 24, [57] = 25, [58] = 26, [59] = 27, [60] = 28, [61] = 29, [62] = 30, [63] = 31, [64] = 32, [65] = 33, [66] = 34, [67] = 35, [68] = 36, [69] = 37, [70] = 38, [71] = 39, [72] = 40, [73] = 41, [74] = 42, [75] = 43, [76] = 44, [77] = 45, [78] = 46, [79] = 47, [80] = 48, [81] = 49, [82] = 50, [83] = 51, [84] = 52, [85] = 53, [86] = 54, [87] = 55, [88] = 56, [89] = 57, [90] = 58, [91] = 59, [92] = 60, [93] = 61, [94] = 62, [95] = 63, [96] = 64, [97] = 65, [98] = 66, [99] = 67, [100] = 68, [101] = 69, [102] = 70, [103] = 71, [104] = 72, [105] = 73, [106] = 74, [107] = 75, [108] = 76, [109] = 77, [110] = 78, [111] = 79, [112] = 80, [113] = 81, [114] = 82, [115] = 83, [116] = 84, [117] = 85, [118] = 86, [119] = 87, [120] = 88, [121] = 89, [122] = 90, [123] = 91, [124] = 92, [125] = 93, [126] = 94, [161] = 95, [162] = 96, [163] = 97, [164] = 98, [165] = 99, [166] = 100, [167] = 101, [168] = 102, [169] = 103, [170] = 104, [171] = 105, [172] = 106, [174] = 107, [175] = 108, [176] = 109, [177] = 110, [178] = 111, [179] = 112, [180] = 113, [181] = 114, [182] = 115, [183] = 116, [184] = 117, [185] = 118, [186] = 119, [187] = 120, [188] = 121, [189] = 122, [190] = 123, [191] = 124, [192] = 125, [193] = 126, [194] = 127, [195] = 128, [196] = 129, [197] = 130, [198] = 131, [199] = 132, [200] = 133, [201] = 134, [202] = 135, [203] = 136, [204] = 137, [205] = 138, [206] = 139, [207] = 140, [208] = 141, [209] = 142, [210] = 143, [211] = 144, [212] = 145, [213] = 146, [214] = 147, [215] = 148, [216] = 149, [217] = 150, [218] = 151, [219] = 152, [220] = 153, [221] = 154, [222] = 155, [223] = 156, [224] = 157, [225] = 158, [226] = 159, [227] = 160, [228] = 161, [229] = 162, [230] = 163, [231] = 164, [232] = 165, [233] = 166, [234] = 167, [235] = 168, [236] = 169, [237] = 170, [238] = 171, [239] = 172, [240] = 173, [241] = 174, [242] = 175, [243] = 176, [244] = 177, [245] = 178, [246] = 179, [247] = 180, [248] = 181, [249] = 182, [250] = 183, [251] = 184, [252] = 185, [253] = 186, [254] = 187, [255] = 188, [8211] = 189, [8212] = 190, [8216] = 191, [8217] = 192, [8218] = 193, [8220] = 194, [8221] = 195, [8222] = 196, [8226] = 197, [8230] = 198, [8249] = 199, [8250] = 200, [8364] = 201, [8482] = 202, [8592] = 203, [8593] = 205, [8594] = 204, [8595] = 206, [9733] = 207, [9829] = 208 } }
 -- End of fonts.
 
+-- GUI elements: made by tools/make_gui_art.py; do not edit by hand.
+-- The engine's standard looks of the GUI elements; a screen names them or copies them under its own
+-- names with its own texts and places.
+TEXTURES.gui = { file = "gui/gui.png", group = "gui" }
+IMAGES.gui_button_normal = { tex = "gui", x = 0, y = 0, w = 208, h = 64, hot_spot = { 104, 32 }, blend_mode = 2 }
+IMAGES.gui_button_cover = { tex = "gui", x = 0, y = 64, w = 208, h = 64, hot_spot = { 104, 32 }, blend_mode = 2 }
+IMAGES.gui_button_pressed = { tex = "gui", x = 0, y = 128, w = 208, h = 64, hot_spot = { 104, 32 }, blend_mode = 2 }
+IMAGES.gui_check_off = { tex = "gui", x = 0, y = 192, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.gui_check_on = { tex = "gui", x = 40, y = 192, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.gui_knob = { tex = "gui", x = 80, y = 192, w = 32, h = 32, hot_spot = { 16, 16 }, blend_mode = 2 }
+IMAGES.gui_arrow_left = { tex = "gui", x = 116, y = 192, w = 32, h = 40, hot_spot = { 16, 20 }, blend_mode = 2 }
+IMAGES.gui_arrow_right = { tex = "gui", x = 152, y = 192, w = 32, h = 40, hot_spot = { 16, 20 }, blend_mode = 2 }
+IMAGES.gui_caret = { tex = "gui", x = 192, y = 192, w = 8, h = 32, hot_spot = { 4, 16 }, blend_mode = 2 }
+IMAGES.gui_track = { tex = "gui", x = 0, y = 240, w = 216, h = 20, hot_spot = { 8, 8 }, blend_mode = 2 }
+IMAGES.gui_fill = { tex = "gui", x = 0, y = 260, w = 216, h = 20, hot_spot = { 8, 8 }, blend_mode = 2 }
+IMAGES.gui_field = { tex = "gui", x = 0, y = 280, w = 248, h = 40, hot_spot = { 124, 20 }, blend_mode = 2 }
+NODES.gui_button_normal = { type = 1, image = "gui_button_normal", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_button_cover = { type = 1, image = "gui_button_cover", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_button_pressed = { type = 1, image = "gui_button_pressed", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_check_off = { type = 1, image = "gui_check_off", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_check_on = { type = 1, image = "gui_check_on", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_knob = { type = 1, image = "gui_knob", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_arrow_left = { type = 1, image = "gui_arrow_left", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_arrow_right = { type = 1, image = "gui_arrow_right", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_caret = { type = 1, image = "gui_caret", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_track = { type = 1, image = "gui_track", node_data = { x = -100, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_fill = { type = 1, image = "gui_fill", node_data = { x = -100, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_field = { type = 1, image = "gui_field", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.nt_gui_button = { type = 4, font = "nt_bold", h_al = 1, v_al = 1, node_data = { x = 0, y = -3, hscale = 1, vscale = 1, color = { 255, 90, 40, 0 } } }
+NODES.nt_gui_label = { type = 4, font = "nt_main", h_al = 0, v_al = 1, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.nt_gui_field = { type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
+NODES.nt_gui_none = { type = 4, font = "nt_small", node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.gui_nothing = { type = 0, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+FX.gui_show = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 0, 0, 150, 255, 255 } } }
+FX.gui_hide = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 255, 255, 150, 0, 0 } } }
+FX.gui_show_bounce = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 }, color_a = { data = { 0, 0, 0, 150, 255, 255 } },
+  hscale = { data = { 0, 1, 1, 75, 1.06, 1.06, 150, 1, 1 } }, vscale = { data = { 0, 1, 1, 75, 1.06, 1.06, 150, 1, 1 } } }
+FX.gui_stay = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 } }
+FX.gui_bounce = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 }, hscale = { data = { 0, 1, 1, 75, 1.06, 1.06, 150, 1, 1 } },
+  vscale = { data = { 0, 1, 1, 75, 1.06, 1.06, 150, 1, 1 } } }
+GUI.gui_button = { type = 1, name = "gui_button", width = 196, height = 48,
+  normal_visual = "gui_button_normal", cover_visual = "gui_button_cover", pressed_visual = "gui_button_pressed",
+  normal_text = "nt_gui_button", cover_text = "nt_gui_button", pressed_text = "nt_gui_button", text = "",
+  fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_hide", fx_txt_cover_cover = "gui_show_bounce",
+  fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_show", fx_txt_cover_uncover = "gui_hide",
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_check_off = { type = 1, name = "gui_check_off", width = 32, height = 32,
+  normal_visual = "gui_check_off", cover_visual = "gui_nothing", pressed_visual = "gui_check_off",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
+  fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+  fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_check_on = { type = 1, name = "gui_check_on", width = 32, height = 32,
+  normal_visual = "gui_check_on", cover_visual = "gui_nothing", pressed_visual = "gui_check_on",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
+  fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+  fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_check_box = { type = 4, name = "gui_check_box", width = 32, height = 32,
+  button_checked = { "gui_check_on", { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  button_unchecked = { "gui_check_off", { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  text = { "nt_gui_label", { x = 28, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_knob = { type = 1, name = "gui_knob", width = 28, height = 28,
+  normal_visual = "gui_knob", cover_visual = "gui_nothing", pressed_visual = "gui_knob",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
+  fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+  fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+  node_data = { x = 0, y = -1, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_slider = { type = 3, name = "gui_slider", button = "gui_knob", background = "gui_track", foreground = "gui_fill",
+  width = 200, min_value = 0, max_value = 100, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_arrow_left = { type = 1, name = "gui_arrow_left", width = 28, height = 36,
+  normal_visual = "gui_arrow_left", cover_visual = "gui_nothing", pressed_visual = "gui_arrow_left",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
+  fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+  fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_arrow_right = { type = 1, name = "gui_arrow_right", width = 28, height = 36,
+  normal_visual = "gui_arrow_right", cover_visual = "gui_nothing", pressed_visual = "gui_arrow_right",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none",
+  fx_normal_cover = "gui_bounce", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+  fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_list = { type = 2, name = "gui_list",
+  button_left = { "gui_arrow_left", { x = -110, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  button_right = { "gui_arrow_right", { x = 110, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  text = { "nt_gui_field", { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  background = { "gui_field", { x = 0, y = 0, hscale = 0.75, vscale = 1, color = { 255, 255, 255, 255 } } },
+  caption = { "" }, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+GUI.gui_edit = { type = 5, name = "gui_edit", width = 240, height = 32, max_width = 220,
+  background = { "gui_field", { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  cursor = "gui_caret", text = { "nt_gui_field", { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+-- End of GUI elements.
+
 -- Particles: the engine's particle sprites, drawn by tools/make_particles.py. "default_image" is
 -- the sprite of an emitter made without a "PS" entry.
 TEXTURES.particles = { file = "particles.png" }

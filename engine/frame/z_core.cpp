@@ -12,6 +12,7 @@
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
 #include "engine/fx/z_algorithm_registry.h"
+#include "engine/gui/z_gui_element.h"
 #include "engine/particles/z_factory_lua.h"
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
@@ -264,6 +265,7 @@ bool FrameFunc() {
     InputState::Update();
     z_engine::CursorManager::Update();
     z_engine::SoundManager::Update();
+    z_engine::Gui::SetAnyButtonCovered(false);  // the buttons the game steps set it again
     z_engine::SingleInstance::Poll();
     // Descriptors are data anyone can edit: one that is malformed costs its frame's work, never
     // the process.

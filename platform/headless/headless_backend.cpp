@@ -27,7 +27,14 @@ void SleepMs(std::uint32_t ms) {
 
 std::string ProgramFolder() { return g_program_folder; }
 
-const HgeBackend kHeadlessBackend{"headless", &Create, &ShowErrorBox, nullptr, &TimeMs, &SleepMs, &ProgramFolder};
+const HgeBackend kHeadlessBackend{
+    .name = "headless",
+    .create = &Create,
+    .show_error_box = &ShowErrorBox,
+    .time_ms = &TimeMs,
+    .sleep_ms = &SleepMs,
+    .program_folder = &ProgramFolder,
+};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The shape of the system mouse pointer, named by the engine's cursor ids (the classic desktop
-// ids: 32512 arrow, 32649 hand, ...). Shapes the SDL backend has no cursor for show the arrow.
-// Without a video subsystem (the headless backend) only the choice is remembered.
+// ids: 32512 arrow, 32649 hand, ...), shown by the installed backend. Shapes the SDL backend has
+// no cursor for show the arrow. Without a video subsystem (or on the headless backend) only the
+// choice is remembered.
 #pragma once
 
 namespace platform {

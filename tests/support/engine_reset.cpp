@@ -5,6 +5,7 @@
 #include "engine/core/z_sound.h"
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core_state.h"
+#include "engine/gui/z_gui_element.h"
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_resource_manager_state.h"
@@ -23,6 +24,7 @@ void ResetEngine() {
     ResetInput();
     z_engine::CursorManager::Release();
     z_engine::SoundManager::Release();
+    z_engine::Gui::SetAnyButtonCovered(false);
     z_engine::FrameContext& context = z_engine::Context();
     if (context.hge && !g_attached) context.hge->Release();
     EngineCore::CoreState& core = EngineCore::State();

@@ -10,6 +10,7 @@
 #include "engine/fx/z_algorithm_registry.h"
 #include "engine/fx/z_distortion.h"
 #include "engine/fx/z_distortion_registry.h"
+#include "engine/gui/z_gui_element.h"
 #include "engine/scene/z_cursor.h"
 #include "engine/scene/z_text_node.h"
 #include "platform/system/message_box.h"
@@ -30,6 +31,7 @@ struct Script {
     bool exit_allowed = true;
     int exit_calls = 0;
     int mode_switches = 0;
+    int covered_seen = 0;
     bool malformed = false;  // the callbacks index a value that is no table
 };
 Script g_script;
@@ -189,6 +191,25 @@ TEST_F(CoreTest, RequestExitInsideAFrameEndsTheLoopAfterThatFrame) {
     EngineCore::Run();
     EXPECT_EQ(g_script.frames, 3);
     EXPECT_EQ(g_script.renders, 2);  // the last frame is not drawn
+}
+
+bool CoveredSeenAndRaised() {
+    ++g_script.frames;
+    if (z_engine::Gui::IsAnyButtonCovered()) ++g_script.covered_seen;
+    z_engine::Gui::SetAnyButtonCovered(true);  // as a covered button would
+    if (g_script.frames == g_script.exit_after) EngineCore::RequestExit();
+    return false;
+}
+
+TEST_F(CoreTest, EveryFrameStartsWithNoButtonCovered) {
+    EngineCore::SetFrameFunc(&CoveredSeenAndRaised);
+    g_script.exit_after = 3;
+    ASSERT_TRUE(EngineCore::Init());
+    z_engine::Gui::SetAnyButtonCovered(true);
+    EngineCore::Run();
+    EXPECT_EQ(g_script.frames, 3);
+    EXPECT_EQ(g_script.covered_seen, 0);
+    EXPECT_TRUE(z_engine::Gui::IsAnyButtonCovered()) << "the game reads it after its frame";
 }
 
 TEST_F(CoreTest, AMalformedDescriptorCostsItsFrameNotTheProcess) {

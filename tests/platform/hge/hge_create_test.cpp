@@ -14,8 +14,8 @@ HGE* CountingCreate() {
     ++g_made;
     return nullptr;
 }
-const HgeBackend kCounting{"counting", &CountingCreate, nullptr, nullptr, nullptr, nullptr, nullptr};
-const HgeBackend kNoCreator{"none", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const HgeBackend kCounting{.name = "counting", .create = &CountingCreate};
+const HgeBackend kNoCreator{.name = "none"};
 
 class HgeCreateTest : public ::testing::Test {
 protected:

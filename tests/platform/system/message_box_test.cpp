@@ -18,7 +18,7 @@ bool Dialog(const std::string& caption, const std::string& text) {
 }
 
 TEST(MessageBoxTest, TheBackendsDialogOrElseStderr) {
-    const HgeBackend with_dialog{"dialog", nullptr, &Dialog, nullptr, nullptr, nullptr, nullptr};
+    const HgeBackend with_dialog{.name = "dialog", .show_error_box = &Dialog};
     const HgeBackend* previous = InstallHgeBackend(nullptr);
     struct Case {
         const HgeBackend* backend;

@@ -15,8 +15,8 @@ std::string Nowhere() { return ""; }
 
 TEST(ProgramFolderTest, TheBackendsFolderOrElseTheExecutables) {
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-    const HgeBackend elsewhere{"elsewhere", nullptr, nullptr, nullptr, nullptr, nullptr, &Elsewhere};
-    const HgeBackend nowhere{"nowhere", nullptr, nullptr, nullptr, nullptr, nullptr, &Nowhere};
+    const HgeBackend elsewhere{.name = "elsewhere", .program_folder = &Elsewhere};
+    const HgeBackend nowhere{.name = "nowhere", .program_folder = &Nowhere};
     const HgeBackend* previous = InstallHgeBackend(nullptr);
     EXPECT_EQ(platform::GetProgramFolder(), exe);
     InstallHgeBackend(&elsewhere);

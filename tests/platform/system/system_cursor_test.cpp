@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/hge/hge_backend.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/system/system_cursor.h"
 #include "tests/support/engine_start_fixture.h"
 
@@ -22,6 +24,11 @@ TEST(SystemCursorTest, WithVideoEachShapeBecomesSdlsCursorAndSurvivesAVideoResta
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     ztest::ScopedEnv env;
     env.Set("SDL_VIDEODRIVER", "x11");
+    // The SDL backend shows the shapes.
+    const struct Installed {
+        const HgeBackend* previous = InstallHgeBackend(&SdlBackend());
+        ~Installed() { InstallHgeBackend(previous); }
+    } installed;
     for (int round = 0; round < 2; ++round) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X display reachable: " << SDL_GetError();
         SDL_Cursor* const start = SDL_GetCursor();

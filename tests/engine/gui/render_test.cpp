@@ -1,0 +1,154 @@
+// The engine's standard button, from the shipped art and descriptors, drawn through the real
+// window offscreen: covering it changes what the screen shows, and leaving it brings the
+// normal look back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/z_input.h"
+#include "engine/core/z_lua.h"
+#include "engine/fx/z_fx.h"
+#include "engine/gui/z_gui_button.h"
+#include "engine/gui/z_gui_factory.h"
+#include "engine/resources/z_fnt.h"
+#include "engine/resources/z_texture.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/system/image_decode.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+constexpr int kWidth = 256;
+constexpr int kHeight = 96;
+constexpr DWORD kBackground = 0xFF203050;
+
+class GuiRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // Drawing on the calling thread keeps every snapshot in step with the scene just ended.
+        setenv("LP_NUM_THREADS", "0", 1);
+        previous_backend_ = InstalledHgeBackend();
+        ztest::ResetEngine();
+        InstallHgeBackend(&SdlBackend());
+        hge_ = hgeCreate(0x180);
+        if (!hge_) GTEST_SKIP() << "no window backend";
+        hge_->System_SetState(HGE_WINDOWED, true);
+        hge_->System_SetState(HGE_SCREENWIDTH, kWidth);
+        hge_->System_SetState(HGE_SCREENHEIGHT, kHeight);
+        hge_->System_SetState(HGE_SCREENBPP, 32);
+        hge_->System_SetState(HGE_USESOUND, false);
+        hge_->System_SetState(HGE_SHOWSPLASH, false);
+        hge_->System_SetState(HGE_ZBUFFER, false);
+        hge_->System_SetState(HGE_TEXTUREFILTER, false);
+        if (!hge_->System_Initiate()) {
+            const std::string why = hge_->System_GetErrorMessage();
+            hge_->Release();
+            hge_ = nullptr;
+            GTEST_SKIP() << "no window: " << why;
+        }
+        ztest::PinLoadedLibraries();
+        ztest::AttachHge(hge_);
+        z_engine::InitTextures();
+        z_engine::ClearFonts();
+    }
+
+    void TearDown() override {
+        z_engine::Lua::Instance().DoString("TEXTURES = nil IMAGES = nil FONTS = nil NODES = nil GUI = nil FX = nil");
+        z_engine::ClearFonts();
+        if (hge_) {
+            ztest::ResetEngine();  // frees the textures through the window's renderer
+            hge_->System_Shutdown();
+            hge_->Release();
+        }
+        InstallHgeBackend(previous_backend_);
+    }
+
+    std::vector<std::uint32_t> Shoot(const z_engine::NodePtr& root) {
+        EXPECT_TRUE(hge_->Gfx_BeginScene(0));
+        hge_->Gfx_Clear(kBackground);
+        root->UpdateTransform(true);
+        root->Draw(true);
+        hge_->Gfx_EndScene();
+        const std::string path = (dir_.Path() / ("shot" + std::to_string(shots_++) + ".png")).string();
+        hge_->System_Snapshot(path.c_str());
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        platform::DecodedImage image;
+        EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
+        EXPECT_EQ(image.width, kWidth);
+        EXPECT_EQ(image.height, kHeight);
+        image.texels.resize(kWidth * kHeight);
+        return image.texels;
+    }
+
+    // One step of the owner with the mouse at (x, y), then the button's effects run to their end.
+    static void HoverAt(const boost::shared_ptr<z_engine::Gui::Button>& button, float x, float y) {
+        InputState::SetMousePos(x, y);
+        button->UpdateElement();
+        for (int i = 0; i < 4; ++i)
+            if (const z_engine::FXPtr fx = button->GetHolder(i)->GetFx()) fx->Update(1.0f);
+        button->Tick(true);
+    }
+
+    // Pixels whose colour differs by more than a rounding step in some channel.
+    static int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int d = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
+                if (d > 2 || d < -2) {
+                    ++n;
+                    break;
+                }
+            }
+        return n;
+    }
+    static double Brightness(const std::vector<std::uint32_t>& pixels) {
+        double sum = 0;
+        for (std::uint32_t p : pixels) sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        return sum;
+    }
+
+    HGE* hge_ = nullptr;
+    const HgeBackend* previous_backend_ = nullptr;
+    ztest::TempDir dir_;
+    int shots_ = 0;
+};
+
+TEST_F(GuiRenderTest, TheShippedButtonChangesItsLookWhileCovered) {
+    // The shipped descriptors and art, from the program folder.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(ZE_TEST_DATA_DIR);
+    ASSERT_EQ(z_engine::Lua::Instance().DoFile("z_engine.lua"), 0);
+    z_engine::LoadTextureDescriptors();
+    const auto button = z_engine::GuiFactory::Instance().GetElementAs<z_engine::Gui::Button>("gui_button");
+    std::filesystem::current_path(cwd);
+    ASSERT_TRUE(button);
+    button->SetText("Play");
+    button->SetPosition(kWidth / 2, kHeight / 2, false);
+    button->UpdateTransform(true);
+
+    HoverAt(button, 0, 0);
+    const std::vector<std::uint32_t> normal = Shoot(button);
+    EXPECT_FALSE(button->IsCovered());
+    EXPECT_GT(Differing(normal, std::vector<std::uint32_t>(normal.size(), kBackground)), 5000)
+        << "the button is drawn";
+
+    HoverAt(button, kWidth / 2, kHeight / 2);
+    ASSERT_TRUE(button->IsCovered());
+    const std::vector<std::uint32_t> covered = Shoot(button);
+    EXPECT_GT(Differing(normal, covered), 3000);
+    EXPECT_GT(Brightness(covered), Brightness(normal)) << "the cover look is the lighter one";
+
+    HoverAt(button, 0, 0);
+    EXPECT_FALSE(button->IsCovered());
+    EXPECT_LT(Differing(normal, Shoot(button)), 50) << "leaving brings the normal look back";
+}
+
+}  // namespace
