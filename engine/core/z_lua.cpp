@@ -328,8 +328,6 @@ LuaRef LuaData::Result() const {
 // ---- Lua
 
 // DoStream keeps its message in LastError and leaves the stack as it found it: nothing to drop.
-void Lua::DropError() {}
-
 LuaRef Lua::GetGlobal(const std::string& name) {
     lua_getfield(state_, LUA_GLOBALSINDEX, name.c_str());
     return LuaRef(state_, lua_gettop(state_));

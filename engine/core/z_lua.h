@@ -77,9 +77,6 @@ public:
     const std::string& LastError() const { return last_error_; }
 
     class LuaRef GetGlobal(const std::string& name);
-    // Nothing since DoStream leaves no message on the stack; callers of the former contract may
-    // still call it after a DoStream that returned 1.
-    void DropError();
 
     lua_State* State() const { return state_; }
 

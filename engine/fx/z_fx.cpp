@@ -1,7 +1,5 @@
 #include "engine/fx/z_fx.h"
 
-#include <lua.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -58,8 +56,8 @@ CFX& CFX::operator=(const CFX& other) {
 void CFX::Load(const std::string& name, float x1, float y1, float x2, float y2) {
     {
         const LuaRef fx = Lua::Instance().GetGlobal("FX");
-        const LuaRef descriptor = fx.Type() == LUA_TTABLE ? fx[name] : fx;
-        if (fx.Type() == LUA_TTABLE && descriptor.Type() == LUA_TTABLE)
+        const LuaRef descriptor = fx.IsTable() ? fx[name] : fx;
+        if (fx.IsTable() && descriptor.IsTable())
             LoadDescriptor(descriptor);
         else
             // Log readers know this message by a fixed unit and line, whatever the file layout.
@@ -77,7 +75,7 @@ void CFX::LoadDescriptor(const LuaRef& table) {
     {
         // A missing or malformed "pos" reads as zeros, like every other missing key.
         const LuaRef pos = table["pos"];
-        if (pos.Type() == LUA_TTABLE) {
+        if (pos.IsTable()) {
             pos_start_ = {pos[1].ToFloat(), pos[2].ToFloat()};
             pos_end_ = {pos[3].ToFloat(), pos[4].ToFloat()};
         } else {
@@ -133,7 +131,7 @@ void CFX::FromLuaString(const std::string& text) {
     std::string error;
     if (!data.Ok())
         error = data.Error();
-    else if (data.ResultCount() != 1 || data.Result().Type() != LUA_TTABLE)
+    else if (data.ResultCount() != 1 || !data.Result().IsTable())
         error = "the text is not one table";
     if (!error.empty()) {
         Z_LOGF(EngineLog::Error, boost::format("can't do lua string [%1%]. error: %2%") % chunk % error);

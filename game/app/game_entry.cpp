@@ -12,6 +12,7 @@
 #include "game/app/options.h"
 #include "game/app/profile_file.h"
 #include "game/app/profile_list.h"
+#include "game/app/screen_log.h"
 #include "game/app/window_registry.h"
 #include "game/field/field_node.h"
 #include "game/level/cover_popups.h"
@@ -32,6 +33,8 @@ bool GameStartup() {
 void GameShutdown() {
     WindowRegistry::Exit();
     TickClock::Exit();
+    ScreenLog::Release();
+    IntersectShapes::Release();
 }
 
 bool GameExit() {

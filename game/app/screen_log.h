@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace z_engine {
+class BasicNode;
+}
+
 namespace ScreenLog {
 
 inline constexpr int kLines = 50;
@@ -18,10 +22,18 @@ const std::string& GetLine(int i);
 int GetLevel(int i);
 void Clear();
 
-// Window 60, the log shown on screen. Not built yet: it is never shown.
-void Show(bool visible);
-bool IsVisible();
+// Window 60, the log on screen: built once at start, shown as an overlay (the R key, with the
+// screen-log switch on) or modal (any error while the switch is on), closed by Escape or R.
+void Create();
+void Release();
+void Show(bool modal);
+void Hide();
+// The window's input step; its first frame after opening only arms it.
 void Input();
+// The modal flag given to Show.
+bool IsVisible();
 void Render();
+// The node of window line i, null before Create.
+const z_engine::BasicNode* LineNode(int i);
 
 }  // namespace ScreenLog

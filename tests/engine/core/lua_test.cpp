@@ -189,16 +189,6 @@ TEST_F(LuaTest, TypeTestsNameEveryKindOfValue) {
     }
 }
 
-TEST_F(LuaTest, DropErrorGivesBackTheMessageSlotOfAFailedStream) {
-    ztest::TempDir dir;
-    const int base = lua_gettop(L());
-    dir.Write("broken.lua", "Y = ");
-    boost::shared_ptr<z_engine::IStream> broken(new z_engine::IFileStream(dir.Str() + "/broken.lua"));
-    ASSERT_EQ(lua.DoStream(broken), 1);
-    lua.DropError();
-    EXPECT_EQ(lua_gettop(L()), base);
-}
-
 TEST_F(LuaTest, DoFileAndDoStringReturnCodesAndLogLines) {
     ztest::TempDir dir;
     const std::string good = dir.Write("good.lua", "X = 5");

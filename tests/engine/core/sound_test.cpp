@@ -186,6 +186,17 @@ TEST_F(SoundTest, SamplesLoadWithThreeChannelsLoopFlagAndTheEffectiveVolume) {
     EXPECT_EQ(SM::ScaleVolume(130, nullptr), 100);
 }
 
+TEST_F(SoundTest, LoadingAMusicGroupLoadsBothKindsOfMusicAndNothingElse) {
+    ASSERT_TRUE(SM::Init());
+    SM::LoadGroup(2);
+    for (const char* name : {"song_a", "song_b", "tune"}) EXPECT_NE(SM::Find(name, false), nullptr) << name;
+    for (const char* name : {"fx", "odd_group", "missing"}) EXPECT_EQ(SM::Find(name, false), nullptr) << name;
+    EXPECT_EQ(CountLog("Sound [missing_tune] has not been loaded"), 1);
+    SM::LoadGroup(0);
+    EXPECT_NE(SM::Find("fx", false), nullptr);
+    EXPECT_EQ(CountLog("Sound [missing] has not been loaded"), 1);
+}
+
 TEST_F(SoundTest, GroupVolumesAreClampedSharedByTheMusicGroupsAndStoredInTheConfiguration) {
     ASSERT_TRUE(SM::Init());
     SM::Play("song_a", 0);

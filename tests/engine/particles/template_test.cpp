@@ -47,6 +47,18 @@ TEST_F(TemplateTest, TheManagerBindsSystemsToStoredTemplatesOrWarnsAndUsesTheDef
     EXPECT_EQ(water->GetParticleCount(), 0);
 }
 
+TEST_F(TemplateTest, ASystemAskedForBeforeAnyLoadStillGetsATemplateToRun) {
+    const z_engine::ParticleSystemPtr early = ParticleTemplateManager::CreateSystem("fire");
+    ASSERT_TRUE(early->GetTemplate());
+    EXPECT_EQ(CountLog("particle system template [fire] not exist. using default"), 1);
+    Frame(0.1f);
+    early->Start();
+    early->Update();
+    early->MoveTo(5, 5);
+    EXPECT_FALSE(early->IsEmitting());
+    EXPECT_EQ(early->GetParticleCount(), 0);
+}
+
 TEST_F(TemplateTest, LoadingTwiceKeepsTheFirstTemplatesAndWarnsForEachName) {
     RunLua("PS = { a = { scaling_type = 1 }, b = {} }");
     ParticleTemplateManager::LoadTemplates();
