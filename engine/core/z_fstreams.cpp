@@ -12,6 +12,7 @@
 #include "engine/core/z_platform.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_string.h"
+#include "platform/system/regular_file.h"
 
 namespace z_engine {
 
@@ -133,58 +134,10 @@ bool OFileStream::Close() {
 
 // ---- whole files
 
-int OpenRegularFile(const std::string& path, std::uint64_t& size) {
-    // Non-blocking, so that opening a named pipe with no writer returns at once; the type is
-    // tested on the open descriptor, so nothing can be swapped in between.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
-        ::close(fd);
-        return -1;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    size = static_cast<std::uint64_t>(info.st_size);
-    return fd;
-}
+int OpenRegularFile(const std::string& path, std::uint64_t& size) { return platform::OpenRegularFile(path, size); }
 
 bool ReadWholeFile(const std::string& path, std::size_t max_bytes, std::string& out, std::string* why) {
-    const auto fail = [why](const char* reason) {
-        if (why) *why = reason;
-        return false;
-    };
-    std::uint64_t size = 0;
-    const int fd = OpenRegularFile(path, size);
-    if (fd < 0) return fail("cannot open file");
-    if (size > max_bytes) {
-        ::close(fd);
-        return fail("file too large");
-    }
-    out.clear();
-    out.reserve(static_cast<std::size_t>(size));
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        // The file may grow while it is read.
-        if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
-            ::close(fd);
-            return fail("file too large");
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return ok ? true : fail("cannot read file");
+    return platform::ReadRegularFile(path, max_bytes, out, why);
 }
 
 // ---- paths and file system

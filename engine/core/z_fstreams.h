@@ -12,7 +12,7 @@ namespace z_engine {
 
 // Whole-file reads (images, Lua text through streams) refuse files larger than this, so that a
 // huge or sparse file cannot take the memory of the process.
-constexpr std::uint32_t kMaxWholeFileBytes = 64u * 1024u * 1024u;
+constexpr std::uint32_t kMaxWholeFileBytes = 64u * 1024u * 1024u;  // as platform::kMaxWholeFileBytes
 
 class IStream {
 public:

@@ -1,10 +1,14 @@
 #include "platform/headless/headless_sound.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <vector>
+
+#include "platform/system/regular_file.h"
 
 namespace platform {
 
@@ -26,8 +30,11 @@ struct Channel {
 };
 
 bool Readable(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    return in && in.tellg() > 0;
+    std::uint64_t size = 0;
+    const int fd = platform::OpenRegularFile(file, size);  // a pipe is no sound file
+    if (fd < 0) return false;
+    ::close(fd);
+    return size > 0 && size <= platform::kMaxWholeFileBytes;
 }
 
 class NullSoundDevice final : public SoundDevice {

@@ -30,6 +30,7 @@
 #include "platform/sdl/sdl_gl.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/system/image_decode.h"
+#include "platform/system/regular_file.h"
 
 namespace {
 
@@ -157,8 +158,8 @@ void SdlHge::TakeDesktopSize() {
 void SdlHge::SetWindowIcon() {
     const int icon = states_.Get(HGE_ICON);
     if (icon == 0) return;
-    std::ifstream in("icon_" + std::to_string(icon) + ".png", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    (void)platform::ReadRegularFile("icon_" + std::to_string(icon) + ".png", platform::kMaxWholeFileBytes, bytes);
     platform::DecodedImage image;
     if (!platform::DecodeImage(bytes.data(), bytes.size(), image)) return;  // no icon is no failure
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.texels.data(), image.width, image.height, 32,

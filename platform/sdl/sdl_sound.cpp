@@ -15,6 +15,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/system/regular_file.h"
+
 namespace platform {
 
 namespace {
@@ -109,11 +111,12 @@ struct Music {
     std::vector<std::int16_t> buffer;
 };
 
+// A pipe in place of a sound file must not stall the game, nor a huge file take its memory.
 bool ReadFile(const std::string& file, std::vector<char>& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string bytes;
+    if (!platform::ReadRegularFile(file, platform::kMaxWholeFileBytes, bytes)) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 class MixerSoundDevice final : public SoundDevice {
@@ -211,9 +214,12 @@ public:
     SoundHandle SampleLoad(const std::string& file, int max_channels, bool loop) override {
         if (!open_) return Fail(kSoundErrorInit), 0;
         if (max_channels < 1) return Fail(kSoundErrorParam), 0;
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        std::vector<char> bytes;
+        if (!ReadFile(file, bytes)) return Fail(kSoundErrorFileOpen), 0;
+        if (bytes.empty()) return Fail(kSoundErrorFormat), 0;
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!rw) return Fail(kSoundErrorFileOpen), 0;
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);  // decoded whole: the bytes may go
         if (!chunk) return Fail(kSoundErrorFormat), 0;
         const SoundHandle handle = kSampleTag | ++next_sample_;
         Sample& s = samples_[handle];

@@ -317,3 +317,46 @@ TEST_F(SdlWindowTest, BothWaysOfPickingTheTextureUnitDrawTheSame) {
         for (int t = 1; t < 4; ++t) renderer.DeleteTexture(textures[t]);
     }
 }
+
+// A canvas of another shape than the window sits in the largest centred rectangle of its own
+// shape; the borders are black whatever the window held, and clearing the canvas leaves them so.
+TEST_F(SdlWindowTest, LetterboxBordersStayBlackAroundTheScaledCanvas) {
+    sdl_backend::GlApi gl;
+    std::string missing;
+    ASSERT_TRUE(gl.Load(missing)) << missing;
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ClearColor(1, 1, 1, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+
+    sdl_backend::GlRenderer renderer(gl);  // 32 x 16 in the 64 x 64 window: rows 16 to 47
+    std::string why;
+    ASSERT_TRUE(renderer.Init(32, 16, why)) << why;
+    renderer.SetLinearFilter(false);
+    renderer.BeginScene(false, kSize, kSize);
+    renderer.Clear(0xFF00FF00);
+    hgeQuad q = Rect(0, 0, 16, 16, 0xFFFF0000);
+    renderer.Draw(q.v, 4, 0, BLEND_DEFAULT);
+    q = Rect(16, 8, 32, 16, 0xFF0000FF);
+    renderer.Draw(q.v, 4, 0, BLEND_DEFAULT);
+    const sdl_backend::Pixels canvas = renderer.ReadCanvas();
+    std::vector<DWORD> window(kSize * kSize);  // rows bottom-up
+    gl.ReadPixels(0, 0, kSize, kSize, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, window.data());
+    renderer.EndScene();
+
+    const auto at = [&](int x, int y) { return window[static_cast<std::size_t>((kSize - 1 - y) * kSize + x)]; };
+    const struct {
+        int x, y;
+        DWORD rgb;
+    } expected[] = {
+        {10, 5, 0x000000},  {60, 15, 0x000000}, {10, 48, 0x000000}, {50, 60, 0x000000},  // borders
+        {10, 20, 0xFF0000}, {40, 20, 0x00FF00}, {40, 44, 0x0000FF}, {10, 44, 0xFF0000},
+    };
+    for (const auto& e : expected) EXPECT_TRUE(RgbNear(at(e.x, e.y), e.rgb)) << e.x << ", " << e.y;
+
+    // The snapshot is the canvas at its own size.
+    ASSERT_EQ(canvas.width, 32);
+    ASSERT_EQ(canvas.height, 16);
+    EXPECT_TRUE(RgbNear(canvas.texels[4 * 32 + 4], 0xFF0000));
+    EXPECT_TRUE(RgbNear(canvas.texels[4 * 32 + 24], 0x00FF00));
+    EXPECT_TRUE(RgbNear(canvas.texels[12 * 32 + 24], 0x0000FF));
+}

@@ -1,6 +1,7 @@
 // The SDL2_mixer + libxmp sound device, measured on SDL's disk driver: what the manager does not
 // reach (pan, frequency, handles of channels taken over, module resume and restart, bad files).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -112,6 +113,9 @@ TEST_F(SdlSoundTest, TwoModulesPlayTogetherAndAStoppedOneCanBeResumed) {
 
 TEST_F(SdlSoundTest, FilesThatAreMissingOrNoSoundAreRefusedWithTheirReason) {
     const std::string junk = dir.Write("junk.wav", std::string(200, 'x'));
+    // A named pipe with no writer: a blocking open would stall the game for good.
+    const std::string pipe = dir.Str() + "/pipe.wav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         bool music;
         std::string file;
@@ -122,6 +126,8 @@ TEST_F(SdlSoundTest, FilesThatAreMissingOrNoSoundAreRefusedWithTheirReason) {
         {false, junk, platform::kSoundErrorFormat},
         {true, dir.Str() + "/none.mod", platform::kSoundErrorFileOpen},
         {true, junk, platform::kSoundErrorFormat},
+        {false, pipe, platform::kSoundErrorFileOpen},
+        {true, pipe, platform::kSoundErrorFileOpen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
