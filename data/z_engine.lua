@@ -253,3 +253,7 @@ SOUNDS.trans_cloud_start = { "sounds/trans_cloud_start.wav", 0, false, 80 }
 SOUNDS.trans_cloud_end = { "sounds/trans_cloud_end.wav", 0, false, 80 }
 SOUNDS.music_menu = { "sounds/music_menu.wav", 1, true, 80 }
 -- End of logo and loading screen, screen transitions.
+
+-- Game frame: the frame-rate read-out.
+NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text = "", layer = 20000,
+  node_data = { x = 8, y = 8, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }

@@ -4,6 +4,8 @@
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_input.h"
+#include "engine/core/z_platform.h"
+#include "engine/scene/z_cursor.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/awards.h"
 #include "game/app/game_keys.h"
@@ -111,10 +113,9 @@ void MinigameRender() { P_Main.Render(); }
 // Whether a GUI button is under the mouse this frame. The GUI layer is not built yet.
 bool IsAnyGuiButtonCovered() { return false; }
 
-// Hands the frame's cursor to the cursor manager. The game keeps one entry of its own on the
-// cursor stack and replaces it, so hovering never grows the stack. The cursor manager is not
-// built yet.
-void ApplyFrameCursor(const std::string&) {}
+// The game keeps one entry of its own on the cursor stack and replaces it, so that a cursor that
+// changes with every hover never grows the stack.
+void ApplyFrameCursor(const std::string& name) { z_engine::CursorManager::ReplaceTopCursor(name); }
 
 void DispatchInput() {
     if (Dispatch.focus_lost) return;
@@ -161,11 +162,16 @@ void RenderAwardPopup() {
     if (IsNodeFxDone(AwardPopup::node)) AwardPopup::showing = false;
 }
 
-// The frame rate, or the map scene's scroll position while it is open. Text nodes are not built
-// yet: the node is drawn without its text.
+// The frame rate, or the map scene's scroll position while it is open.
 void RenderFps() {
-    if (!Dispatch.show_fps) return;
-    DrawNode(Dispatch.fps_node);
+    if (!Dispatch.show_fps || !Dispatch.fps_node) return;
+    if (WindowRegistry::IsOpen(kMapScene)) {
+        Dispatch.fps_node->SetText((boost::format("%1%") % MapSceneScrollX).str());
+    } else {
+        HGE* hge = GetHGE();
+        Dispatch.fps_node->SetText((boost::format("%1%") % (hge ? hge->Timer_GetFPS() : 0)).str());
+    }
+    z_engine::UpdateAndDrawNode(Dispatch.fps_node);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/scene/z_delayed_calls.h"
 #include "engine/scene/z_node.h"
+#include "engine/scene/z_text_node.h"
 
 struct GameDispatchState {
     bool focus_lost = false;
@@ -19,7 +20,7 @@ struct GameDispatchState {
     bool screen_log_enabled = false;
     z_engine::NodePtr wide_border_up;
     z_engine::NodePtr wide_border_down;
-    z_engine::NodePtr fps_node;
+    boost::shared_ptr<z_engine::TextNode> fps_node;
 };
 
 extern GameDispatchState Dispatch;

@@ -11,12 +11,15 @@
 
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
+#include "engine/scene/z_cursor.h"
 #include "game/app/game_frame.h"
 #include "game/app/game_log.h"
 #include "game/app/game_screen.h"
 #include "game/app/window_registry.h"
 #include "game/level/level_screen.h"
+#include "game/map/a33_map_scene.h"
 #include "game/windows/a35_battle_card.h"
+#include "platform/system/system_cursor.h"
 #include "tests/game/app/game_run_fixture.h"
 
 namespace {
@@ -202,14 +205,22 @@ void WantHandCursor() { SetFrameCursor("cursor_hand"); }
 
 TEST_F(GameFrameTest, CursorChangeIsHandedOnAndLoggedOnceWhenItFirstDiffers) {
     root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
-    Run([](HeadlessHge&, int frame) {
+    std::vector<int> stack_sizes, shapes;
+    Run([&](HeadlessHge&, int frame) {
         if (frame == 1) {
             WindowHandlersOf(3).update = &WantHandCursor;
             WindowRegistry::Open(3);
         }
         if (frame == 5) WindowRegistry::Close(3);
         if (frame == 8) EngineCore::RequestExit();
+        stack_sizes.push_back(z_engine::CursorManager::GetStackSize());
+        shapes.push_back(platform::GetSystemCursor());
     });
+    // The game's own entry is replaced, never stacked.
+    EXPECT_EQ(stack_sizes, std::vector<int>(8, 1));
+    constexpr int kArrow = 32512, kHand = 32649;
+    // Sampled before frames 1..8; window 3 wants the hand in frames 1..4.
+    EXPECT_EQ(shapes, (std::vector<int>{kArrow, kHand, kHand, kHand, kHand, kArrow, kArrow, kArrow}));
     const std::string log = ReadUserFile("gameplay.log");
     const auto count = [&](const std::string& text) {
         int n = 0;
@@ -219,6 +230,28 @@ TEST_F(GameFrameTest, CursorChangeIsHandedOnAndLoggedOnceWhenItFirstDiffers) {
     EXPECT_EQ(count("| cursor_menu-cursor_hand\n"), 1);
     EXPECT_EQ(count("| cursor_hand-cursor_menu\n"), 1);
     EXPECT_EQ(Dispatch.applied_cursor, "cursor_menu");
+}
+
+TEST_F(GameFrameTest, FrameRateReadOutShowsTheRateOrTheMapScrollWhileTheMapSceneIsOpen) {
+    std::wstring rate, scroll;
+    Run([&](HeadlessHge& hge, int frame) {
+        if (frame == 1) {
+            hge.SetFrameDelta(0.025f);
+            Dispatch.show_fps = true;
+        }
+        if (frame == 3) {
+            rate = Dispatch.fps_node->GetText();
+            MapSceneScrollX = 12.5f;
+            WindowRegistry::Open(33);
+        }
+        if (frame == 4) {
+            scroll = Dispatch.fps_node->GetText();
+            EngineCore::RequestExit();
+        }
+    });
+    MapSceneScrollX = 0;
+    EXPECT_EQ(rate, L"40");
+    EXPECT_EQ(scroll, L"12.5");
 }
 
 void OpenPauseAndMessageBox() { OpenAll({50, 11}); }

@@ -90,7 +90,10 @@ protected:
     void SetUp() override {
         old_cwd_ = std::filesystem::current_path();
         root_.Write("program/z_title.lua", "TITLE = { title = 'Veldra test', version = '1.0', copyright = 'c' }\n");
-        root_.Write("program/z_engine.lua", "ENGINE_READY = true\n");
+        root_.Write("program/z_engine.lua",
+                    "NODES = { cursor_none = { id = 'cursor_none' } }\n"
+                    "CURSOR = { cursor_menu = { node = 'cursor_none', system_icon = 'arrow' },\n"
+                    "           cursor_hand = { node = 'cursor_none', system_icon = 'hand' } }\n");
         std::filesystem::create_directories(root_.Path() / "run");
         std::filesystem::create_directories(root_.Path() / "tmp");
         env_.Set("XDG_DATA_HOME", Path("xdg"));
