@@ -231,6 +231,101 @@ texts.a25_treasures = { award_texts = {
   done = { "Journey's End", "Finish the game." },
 } }
 -- End of the award pop-up.
+-- Logo and loading screen, screen transitions: art by tools/make_logo_screen.
+TEXTURES.logo_1 = { file = "logo/logo_1.png", group = "13" }
+TEXTURES.a13_back = { file = "a13/back.png", group = "13" }
+TEXTURES.a13_title = { file = "a13/title.png", group = "13" }
+TEXTURES.a13_bar = { file = "a13/bar.png", group = "13" }
+TEXTURES.trans_cloud = { file = "trans/cloud.png", group = "trans" }
+TEXTURES.trans_white = { file = "trans/white.png", group = "trans" }
+IMAGES.a13_logo_1 = { tex = "logo_1", x = 0, y = 0, w = 512, h = 256, hot_spot = { 256, 128 }, blend_mode = 2 }
+IMAGES.a13_back = { tex = "a13_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+IMAGES.a13_title = { tex = "a13_title", x = 0, y = 0, w = 751, h = 150, hot_spot = { 375, 75 }, blend_mode = 2 }
+IMAGES.a13_subtitle = { tex = "a13_title", x = 0, y = 150, w = 258, h = 75, hot_spot = { 129, 37 }, blend_mode = 2 }
+IMAGES.a13_bar_frame = { tex = "a13_bar", x = 0, y = 0, w = 420, h = 40, hot_spot = { 210, 20 }, blend_mode = 2 }
+IMAGES.a13_bar_fill = { tex = "a13_bar", x = 0, y = 42, w = 400, h = 20, hot_spot = { 0, 10 }, blend_mode = 2 }
+IMAGES.trans_cloud = { tex = "trans_cloud", x = 0, y = 0, w = 683, h = 384, hot_spot = { 341, 192 }, blend_mode = 2 }
+IMAGES.trans_white = { tex = "trans_white", x = 0, y = 0, w = 8, h = 8, hot_spot = { 4, 4 }, blend_mode = 2 }
+
+local function a13_data(x, y) return { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
+NODES.empty = { type = 0, id = "empty", node_data = a13_data(0, 0) }
+NODES.a13_logo_1 = { type = 1, id = "a13_logo_1", image = "a13_logo_1", fx = "a13_logo_show", node_data = a13_data(512, 384) }
+NODES.a13_back = { type = 1, id = "a13_back", image = "a13_back", node_data = a13_data(512, 384) }
+NODES.a13_back_fx = { type = 0, id = "a13_back_fx", node_data = a13_data(0, 0) }
+NODES.a13_name_gx_main = { type = 1, id = "a13_name_gx_main", image = "a13_title", fx = "a13_fade_in", node_data = a13_data(512, 210) }
+NODES.a13_name_gx_shadow = { type = 0, id = "a13_name_gx_shadow", node_data = a13_data(512, 210) }
+NODES.a13_name2_main = { type = 1, id = "a13_name2_main", image = "a13_subtitle", fx = "a13_fade_in", node_data = a13_data(512, 310) }
+NODES.a13_name2_dist = { type = 0, id = "a13_name2_dist", node_data = a13_data(512, 310) }
+NODES.a13_live_gx = { type = 0, id = "a13_live_gx", node_data = a13_data(0, 0) }
+NODES.a13_loading_bar = { type = 1, id = "a13_loading_bar", image = "a13_bar_frame", node_data = a13_data(512, 600) }
+NODES.a13_loading = { type = 1, id = "a13_loading", image = "a13_bar_fill", node_data = a13_data(312, 600) }
+NODES.nt_a13_loading = { type = 4, id = "nt_a13_loading", font = "nt_main", text = "Loading...", h_al = 1, v_al = 1,
+  node_data = a13_data(512, 650) }
+NODES.a13_loading_done = { type = 4, id = "a13_loading_done", font = "nt_bold", text = "Click or press any key to play",
+  h_al = 1, v_al = 1, node_data = a13_data(512, 600) }
+NODES.a13_light_dynamic = { type = 0, id = "a13_light_dynamic", node_data = a13_data(0, 0) }
+NODES.a13_light_static = { type = 0, id = "a13_light_static", node_data = a13_data(0, 0) }
+NODES.rays_01_light = { type = 0, id = "rays_01_light", node_data = a13_data(0, 0) }
+NODES.wide_upborder_black_u = { type = 0, id = "wide_upborder_black_u", node_data = a13_data(0, 0) }
+NODES.wide_upborder_black_d = { type = 0, id = "wide_upborder_black_d", node_data = a13_data(0, 0) }
+NODES.nt_global_fps = { type = 4, id = "nt_global_fps", font = "nt_small", text = "", h_al = 0, v_al = 0,
+  node_data = a13_data(8, 8) }
+
+-- The covers of the screen transitions: black fades, and clouds over the whole wide screen.
+NODES.trans_fadeout = { type = 1, id = "trans_fadeout", image = "trans_white", fx = "trans_fadeout", node_data = a13_data(512, 384) }
+NODES.trans_fadein = { type = 1, id = "trans_fadein", image = "trans_white", fx = "trans_fadein", node_data = a13_data(512, 384) }
+NODES.trans_cloud_start_3 = { type = 1, id = "trans_cloud_start_3", image = "trans_cloud", fx = "trans_cloud_close", node_data = a13_data(512, 384) }
+NODES.trans_cloud_end_3 = { type = 1, id = "trans_cloud_end_3", image = "trans_cloud", fx = "trans_cloud_open", node_data = a13_data(512, 384) }
+NODES.trans_cloud_start_3_loading = { type = 1, id = "trans_cloud_start_3_loading", image = "trans_cloud", fx = "trans_cloud_close", node_data = a13_data(512, 384) }
+NODES.trans_cloud_end_3_loading = { type = 1, id = "trans_cloud_end_3_loading", image = "trans_cloud", fx = "trans_cloud_open", node_data = a13_data(512, 384) }
+NODES.trans_empty_start = { type = 0, id = "trans_empty_start", fx = "trans_empty", node_data = a13_data(0, 0) }
+NODES.trans_empty_end = { type = 0, id = "trans_empty_end", fx = "trans_empty", node_data = a13_data(0, 0) }
+
+local function a13_curve(...) return { data = { ... } } end
+local function a13_white(alpha) return { color_r = a13_curve(0, 255, 255), color_g = a13_curve(0, 255, 255), color_b = a13_curve(0, 255, 255), color_a = alpha } end
+local function a13_fx(lifetime, curves)
+  curves.stopflags = 1
+  curves.lifetime = lifetime
+  return curves
+end
+-- One logo: fades in, holds (at a slower clock, which a key lifts), fades out.
+FX.a13_logo = a13_fx(2600, a13_white(a13_curve(0, 0, 0, 500, 255, 255, 2100, 255, 255, 2600, 0, 0)))
+FX.a13_logo.pause = a13_curve(0, 1, 1, 500, 1, 1, 510, 0.6, 0.6)
+FX.a13_logo_show = a13_fx(500, a13_white(a13_curve(0, 0, 0, 500, 255, 255)))
+FX.a13_fade_in = a13_fx(600, a13_white(a13_curve(0, 0, 0, 600, 255, 255)))
+FX.a13_name2_dist_app = a13_fx(400, a13_white(a13_curve(0, 0, 0, 400, 255, 255)))
+FX.a13_name2_dist_dis = a13_fx(1, a13_white(a13_curve(0, 255, 255)))
+FX.a13_loading_dis = a13_fx(400, a13_white(a13_curve(0, 255, 255, 400, 0, 0)))
+FX.a13_fx_dis = a13_fx(400, a13_white(a13_curve(0, 255, 255, 400, 0, 0)))
+-- The prompt fades in, then breathes.
+FX.a13_press_app = a13_fx(0, a13_white({ data = { 0, 0, 0, 500, 255, 255, 1100, 140, 140, 1700, 255, 255 }, period = 1700 }))
+FX.a13_press_app.stopflags = 0
+FX.a13_name_main_idle = a13_fx(0, a13_white(a13_curve(0, 255, 255)))
+FX.a13_name_main_idle.stopflags = 0
+FX.a13_name_shadow_idle = a13_fx(0, a13_white(a13_curve(0, 255, 255)))
+FX.a13_name_shadow_idle.stopflags = 0
+local function a13_black(alpha, lifetime)
+  return a13_fx(lifetime, { color_r = a13_curve(0, 0, 0), color_g = a13_curve(0, 0, 0), color_b = a13_curve(0, 0, 0),
+    color_a = alpha, hscale = a13_curve(0, 171, 171), vscale = a13_curve(0, 96, 96) })
+end
+FX.trans_fadeout = a13_black(a13_curve(0, 255, 255, 700, 0, 0), 700)
+FX.trans_fadein = a13_black(a13_curve(0, 0, 0, 1000, 255, 255), 1000)
+local function a13_cloud(alpha, scale, lifetime)
+  local fx = a13_white(alpha)
+  fx.hscale = scale
+  return a13_fx(lifetime, fx)
+end
+FX.trans_cloud_close = a13_cloud(a13_curve(0, 0, 0, 450, 255, 255, 600, 255, 255), a13_curve(0, 3, 3, 450, 2.05, 2.05, 600, 2.05, 2.05), 600)
+FX.trans_cloud_open = a13_cloud(a13_curve(0, 255, 255, 150, 255, 255, 650, 0, 0), a13_curve(0, 2.05, 2.05, 150, 2.05, 2.05, 650, 3, 3), 650)
+FX.trans_empty = a13_fx(300, {})
+SOUNDS.a13_name_app = { "sounds/a13_name_app.wav", 0, false, 90 }
+SOUNDS.a13_loading_done = { "sounds/a13_loading_done.wav", 0, false, 90 }
+SOUNDS.menu_up = { "sounds/menu_up.wav", 0, false, 100 }
+SOUNDS.trans_cloud_start = { "sounds/trans_cloud_start.wav", 0, false, 80 }
+SOUNDS.trans_cloud_end = { "sounds/trans_cloud_end.wav", 0, false, 80 }
+SOUNDS.music_menu = { "sounds/music_menu.wav", 1, true, 80 }
+-- End of logo and loading screen, screen transitions.
+
 -- Game frame: the frame-rate read-out.
 NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text = "", layer = 20000,
   node_data = { x = 8, y = 8, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }

@@ -1,8 +1,294 @@
 #include "game/app/screen_transition.h"
 
-void StartTransition(int) {}
-bool InitTransition() { return true; }
-void UpdateTransition() {}
-void RenderTransition() {}
-bool IsTransitionStarting() { return false; }
-bool IsTransitionActive() { return false; }
+#include <boost/format.hpp>
+
+#include "engine/core/z_sound.h"
+#include "engine/frame/z_core.h"
+#include "engine/fx/z_fx.h"
+#include "engine/scene/z_node_factory.h"
+#include "engine/scene/z_node_registry.h"
+#include "game/app/current_level.h"
+#include "game/app/game_log.h"
+#include "game/app/level_records.h"
+#include "game/app/logo_screen.h"
+#include "game/app/window_registry.h"
+#include "game/level/level_screen.h"
+#include "game/level/minigame_frame.h"
+#include "game/map/a3_map_screen.h"
+#include "game/map/a7_levels_window.h"
+#include "game/windows/a14_abort_confirm.h"
+#include "game/windows/a18_extras.h"
+#include "game/windows/a23_comics_player.h"
+#include "game/windows/a36_level_failed.h"
+#include "game/windows/a48_new_player.h"
+#include "game/windows/a4_ingame_menu.h"
+#include "game/windows/a9_player_list.h"
+
+namespace {
+
+constexpr int kTransitionCount = 27;
+constexpr int kLevelsWindow = 7;
+constexpr int kExtrasWindow = 18;
+constexpr int kIngameMenu = 4;
+constexpr int kLevelFailed = 36;
+
+// The covering nodes and sounds of a transition family.
+struct Family {
+    const char* close_node;
+    const char* open_node;
+    const char* close_sound;  // nullptr: silent
+    const char* open_sound;
+};
+constexpr Family kClouds{"trans_cloud_start_3", "trans_cloud_end_3", "trans_cloud_start", "trans_cloud_end"};
+constexpr Family kCloudsLoading{"trans_cloud_start_3_loading", "trans_cloud_end_3_loading", "trans_cloud_start",
+                                "trans_cloud_end"};
+constexpr Family kEmpty{"trans_empty_start", "trans_empty_end", nullptr, nullptr};
+// The change of player keeps its closing sound only.
+constexpr Family kCloudsNoOpenSound{"trans_cloud_start_3", "trans_cloud_end_3", "trans_cloud_start", nullptr};
+
+// An effect sound starts at once.
+constexpr int kSoundNow = -1000;
+
+struct RouterState {
+    bool closing = false;
+    bool opening = false;
+    int target = -1;
+    z_engine::NodePtr node;
+};
+RouterState g_router;
+
+const Family* FamilyOf(int id) {
+    switch (id) {
+        case LogoFadeIn:
+        case LogoTitleFadeIn:
+        case Quit:
+            return nullptr;
+        case LogoToMap:
+        case LogoToLevel:
+            return &kCloudsLoading;
+        case MapToMinigame:
+        case MinigameToMap:
+            return &kEmpty;
+        case ChangePlayer:
+        case ChangePlayerDirect:
+            return &kCloudsNoOpenSound;
+        default:
+            return &kClouds;
+    }
+}
+
+z_engine::NodePtr BuildNode(const char* name) { return z_engine::NodeFactory::Instance().GetNode(name); }
+
+void PlaySound(const char* name) {
+    if (name) z_engine::SoundManager::Play(name, kSoundNow);
+}
+
+// A node without an effect has nothing left to play.
+bool NodeDone(const z_engine::NodePtr& node) {
+    if (!node) return true;
+    const auto fx = node->GetFx();
+    return !fx || fx->IsFinished();
+}
+
+void CloseIfOpen(int id, void (*close)()) {
+    if (WindowRegistry::IsOpen(id)) close();
+}
+
+void LeaveLevelFrom(bool close_menu) {
+    CloseIfOpen(kLevelFailed, &A36_Close);
+    if (close_menu) CloseIfOpen(kIngameMenu, &A4_Close);
+    LevelLeave();
+}
+
+void AbortLevel() {
+    A14_Close();
+    A4_Close();
+    LevelLeave();
+    A3_Open(false, 1, true);
+}
+
+void FailToMapSwitch() {
+    LeaveLevelFrom(false);
+    A3_Open(false, 1, true);
+}
+
+void ChangePlayerLog() {
+    GameLog::Write("\n", false);
+    const int active = ProfileList.active_num;
+    // With no active player the line names nobody.
+    const std::string name = active >= 0 && active < kProfileSlots ? ProfileList.name[active] : std::string();
+    GameLog::Write((boost::format("--- CHANGE PLAYER - %1% ---\n") % name).str(), true);
+}
+
+// What each transition closes and opens, in order, once the cover is complete.
+void Switch(int id) {
+    switch (id) {
+        case LogosToTitle:
+            A13_BeginTitle(300, 1400, 600);
+            break;
+        case LogoToMap:
+            A13_Close();
+            A3_Open(false, 13, true);
+            break;
+        case LogoToIntro:
+            A13_Close();
+            A23_Open("intro");
+            break;
+        case LogoToLevel:
+            A13_Close();
+            SelectCurrentLevel();
+            LevelEnter();
+            break;
+        case Quit:
+            EngineCore::RequestExit();
+            break;
+        case MapToFinal:
+            A3_Close(true);
+            A23_Open("final");
+            break;
+        case MapToMinigame:
+            CloseIfOpen(kLevelsWindow, &A7_Close);
+            A3_Close(false);
+            P_Main.Start(CurrentLevel.name);
+            break;
+        case MapToLevel:
+            CloseIfOpen(kLevelsWindow, &A7_Close);
+            CloseIfOpen(kExtrasWindow, &A18_Close);
+            A3_Close(true);
+            LevelEnter();
+            break;
+        case MapInstantWin:
+            CloseIfOpen(kLevelsWindow, &A7_Close);
+            A3_Close(true);
+            A3_OnLevelStart();
+            A3_Open(true, 1, true);
+            break;
+        case ToIntro:
+            A3_Close(true);
+            A23_Open("intro");
+            break;
+        case AbortToMap:
+            AbortLevel();
+            break;
+        case AbortToLevels:
+            AbortLevel();
+            A7_Open();
+            A3_FastHideAll();
+            break;
+        case AbortToExtras:
+            AbortLevel();
+            A18_Open();
+            A3_FastHideAll();
+            break;
+        case FailToMap:
+            FailToMapSwitch();
+            break;
+        case IntroToMap:
+        case FinalToMap:
+            A23_Close();
+            A3_Open(false, 23, true);
+            break;
+        case WinToMap:
+            LeaveLevelFrom(false);
+            A3_Open(true, 1, true);
+            break;
+        case LevelEndToLevels:
+            FailToMapSwitch();
+            A7_Open();
+            A3_FastHideAll();
+            break;
+        case LevelEndToExtras:
+            FailToMapSwitch();
+            A18_Open();
+            A3_FastHideAll();
+            break;
+        case RestartLevel:
+            LeaveLevelFrom(true);
+            SelectCurrentLevel();
+            LevelEnter();
+            break;
+        case LevelToFinal:
+            LeaveLevelFrom(false);
+            A23_Open("final");
+            break;
+        case NewPlayerIntro:
+            A48_Close();
+            A9_Close();
+            A3_Close(true);
+            A23_Open("intro");
+            break;
+        case MinigameToMap:
+            P_Main.Close();
+            A3_Open(false, 32, false);
+            break;
+        case ChangePlayer:
+        case ChangePlayerDirect:
+            ChangePlayerLog();
+            if (id == ChangePlayer) A9_Close();
+            A3_Close(true);
+            A3_Open(false, 9, true);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool InitTransition() {
+    g_router = RouterState{};
+    return true;
+}
+
+void StartTransition(int id) {
+    if (IsTransitionActive() || id < 0 || id >= kTransitionCount) return;
+    g_router.closing = true;
+    g_router.opening = false;
+    g_router.target = id;
+    switch (id) {
+        case LogoFadeIn:
+        case LogoTitleFadeIn:
+            g_router.closing = false;
+            g_router.opening = true;
+            g_router.node = BuildNode("trans_fadeout");
+            if (id == LogoTitleFadeIn) A13_BeginTitle(100, 1200, 400);
+            return;
+        case Quit:
+            z_engine::SoundManager::StopMusic(1000);
+            g_router.node = BuildNode("trans_fadein");
+            return;
+        default:
+            break;
+    }
+    const Family& family = *FamilyOf(id);
+    g_router.node = BuildNode(family.close_node);
+    PlaySound(family.close_sound);
+    if (id == MapToMinigame) A3_HideAll();
+    if (id == MinigameToMap) P_Main.HidePanels();
+}
+
+void UpdateTransition() {
+    if (!IsTransitionActive()) return;
+    if (g_router.closing && NodeDone(g_router.node)) {
+        g_router.closing = false;
+        g_router.opening = true;
+        const int id = g_router.target;
+        const Family* family = FamilyOf(id);
+        // Quit builds no opening node: its finished cover ends the transition in this frame.
+        if (family) g_router.node = BuildNode(family->open_node);
+        Switch(id);
+        if (family) PlaySound(family->open_sound);
+    }
+    if (g_router.opening && NodeDone(g_router.node)) {
+        g_router = RouterState{};
+    }
+}
+
+void RenderTransition() {
+    if (IsTransitionActive() && g_router.node) z_engine::UpdateAndDrawNode(g_router.node);
+}
+
+bool IsTransitionStarting() { return g_router.closing; }
+bool IsTransitionEnding() { return g_router.opening; }
+bool IsTransitionActive() { return g_router.closing || g_router.opening; }
+int TransitionTarget() { return IsTransitionActive() ? g_router.target : -1; }

@@ -1,13 +1,53 @@
 #include "game/app/wide_screen.h"
 
+#include <initializer_list>
+
 #include "game/app/game_screen.h"
 
+MapButtonPositionSet MapButtonPositions;
+InLevelPanelPositionSet InLevelPanelPositions;
+
 namespace {
+
 int g_offset = 0;
+
+void Place(AnchoredPosition& p) {
+    p.pos.y = p.base.y;
+    p.pos.x = p.base.x + static_cast<float>(p.right ? g_offset : -g_offset);
+}
+
 }  // namespace
+
+int WideScreenOffset(int width, int height, int desktop_width, int desktop_height) {
+    if (desktop_width < desktop_height || height <= 0) return 0;
+    // Single-precision throughout, as the layout was tuned with it.
+    const float ratio = static_cast<float>(width) / static_cast<float>(height);
+    if (!(ratio > 4.0f / 3.0f)) return 0;
+    const float scale = static_cast<float>(height) / 768.0f;
+    const float design_width = scale * 1024.0f;
+    const float margin = (static_cast<float>(width) - design_width) / 2.0f;
+    return static_cast<int>(margin / scale);
+}
 
 void ApplyWideScreenOffset(bool full_screen) {
     g_offset = full_screen ? GameScreen.fullscreen_offset : GameScreen.window_offset;
+    MapButtonPositionSet& m = MapButtonPositions;
+    for (AnchoredPosition* p : {&m.play_hide, &m.play_show, &m.exit_hide, &m.exit_show, &m.view_hide, &m.view_show,
+                                &m.levels_hide, &m.levels_show})
+        Place(*p);
+    InLevelPanelPositionSet& g = InLevelPanelPositions;
+    for (AnchoredPosition* p : {&g.timer_hide, &g.timer_show, &g.res_hide, &g.res_show, &g.res_num, &g.tool_hide,
+                                &g.tool_show, &g.menu_hide, &g.menu_show})
+        Place(*p);
+    for (int i = 0; i < 4; ++i) {
+        Place(g.task_slot_hide[i]);
+        Place(g.task_slot_show[i]);
+        Place(g.task_slot_open[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Place(g.hero_slot_hide[i]);
+        Place(g.hero_slot_show[i]);
+    }
 }
 
 int CurrentWideScreenOffset() { return g_offset; }

@@ -1,5 +1,7 @@
 #include "game/level/level_screen.h"
 
+#include "game/app/window_registry.h"
+
 bool LevelOverlayFlag = false;
 bool LevelGoalFlags[2] = {false, false};
 bool LevelViewModeFlag = false;
@@ -7,3 +9,7 @@ bool LevelViewModeFlag = false;
 void LevelInput() {}
 void LevelUpdate() {}
 void LevelRender() {}
+
+void SelectCurrentLevel() {}
+void LevelEnter() { WindowRegistry::Open(1); }
+void LevelLeave() { WindowRegistry::Close(1); }

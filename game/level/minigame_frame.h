@@ -2,11 +2,18 @@
 // built yet; the entry points keep its place in the frame dispatch.
 #pragma once
 
+#include <string>
+
 class P_MAIN {
 public:
     void Input();
     void Update();
     void Render();
+    // Starts the named minigame level in window 32 and closes it again.
+    void Start(const std::string& level);
+    void Close();
+    // The menu and help panels slide out.
+    void HidePanels();
 };
 
 extern P_MAIN P_Main;

@@ -5,3 +5,14 @@
 void A3_Input();
 void A3_Update();
 void A3_Render();
+
+// Opens the map (after a won level, the window it comes from, whether to build the map scene,
+// window 33, too). Until the map is built only the window flags change.
+void A3_Open(bool after_level, int from, bool build_scene);
+// Closes the map, and the map scene with it when asked.
+void A3_Close(bool scene);
+// The buttons and panels slide out; to their hidden places at once.
+void A3_HideAll();
+void A3_FastHideAll();
+// The bookkeeping of a level started from the map.
+void A3_OnLevelStart();

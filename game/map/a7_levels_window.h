@@ -5,3 +5,6 @@
 void A7_Input();
 void A7_Update();
 void A7_Render();
+
+void A7_Open();
+void A7_Close();

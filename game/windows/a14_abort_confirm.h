@@ -5,3 +5,5 @@
 void A14_Input();
 void A14_Update();
 void A14_Render();
+
+void A14_Close();

@@ -8,3 +8,6 @@ void A18_Render();
 
 // Closes a full-size picture view after a display-mode switch.
 void A18_RequestFullViewClose();
+
+void A18_Open();
+void A18_Close();

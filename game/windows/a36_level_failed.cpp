@@ -1,5 +1,9 @@
 #include "game/windows/a36_level_failed.h"
 
+#include "game/app/window_registry.h"
+
 void A36_Input() {}
 void A36_Update() {}
 void A36_Render() {}
+
+void A36_Close() { WindowRegistry::Close(36); }

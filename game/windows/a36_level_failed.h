@@ -5,3 +5,5 @@
 void A36_Input();
 void A36_Update();
 void A36_Render();
+
+void A36_Close();

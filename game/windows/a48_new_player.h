@@ -5,3 +5,5 @@
 void A48_Input();
 void A48_Update();
 void A48_Render();
+
+void A48_Close();

@@ -1,5 +1,9 @@
 #include "game/windows/a4_ingame_menu.h"
 
+#include "game/app/window_registry.h"
+
 void A4_Input() {}
 void A4_Update() {}
 void A4_Render() {}
+
+void A4_Close() { WindowRegistry::Close(4); }

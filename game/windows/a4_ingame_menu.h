@@ -5,3 +5,5 @@
 void A4_Input();
 void A4_Update();
 void A4_Render();
+
+void A4_Close();

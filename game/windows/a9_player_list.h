@@ -5,3 +5,5 @@
 void A9_Input();
 void A9_Update();
 void A9_Render();
+
+void A9_Close();

@@ -108,7 +108,7 @@ TEST_F(GameEntryTest, RefusedSecondInstanceRunsNoGameCodeAndWritesNoSave) {
     platform::InstanceLock other;
     ASSERT_EQ(other.Acquire(UserFolder(), platform::UserRuntimeFolder(), "QuillonGames.VeldraRising_Tome2_GX"),
               platform::InstanceLock::Result::Acquired);
-    GameLog::SetEnabled(true);
+    root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
     EXPECT_EQ(Run([](HeadlessHge&, int) { EngineCore::RequestExit(); }), 0);  // not a failed start
     EXPECT_TRUE(AllCalls().empty());
     EXPECT_TRUE(WindowRegistry::IsClosed(13));
@@ -156,7 +156,7 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 TEST_F(GameEntryTest, ExitRequestEndsTheLoopAndTheGameSavesBeforeTheEngineWritesItsConfig) {
     std::filesystem::create_directories(UserFolder());
     FileArrivals arrivals(UserFolder());
-    GameLog::SetEnabled(true);
+    root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
     const int result = Run([&](HeadlessHge&, int frame) {
         if (frame == 3) EngineCore::RequestExit();
     });

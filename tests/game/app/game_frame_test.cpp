@@ -204,7 +204,7 @@ TEST_F(GameFrameTest, F2TakesAScreenshotIntoTheUserDataFolderOnRelease) {
 void WantHandCursor() { SetFrameCursor("cursor_hand"); }
 
 TEST_F(GameFrameTest, CursorChangeIsHandedOnAndLoggedOnceWhenItFirstDiffers) {
-    GameLog::SetEnabled(true);
+    root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
     std::vector<int> stack_sizes, shapes;
     Run([&](HeadlessHge&, int frame) {
         if (frame == 1) {

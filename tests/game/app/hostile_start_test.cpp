@@ -221,7 +221,8 @@ TEST_F(GameProcessTest, ASecondStartOverTheSameDataEndsNormallyAndTheFirstGoesOn
     const int first_status = Wait(first);
     ASSERT_TRUE(WIFEXITED(first_status)) << first_status;
     EXPECT_EQ(WEXITSTATUS(first_status), 0);
-    EXPECT_NE(ReadAll(ConfigPath()).find("sound_volume = 7;"), std::string::npos);
+    // The first run wrote its configuration, with the options' volume over the configured one.
+    EXPECT_NE(ReadAll(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
 }
 
 }  // namespace

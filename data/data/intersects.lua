@@ -1,0 +1,2 @@
+-- Hit shapes of the game's screens, one table per group, each mapping shape names to shapes made
+-- of rectangles, circles and polygons. The screens that test them add their groups here.

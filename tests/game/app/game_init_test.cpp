@@ -1,0 +1,182 @@
+// The game's initialisation and its first screen on the headless backend: the wide-screen
+// offsets, the switches, links and positions read from the game data, a start that survives
+// missing files, and a whole run through the logo screen's loading steps, its prompt and the
+// transition to the first real screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/z_lua.h"
+#include "game/app/game_data.h"
+#include "game/app/game_init.h"
+#include "game/app/game_screen.h"
+#include "game/app/logo_screen.h"
+#include "game/app/screen_transition.h"
+#include "game/app/wide_screen.h"
+#include "tests/game/app/game_run_fixture.h"
+
+namespace {
+
+struct OffsetCase {
+    int width, height, desktop_width, desktop_height;
+    int offset;
+};
+
+class WideScreenOffsetTest : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(WideScreenOffsetTest, CentresTheDesignOnWideScreensOnly) {
+    const OffsetCase& c = GetParam();
+    EXPECT_EQ(WideScreenOffset(c.width, c.height, c.desktop_width, c.desktop_height), c.offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WideScreenOffsetTest,
+                         ::testing::Values(OffsetCase{1920, 1080, 1920, 1080, 170}, OffsetCase{1366, 768, 1366, 768, 171},
+                                           OffsetCase{1280, 720, 1280, 720, 170}, OffsetCase{1280, 1024, 1280, 1024, 0},
+                                           OffsetCase{1024, 768, 1024, 768, 0},
+                                           // windows on a wide desktop
+                                           OffsetCase{1366, 768, 1920, 1080, 171}, OffsetCase{1024, 768, 1366, 768, 0},
+                                           // a portrait desktop gives 0 whatever the window
+                                           OffsetCase{1366, 768, 768, 1366, 0}, OffsetCase{768, 1366, 768, 1366, 0}));
+
+constexpr const char* kGameData = R"(
+debug = { is_gamelog = true, is_cheats = true, a0_is_show_fps = true, a49_is_mode3_empty = true,
+          a49_time = { 11, 22, 33, 44 }, play_level = "" }
+a13_intro = { time_go = 500 }
+a3_map = { play_hide_pos = { 10, 700 }, play_show_pos = { 20, 650 }, exit_hide_pos = { 30, 700 },
+           exit_show_pos = { 40, 650 }, view_hide_pos = { 900, 700 }, view_show_pos = { 910, 650 },
+           levels_hide_pos = { 950, 700 }, levels_show_pos = { 960, 650 } }
+g_interface = { timer_pos_hide = { 5, 6 }, res_pos_show = { 1000, 60 } }
+)";
+
+class GameInitTest : public ztest::GameRunTest {
+protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        // The game data and title states live for the whole process.
+        GameData().DoString("debug = nil a13_intro = nil a3_map = nil g_interface = nil");
+        GameLinks().DoString("a24_gamelinks = nil");
+    }
+    void TearDown() override {
+        z_engine::Lua::Instance().DoString("TITLE = nil");
+        GameRunTest::TearDown();
+    }
+    // The real logo screen; its first input hooks the test's script in.
+    static void LogoInput() {
+        ztest::game_run::HookScript();
+        A13_Input();
+    }
+    void UseLogoScreen() { WindowHandlersOf(13) = WindowHandlers{&LogoInput, &A13_Update, &A13_Render}; }
+};
+
+TEST_F(GameInitTest, ReadsSwitchesLinksAndPositionsAndPlacesThemForTheFullScreenOffset) {
+    root_.Write("program/z_game.lua", kGameData);
+    // "veldra_3" is set empty: it counts as missing.
+    root_.Write("program/game_links.lua",
+                "a24_gamelinks = { veldra_5 = 'https://five.example', veldra_3 = '', veldra_2 = 'https://two.example' }\n");
+    ASSERT_EQ(Run([](HeadlessHge&, int) { EngineCore::RequestExit(); }), 0);
+
+    EXPECT_FALSE(GameDebug.cheats);
+    EXPECT_TRUE(GameDebug.edition);
+    EXPECT_TRUE(GameDebug.show_fps);
+    EXPECT_TRUE(GameDebug.name_card_empty);
+    EXPECT_EQ(std::vector<int>(GameDebug.name_card_times, GameDebug.name_card_times + 4),
+              (std::vector<int>{11, 22, 33, 44}));
+    EXPECT_EQ(GameVersion, "1.0");
+
+    std::vector<bool> available;
+    for (const GameLinkRow& row : GameLinkRows.rows) available.push_back(row.available);
+    EXPECT_EQ(available, (std::vector<bool>{true, false, false, true, false}));
+    EXPECT_EQ(GameLinkRows.rows[0].link, "https://five.example");
+    EXPECT_EQ(GameLinkRows.available_count, 2);
+
+    // 1920x1080 full screen: 170 design units on each side.
+    EXPECT_EQ(GameScreen.fullscreen_offset, 170);
+    EXPECT_EQ(CurrentWideScreenOffset(), 170);
+    EXPECT_FLOAT_EQ(MapButtonPositions.play_show.base.x, 20);
+    EXPECT_FLOAT_EQ(MapButtonPositions.play_show.pos.x, 20 - 170);
+    EXPECT_FLOAT_EQ(MapButtonPositions.play_show.pos.y, 650);
+    EXPECT_FLOAT_EQ(MapButtonPositions.levels_show.pos.x, 960 + 170);
+    EXPECT_FLOAT_EQ(InLevelPanelPositions.timer_hide.pos.x, 5 - 170);
+    EXPECT_FLOAT_EQ(InLevelPanelPositions.res_show.pos.x, 1000 + 170);
+
+    // Back to the window: the positions follow from their bases.
+    GameScreen.window_offset = 0;
+    ApplyWideScreenOffset(false);
+    EXPECT_FLOAT_EQ(MapButtonPositions.play_show.pos.x, 20);
+    EXPECT_FLOAT_EQ(MapButtonPositions.levels_show.pos.x, 960);
+
+    const std::string log = ReadUserFile("gameplay.log");
+    EXPECT_EQ(log.rfind("\n==================== START GAME ( ", 0), 0u) << log;
+    EXPECT_NE(log.find(" ) ver: 1.0 ====================\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("| ========== EXIT GAME - a0_close ==========\n"), std::string::npos) << log;
+}
+
+TEST_F(GameInitTest, StartsWithoutGameDataLinksOrTitleFileAndOpensTheLogoScreen) {
+    std::filesystem::remove(Path("program/z_title.lua"));
+    root_.Write("program/game_links.lua", "this is not lua\n");
+    bool logo_open = false;
+    const int result = Run([&](HeadlessHge&, int) {
+        logo_open = WindowRegistry::IsOpen(13);
+        EngineCore::RequestExit();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(logo_open);
+    EXPECT_EQ(GameVersion, "");
+    EXPECT_EQ(GameLinkRows.available_count, 0);
+    EXPECT_FALSE(std::filesystem::exists(UserFile("gameplay.log")));
+}
+
+TEST_F(GameInitTest, RunsFromTheTitleThroughTheLoadingStepsAndThePromptToTheNewPlayersIntro) {
+    root_.Write("program/z_game.lua", "a13_intro = { time_go = 100000 }\n");
+    UseLogoScreen();
+    std::vector<int> states;  // the loading state at every frame of the loading phase
+    int prompt_frame = -1, key_frame = -1, intro_frame = -1;
+    Run(
+        [&](HeadlessHge& hge, int frame) {
+            const LogoScreenPhase phase = A13_Phase();
+            if (phase.loading_active) states.push_back(LoadingSequence::State());
+            if (phase.press_active && prompt_frame < 0) {
+                prompt_frame = frame;
+                key_frame = frame + 3;
+            }
+            if (frame == key_frame) hge.SetKey(HGEK_SPACE, true);
+            if (frame == key_frame + 1) hge.SetKey(HGEK_SPACE, false);
+            if (intro_frame < 0 && WindowRegistry::IsOpen(23)) intro_frame = frame;
+            if (intro_frame >= 0 && !IsTransitionActive()) EngineCore::RequestExit();
+        },
+        400);
+    // Without logos the title shows at once; loading waits for its 1200 ms delay, then one step
+    // per frame from 0 to 110; the frame that reaches 110 begins the prompt, which shows 100.
+    ASSERT_FALSE(states.empty());
+    std::vector<int> steps;
+    for (int s : states)
+        if (steps.empty() ? s != 0 : s != steps.back()) steps.push_back(s);
+    EXPECT_EQ(steps, (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95,
+                                       100}));
+    EXPECT_GT(states.size(), 60u);  // the delay: more than a second of frames at 60 a second
+    ASSERT_GT(prompt_frame, 0);
+    // The fresh player is a temporary one: the key leads to the introduction, and the logo
+    // screen closes with the switch.
+    ASSERT_GT(intro_frame, key_frame);
+    EXPECT_FALSE(WindowRegistry::IsOpen(13));
+}
+
+TEST_F(GameInitTest, ThePromptLeavesByItselfAfterItsTime) {
+    root_.Write("program/z_game.lua", "a13_intro = { time_go = 200 }\n");
+    UseLogoScreen();
+    int prompt_frame = -1, leave_frame = -1;
+    Run(
+        [&](HeadlessHge&, int frame) {
+            if (prompt_frame < 0 && A13_Phase().press_active) prompt_frame = frame;
+            if (leave_frame < 0 && prompt_frame >= 0 && IsTransitionActive()) leave_frame = frame;
+            if (leave_frame >= 0) EngineCore::RequestExit();
+        },
+        400);
+    ASSERT_GT(prompt_frame, 0);
+    ASSERT_GT(leave_frame, 0);
+    // 200 ms at 60 frames a second: the frame after the thirteenth.
+    EXPECT_NEAR(leave_frame - prompt_frame, 13, 1);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The screen router: its phases, the frame in which it switches the screens, what each
+// transition closes and opens, which sounds it plays, and the change-of-player log lines.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/z_lua.h"
+#include "engine/core/z_platform.h"
+#include "engine/core/z_string.h"
+#include "engine/scene/z_node_registry.h"
+#include "game/app/game_log.h"
+#include "game/app/level_records.h"
+#include "game/app/screen_transition.h"
+#include "game/app/window_registry.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+// Every covering node plays a 100 ms effect, except the fade-in of the exit, which has none.
+constexpr const char* kCovers = R"(
+FX = { cover = { stopflags = 1, lifetime = 100, pos = { 0, 0, 0, 0 } } }
+local function cover() return { fx = "cover", node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } } end
+NODES = {
+  trans_cloud_start_3 = cover(), trans_cloud_end_3 = cover(),
+  trans_cloud_start_3_loading = cover(), trans_cloud_end_3_loading = cover(),
+  trans_empty_start = cover(), trans_empty_end = cover(), trans_fadeout = cover(),
+}
+)";
+
+class ScreenTransitionTest : public ztest::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        ASSERT_TRUE(Hge().System_Initiate());
+        ASSERT_EQ(z_engine::Lua::Instance().DoString(kCovers), 0);
+        WindowRegistry::Init();
+        InitTransition();
+    }
+    void TearDown() override {
+        InitTransition();
+        WindowRegistry::Init();
+        GameLog::SetEnabled(false);
+        z_engine::Context().user_data_folder.clear();
+        z_engine::NodeRegistry::Instance().Clear();
+        z_engine::Lua::Instance().DoString("NODES = nil FX = nil");
+        HeadlessTest::TearDown();
+    }
+    // One game frame of 40 ms: the router's step, then its drawing, which runs the cover's effect.
+    void Frame() {
+        Hge().SetFrameDelta(0.0405f);
+        Hge().StepFrame();
+        UpdateTransition();
+        RenderTransition();
+    }
+    void RunToEnd() {
+        for (int i = 0; i < 50 && IsTransitionActive(); ++i) Frame();
+    }
+    static std::set<int> OpenWindows() {
+        std::set<int> open;
+        for (int id = 0; id < WindowRegistry::kWindowCount; ++id)
+            if (WindowRegistry::IsOpen(id)) open.insert(id);
+        return open;
+    }
+    static void OpenAll(const std::set<int>& ids) {
+        for (int id : ids) WindowRegistry::Open(id);
+    }
+    int Sounds(const std::string& name) const { return CountLog("sound not found [" + name + "]"); }
+};
+
+TEST_F(ScreenTransitionTest, SwitchesTheScreensInTheFirstFrameAfterTheCoverIsCompleteAndEndsAfterTheOpening) {
+    WindowRegistry::Open(13);
+    EXPECT_EQ(TransitionTarget(), -1);
+    StartTransition(LogoToMap);
+    EXPECT_TRUE(IsTransitionStarting());
+    EXPECT_EQ(TransitionTarget(), LogoToMap);
+
+    std::vector<int> switch_frame, end_frame;
+    for (int frame = 1; frame <= 10; ++frame) {
+        const bool was_closing = IsTransitionStarting();
+        const bool was_active = IsTransitionActive();
+        Frame();
+        if (was_closing && !IsTransitionStarting()) switch_frame.push_back(frame);
+        if (was_active && !IsTransitionActive()) end_frame.push_back(frame);
+        // The logo screen stays until the switch; the map opens with it.
+        EXPECT_EQ(WindowRegistry::IsOpen(13), switch_frame.empty()) << frame;
+        EXPECT_EQ(WindowRegistry::IsOpen(3), !switch_frame.empty()) << frame;
+        if (IsTransitionActive()) EXPECT_EQ(TransitionTarget(), LogoToMap);
+    }
+    // The 100 ms cover has run out in the third frame's drawing (120 ms): the fourth switches.
+    EXPECT_EQ(switch_frame, std::vector<int>{4});
+    EXPECT_EQ(end_frame, std::vector<int>{7});
+    EXPECT_EQ(TransitionTarget(), -1);
+}
+
+TEST_F(ScreenTransitionTest, ARequestWhileOneRunsIsRefusedEvenInTheSameFrame) {
+    StartTransition(MapToLevel);
+    StartTransition(AbortToMap);
+    EXPECT_EQ(TransitionTarget(), MapToLevel);
+    Frame();
+    StartTransition(Quit);
+    EXPECT_EQ(TransitionTarget(), MapToLevel);
+    StartTransition(27);  // no such transition
+    RunToEnd();
+    StartTransition(-1);
+    EXPECT_FALSE(IsTransitionActive());
+}
+
+TEST_F(ScreenTransitionTest, LogoOpeningsHaveNoClosingPhase) {
+    for (int id : {LogoFadeIn, LogoTitleFadeIn}) {
+        StartTransition(id);
+        EXPECT_FALSE(IsTransitionStarting()) << id;
+        EXPECT_TRUE(IsTransitionEnding()) << id;
+        RunToEnd();
+        EXPECT_FALSE(IsTransitionActive()) << id;
+    }
+}
+
+TEST_F(ScreenTransitionTest, QuitAsksForTheExitAndEndsInTheFrameOfTheSwitch) {
+    StartTransition(Quit);
+    EXPECT_TRUE(IsTransitionStarting());
+    Frame();  // the fade-in has no effect: its cover is complete at once
+    EXPECT_FALSE(IsTransitionActive());
+}
+
+struct SwitchCase {
+    int id;
+    std::set<int> before;
+    std::set<int> after;
+};
+
+class TransitionSwitchTest : public ScreenTransitionTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(TransitionSwitchTest, ClosesAndOpensTheScreensOfTheTable) {
+    const SwitchCase& c = GetParam();
+    OpenAll(c.before);
+    StartTransition(c.id);
+    RunToEnd();
+    EXPECT_EQ(OpenWindows(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, TransitionSwitchTest,
+    ::testing::Values(SwitchCase{LogoToMap, {13}, {3, 33}}, SwitchCase{LogoToIntro, {13}, {23}},
+                      SwitchCase{LogoToLevel, {13}, {1}}, SwitchCase{MapToFinal, {3, 33}, {23}},
+                      SwitchCase{MapToMinigame, {3, 33, 7}, {32, 33}}, SwitchCase{MapToLevel, {3, 33, 7, 18}, {1}},
+                      SwitchCase{MapInstantWin, {3, 33, 7}, {3, 33}}, SwitchCase{ToIntro, {3, 33}, {23}},
+                      SwitchCase{AbortToMap, {1, 4, 14}, {3, 33}}, SwitchCase{AbortToLevels, {1, 4, 14}, {3, 7, 33}},
+                      SwitchCase{AbortToExtras, {1, 4, 14}, {3, 18, 33}}, SwitchCase{FailToMap, {1, 36}, {3, 33}},
+                      SwitchCase{IntroToMap, {23}, {3, 33}}, SwitchCase{WinToMap, {1, 36}, {3, 33}},
+                      SwitchCase{LevelEndToLevels, {1, 36}, {3, 7, 33}},
+                      SwitchCase{LevelEndToExtras, {1, 36}, {3, 18, 33}}, SwitchCase{RestartLevel, {1, 4, 36}, {1}},
+                      SwitchCase{LevelToFinal, {1, 36}, {23}}, SwitchCase{NewPlayerIntro, {3, 9, 33, 48}, {23}},
+                      SwitchCase{MinigameToMap, {32, 33}, {3, 33}}, SwitchCase{FinalToMap, {23}, {3, 33}},
+                      SwitchCase{ChangePlayer, {3, 9, 33}, {3, 33}},
+                      SwitchCase{ChangePlayerDirect, {3, 9, 33}, {3, 9, 33}}));
+
+struct SoundCase {
+    int id;
+    int close_sounds;
+    int open_sounds;
+};
+
+class TransitionSoundTest : public ScreenTransitionTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(TransitionSoundTest, PlaysTheSoundsOfItsFamily) {
+    const SoundCase& c = GetParam();
+    StartTransition(c.id);
+    RunToEnd();
+    EXPECT_EQ(Sounds("trans_cloud_start"), c.close_sounds);
+    EXPECT_EQ(Sounds("trans_cloud_end"), c.open_sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TransitionSoundTest,
+                         ::testing::Values(SoundCase{LogoToMap, 1, 1}, SoundCase{MapToLevel, 1, 1},
+                                           SoundCase{MapToMinigame, 0, 0}, SoundCase{MinigameToMap, 0, 0},
+                                           SoundCase{ChangePlayer, 1, 0}, SoundCase{ChangePlayerDirect, 1, 0},
+                                           SoundCase{LogoFadeIn, 0, 0}));
+
+TEST_F(ScreenTransitionTest, AChangeOfPlayerLogsTheNewPlayerAndNoNameWhenNoneIsActive) {
+    ztest::TempDir dir;
+    z_engine::Context().user_data_folder = z_engine::ToWide(dir.Str());
+    GameLog::SetEnabled(true);
+    const ProfileListState saved = ProfileList;
+    ProfileList.active_num = 1;
+    ProfileList.name[1] = "Mira";
+    StartTransition(ChangePlayer);
+    RunToEnd();
+    ProfileList.active_num = -1;
+    StartTransition(ChangePlayerDirect);
+    RunToEnd();
+    ProfileList = saved;
+    EXPECT_EQ(dir.Read("gameplay.log"), "\n000:00| --- CHANGE PLAYER - Mira ---\n\n000:00| --- CHANGE PLAYER -  ---\n");
+}
+
+}  // namespace
