@@ -1,11 +1,10 @@
 #include "tests/support/disk_audio.h"
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 
 namespace ztest {
 
@@ -13,48 +12,59 @@ namespace {
 const char* const kUnset = "\x01";
 }  // namespace
 
-DiskAudio::DiskAudio() : file_((dir_.Path() / "mix.raw").string()) {
+DiskAudio::DiskAudio() {
+    // The driver's own file is not read: what the mixer handed it is kept here.
     const std::pair<const char*, std::string> vars[] = {
-        {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file_}, {"SDL_DISKAUDIODELAY", "2"}};
+        {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}, {"SDL_DISKAUDIODELAY", "2"}};
     for (const auto& [name, value] : vars) {
         const char* old = std::getenv(name);
         saved_env_.emplace_back(name, old ? old : kUnset);
         ::setenv(name, value.c_str(), 1);
     }
+    // Kept by the mixer across opening and closing its device.
+    Mix_SetPostMix(&DiskAudio::Keep, this);
 }
 
 DiskAudio::~DiskAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     for (const auto& [name, value] : saved_env_) {
         if (value == kUnset) ::unsetenv(name.c_str());
         else ::setenv(name.c_str(), value.c_str(), 1);
     }
 }
 
+void DiskAudio::Keep(void* self, std::uint8_t* stream, int bytes) {
+    auto* audio = static_cast<DiskAudio*>(self);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    {
+        const std::lock_guard<std::mutex> lock(audio->mutex_);
+        audio->mixed_.insert(audio->mixed_.end(), samples, samples + bytes / 2);
+    }
+    audio->grown_.notify_all();
+}
+
 std::int64_t DiskAudio::Frames() const {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file_, ec);
-    return ec ? 0 : static_cast<std::int64_t>(size / 4);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<std::int64_t>(mixed_.size() / 2);
 }
 
 bool DiskAudio::WaitFor(std::int64_t frames) const {
-    // A guard against a stalled output only; a healthy one writes far faster.
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Frames() < frames) {
-        if (std::chrono::steady_clock::now() > give_up) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A guard against a stalled output only: given up when no buffer at all comes for that long,
+    // however slowly a loaded machine runs the output.
+    constexpr auto kStall = std::chrono::seconds(30);
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (static_cast<std::int64_t>(mixed_.size() / 2) < frames) {
+        const std::size_t before = mixed_.size();
+        if (!grown_.wait_for(lock, kStall, [&] { return mixed_.size() != before; })) return false;
     }
     return true;
 }
 
 std::vector<std::int16_t> DiskAudio::Read(std::int64_t from, std::int64_t count) const {
-    std::vector<std::int16_t> out;
-    if (!WaitFor(from + count)) return out;
-    std::ifstream in(file_, std::ios::binary);
-    in.seekg(from * 4);
-    out.resize(static_cast<std::size_t>(count) * 2);
-    in.read(reinterpret_cast<char*>(out.data()), count * 4);
-    out.resize(static_cast<std::size_t>(in.gcount() / 2));
-    return out;
+    if (!WaitFor(from + count)) return {};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto begin = mixed_.begin() + static_cast<std::ptrdiff_t>(from * 2);
+    return std::vector<std::int16_t>(begin, begin + static_cast<std::ptrdiff_t>(count * 2));
 }
 
 DiskAudio::Level DiskAudio::Measure(std::int64_t from, std::int64_t count) const {

@@ -1,16 +1,18 @@
-// Captures what the real sound backend mixes: SDL's "disk" audio driver writes the output
-// (16-bit stereo at 44100 Hz) to a file, paced at one buffer every 2 ms so that a second of sound
-// takes under a tenth of one. The output runs on its own clock: tests place what they measure
-// relative to where a change shows in the file, never to when the call was made.
+// Captures what the real sound backend mixes. SDL's "disk" audio driver runs the output, paced at
+// one buffer every 2 ms so that a second of sound takes under a tenth of one; every buffer the
+// mixer hands it (16-bit stereo at 44100 Hz) is also kept here, counted in frames as it is mixed.
+// The count is exact whatever the machine's load: neither the driver's file writes nor wall-clock
+// time decide where a change shows. Tests place what they measure relative to where a change
+// shows in the output, never to when the call was made.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "tests/support/engine_fixture.h"
 
 namespace ztest {
 
@@ -19,15 +21,17 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kBuffer = 1024;  // frames the backend mixes at a time
 
-    // Points SDL at the file for devices opened while the object lives.
+    // Points SDL at the disk driver for devices opened while the object lives and keeps the mix of
+    // the one open (one at a time, as the mixer has).
     DiskAudio();
     ~DiskAudio();
     DiskAudio(const DiskAudio&) = delete;
     DiskAudio& operator=(const DiskAudio&) = delete;
 
-    // Frames written so far.
+    // Frames mixed so far. A buffer being mixed while this is called may already hold a change
+    // made before the call: a change shows within one buffer after this count.
     std::int64_t Frames() const;
-    // Waits until at least the frame count is written; false when the output stalls.
+    // Waits until at least the frame count is mixed; false when the output stalls.
     bool WaitFor(std::int64_t frames) const;
     // Waits for ms of output after the current end.
     bool WaitMs(int ms) const { return WaitFor(Frames() + Ms(ms)); }
@@ -50,9 +54,11 @@ public:
 
 private:
     std::vector<std::int16_t> Read(std::int64_t from, std::int64_t count) const;
+    static void Keep(void* self, std::uint8_t* stream, int bytes);
 
-    TempDir dir_;
-    std::string file_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable grown_;
+    std::vector<std::int16_t> mixed_;  // interleaved left, right
     std::vector<std::pair<std::string, std::string>> saved_env_;  // name, value ("\x01" unset)
 };
 

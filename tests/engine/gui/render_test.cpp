@@ -63,6 +63,7 @@ protected:
         z_engine::ClearFonts();
         if (hge_) {
             ztest::ResetEngine();  // frees the textures through the window's renderer
+            ztest::PinLoadedLibraries();  // and those the drawing loaded since
             hge_->System_Shutdown();
             hge_->Release();
         }

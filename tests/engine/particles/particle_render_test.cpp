@@ -52,6 +52,7 @@ protected:
             ParticleTemplateManager::Clear();
             z_engine::Lua::Instance().DoString("PS = nil IMAGES = nil TEXTURES = nil");
             ztest::ResetEngine();
+            ztest::PinLoadedLibraries();  // and those the drawing loaded since
             hge_->System_Shutdown();
             hge_->Release();
         }

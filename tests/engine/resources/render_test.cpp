@@ -82,6 +82,7 @@ protected:
     void TearDown() override {
         if (hge_) {
             ztest::ResetEngine();  // frees the textures through the window's renderer
+            ztest::PinLoadedLibraries();  // and those the drawing loaded since
             hge_->System_Shutdown();
             hge_->Release();
         }

@@ -81,6 +81,7 @@ protected:
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
         if (hge_) {
             ztest::ResetEngine();  // frees the textures through the window's renderer
+            ztest::PinLoadedLibraries();  // and those the drawing loaded since
             hge_->System_Shutdown();
             hge_->Release();
         }

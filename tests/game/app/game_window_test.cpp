@@ -107,7 +107,7 @@ protected:
             const std::string entry = *e;
             const std::string name = entry.substr(0, entry.find('='));
             if (name == "HOME" || name == "XDG_DATA_HOME" || name == "XDG_RUNTIME_DIR" || name == "SDL_VIDEODRIVER" ||
-                name == "SDL_AUDIODRIVER")
+                name == "SDL_AUDIODRIVER" || name == "LP_NUM_THREADS")
                 continue;
             env.push_back(entry);
         }
@@ -115,6 +115,9 @@ protected:
         env.push_back("XDG_RUNTIME_DIR=" + (root_.Path() / "run").string());
         env.push_back("SDL_VIDEODRIVER=x11");
         env.push_back("SDL_AUDIODRIVER=dummy");
+        // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at exit is
+        // left for the leak check to trip over.
+        env.push_back("LP_NUM_THREADS=0");
         return env;
     }
 
@@ -159,8 +162,14 @@ TEST_F(GameWindowTest, OpensAWindowOfTheChosenSizeAndEndsWithExitCodeZeroWhenItI
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended before its window showed";
     }
+    // A busy X server may report the window before it takes its final size: the size must come,
+    // not be there on the first look.
     std::string geometry;
-    if (!window.empty()) RunTool({"xdotool", "getwindowgeometry", window}, &geometry);
+    while (!window.empty() && Clock::now() < end) {
+        RunTool({"xdotool", "getwindowgeometry", window}, &geometry);
+        if (geometry.find("Geometry: " + expected) != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     const bool sent = !window.empty() && SendCloseRequest(std::stoul(window));
 
     int status = 0;

@@ -47,6 +47,7 @@ protected:
     }
 
     void TearDown() override {
+        ztest::PinLoadedLibraries();  // and those the drawing loaded since
         if (hge_) hge_->Release();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);

@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/hge/hge_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -19,6 +22,15 @@ TEST(SystemCursorTest, WithoutVideoTheChoiceIsOnlyRemembered) {
     EXPECT_EQ(platform::GetSystemCursor(), 0);
 }
 
+// A display shared by many test programs at once may turn a connection away for a moment.
+bool StartVideo() {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 << std::min(attempt, 3)));
+    }
+    return false;
+}
+
 // Needs a video driver with system cursors: X11 (tools/test runs under xvfb-run).
 TEST(SystemCursorTest, WithVideoEachShapeBecomesSdlsCursorAndSurvivesAVideoRestart) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -30,7 +42,7 @@ TEST(SystemCursorTest, WithVideoEachShapeBecomesSdlsCursorAndSurvivesAVideoResta
         ~Installed() { InstallHgeBackend(previous); }
     } installed;
     for (int round = 0; round < 2; ++round) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X display reachable: " << SDL_GetError();
+        if (!StartVideo()) GTEST_SKIP() << "no X display reachable: " << SDL_GetError();
         SDL_Cursor* const start = SDL_GetCursor();
         // Known shapes, shapes SDL lacks (help, uparrow) and unknown ids all give a cursor.
         for (int id : {32649, 32651, 32516, 32514, 12345, 32512}) {
