@@ -71,20 +71,20 @@ bool RestoreBackup(const std::wstring& name) {
 }  // namespace SaveFile
 
 LuaRef SaveData::Global(const std::string& name) const {
-    if (!state_) {
-        static z_engine::Lua empty;
-        return empty.GetGlobal(name);
+    if (!ok_) {
+        // A state of nothing: every global reads nil.
+        static const z_engine::LuaData empty = z_engine::LoadLuaData("", "empty");
+        return empty.Global(name);
     }
-    return state_->GetGlobal(name);
+    return data_.Global(name);
 }
 
 SaveData LoadSaveData(const std::wstring& name) {
     SaveData data;
-    z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
-    if (!fs || !SaveFile::Exists(name)) return data;
+    if (!EngineCore::GetUserFileSystem() || !SaveFile::Exists(name)) return data;
     try {
-        data.state_ = std::make_shared<z_engine::Lua>();
-        data.ok_ = data.state_->DoStream(fs->OpenRead(name)) == 0;
+        data.data_ = z_engine::LoadLuaDataFile(z_engine::ToNarrow(SaveFile::PathOf(name)));
+        data.ok_ = data.data_.Ok();
     } catch (const z_engine::Lua::Error&) {
         data.ok_ = false;
     }

@@ -3,7 +3,6 @@
 // back as plain data in a state of their own, and set aside (never overwritten) when broken.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/z_lua.h"
@@ -34,7 +33,7 @@ public:
 
 private:
     friend SaveData LoadSaveData(const std::wstring& name);
-    std::shared_ptr<z_engine::Lua> state_;
+    z_engine::LuaData data_;
     bool ok_ = false;
 };
 

@@ -99,12 +99,13 @@ void S_GF::DelElFromGF(int col, int row, int kind, bool free) {
     }
 }
 
-void S_GF::DelElOfLayer(int col, int row, int layer, int keep, bool free) {
+template <class Match>
+void S_GF::DelElWhere(int col, int row, int keep, bool free, Match match) {
     if (!S_GEOM::InGrid(col, row)) return;
     S_CELL& c = cell[col][row];
     for (int i = 0; i < c.num_el;) {
         const int e = c.el[i];
-        if (e != keep && s_el[gf].el[e].layer == layer) {
+        if (e != keep && match(s_el[gf].el[e])) {
             DelElAt(col, row, i, free);
             continue;
         }
@@ -112,17 +113,12 @@ void S_GF::DelElOfLayer(int col, int row, int layer, int keep, bool free) {
     }
 }
 
+void S_GF::DelElOfLayer(int col, int row, int layer, int keep, bool free) {
+    DelElWhere(col, row, keep, free, [layer](const ElRecord& e) { return e.layer == layer; });
+}
+
 void S_GF::DelElOfClass(int col, int row, int el_class, int keep, bool free) {
-    if (!S_GEOM::InGrid(col, row)) return;
-    S_CELL& c = cell[col][row];
-    for (int i = 0; i < c.num_el;) {
-        const int e = c.el[i];
-        if (e != keep && s_el[gf].el[e].el_class == el_class) {
-            DelElAt(col, row, i, free);
-            continue;
-        }
-        ++i;
-    }
+    DelElWhere(col, row, keep, free, [el_class](const ElRecord& e) { return e.el_class == el_class; });
 }
 
 void S_GF::MoveEl(int col, int row, int slot, int col2, int row2) {

@@ -101,6 +101,9 @@ public:
     void Layout();
 
 private:
+    // Removes, bottom first, every element but `keep` whose record matches.
+    template <class Match>
+    void DelElWhere(int col, int row, int keep, bool free, Match match);
     bool Covered(int col, int row, int cover) const;
     int FirstOfClass(const S_CELL& c, int el_class) const;
     bool StackHasBorder(const S_CELL& c, int side) const;
