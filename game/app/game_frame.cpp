@@ -5,6 +5,7 @@
 #include "engine/core/z_config.h"
 #include "engine/core/z_input.h"
 #include "engine/core/z_platform.h"
+#include "engine/gui/z_gui_element.h"
 #include "engine/scene/z_cursor.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/awards.h"
@@ -110,8 +111,7 @@ void MinigameInput() { P_Main.Input(); }
 void MinigameUpdate() { P_Main.Update(); }
 void MinigameRender() { P_Main.Render(); }
 
-// Whether a GUI button is under the mouse this frame. The GUI layer is not built yet.
-bool IsAnyGuiButtonCovered() { return false; }
+bool IsAnyGuiButtonCovered() { return z_engine::Gui::IsAnyButtonCovered(); }
 
 // The game keeps one entry of its own on the cursor stack and replaces it, so that a cursor that
 // changes with every hover never grows the stack.

@@ -11,6 +11,7 @@
 
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
+#include "engine/gui/z_gui_element.h"
 #include "engine/scene/z_cursor.h"
 #include "game/app/game_frame.h"
 #include "game/app/game_log.h"
@@ -202,6 +203,27 @@ TEST_F(GameFrameTest, F2TakesAScreenshotIntoTheUserDataFolderOnRelease) {
 }
 
 void WantHandCursor() { SetFrameCursor("cursor_hand"); }
+void CoverAButton() { z_engine::Gui::SetAnyButtonCovered(true); }
+
+TEST_F(GameFrameTest, CoveredGuiButtonShowsTheHandUnlessTheMapChoseItsOwnHoverCursor) {
+    std::string plain, with_hover;
+    Run([&](HeadlessHge&, int frame) {
+        if (frame == 1) {
+            WindowHandlersOf(3).update = &CoverAButton;
+            WindowRegistry::Open(3);
+        }
+        if (frame == 2) {
+            plain = Dispatch.applied_cursor;
+            WindowHandlersOf(3).input = [] { Dispatch.hover_cursor = "cursor_menu"; };
+        }
+        if (frame == 3) {
+            with_hover = Dispatch.applied_cursor;
+            EngineCore::RequestExit();
+        }
+    });
+    EXPECT_EQ(plain, "cursor_hand");
+    EXPECT_EQ(with_hover, "cursor_menu");
+}
 
 TEST_F(GameFrameTest, CursorChangeIsHandedOnAndLoggedOnceWhenItFirstDiffers) {
     root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
