@@ -329,3 +329,7 @@ SOUNDS.music_menu = { "sounds/music_menu.wav", 1, true, 80 }
 -- Game frame: the frame-rate read-out.
 NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text = "", layer = 20000,
   node_data = { x = 8, y = 8, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+
+-- Screen log (window 60): a dark panel and one small text line per message.
+NODES.a60_back = { type = 1, image = "gui_field", node_data = { x = 512, y = 384, z = 0, hscale = 4, vscale = 12, color = { 255, 20, 20, 30 } } }
+NODES.nt_a60_string = { type = 4, font = "nt_small", h_al = 0, v_al = 1, w = 1000, node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }

@@ -22,6 +22,7 @@
 #include "game/app/options.h"
 #include "game/app/profile_list.h"
 #include "game/app/profile_reset.h"
+#include "game/app/screen_log.h"
 #include "game/app/screen_transition.h"
 #include "game/app/wide_screen.h"
 #include "game/scenery/flying_objects.h"
@@ -170,6 +171,7 @@ bool GameInit() {
     z_engine::SoundManager::RestartPlayingMusic = true;
     z_engine::SoundManager::DefaultFadeInMs = 1500;
     z_engine::SoundManager::DefaultFadeOutMs = 1500;
+    ScreenLog::Create();
     Dispatch.focus_lost = false;
     LoadingSequence::Reset();
     ReadDebugSwitches();
