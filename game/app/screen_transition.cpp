@@ -10,6 +10,7 @@
 #include "game/app/current_level.h"
 #include "game/app/game_log.h"
 #include "game/app/level_records.h"
+#include "game/app/level_select.h"
 #include "game/app/logo_screen.h"
 #include "game/app/window_registry.h"
 #include "game/level/level_screen.h"

@@ -10,6 +10,5 @@ void LevelInput() {}
 void LevelUpdate() {}
 void LevelRender() {}
 
-void SelectCurrentLevel() {}
 void LevelEnter() { WindowRegistry::Open(1); }
 void LevelLeave() { WindowRegistry::Close(1); }

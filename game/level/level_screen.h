@@ -15,8 +15,6 @@ extern bool LevelGoalFlags[2];
 // True while the in-level view mode is on.
 extern bool LevelViewModeFlag;
 
-// Makes the chosen level current (the level flow is not built: nothing changes yet).
-void SelectCurrentLevel();
 // Enters and leaves the current level: window 1 opens and closes.
 void LevelEnter();
 void LevelLeave();
