@@ -9,16 +9,22 @@
 #include "game/app/profile_file.h"
 #include "game/app/profile_list.h"
 #include "game/app/save_file.h"
+#include "game/app/screen_transition.h"
+#include "game/app/window_registry.h"
 #include "game/windows/a44_topics.h"
 #include "game/windows/dialog_shadow.h"
 
 namespace {
 
+constexpr int kPlayerListWindow = 9;
+
 // t[key] when t is a table; the binding raises on anything else, which callers catch.
 LuaRef Field(const LuaRef& t, const char* key) { return t[key]; }
 
 // With the player list open, a new automatic player starts with the intro comics.
-void OnAutomaticPlayerCreated() {}
+void OnAutomaticPlayerCreated() {
+    if (WindowRegistry::IsOpen(kPlayerListWindow)) StartTransition(ToIntro);
+}
 
 void ResetLevels(LevelRecord* levels, int count) {
     for (int i = 0; i < count; ++i) {

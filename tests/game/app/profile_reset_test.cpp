@@ -3,6 +3,8 @@
 #include "game/app/profile_file.h"
 #include "game/app/profile_list.h"
 #include "game/app/profile_reset.h"
+#include "game/app/screen_transition.h"
+#include "game/app/window_registry.h"
 #include "game/windows/dialog_shadow.h"
 #include "tests/game/app/save_fixture.h"
 
@@ -82,6 +84,20 @@ TEST_F(ProfileResetTest, TheFirstStartMakesATemporaryPlayer) {
     ActivateProfile();
     EXPECT_EQ(PlayerProfile.uin, 9999);
     EXPECT_EQ(ProfileList.next_uin, 0);
+}
+
+TEST_F(ProfileResetTest, AnAutomaticPlayerMadeUnderThePlayerListStartsTheIntro) {
+    WindowRegistry::Init();
+    ASSERT_TRUE(InitTransition());
+    ActivateProfile();  // the list window is closed: no transition
+    EXPECT_FALSE(IsTransitionActive());
+    ClearProfileList();
+    WindowRegistry::Open(9);
+    ActivateProfile();
+    EXPECT_TRUE(IsTransitionActive());
+    EXPECT_EQ(TransitionTarget(), ToIntro);
+    InitTransition();
+    WindowRegistry::Exit();
 }
 
 TEST_F(ProfileResetTest, ABrokenProfileIsSetAsideAndThePlayerKept) {
