@@ -17,9 +17,9 @@
 #include "engine/gui/z_gui_factory.h"
 #include "engine/resources/z_fnt.h"
 #include "engine/resources/z_texture.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -27,33 +27,11 @@ constexpr int kWidth = 256;
 constexpr int kHeight = 96;
 constexpr DWORD kBackground = 0xFF203050;
 
-class GuiRenderTest : public ::testing::Test {
+class GuiRenderTest : public ztest::WindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        // Drawing on the calling thread keeps every snapshot in step with the scene just ended.
-        setenv("LP_NUM_THREADS", "0", 1);
-        previous_backend_ = InstalledHgeBackend();
-        ztest::ResetEngine();
-        InstallHgeBackend(&SdlBackend());
-        hge_ = hgeCreate(0x180);
-        if (!hge_) GTEST_SKIP() << "no window backend";
-        hge_->System_SetState(HGE_WINDOWED, true);
-        hge_->System_SetState(HGE_SCREENWIDTH, kWidth);
-        hge_->System_SetState(HGE_SCREENHEIGHT, kHeight);
-        hge_->System_SetState(HGE_SCREENBPP, 32);
-        hge_->System_SetState(HGE_USESOUND, false);
-        hge_->System_SetState(HGE_SHOWSPLASH, false);
-        hge_->System_SetState(HGE_ZBUFFER, false);
-        hge_->System_SetState(HGE_TEXTUREFILTER, false);
-        if (!hge_->System_Initiate()) {
-            const std::string why = hge_->System_GetErrorMessage();
-            hge_->Release();
-            hge_ = nullptr;
-            GTEST_SKIP() << "no window: " << why;
-        }
-        ztest::PinLoadedLibraries();
-        ztest::AttachHge(hge_);
+        OpenWindow(kWidth, kHeight);
+        if (IsSkipped()) return;
         z_engine::InitTextures();
         z_engine::ClearFonts();
     }
@@ -61,13 +39,7 @@ protected:
     void TearDown() override {
         z_engine::Lua::Instance().DoString("TEXTURES = nil IMAGES = nil FONTS = nil NODES = nil GUI = nil FX = nil");
         z_engine::ClearFonts();
-        if (hge_) {
-            ztest::ResetEngine();  // frees the textures through the window's renderer
-            ztest::PinLoadedLibraries();  // and those the drawing loaded since
-            hge_->System_Shutdown();
-            hge_->Release();
-        }
-        InstallHgeBackend(previous_backend_);
+        CloseWindow();
     }
 
     std::vector<std::uint32_t> Shoot(const z_engine::NodePtr& root) {
@@ -116,8 +88,6 @@ protected:
         return sum;
     }
 
-    HGE* hge_ = nullptr;
-    const HgeBackend* previous_backend_ = nullptr;
     ztest::TempDir dir_;
     int shots_ = 0;
 };

@@ -10,38 +10,20 @@
 #include "engine/particles/z_factory_lua.h"
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_texture.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/window_fixture.h"
 #include "tests/support/engine_reset.h"
 
 namespace {
 
 constexpr int kSize = 64;
 
-class ParticleRenderTest : public ::testing::Test {
+class ParticleRenderTest : public ztest::WindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        previous_backend_ = InstalledHgeBackend();
-        ztest::ResetEngine();
-        InstallHgeBackend(&SdlBackend());
-        hge_ = hgeCreate(0x180);
-        if (!hge_) GTEST_SKIP() << "no window backend";
-        hge_->System_SetState(HGE_WINDOWED, true);
-        hge_->System_SetState(HGE_SCREENWIDTH, kSize);
-        hge_->System_SetState(HGE_SCREENHEIGHT, kSize);
-        hge_->System_SetState(HGE_SCREENBPP, 32);
-        hge_->System_SetState(HGE_USESOUND, false);
-        hge_->System_SetState(HGE_SHOWSPLASH, false);
-        if (!hge_->System_Initiate()) {
-            const std::string why = hge_->System_GetErrorMessage();
-            hge_->Release();
-            hge_ = nullptr;
-            GTEST_SKIP() << "no window: " << why;
-        }
-        ztest::PinLoadedLibraries();
-        ztest::AttachHge(hge_);
+        OpenWindow(kSize, kSize, true);
+        if (IsSkipped()) return;
         // Texture files are named relative to the program folder, which the data folder is.
         cwd_ = std::filesystem::current_path();
         std::filesystem::current_path(ZE_TEST_DATA_DIR);
@@ -51,12 +33,8 @@ protected:
             std::filesystem::current_path(cwd_);
             ParticleTemplateManager::Clear();
             z_engine::Lua::Instance().DoString("PS = nil IMAGES = nil TEXTURES = nil");
-            ztest::ResetEngine();
-            ztest::PinLoadedLibraries();  // and those the drawing loaded since
-            hge_->System_Shutdown();
-            hge_->Release();
         }
-        InstallHgeBackend(previous_backend_);
+        CloseWindow();
     }
     std::vector<std::uint32_t> Snapshot() {
         const std::string path = (dir_.Path() / "shot.png").string();
@@ -69,8 +47,6 @@ protected:
         return image.texels;
     }
 
-    HGE* hge_ = nullptr;
-    const HgeBackend* previous_backend_ = nullptr;
     std::filesystem::path cwd_;
     ztest::TempDir dir_;
 };

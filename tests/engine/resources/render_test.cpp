@@ -14,9 +14,9 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_sprite.h"
 #include "engine/resources/z_texture.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace RM = z_engine::ResourceManager;
 using z_engine::Sprite;
@@ -50,43 +50,12 @@ Rgb Expected(DWORD texel, DWORD vertex, DWORD target, int blend) {
     return {out[0], out[1], out[2]};
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public ztest::WindowTest {
 protected:
-    void SetUp() override {
-        // Offscreen unless the caller chose a driver; SDL would otherwise pick on its own.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        previous_backend_ = InstalledHgeBackend();
-        ztest::ResetEngine();
-        InstallHgeBackend(&SdlBackend());
-        hge_ = hgeCreate(0x180);
-        if (!hge_) GTEST_SKIP() << "no window backend";
-        hge_->System_SetState(HGE_WINDOWED, true);
-        hge_->System_SetState(HGE_SCREENWIDTH, kSize);
-        hge_->System_SetState(HGE_SCREENHEIGHT, kSize);
-        hge_->System_SetState(HGE_SCREENBPP, 32);
-        hge_->System_SetState(HGE_USESOUND, false);
-        hge_->System_SetState(HGE_SHOWSPLASH, false);
-        hge_->System_SetState(HGE_ZBUFFER, false);
-        // Nearest sampling: each texel of the 2x2 texture covers a clean quadrant.
-        hge_->System_SetState(HGE_TEXTUREFILTER, false);
-        if (!hge_->System_Initiate()) {
-            const std::string why = hge_->System_GetErrorMessage();
-            hge_->Release();
-            hge_ = nullptr;
-            GTEST_SKIP() << "no window: " << why;
-        }
-        ztest::PinLoadedLibraries();
-        ztest::AttachHge(hge_);
-    }
+    void SetUp() override { OpenWindow(kSize, kSize); }
 
     void TearDown() override {
-        if (hge_) {
-            ztest::ResetEngine();  // frees the textures through the window's renderer
-            ztest::PinLoadedLibraries();  // and those the drawing loaded since
-            hge_->System_Shutdown();
-            hge_->Release();
-        }
-        InstallHgeBackend(previous_backend_);
+        CloseWindow();
     }
 
     // The screen as 0xAARRGGBB texels, through a snapshot file.
@@ -102,8 +71,6 @@ protected:
         return image.texels;
     }
 
-    HGE* hge_ = nullptr;
-    const HgeBackend* previous_backend_ = nullptr;
     ztest::TempDir dir_;
 };
 

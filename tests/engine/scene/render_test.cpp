@@ -22,9 +22,9 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -43,35 +43,11 @@ NODES = {
 }
 )";
 
-class SceneRenderTest : public ::testing::Test {
+class SceneRenderTest : public ztest::WindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        // Mesa's software rasteriser may still be drawing a scene on its own threads when the
-        // canvas is read back for a snapshot; drawing on the calling thread keeps every snapshot
-        // in step with the scene just ended. Read when the driver loads, so set before the window.
-        setenv("LP_NUM_THREADS", "0", 1);
-        previous_backend_ = InstalledHgeBackend();
-        ztest::ResetEngine();
-        InstallHgeBackend(&SdlBackend());
-        hge_ = hgeCreate(0x180);
-        if (!hge_) GTEST_SKIP() << "no window backend";
-        hge_->System_SetState(HGE_WINDOWED, true);
-        hge_->System_SetState(HGE_SCREENWIDTH, kSize);
-        hge_->System_SetState(HGE_SCREENHEIGHT, kSize);
-        hge_->System_SetState(HGE_SCREENBPP, 32);
-        hge_->System_SetState(HGE_USESOUND, false);
-        hge_->System_SetState(HGE_SHOWSPLASH, false);
-        hge_->System_SetState(HGE_ZBUFFER, false);
-        hge_->System_SetState(HGE_TEXTUREFILTER, false);
-        if (!hge_->System_Initiate()) {
-            const std::string why = hge_->System_GetErrorMessage();
-            hge_->Release();
-            hge_ = nullptr;
-            GTEST_SKIP() << "no window: " << why;
-        }
-        ztest::PinLoadedLibraries();
-        ztest::AttachHge(hge_);
+        OpenWindow(kSize, kSize);
+        if (IsSkipped()) return;
         z_engine::InitTextures();
         z_engine::RegisterDistortionAlgorithms();
         ASSERT_EQ(z_engine::Lua::Instance().DoString(kData), 0);
@@ -79,13 +55,7 @@ protected:
 
     void TearDown() override {
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
-        if (hge_) {
-            ztest::ResetEngine();  // frees the textures through the window's renderer
-            ztest::PinLoadedLibraries();  // and those the drawing loaded since
-            hge_->System_Shutdown();
-            hge_->Release();
-        }
-        InstallHgeBackend(previous_backend_);
+        CloseWindow();
     }
 
     // Draws the nodes on the background and reads the screen back through a snapshot.
@@ -113,8 +83,6 @@ protected:
         return pixels[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] & 0xFFFFFF;
     }
 
-    HGE* hge_ = nullptr;
-    const HgeBackend* previous_backend_ = nullptr;
     ztest::TempDir dir_;
     int shots_ = 0;
 };
