@@ -35,7 +35,7 @@ struct GameLinkRow {
     bool available = false;
 };
 struct GameLinksState {
-    GameLinkRow rows[5] = {{"veldra_5"}, {"veldra_4"}, {"veldra_3"}, {"veldra_2"}, {"veldra_1"}};
+    GameLinkRow rows[5] = {{"veldra_5", {}}, {"veldra_4", {}}, {"veldra_3", {}}, {"veldra_2", {}}, {"veldra_1", {}}};
     int available_count = 0;
 };
 extern GameLinksState GameLinkRows;

@@ -422,8 +422,8 @@ private:
 
     static int DefaultDeviceIndex() {
         char* name = nullptr;
-        SDL_AudioSpec spec;
-        if (SDL_GetDefaultAudioInfo(&name, &spec, 0) != 0 || !name) return SDL_GetNumAudioDevices(0) > 0 ? 0 : -1;
+        SDL_AudioSpec format;
+        if (SDL_GetDefaultAudioInfo(&name, &format, 0) != 0 || !name) return SDL_GetNumAudioDevices(0) > 0 ? 0 : -1;
         int found = -1;
         for (int i = 0; i < SDL_GetNumAudioDevices(0) && found < 0; ++i)
             if (const char* n = SDL_GetAudioDeviceName(i, 0); n && std::string(n) == name) found = i;

@@ -1,9 +1,12 @@
 #include "tests/support/window_fixture.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/system/image_decode.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/engine_reset.h"
 
@@ -47,6 +50,18 @@ void WindowTest::CloseWindow() {
         hge_ = nullptr;
     }
     InstallHgeBackend(previous_backend_);
+}
+
+std::vector<std::uint32_t> WindowTest::Snapshot(int& width, int& height) {
+    const std::string path = (shots_dir_.Path() / ("shot" + std::to_string(shots_++) + ".png")).string();
+    hge_->System_Snapshot(path.c_str());
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::DecodedImage image;
+    EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
+    width = image.width;
+    height = image.height;
+    return image.texels;
 }
 
 }  // namespace ztest

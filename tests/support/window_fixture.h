@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/hge/hge.h"
 #include "platform/hge/hge_backend.h"
+#include "tests/support/engine_fixture.h"
 
 namespace ztest {
 
@@ -18,11 +22,15 @@ protected:
     // Frees the engine's textures through the window's renderer, then closes the window and puts
     // the previous backend back.
     void CloseWindow();
+    // The screen as 0xAARRGGBB texels, through a snapshot file; its size in width and height.
+    std::vector<std::uint32_t> Snapshot(int& width, int& height);
 
     HGE* hge_ = nullptr;
 
 private:
     const HgeBackend* previous_backend_ = nullptr;
+    TempDir shots_dir_;
+    int shots_ = 0;
 };
 
 }  // namespace ztest

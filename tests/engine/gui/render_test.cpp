@@ -48,16 +48,13 @@ protected:
         root->UpdateTransform(true);
         root->Draw(true);
         hge_->Gfx_EndScene();
-        const std::string path = (dir_.Path() / ("shot" + std::to_string(shots_++) + ".png")).string();
-        hge_->System_Snapshot(path.c_str());
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        platform::DecodedImage image;
-        EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
-        EXPECT_EQ(image.width, kWidth);
-        EXPECT_EQ(image.height, kHeight);
-        image.texels.resize(kWidth * kHeight);
-        return image.texels;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> texels = Snapshot(width, height);
+        EXPECT_EQ(width, kWidth);
+        EXPECT_EQ(height, kHeight);
+        texels.resize(kWidth * kHeight);
+        return texels;
     }
 
     // One step of the owner with the mouse at (x, y), then the button's effects run to their end.
@@ -88,8 +85,6 @@ protected:
         return sum;
     }
 
-    ztest::TempDir dir_;
-    int shots_ = 0;
 };
 
 TEST_F(GuiRenderTest, TheShippedButtonChangesItsLookWhileCovered) {

@@ -36,19 +36,15 @@ protected:
         }
         CloseWindow();
     }
-    std::vector<std::uint32_t> Snapshot() {
-        const std::string path = (dir_.Path() / "shot.png").string();
-        hge_->System_Snapshot(path.c_str());
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        platform::DecodedImage image;
-        EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
-        EXPECT_EQ(image.width, kSize);
-        return image.texels;
+    std::vector<std::uint32_t> Shot() {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> texels = Snapshot(width, height);
+        EXPECT_EQ(width, kSize);
+        return texels;
     }
 
     std::filesystem::path cwd_;
-    ztest::TempDir dir_;
 };
 
 TEST_F(ParticleRenderTest, TheShippedGlowIsLitInTheParticlesColourAndFadesToItsEdge) {
@@ -73,7 +69,7 @@ TEST_F(ParticleRenderTest, TheShippedGlowIsLitInTheParticlesColourAndFadesToItsE
     hge_->Gfx_Clear(0xFF000000);
     s->Render(32, 32, 0, 1, 1, 1, 1, 1, 1);
     hge_->Gfx_EndScene();
-    const std::vector<std::uint32_t> pixels = Snapshot();
+    const std::vector<std::uint32_t> pixels = Shot();
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSize * kSize));
     auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * kSize + x)]; };
 

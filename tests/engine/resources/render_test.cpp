@@ -58,19 +58,6 @@ protected:
         CloseWindow();
     }
 
-    // The screen as 0xAARRGGBB texels, through a snapshot file.
-    std::vector<std::uint32_t> Snapshot(int& width, int& height) {
-        const std::string path = (dir_.Path() / "shot.png").string();
-        hge_->System_Snapshot(path.c_str());
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        platform::DecodedImage image;
-        EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
-        width = image.width;
-        height = image.height;
-        return image.texels;
-    }
-
     ztest::TempDir dir_;
 };
 

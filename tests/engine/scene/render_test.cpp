@@ -67,24 +67,19 @@ protected:
             n->Draw(true);
         }
         hge_->Gfx_EndScene();
-        const std::string path = (dir_.Path() / ("shot" + std::to_string(shots_++) + ".png")).string();
-        hge_->System_Snapshot(path.c_str());
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        platform::DecodedImage image;
-        EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
-        EXPECT_EQ(image.width, kSize);
-        EXPECT_EQ(image.height, kSize);
-        image.texels.resize(kSize * kSize);
-        return image.texels;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> texels = Snapshot(width, height);
+        EXPECT_EQ(width, kSize);
+        EXPECT_EQ(height, kSize);
+        texels.resize(kSize * kSize);
+        return texels;
     }
 
     static DWORD At(const std::vector<std::uint32_t>& pixels, int x, int y) {
         return pixels[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] & 0xFFFFFF;
     }
 
-    ztest::TempDir dir_;
-    int shots_ = 0;
 };
 
 TEST_F(SceneRenderTest, ADistortedImageLeavesWhereTheUndistortedOneWas) {
