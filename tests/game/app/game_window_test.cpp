@@ -1,197 +1,228 @@
-// The real executable on an X display: it opens a window of the size chosen for the desktop, runs
-// until the window is closed, then saves and ends with exit code 0. Skipped without an X display
-// or xdotool.
+// The real executable in a real window, each case on an X server of its own with a fresh home
+// folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
+// the cloud cover; closing the window saves and ends the game with exit code 0. Skipped without
+// Xvfb or xdotool.
 #include <gtest/gtest.h>
-#include <X11/Xlib.h>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
-
-extern char** environ;
+#include "tests/support/x_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kTimeout = std::chrono::seconds(30);
+// Guards against a hung game only: a sanitised build on a busy machine stays well inside them.
+constexpr auto kGuard = std::chrono::seconds(90);
 
-// Runs a program found on PATH with the arguments, without a shell; its exit code (-1 when it
-// could not run or hung) and its output.
-int RunTool(const std::vector<std::string>& args, std::string* out = nullptr) {
-    std::vector<std::string> all = args;
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe_fds[1]);
-    if (spawned != 0) {
-        ::close(pipe_fds[0]);
-        return -1;
-    }
-    std::string text;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe_fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (out) *out = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-// Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW). Xlib is
-// loaded at run time so that the test program does not link it.
-bool SendCloseRequest(unsigned long window) {
-    void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (!xlib) return false;
-    auto open_display = reinterpret_cast<Display* (*)(const char*)>(::dlsym(xlib, "XOpenDisplay"));
-    auto intern_atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
-    auto send_event = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(::dlsym(xlib, "XSendEvent"));
-    auto flush = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XFlush"));
-    auto close_display = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XCloseDisplay"));
-    bool sent = false;
-    if (open_display && intern_atom && send_event && flush && close_display) {
-        if (Display* display = open_display(nullptr)) {
-            XEvent event;
-            std::memset(&event, 0, sizeof event);
-            event.xclient.type = ClientMessage;
-            event.xclient.window = window;
-            event.xclient.message_type = intern_atom(display, "WM_PROTOCOLS", False);
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", False));
-            event.xclient.data.l[1] = CurrentTime;
-            sent = send_event(display, window, False, NoEventMask, &event) != 0;
-            flush(display);
-            close_display(display);
-        }
-    }
-    // Left loaded: an unloaded Xlib strands what it allocated.
-    return sent;
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The part of the screen inside the rectangle.
+platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r) {
+    platform::DecodedImage out;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, screen.height); ++y)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, screen.width); ++x)
+            out.texels.push_back(screen.texels[static_cast<std::size_t>(y) * screen.width + x]);
+    out.width = r.w;
+    out.height = r.h;
+    return out;
 }
 
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        if (RunTool({"xdotool", "getdisplaygeometry"}, &display_geometry_) != 0)
-            GTEST_SKIP() << "no X display reachable or no xdotool";
-        exe_ = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game" / "veldra";
-        if (!fs::exists(exe_)) GTEST_SKIP() << "the game executable is not built";
+        if (!ztest::OnPath("Xvfb") || !ztest::OnPath("xdotool")) GTEST_SKIP() << "no Xvfb or no xdotool";
+        // The program folder: the built game and its data, copied so that a case may change it.
+        const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+        ASSERT_TRUE(fs::exists(built / "veldra")) << built;
+        fs::copy(built, program_, fs::copy_options::recursive);
+        for (const char* dir : {"home", "xdg", "run", "tmp"}) fs::create_directories(root_.Path() / dir);
+        fs::permissions(root_.Path() / "run", fs::perms::owner_all);
     }
-
-    // The environment of the game: this one with a fresh home and the real X display.
-    std::vector<std::string> GameEnvironment() const {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            const std::string name = entry.substr(0, entry.find('='));
-            if (name == "HOME" || name == "XDG_DATA_HOME" || name == "XDG_RUNTIME_DIR" || name == "SDL_VIDEODRIVER" ||
-                name == "SDL_AUDIODRIVER" || name == "LP_NUM_THREADS")
-                continue;
-            env.push_back(entry);
+    void TearDown() override {
+        if (game_ > 0) {
+            ::kill(game_, SIGKILL);
+            ::waitpid(game_, nullptr, 0);
         }
-        env.push_back("HOME=" + (root_.Path() / "home").string());
-        env.push_back("XDG_RUNTIME_DIR=" + (root_.Path() / "run").string());
-        env.push_back("SDL_VIDEODRIVER=x11");
-        env.push_back("SDL_AUDIODRIVER=dummy");
-        // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at exit is
-        // left for the leak check to trip over.
-        env.push_back("LP_NUM_THREADS=0");
-        return env;
     }
 
-    fs::path UserFolder() const {
-        return root_.Path() / "home/.local/share/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX";
+    std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
+    fs::path UserFolder() const { return root_.Path() / "xdg/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX"; }
+    std::string Stderr() const { return ReadAll(Path("stderr.txt")); }
+
+    // Starts the game on the server with fresh per-user folders; then waits for its window.
+    void StartGame(const ztest::XServer& x) {
+        ztest::SpawnOptions options;
+        options.env = ztest::WithEnvironment(
+            ztest::CurrentEnvironment(),
+            {"HOME=" + Path("home"), "XDG_DATA_HOME=" + Path("xdg"), "XDG_RUNTIME_DIR=" + Path("run"),
+             "TMPDIR=" + Path("tmp"), "DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+             // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at
+             // exit is left for the leak check to trip over.
+             "LP_NUM_THREADS=0"});
+        options.stderr_path = Path("stderr.txt");
+        game_ = ztest::Spawn({(program_ / "veldra").string()}, options);
+        ASSERT_GT(game_, 0);
+        const Clock::time_point end = Clock::now() + kGuard;
+        while (window_.empty() && Clock::now() < end) {
+            std::string found;
+            if (x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game_)}, &found) == 0)
+                window_ = found.substr(0, found.find('\n'));
+            int status = 0;
+            if (::waitpid(game_, &status, WNOHANG) == game_) {
+                game_ = -1;
+                FAIL() << "the game ended before its window showed\n" << Stderr();
+            }
+            if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_FALSE(window_.empty()) << "no window appeared";
+    }
+
+    // Where the window is on the screen and its size, once it has the size wanted.
+    std::optional<Rect> WindowRect(const ztest::XServer& x, int w, int h) const {
+        const Clock::time_point end = Clock::now() + kGuard;
+        // A busy server may report the window before it takes its final size.
+        while (Clock::now() < end) {
+            std::string shell;
+            Rect r;
+            if (x.Xdotool({"getwindowgeometry", "--shell", window_}, &shell) == 0 &&
+                std::sscanf(shell.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.w, &r.h) == 4 &&
+                r.w == w && r.h == h)
+                return r;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+
+    // Reads the screen until the test passes on the window's part of it; whether it did in time.
+    bool WaitForScreen(const ztest::XServer& x, Rect window, const std::function<bool(const platform::DecodedImage&)>& test,
+                       std::chrono::milliseconds guard = kGuard) const {
+        const Clock::time_point end = Clock::now() + guard;
+        while (Clock::now() < end) {
+            if (const std::optional<platform::DecodedImage> screen = x.Screen())
+                if (test(Crop(*screen, window))) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // Closes the window as its close box does; the wait status, or nothing when it did not end.
+    std::optional<int> CloseAndWait(const ztest::XServer& x) {
+        if (!x.SendCloseRequest(std::stoul(window_))) return std::nullopt;
+        const std::optional<int> status = ztest::WaitFor(game_, kGuard);
+        game_ = -1;
+        return status;
     }
 
     ztest::TempDir root_;
-    fs::path exe_;
-    std::string display_geometry_;
+    fs::path program_ = root_.Path() / "program";
+    pid_t game_ = -1;
+    std::string window_;
 };
 
 TEST_F(GameWindowTest, OpensAWindowOfTheChosenSizeAndEndsWithExitCodeZeroWhenItIsClosed) {
-    int display_w = 0, display_h = 0;
-    ASSERT_EQ(std::sscanf(display_geometry_.c_str(), "%d %d", &display_w, &display_h), 2);
-    // The size the game must choose for a desktop without panels.
-    const std::string expected = display_w >= 1366 && display_h >= 768   ? "1366x768"
-                                 : display_w >= 1280 && display_h >= 768 ? "1280x768"
-                                 : display_w >= 1024 && display_h >= 768 ? "1024x768"
-                                                                         : "800x600";
+    // A 1280x1024 desktop without panels: the largest size of the game's list that fits.
+    const ztest::XServer x(1280, 1024);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     fs::create_directories(UserFolder());
-    fs::create_directories(root_.Path() / "run");
-    fs::permissions(root_.Path() / "run", fs::perms::owner_all);
-    root_.Write(fs::relative(UserFolder() / "config.lua", root_.Path()).string(), "CONFIG = { fullscreen = 0 }\n");
-
-    std::vector<std::string> env = GameEnvironment();
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string path = exe_.string();
-    char* argv[] = {path.data(), nullptr};
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-
-    std::string window;
-    const Clock::time_point end = Clock::now() + kTimeout;
-    while (window.empty() && Clock::now() < end) {
-        std::string found;
-        if (RunTool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}, &found) == 0)
-            window = found.substr(0, found.find('\n'));
-        if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended before its window showed";
-    }
-    // A busy X server may report the window before it takes its final size: the size must come,
-    // not be there on the first look.
-    std::string geometry;
-    while (!window.empty() && Clock::now() < end) {
-        RunTool({"xdotool", "getwindowgeometry", window}, &geometry);
-        if (geometry.find("Geometry: " + expected) != std::string::npos) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    const bool sent = !window.empty() && SendCloseRequest(std::stoul(window));
-
-    int status = 0;
-    bool ended = false;
-    while (Clock::now() < end) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) {
-            ended = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-    }
-    ASSERT_FALSE(window.empty()) << "no window appeared";
-    EXPECT_NE(geometry.find("Geometry: " + expected), std::string::npos) << geometry;
-    EXPECT_TRUE(sent);
-    ASSERT_TRUE(ended) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(WindowRect(x, 1280, 768)) << "the window never took the size 1280x768";
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
     EXPECT_TRUE(fs::exists(UserFolder() / "options.lua"));  // the game's saves ran at exit
+}
+
+// The studio logo on black: not a black frame, and the three chips of the logo in their colours
+// where the logo stands (above the middle of the screen).
+bool ShowsTheLogo(const platform::DecodedImage& window) {
+    const double mean = ztest::MeanBrightness(window);
+    const platform::DecodedImage logo = Crop(window, {window.width / 2 - 110, window.height / 2 - 120, 220, 120});
+    return mean > 1 && mean < 60 && ztest::CountColor(logo, 86, 180, 233) > 150 &&
+           ztest::CountColor(logo, 230, 159, 0) > 150 && ztest::CountColor(logo, 0, 158, 115) > 150;
+}
+
+// The title screen under the prompt: a blue sky, neither dark nor washed out by clouds.
+bool ShowsTheTitle(const platform::DecodedImage& window) {
+    const double mean = ztest::MeanBrightness(window);
+    return mean > 110 && mean < 190 && ztest::CountColor(window, 245, 245, 245, 25) < window.width * window.height / 20 &&
+           ztest::CountColor(window, 230, 159, 0) > 1000;  // the title's gold letters
+}
+
+// The cloud cover: white over most of the screen.
+bool ShowsTheClouds(const platform::DecodedImage& window) {
+    return ztest::CountColor(window, 245, 245, 245, 25) > window.width * window.height / 2;
+}
+
+TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClosed) {
+    const ztest::XServer x(1024, 768);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    // The prompt waits for the key: it would otherwise leave by itself after a while.
+    const fs::path game_data = program_ / "z_game.lua";
+    std::string text = ReadAll(game_data);
+    const std::string wait = "time_go = 30000";
+    ASSERT_NE(text.find(wait), std::string::npos);
+    text.replace(text.find(wait), wait.size(), "time_go = 3600000");
+    std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
+
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> window = WindowRect(x, 1024, 768);
+    ASSERT_TRUE(window) << "the window never took the size 1024x768";
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheLogo)) << "the logo never showed\n" << Stderr();
+
+    // A key skips the logo; the loading runs, and at the prompt a key leaves through the clouds.
+    bool title = false, clouds = false;
+    const Clock::time_point end = Clock::now() + kGuard;
+    while (!clouds && Clock::now() < end) {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"keydown", "space"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // held over a few frames
+        x.Xdotool({"keyup", "space"});
+        clouds = WaitForScreen(
+            x, *window,
+            [&](const platform::DecodedImage& w) {
+                // Clouds also lead from the logo to the title: only those after the title count.
+                title = title || ShowsTheTitle(w);
+                return title && ShowsTheClouds(w);
+            },
+            std::chrono::seconds(2));
+    }
+    EXPECT_TRUE(title) << "the title screen never showed";
+    EXPECT_TRUE(clouds) << "no cloud cover after the keys";
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    for (const char* name : {"options.lua", "profile_list.lua", "config.lua"})
+        EXPECT_TRUE(fs::exists(UserFolder() / name)) << name;
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // why and ends with a non-zero exit code. Each case runs the real program in a child process with
 // a program folder and per-user folders of its own.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,9 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -80,39 +77,14 @@ protected:
                                          "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
         for (const char* keep : {"PATH", "DISPLAY", "LD_LIBRARY_PATH"})
             if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
-        for (const std::string& e : env_overrides) {
-            const std::string key = e.substr(0, e.find('=') + 1);
-            std::erase_if(env, [&](const std::string& have) { return have.rfind(key, 0) == 0; });
-            if (e.back() != '=') env.push_back(e);  // "NAME=" alone removes the variable
-        }
-        std::vector<char*> envp;
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string exe = (program_ / "veldra").string();
-        char* argv[] = {exe.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string out = Path("stderr.txt");
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = -1;
-        if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        ztest::SpawnOptions options;
+        options.env = ztest::WithEnvironment(env, env_overrides);  // "NAME=" alone removes the variable
+        options.stderr_path = Path("stderr.txt");
+        return ztest::Spawn({(program_ / "veldra").string()}, options);
     }
 
     // The wait status; the child is killed (and -1 returned) past the guard.
-    static int Wait(pid_t pid) {
-        const auto end = std::chrono::steady_clock::now() + kGuard;
-        int status = 0;
-        while (std::chrono::steady_clock::now() < end) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-    }
+    static int Wait(pid_t pid) { return ztest::WaitFor(pid, kGuard).value_or(-1); }
 
     // Waits until the game runs its loop, then closes it as the window's close box would.
     static int RunAndClose(pid_t pid) {
@@ -163,7 +135,9 @@ TEST_P(HostileConfigProcessTest, GameRunsClosesNormallyAndKeepsTheFileAside) {
     ExpectNoSanitizerReport();
     // The defaults were saved at exit, and the user's own text survives beside them.
     EXPECT_NE(ReadAll(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
-    if (!c.config.empty()) EXPECT_EQ(ReadAll(ConfigPath().string() + ".bad"), c.config);
+    if (!c.config.empty()) {
+        EXPECT_EQ(ReadAll(ConfigPath().string() + ".bad"), c.config);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

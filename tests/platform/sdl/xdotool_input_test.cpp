@@ -1,18 +1,13 @@
-// Real key and mouse events, sent with xdotool to the engine's window on an X display, reach
-// InputState through the engine's frame. Skipped when no X display or no xdotool is at hand.
+// Real key and mouse events, sent with xdotool to the engine's window on an X server of the
+// test's own, reach InputState through the engine's frame. Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <link.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,59 +19,21 @@
 #include "engine/frame/z_core.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/instance_lock.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_start_fixture.h"
-
-extern char** environ;
+#include "tests/support/x_server.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kToolTimeout = std::chrono::seconds(10);
 constexpr auto kStepTimeout = std::chrono::seconds(10);
 
-// Runs xdotool with the arguments; its exit code (-1 when it could not run or hung), stdout in out.
+// Runs xdotool on the test's own X server (this process's DISPLAY, set by the fixture).
 int Xdotool(const std::vector<std::string>& args, std::string* out = nullptr) {
-    std::vector<std::string> all{"xdotool"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, "xdotool", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe_fds[1]);
-    if (spawned != 0) {
-        ::close(pipe_fds[0]);
-        return -1;
-    }
-    const Clock::time_point end = Clock::now() + kToolTimeout;
-    int status = 0;
-    bool done = false;
-    while (Clock::now() < end) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) {
-            done = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!done) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-    }
-    std::string text;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe_fds[0]);
-    if (out) *out = text;
-    return done && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return ztest::RunTool(argv, out);
 }
 
 int ShellValue(const std::string& shell_output, const std::string& key) {
@@ -136,25 +93,15 @@ bool Typed(const Script& s, char16_t c) {
     return false;
 }
 
-// Keeps every library loaded so far (the GL driver, D-Bus) to the end of the process: SDL unloads
-// them at shutdown with allocations still held in their globals, which LeakSanitizer would then
-// report as leaks.
-void KeepLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
-            return 0;
-        },
-        nullptr);
-}
-
 class XdotoolInputTest : public ztest::EngineStartTest {
 protected:
     void SetUp() override {
         EngineStartTest::SetUp();
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        std::string geometry;
-        if (Xdotool({"getdisplaygeometry"}, &geometry) != 0) GTEST_SKIP() << "no X display reachable or no xdotool";
+        if (!ztest::OnPath("xdotool")) GTEST_SKIP() << "no xdotool";
+        // An X server of the test's own: no other test's window takes the focus or the keys.
+        x_ = std::make_unique<ztest::XServer>(640, 480);
+        if (x_->Name().empty()) GTEST_SKIP() << "no X server could be started";
+        env_.Set("DISPLAY", x_->Name());
         env_.Set("SDL_VIDEODRIVER", "x11");
         // The real window, over the fixture's program folder.
         sdl_backend_ = SdlBackend();
@@ -173,6 +120,7 @@ protected:
     }
     std::string title_;
     HgeBackend sdl_backend_{};
+    std::unique_ptr<ztest::XServer> x_;
 };
 
 TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
@@ -229,7 +177,7 @@ TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
     };
 
     ASSERT_TRUE(EngineCore::Init()) << "the window did not open";
-    KeepLoadedLibraries();
+    ztest::PinLoadedLibraries();
     EngineCore::Run();
     EngineCore::Shutdown();
     g_script = nullptr;

@@ -1,0 +1,141 @@
+#include "tests/support/x_server.h"
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/child_process.h"
+
+namespace ztest {
+
+namespace {
+
+// The big-endian 32-bit field at index i of a window dump's header.
+std::uint32_t HeaderField(const std::string& bytes, std::size_t i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + 4 * i);
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+}  // namespace
+
+XServer::XServer(int width, int height) {
+    if (!OnPath("Xvfb")) return;
+    char folder[] = "/tmp/ztest_x_XXXXXX";
+    if (!::mkdtemp(folder)) return;
+    folder_ = folder;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    SpawnOptions options;
+    options.fd3 = fds[1];
+    // The server picks a free display number and writes it to descriptor 3 once it takes clients.
+    pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+                  "-nolisten", "tcp", "-fbdir", folder_},
+                 options);
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (pid_ > 0 && ::poll(&p, 1, 30000) > 0) {
+        char c;
+        if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    ::close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+}
+
+XServer::~XServer() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        if (!WaitFor(pid_, std::chrono::seconds(10))) ::kill(pid_, SIGKILL);
+    }
+    if (!folder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+}
+
+std::optional<platform::DecodedImage> XServer::Screen() const {
+    std::ifstream in(folder_ + "/Xvfb_screen0", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.size() < 100) return std::nullopt;
+    const std::uint32_t header_size = HeaderField(bytes, 0), width = HeaderField(bytes, 4), height = HeaderField(bytes, 5),
+                        byte_order = HeaderField(bytes, 7), bits = HeaderField(bytes, 11),
+                        line = HeaderField(bytes, 12), colours = HeaderField(bytes, 19);
+    const std::size_t start = header_size + std::size_t(colours) * 12;
+    if (bits != 32 || byte_order != 0 || width == 0 || start + std::size_t(line) * height > bytes.size()) return std::nullopt;
+    platform::DecodedImage image;
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.texels.reserve(std::size_t(width) * height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(bytes.data() + start + std::size_t(line) * y);
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const unsigned char* t = row + 4 * x;  // blue, green, red, unused
+            image.texels.push_back(0xFF000000u | std::uint32_t(t[2]) << 16 | std::uint32_t(t[1]) << 8 | t[0]);
+        }
+    }
+    return image;
+}
+
+int XServer::Xdotool(const std::vector<std::string>& args, std::string* out) const {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunTool(argv, out, WithEnvironment(CurrentEnvironment(), {"DISPLAY=" + name_}));
+}
+
+bool XServer::SendCloseRequest(unsigned long window) const {
+    // Xlib is loaded at run time so that the test programs do not link it; it stays loaded, as an
+    // unloaded Xlib strands what it allocated.
+    void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!xlib) return false;
+    auto open_display = reinterpret_cast<Display* (*)(const char*)>(::dlsym(xlib, "XOpenDisplay"));
+    auto intern_atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
+    auto send_event = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(::dlsym(xlib, "XSendEvent"));
+    auto flush = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XFlush"));
+    auto close_display = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XCloseDisplay"));
+    if (!open_display || !intern_atom || !send_event || !flush || !close_display) return false;
+    Display* display = open_display(name_.c_str());
+    if (!display) return false;
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = intern_atom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = send_event(display, window, False, NoEventMask, &event) != 0;
+    flush(display);
+    close_display(display);
+    return sent;
+}
+
+int CountColor(const platform::DecodedImage& image, int r, int g, int b, int tolerance) {
+    int n = 0;
+    for (std::uint32_t t : image.texels) {
+        const int tr = (t >> 16) & 255, tg = (t >> 8) & 255, tb = t & 255;
+        if (std::abs(tr - r) <= tolerance && std::abs(tg - g) <= tolerance && std::abs(tb - b) <= tolerance) ++n;
+    }
+    return n;
+}
+
+double MeanBrightness(const platform::DecodedImage& image) {
+    double sum = 0;
+    for (std::uint32_t t : image.texels) sum += ((t >> 16) & 255) + ((t >> 8) & 255) + (t & 255);
+    return image.texels.empty() ? 0 : sum / (3.0 * image.texels.size());
+}
+
+}  // namespace ztest

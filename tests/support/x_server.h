@@ -1,0 +1,44 @@
+// A private X server (Xvfb) for tests that run real windows: a display of its own, so that no
+// other test's windows, focus or keys get in the way, and a screen that can be read at any moment
+// (the server keeps its frame buffer in a file).
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system/image_decode.h"
+
+namespace ztest {
+
+class XServer {
+public:
+    // Starts the server with one screen of the size given; Name() is empty when it could not.
+    XServer(int width, int height);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":N", or empty.
+    const std::string& Name() const { return name_; }
+    // The whole screen as it is now (0xFFRRGGBB texels); nothing when it cannot be read.
+    std::optional<platform::DecodedImage> Screen() const;
+    // Runs xdotool on this display: its exit code and output as ztest::RunTool gives them.
+    int Xdotool(const std::vector<std::string>& args, std::string* out = nullptr) const;
+    // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+    bool SendCloseRequest(unsigned long window) const;
+
+private:
+    std::string folder_;  // the frame buffer's folder
+    std::string name_;
+    pid_t pid_ = -1;
+};
+
+// Counts the texels within tolerance of the colour on each channel.
+int CountColor(const platform::DecodedImage& image, int r, int g, int b, int tolerance = 40);
+// The mean of the three channels over the image, 0 to 255.
+double MeanBrightness(const platform::DecodedImage& image);
+
+}  // namespace ztest
