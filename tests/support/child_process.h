@@ -19,8 +19,9 @@ std::vector<std::string> WithEnvironment(std::vector<std::string> env, const std
 
 struct SpawnOptions {
     std::vector<std::string> env = CurrentEnvironment();
-    std::string stdout_path = "/dev/null";  // appended to
-    std::string stderr_path = "/dev/null";  // appended to
+    // Appended to; empty: this process's own.
+    std::string stdout_path = "/dev/null";
+    std::string stderr_path = "/dev/null";
     // A descriptor of this process handed to the child as its descriptor 3 (-1: none).
     int fd3 = -1;
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,9 +16,8 @@
 #include "engine/core/z_userdata.h"
 #include "engine/frame/z_core.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_start_fixture.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using z_engine::FallbackUserDataFolder;
@@ -201,12 +200,9 @@ public:
         if (!runtime.empty()) env.Set("XDG_RUNTIME_DIR", runtime);
         std::string self = fs::read_symlink("/proc/self/exe").string();
         std::string filter = "--gtest_filter=SingleInstanceChild.Run";
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, self.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        ztest::SpawnOptions options;  // the environment as just set
+        options.stderr_path.clear();
+        pid_ = ztest::Spawn({self, filter}, options);
     }
     ~Child() {
         if (pid_ > 0) {
@@ -220,17 +216,9 @@ public:
     bool Started() const { return pid_ > 0; }
     // The raw wait status, or -1 when the child had to be killed after the time-out.
     int Wait() {
-        const auto end = std::chrono::steady_clock::now() + kChildTimeout + std::chrono::seconds(10);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < end) {
-            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-            if (r == pid_) {
-                pid_ = -1;
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return -1;
+        const std::optional<int> status = ztest::WaitFor(pid_, kChildTimeout + std::chrono::seconds(10));
+        pid_ = -1;
+        return status.value_or(-1);
     }
     int ExitCode() {
         const int status = Wait();
