@@ -333,3 +333,31 @@ NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text 
 -- Screen log (window 60): a dark panel and one small text line per message.
 NODES.a60_back = { type = 1, image = "gui_field", node_data = { x = 512, y = 384, z = 0, hscale = 4, vscale = 12, color = { 255, 20, 20, 30 } } }
 NODES.nt_a60_string = { type = 4, font = "nt_small", h_al = 0, v_al = 1, w = 1000, node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+
+-- Hover pop-ups ("data/covernode.lua") and hover texts ("data/covertext.lua"): a window for each
+-- quarter of the screen (one look for all four), the pop-ups' texts, and the hover text lines.
+NODES.cover_win_back = { type = 1, image = "gui_field", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 2.2, color = { 235, 255, 255, 255 } } }
+for _, corner in ipairs({ "lu", "ru", "rd", "ld" }) do
+  NODES["cover_win_" .. corner] = { type = 0, children = { "cover_win_back" }, node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
+local function cover_text(text, h_al)
+  return { type = 4, font = "nt_small", text = text, h_al = h_al, v_al = 1, max_width = 220, node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
+end
+for name, text in pairs({
+  h01_cover_0 = "Gather chips of the hero's colour to wake the power.",
+  h01_cover_1 = "The power is ready: click the hero to use it.",
+  h01_cover_2 = "Second rank: the power strikes harder.",
+  h01_cover_3 = "Top rank: the power is at its strongest.",
+  h01_click = "Click the hero to use the power.",
+  h01_click_notarget = "No target on the board for this power.",
+  key_1 = "Key 1: opens the doors marked 1.", key_2 = "Key 2: opens the doors marked 2.",
+  key_3 = "Key 3: opens the doors marked 3.", key_4 = "Key 4: opens the doors marked 4.",
+  swordmedusa_o = "Sword: strikes one medusa monolith.", swordmedusa_m = "Swords: each strikes one medusa monolith.",
+  sign_1 = "Sign: breaks the monoliths that bear it.",
+  a3_play = "Play the next level.", a3_levels = "Choose a level you have played.",
+}) do
+  NODES["nt_cover_" .. name] = cover_text(text, 1)
+end
+NODES.nt_covertext_left = cover_text("", 0)
+NODES.nt_covertext_right = cover_text("", 2)
+-- End of hover pop-ups and hover texts.

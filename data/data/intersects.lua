@@ -1,2 +1,21 @@
 -- Hit shapes of the game's screens, one table per group, each mapping shape names to shapes made
 -- of rectangles, circles and polygons. The screens that test them add their groups here.
+-- A shape: nr rectangles { x, y, w, h }, nc circles { x, y, r }, np polygons { n, x1, y1, ... },
+-- and the reference point (sx, sy) that a placed test moves to the given place.
+
+-- The in-level panels: the hero slots, a tool slot (placed on its slot, so drawn around its
+-- reference point), the timer and the menu button.
+g_int = {
+  hero_slot_1 = { nr = 1, rect = { { 924, 430, 80, 80 } } },
+  hero_slot_2 = { nr = 1, rect = { { 924, 520, 80, 80 } } },
+  hero_slot_3 = { nr = 1, rect = { { 924, 610, 80, 80 } } },
+  tool_slot = { nr = 1, sx = 0, sy = 0, rect = { { -28, -28, 56, 56 } } },
+  timer = { nr = 1, rect = { { 20, 10, 100, 60 } } },
+  menu = { nr = 1, rect = { { 20, 700, 100, 60 } } },
+}
+
+-- The world map's buttons.
+a3_map = {
+  play_button = { nr = 1, rect = { { 40, 660, 100, 80 } } },
+  levels_button = { nr = 1, rect = { { 884, 660, 100, 80 } } },
+}

@@ -35,6 +35,7 @@ void GameShutdown() {
     TickClock::Exit();
     ScreenLog::Release();
     IntersectShapes::Release();
+    ReleaseCoverConfig();
 }
 
 bool GameExit() {

@@ -5,6 +5,7 @@
 #include "engine/core/z_input.h"
 #include "engine/core/z_lua.h"
 #include "game/app/geometry.h"
+#include "game/app/shared_config_file.h"
 
 namespace {
 
@@ -39,15 +40,7 @@ bool Entry(const LuaRef& array, int i, LuaRef& out) {
 
 namespace IntersectShapes {
 
-void Load() {
-    std::string dir;
-    try {
-        dir = z_engine::Lua::Instance().GetGlobal("shared_config_dir").ToString();
-    } catch (const z_engine::Lua::Error&) {
-    }
-    g_state = std::make_unique<z_engine::Lua>();
-    g_state->DoFile(dir + "intersects.lua");
-}
+void Load() { g_state = RunSharedConfigFile("intersects.lua"); }
 
 void LoadText(const std::string& text) {
     g_state = std::make_unique<z_engine::Lua>();

@@ -1,5 +1,6 @@
-// The game's own data folder: every descriptor it ships builds without a log line, and the real
-// game, started over it, runs from its logo through loading and the prompt to the first screen.
+// The game's own data folder: every descriptor it ships builds without a log line, every name the
+// hover files give exists, and the real game, started over it, runs from its logo through loading
+// and the prompt to the first screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/app/game_init.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
+#include "game/level/cover_popups.h"
 #include "tests/game/app/game_run_fixture.h"
 
 namespace {
@@ -94,6 +96,91 @@ TEST_F(ShippedDataTest, EveryDescriptorBuildsWithoutALogLine) {
         errors.push_back(start_log.substr(at, start_log.find('\n', at) - at));
     EXPECT_EQ(errors, std::vector<std::string>{"| Error     | can't find resouce : logo_2. | at z_resource_manager:60"})
         << start_log;
+}
+
+// The hover files, as the start-up ran them, name only descriptors, window styles, pop-up entries
+// and hit shapes that exist.
+TEST_F(ShippedDataTest, TheHoverFilesNameOnlyThingsThatExist) {
+    using z_engine::LuaRef;
+    UseLogoScreen();
+    std::vector<std::string> missing;
+    int entries = 0;
+    Run([&](HeadlessHge&, int frame) {
+        if (frame != 1) return;
+        z_engine::Lua shapes;
+        ASSERT_EQ(shapes.DoFile(std::string(ZE_TEST_DATA_DIR) + "/data/intersects.lua"), 0);
+        const auto need = [&](bool found, const std::string& what) {
+            if (!found) missing.push_back(what);
+        };
+        const auto descriptor = [&](const char* table, const std::string& name) {
+            const LuaRef t = z_engine::Lua::Instance().GetGlobal(table);
+            need(!name.empty() && t.IsTable() && t[name].IsTable(), std::string(table) + "." + name);
+        };
+        const auto shape = [&](const std::string& group, const std::string& name) {
+            const LuaRef g = shapes.GetGlobal(group);
+            need(!name.empty() && g.IsTable() && g[name].IsTable(), "shape " + group + "." + name);
+        };
+        // An entry's own value, else its group's default.
+        const auto value = [](const LuaRef& group, const LuaRef& entry, const std::string& key) {
+            return (entry[key].IsNil() ? group["default_" + key] : entry[key]).ToString();
+        };
+
+        const LuaRef covernodes = CoverNodeState().GetGlobal("covernodes");
+        const LuaRef windows = CoverNodeState().GetGlobal("windows");
+        const LuaRef managers = CoverNodeState().GetGlobal("managers");
+        ASSERT_TRUE(covernodes.IsTable() && windows.IsTable() && managers.IsTable());
+        for (const char* group_name : {"g_heroes", "g_tool", "a3_map"}) need(covernodes[group_name].IsTable(), group_name);
+        for (const std::string& group_name : covernodes.Keys()) {
+            const LuaRef group = covernodes[group_name];
+            descriptor("SOUNDS", group["sound_app_name"].ToString());
+            descriptor("SOUNDS", group["sound_dis_name"].ToString());
+            for (const std::string& name : group.Keys()) {
+                const LuaRef entry = group[name];
+                if (!entry.IsTable()) continue;
+                ++entries;
+                descriptor("NODES", entry["node"].ToString());
+                descriptor("FX", value(group, entry, "fx_app"));
+                descriptor("FX", value(group, entry, "fx_dis"));
+                shape(value(group, entry, "intersect_group"), entry["intersect"].ToString());
+                const LuaRef win = windows[value(group, entry, "win")];
+                need(win.IsTable(), group_name + "." + name + " window");
+                if (!win.IsTable()) continue;
+                for (const char* corner : {"left_up", "right_up", "right_down", "left_down"}) {
+                    descriptor("NODES", win["node"][corner].ToString());
+                    need(win["hotspot"][corner].IsTable() && win["hotspot"][corner].Length() == 2, std::string("hotspot ") + corner);
+                }
+            }
+        }
+        for (const char* set_name : {"a3_map_info", "g_heroes"}) {
+            const std::string set = set_name;
+            const LuaRef pairs = managers[set];
+            need(pairs.IsTable() && pairs.Length() >= 1 && pairs.Length() <= 50, "managers." + set);
+            for (int i = 1; pairs.IsTable() && pairs[i].IsTable(); ++i) {
+                const LuaRef group = covernodes[pairs[i][1].ToString()];
+                need(group.IsTable() && group[pairs[i][2].ToString()].IsTable(), set + " pair " + std::to_string(i));
+            }
+        }
+
+        const LuaRef covertext = CoverTextState().GetGlobal("covertext");
+        ASSERT_TRUE(covertext.IsTable());
+        for (const std::string& group_name : covertext.Keys()) {
+            const LuaRef group = covertext[group_name];
+            for (const char* key : {"default_node", "default_node_left", "default_node_right"}) descriptor("NODES", group[key].ToString());
+            for (const char* key : {"default_fx_appear", "default_fx_disappear"}) descriptor("FX", group[key].ToString());
+            for (const char* key : {"sound_app_name", "sound_dis_name"}) descriptor("SOUNDS", group[key].ToString());
+            need(group["default_time_wait"].ToInt() > 0, group_name + ".default_time_wait");
+            for (const std::string& name : group.Keys()) {
+                const LuaRef entry = group[name];
+                if (!entry.IsTable()) continue;
+                ++entries;
+                shape(group["default_intersect_group"].ToString(), entry["intersect"].ToString());
+                need(!entry["text"].ToString().empty(), group_name + "." + name + " text");
+            }
+        }
+        EngineCore::RequestExit();
+    });
+    EXPECT_GT(entries, 10);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST_F(ShippedDataTest, TheRealGameRunsFromItsLogoThroughLoadingToTheNewPlayersIntro) {

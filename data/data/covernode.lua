@@ -1,0 +1,75 @@
+-- Hover pop-ups: small windows that open beside the pointer once it has rested on a hit shape of
+-- "intersects.lua" for a while.
+--
+-- covernodes[group]: the group's defaults and sounds, and one entry per pop-up (its own ttime, win,
+-- intersect_group, fx_app and fx_dis replace the defaults; intersect names the shape, node the
+-- content node, wide_s moves the shape with the wide-screen offset: 1 right, 2 left).
+-- windows[style]: for each quarter of the screen the pointer is in, the window node and its place
+-- beside the pointer.
+-- managers[set]: the pop-ups a screen loads, as { group, name } pairs, 50 at most.
+
+local hero_popups = { "_cover_0", "_cover_1", "_cover_2", "_cover_3", "_click", "_click_notarget" }
+
+covernodes = {}
+
+-- The heroes panel: six pop-ups per hero (its rank 0 to 3, a click on it, a click with no target).
+-- Each hero slot gives its hero's pop-ups the slot's shape.
+covernodes.g_heroes = {
+  default_ttime = 400,
+  default_win = "cover_win",
+  default_intersect_group = "g_int",
+  default_fx_app = "gui_show",
+  default_fx_dis = "gui_hide",
+  sound_app_name = "menu_cover",
+  sound_dis_name = "menu_up",
+}
+for _, suffix in ipairs(hero_popups) do
+  covernodes.g_heroes["h01" .. suffix] = { intersect = "hero_slot_1", node = "nt_cover_h01" .. suffix, wide_s = 2 }
+end
+covernodes.g_heroes.h01_click.ttime = 0
+
+-- The tools panel: one pop-up per slot; the panel places each shape on its slot.
+covernodes.g_tool = {
+  default_ttime = 500,
+  default_win = "cover_win",
+  default_intersect_group = "g_int",
+  default_fx_app = "gui_show",
+  default_fx_dis = "gui_hide",
+  sound_app_name = "menu_cover",
+  sound_dis_name = "menu_up",
+  key_1 = { intersect = "tool_slot", node = "nt_cover_key_1" },
+  key_2 = { intersect = "tool_slot", node = "nt_cover_key_2" },
+  key_3 = { intersect = "tool_slot", node = "nt_cover_key_3" },
+  key_4 = { intersect = "tool_slot", node = "nt_cover_key_4" },
+  swordmedusa_o = { intersect = "tool_slot", node = "nt_cover_swordmedusa_o" },
+  swordmedusa_m = { intersect = "tool_slot", node = "nt_cover_swordmedusa_m" },
+  sign_1 = { intersect = "tool_slot", node = "nt_cover_sign_1" },
+}
+
+-- The world map's buttons.
+covernodes.a3_map = {
+  default_ttime = 600,
+  default_win = "cover_win",
+  default_intersect_group = "a3_map",
+  default_fx_app = "gui_show",
+  default_fx_dis = "gui_hide",
+  sound_app_name = "menu_cover",
+  sound_dis_name = "menu_up",
+  play = { intersect = "play_button", node = "nt_cover_a3_play" },
+  levels = { intersect = "levels_button", node = "nt_cover_a3_levels" },
+}
+
+windows = {
+  cover_win = {
+    node = { left_up = "cover_win_lu", right_up = "cover_win_ru", right_down = "cover_win_rd", left_down = "cover_win_ld" },
+    hotspot = { left_up = { 150, 64 }, right_up = { -150, 64 }, right_down = { -150, -64 }, left_down = { 150, -64 } },
+  },
+}
+
+managers = {
+  a3_map_info = { { "a3_map", "play" }, { "a3_map", "levels" } },
+  g_heroes = {},
+}
+for _, suffix in ipairs(hero_popups) do
+  managers.g_heroes[#managers.g_heroes + 1] = { "g_heroes", "h01" .. suffix }
+end
