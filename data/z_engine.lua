@@ -323,7 +323,7 @@ SOUNDS.a13_loading_done = { "sounds/a13_loading_done.wav", 0, false, 90 }
 SOUNDS.menu_up = { "sounds/menu_up.wav", 0, false, 100 }
 SOUNDS.trans_cloud_start = { "sounds/trans_cloud_start.wav", 0, false, 80 }
 SOUNDS.trans_cloud_end = { "sounds/trans_cloud_end.wav", 0, false, 80 }
-SOUNDS.music_menu = { "sounds/music_menu.wav", 1, true, 80 }
+SOUNDS.music_menu = { "sounds/music_menu.xm", 2, true, 80 }
 -- End of logo and loading screen, screen transitions.
 
 -- Game frame: the frame-rate read-out.

@@ -8,7 +8,7 @@
   trans/cloud.png      the cloud cover of the screen transitions
   trans/white.png      a small white square, tinted for fades and borders
   sounds/*.wav         the title's chime, the end of loading, the prompt's key, the cloud cover
-                       closing and opening, and the title music (a short loop)
+                       closing and opening (the title music is tools/make_music's)
 
 Deterministic: the same files every run. Run through tools/make_logo_screen.
 """
@@ -240,33 +240,12 @@ def whoosh(seconds, rising, seed):
     return out * shape
 
 
-def title_music():
-    # Sixteen beats at 96 a minute over a pentatonic tune with a bass; loops cleanly (silent ends).
-    beat = 60 / 96
-    total = int(16 * beat * RATE)
-    out = np.zeros(total + RATE)
-    tune = [523, 587, 659, 784, 659, 587, 523, 440, 523, 587, 659, 880, 784, 659, 587, 523]
-    bass = [131, 131, 165, 165, 147, 147, 110, 110]
-    for i, f in enumerate(tune):
-        n = note(f, beat * 1.5, decay=2.5) * 0.5
-        start = int(i * beat * RATE)
-        out[start:start + len(n)] += n
-    for i, f in enumerate(bass):
-        n = note(f, beat * 2, decay=1.2, harmonics=((1, 1.0), (2, 0.5))) * 0.6
-        start = int(i * 2 * beat * RATE)
-        out[start:start + len(n)] += n
-    # The tail of the last notes wraps round to the start, so the loop has no seam.
-    out[:RATE] += out[total:total + RATE]
-    return out[:total]
-
-
 def make_sounds():
     write_wav(chime([523, 659, 784, 1047], 0.09, 0.9), "sounds/a13_name_app.wav")
     write_wav(chime([784, 1047], 0.08, 0.6), "sounds/a13_loading_done.wav")
     write_wav(note(660, 0.12, decay=12.0), "sounds/menu_up.wav")
     write_wav(whoosh(0.6, True, 3), "sounds/trans_cloud_start.wav")
     write_wav(whoosh(0.7, False, 5), "sounds/trans_cloud_end.wav")
-    write_wav(title_music(), "sounds/music_menu.wav", peak_db=-9.0)
 
 
 def main():

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -525,24 +526,64 @@ TEST_F(SoundOutputTest, TrackerMusicFollowsTheMusicVolumeLinearlyDownToSilence) 
     EXPECT_FALSE(SM::IsPlaying("tune"));
 }
 
-TEST(ShippedSoundsTest, EverySoundOfTheGameLoadsWithTheRealBackend) {
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(ZE_TEST_DATA_DIR);  // file names are relative to the program folder
-    z_engine::Lua& lua = z_engine::Lua::Instance();
-    ASSERT_EQ(lua.DoFile("z_engine.lua"), 0);
-    platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
-    ASSERT_TRUE(SM::Init());
-    const std::vector<std::string> names = lua.GetGlobal("SOUNDS").Keys();
+// The game's own sounds through the real backend, heard on SDL's disk driver.
+class ShippedSoundsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(ZE_TEST_DATA_DIR);  // file names are relative to the program folder
+        ASSERT_EQ(z_engine::Lua::Instance().DoFile("z_engine.lua"), 0);
+        EngineConfig::SetDefaults();
+        platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
+        ASSERT_TRUE(SM::Init());
+    }
+    void TearDown() override {
+        SM::Release();
+        platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
+        EngineConfig::SetDefaults();
+        std::filesystem::current_path(cwd_);
+        z_engine::Lua::Instance().DoString(
+            "TEXTURES = nil IMAGES = nil NODES = nil CURSOR = nil SOUNDS = nil FONTS = nil GUI = nil PS = nil");
+    }
+
+    ztest::DiskAudio out;  // before the device opens
+
+private:
+    std::filesystem::path cwd_;
+};
+
+TEST_F(ShippedSoundsTest, EverySoundOfTheGameLoadsWithTheRealBackend) {
+    const std::vector<std::string> names = z_engine::Lua::Instance().GetGlobal("SOUNDS").Keys();
     EXPECT_FALSE(names.empty());
     for (const std::string& name : names) {
         EXPECT_TRUE(SM::Load(name)) << name;
         SM::Play(name, -1);
         EXPECT_TRUE(SM::IsPlaying(name)) << name;
     }
-    SM::Release();
-    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
-    std::filesystem::current_path(cwd);
-    lua.DoString("TEXTURES = nil IMAGES = nil NODES = nil CURSOR = nil SOUNDS = nil FONTS = nil GUI = nil PS = nil");
+}
+
+TEST_F(ShippedSoundsTest, TheTitleMusicIsATrackerModuleThatSoundsWithoutAGapOrClipping) {
+    using ztest::DiskAudio;
+    SM::SetGroupVolume(1, 100);
+    const z_engine::SoundRecord* music = SM::Find("music_menu", true);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->group, 2);
+    EXPECT_NE(music->music, 0u);
+    const std::int64_t start = out.Frames();
+    SM::PlayMusic("music_menu", 0, 0);
+    ASSERT_TRUE(SM::IsPlaying("music_menu"));
+    const std::int64_t onset = out.Onset(start, 100);
+    ASSERT_GE(onset, 0);
+    EXPECT_LT(onset - start, DiskAudio::Ms(500));
+    // Twelve seconds reach past the first pattern into the next; a pad holds under the tune, so
+    // every second carries sound on both sides, and the mix stays below full scale.
+    for (int second = 0; second < 12; ++second) {
+        SCOPED_TRACE(second);
+        const auto level = out.Measure(onset + DiskAudio::Ms(1000 * second), DiskAudio::Ms(1000));
+        EXPECT_GT(level.left, 800);
+        EXPECT_GT(level.right, 800);
+        EXPECT_LT(level.peak, 32000);
+    }
 }
 
 }  // namespace
