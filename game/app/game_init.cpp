@@ -199,6 +199,7 @@ bool GameInit() {
     Dispatch.wide_border_down = nodes.GetNode("wide_upborder_black_d");
 
     ReadScreenPositions();
+    UseDesignLayout();
     GameScreen.wide_ready = true;
     GameScreen.fullscreen_offset = WideScreenOffset(GameScreen.desktop_width, GameScreen.desktop_height,
                                                     GameScreen.desktop_width, GameScreen.desktop_height);

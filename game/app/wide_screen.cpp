@@ -2,12 +2,15 @@
 
 #include <initializer_list>
 
+#include "engine/core/z_platform.h"
 #include "game/app/game_screen.h"
 
 MapButtonPositionSet MapButtonPositions;
 InLevelPanelPositionSet InLevelPanelPositions;
 
 namespace {
+
+constexpr int kDesignWidth = 1024, kDesignHeight = 768;
 
 int g_offset = 0;
 
@@ -18,13 +21,20 @@ void Place(AnchoredPosition& p) {
 
 }  // namespace
 
+void UseDesignLayout() {
+    HGE* hge = GetHGE();
+    if (!hge) return;
+    hge->System_SetState(LayoutWidthState, kDesignWidth);
+    hge->System_SetState(LayoutHeightState, kDesignHeight);
+}
+
 int WideScreenOffset(int width, int height, int desktop_width, int desktop_height) {
     if (desktop_width < desktop_height || height <= 0) return 0;
     // Single-precision throughout, as the layout was tuned with it.
     const float ratio = static_cast<float>(width) / static_cast<float>(height);
     if (!(ratio > 4.0f / 3.0f)) return 0;
-    const float scale = static_cast<float>(height) / 768.0f;
-    const float design_width = scale * 1024.0f;
+    const float scale = static_cast<float>(height) / static_cast<float>(kDesignHeight);
+    const float design_width = scale * static_cast<float>(kDesignWidth);
     const float margin = (static_cast<float>(width) - design_width) / 2.0f;
     return static_cast<int>(margin / scale);
 }

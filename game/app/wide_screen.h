@@ -1,7 +1,8 @@
-// The wide-screen layout: the 1024-wide design shifted sideways by the offset of the current
-// mode. The positions of the screen elements that stick to the left or right edge are read once
-// at start-up; each keeps the value read (its base) and its working position, which follows the
-// current offset.
+// The wide-screen layout: the game draws and reads the mouse in units of the 1024x768 design,
+// which the platform scales to the window's height and centres, so that a wider window shows a
+// margin of the offset's width on each side (-offset .. 1024 + offset). The positions of the
+// screen elements that stick to the left or right edge are read once at start-up; each keeps the
+// value read (its base) and its working position, which follows the current offset.
 #pragma once
 
 #include "platform/hge/hge_vector.h"
@@ -27,6 +28,9 @@ struct InLevelPanelPositionSet {
     AnchoredPosition hero_slot_hide[3], hero_slot_show[3];
 };
 extern InLevelPanelPositionSet InLevelPanelPositions;
+
+// Makes the platform take every position in design units, placed as above.
+void UseDesignLayout();
 
 // The offset, in design units, that centres the 1024x768 design on a screen of the size: 0 for
 // 4:3 and narrower and whenever the desktop is portrait.

@@ -156,13 +156,24 @@ void HeadlessHge::SetMouse(float x, float y) {
 }
 
 void HeadlessHge::Input_GetMousePos(float* x, float* y) {
-    if (x) *x = mouse_x_;
-    if (y) *y = mouse_y_;
+    float px = mouse_x_, py = mouse_y_;
+    states_.Placement().ToLayout(px, py);
+    if (x) *x = px;
+    if (y) *y = py;
+}
+
+void HeadlessHge::Input_SetMousePos(float x, float y) {
+    states_.Placement().ToCanvas(x, y);
+    SetMouse(x, y);
 }
 
 bool HeadlessHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && keys_[key]; }
 
-bool HeadlessHge::Input_GetEvent(hgeInputEvent* event) { return frame_events_.Pop(event); }
+bool HeadlessHge::Input_GetEvent(hgeInputEvent* event) {
+    if (!frame_events_.Pop(event)) return false;
+    if (event) states_.Placement().ToLayout(event->x, event->y);
+    return true;
+}
 
 bool HeadlessHge::Gfx_BeginScene(HTARGET) {
     if (begin_scene_fails_ || !initiated_) return false;
@@ -195,6 +206,7 @@ void HeadlessHge::Submit(HTEXTURE tex, int blend) {
 void HeadlessHge::Gfx_RenderQuad(const hgeQuad* quad) {
     if (!quad || !in_scene_) return;
     quads_.push_back(*quad);
+    states_.Placement().ToCanvas(quads_.back().v, 4);
     ++stats_.quads;
     Submit(quad->tex, quad->blend);
 }

@@ -29,6 +29,8 @@ public:
     // Runs at the start of every frame, before input is taken and the frame function runs.
     void SetBeforeFrame(std::function<void(int frame)> hook) { before_frame_ = std::move(hook); }
     void SetKey(int key, bool down);
+    // Scripted positions are where the pointer is on the canvas (pixels); with a layout set the
+    // engine reads them in layout units, as it would from a real window.
     void PushEvent(const hgeInputEvent& event);
     void TypeKey(int key, int chr);  // a key-down event carrying a character
     void SetMouse(float x, float y);
@@ -48,7 +50,8 @@ public:
 
     // Records.
     using Stats = platform::RenderStats;
-    const std::vector<hgeQuad>& Quads() const { return quads_; }  // since the last BeginScene
+    // Since the last BeginScene, placed on the canvas as a real window would draw them.
+    const std::vector<hgeQuad>& Quads() const { return quads_; }
     const Stats& FrameStats() const { return frame_stats_; }      // of the last finished scene
     void ClearQuads() { quads_.clear(); }
     // Every System_Log line, whether or not a log file is set.
@@ -86,7 +89,7 @@ public:
     float Timer_GetDelta() override { return delta_; }
     int Timer_GetFPS() override { return fps_; }
     void Input_GetMousePos(float* x, float* y) override;
-    void Input_SetMousePos(float x, float y) override { SetMouse(x, y); }
+    void Input_SetMousePos(float x, float y) override;
     int Input_GetMouseWheel() override { return wheel_; }
     bool Input_GetKeyState(int key) override;
     int Input_GetChar() override { return last_char_; }

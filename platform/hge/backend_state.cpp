@@ -1,8 +1,25 @@
 #include "platform/hge/backend_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace platform {
+
+LayoutPlacement PlaceLayout(int canvas_w, int canvas_h, int layout_w, int layout_h) {
+    if (canvas_w <= 0 || canvas_h <= 0 || layout_w <= 0 || layout_h <= 0) return {};
+    const float scale = std::min(static_cast<float>(canvas_w) / static_cast<float>(layout_w),
+                                 static_cast<float>(canvas_h) / static_cast<float>(layout_h));
+    // The fitted size in whole pixels, so that rounding never puts the side that fits off by one.
+    const auto fitted = [scale](int layout, int canvas) {
+        return std::min(canvas, static_cast<int>(std::lround(static_cast<float>(layout) * scale)));
+    };
+    LayoutPlacement p;
+    p.scale = scale;
+    p.x = static_cast<float>((canvas_w - fitted(layout_w, canvas_w)) / 2);
+    p.y = static_cast<float>((canvas_h - fitted(layout_h, canvas_h)) / 2);
+    return p;
+}
 
 BackendStates::BackendStates() {
     bools_[HGE_WINDOWED] = false;
@@ -13,6 +30,14 @@ BackendStates::BackendStates() {
     ints_[HGE_SCREENBPP] = 32;
     ints_[FullscreenWidthState] = -1;
     ints_[FullscreenHeightState] = -1;
+}
+
+void BackendStates::Set(hgeIntState state, int value) {
+    ints_[state] = value;
+    if (state == HGE_SCREENWIDTH || state == HGE_SCREENHEIGHT || state == LayoutWidthState ||
+        state == LayoutHeightState)
+        placement_ = PlaceLayout(Get(HGE_SCREENWIDTH), Get(HGE_SCREENHEIGHT), Get(LayoutWidthState),
+                                 Get(LayoutHeightState));
 }
 
 void BackendStates::Set(hgeStringState state, const char* value) {

@@ -12,6 +12,32 @@
 
 namespace platform {
 
+// Where the caller's layout rectangle lies on the canvas: canvas = layout * scale + (x, y). The
+// rectangle is scaled uniformly to the largest size that fits and centred, its offsets whole
+// canvas pixels so that unscaled art stays on the pixel grid. Without a layout it is the
+// identity.
+struct LayoutPlacement {
+    float scale = 1, x = 0, y = 0;
+
+    bool IsIdentity() const { return scale == 1 && x == 0 && y == 0; }
+    void ToCanvas(float& px, float& py) const {
+        px = px * scale + x;
+        py = py * scale + y;
+    }
+    void ToLayout(float& px, float& py) const {
+        px = (px - x) / scale;
+        py = (py - y) / scale;
+    }
+    // Every vertex's position; colours, depth and texture coordinates stay.
+    void ToCanvas(hgeVertex* vertices, int count) const {
+        for (int i = 0; i < count; ++i) ToCanvas(vertices[i].x, vertices[i].y);
+    }
+};
+
+// A layout of layout_w x layout_h on a canvas of canvas_w x canvas_h; a size not above 0 on
+// either side places nothing (the identity).
+LayoutPlacement PlaceLayout(int canvas_w, int canvas_h, int layout_w, int layout_h);
+
 class BackendStates {
 public:
     // Both backends start from these: full screen 800x600x32, sound and splash on.
@@ -19,7 +45,7 @@ public:
 
     void Set(hgeBoolState state, bool value) { bools_[state] = value; }
     void Set(hgeFuncState state, hgeCallback value) { funcs_[state] = value; }
-    void Set(hgeIntState state, int value) { ints_[state] = value; }
+    void Set(hgeIntState state, int value);
     // HGE_LOGFILE also starts the log file afresh (an empty name writes none).
     void Set(hgeStringState state, const char* value);
     void SetParentWindow(HWND parent) { parent_ = parent; }
@@ -30,6 +56,8 @@ public:
     int Get(hgeIntState state) const;
     const char* Get(hgeStringState state) const;
     HWND ParentWindow() const { return parent_; }
+    // The layout states placed on the canvas of the screen-size states.
+    const LayoutPlacement& Placement() const { return placement_; }
 
     // Appends one line verbatim to the log file, when one is set.
     void Log(const char* text) const;
@@ -44,6 +72,7 @@ private:
     std::map<int, std::string> strings_;
     HWND parent_ = nullptr;
     std::string log_file_;
+    LayoutPlacement placement_;
 };
 
 // The input events of the frame being run, popped by Input_GetEvent.

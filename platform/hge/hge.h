@@ -45,7 +45,7 @@ public:
     virtual float Timer_GetDelta() = 0;  // seconds of the last frame
     virtual int Timer_GetFPS() = 0;
 
-    virtual void Input_GetMousePos(float* x, float* y) = 0;  // logical pixels
+    virtual void Input_GetMousePos(float* x, float* y) = 0;  // canvas pixels, or layout units
     virtual void Input_SetMousePos(float x, float y) = 0;
     virtual int Input_GetMouseWheel() = 0;          // wheel steps of this frame
     virtual bool Input_GetKeyState(int key) = 0;    // held now

@@ -29,7 +29,7 @@ constexpr DWORD GETG(DWORD c) { return (c >> 8) & 0xFF; }
 constexpr DWORD GETB(DWORD c) { return c & 0xFF; }
 
 struct hgeVertex {
-    float x = 0, y = 0;  // screen position in logical pixels
+    float x = 0, y = 0;  // screen position: canvas pixels, or layout units with a layout set
     float z = 0.5f;      // depth 0..1
     DWORD col = 0xFFFFFFFF;
     float tx = 0, ty = 0;  // texture coordinates 0..1
@@ -73,7 +73,7 @@ struct hgeInputEvent {
     int flags = 0;  // HGEINP_*
     int chr = 0;    // one-byte character of a key-down event, 0 when the key types none
     int wheel = 0;  // wheel steps of INPUT_MOUSEWHEEL
-    float x = 0, y = 0;  // mouse position in logical pixels
+    float x = 0, y = 0;  // mouse position: canvas pixels, or layout units with a layout set
 };
 
 // Key codes: the Windows virtual-key numbering, which the game's data and bindings use.
@@ -130,6 +130,13 @@ enum hgeIntState : int {
     HGE_ICON = 26,  // resource id of the window icon; 0 = none
     FullscreenWidthState = 1001,   // -1 = the desktop's; holds the size taken after System_Initiate
     FullscreenHeightState = 1002,
+    // The size of the rectangle the caller lays its screen out in, in its own units; 0 (either
+    // one): no layout, coordinates are canvas pixels. With both set, every position given
+    // (vertices, Input_SetMousePos) and every one reported (Input_GetMousePos, input events) is
+    // in layout units: the rectangle is scaled uniformly to fit the canvas and centred in it, and
+    // what is drawn beyond its edges shows in the margins.
+    LayoutWidthState = 1004,
+    LayoutHeightState = 1005,
 };
 
 enum hgeStringState : int {

@@ -134,6 +134,7 @@ bool SdlHge::System_Initiate() {
     renderer_ = std::make_unique<sdl_backend::GlRenderer>(*gl_);
     if (std::string why; !renderer_->Init(width, height, why)) return Fail("Can't set up OpenGL: " + why);
     renderer_->SetLinearFilter(states_.Get(HGE_TEXTUREFILTER));
+    renderer_->SetPlacement(states_.Placement());
 
     if (!windowed) TakeDesktopSize();
     SDL_ShowCursor(states_.Get(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
@@ -367,11 +368,14 @@ void SdlHge::WindowToCanvas(int wx, int wy, float* x, float* y) {
 }
 
 void SdlHge::Input_GetMousePos(float* x, float* y) {
-    if (x) *x = mouse_x_;
-    if (y) *y = mouse_y_;
+    float px = mouse_x_, py = mouse_y_;
+    states_.Placement().ToLayout(px, py);
+    if (x) *x = px;
+    if (y) *y = py;
 }
 
 void SdlHge::Input_SetMousePos(float x, float y) {
+    states_.Placement().ToCanvas(x, y);
     mouse_x_ = x;
     mouse_y_ = y;
     if (!window_ || !renderer_) return;
@@ -385,7 +389,11 @@ void SdlHge::Input_SetMousePos(float x, float y) {
 
 bool SdlHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && held_count_[key] > 0; }
 
-bool SdlHge::Input_GetEvent(hgeInputEvent* event) { return frame_events_.Pop(event); }
+bool SdlHge::Input_GetEvent(hgeInputEvent* event) {
+    if (!frame_events_.Pop(event)) return false;
+    if (event) states_.Placement().ToLayout(event->x, event->y);
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Log, snapshot and states
@@ -447,6 +455,7 @@ void SdlHge::System_SetState(hgeIntState state, int value) {
     // The canvas is built at System_Initiate.
     if (initiated_ && (state == HGE_SCREENWIDTH || state == HGE_SCREENHEIGHT)) return;
     states_.Set(state, value);
+    if (renderer_) renderer_->SetPlacement(states_.Placement());
 }
 
 void SdlHge::System_SetState(hgeStringState state, const char* value) {

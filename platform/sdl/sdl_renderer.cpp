@@ -20,7 +20,7 @@ constexpr std::uint32_t kColorAddFlag = 0x100;
 // The ring holds this many full batches before it is orphaned and refilled from the start.
 constexpr int kRingBatches = 2;
 
-// Vertices come in logical pixels, y down, z 0..1 (0 nearest); the viewport places the canvas.
+// Vertices come in canvas pixels, y down, z 0..1 (0 nearest); the viewport places the canvas.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
@@ -353,7 +353,8 @@ void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned text
     for (int i = 0; i < 4; ++i) {
         // A triple is a quad whose last corner repeats its third: the second triangle is empty.
         const hgeVertex& v = vertices[i < vertex_count ? i : 2];
-        out[i] = GpuVertex{v.x, v.y, v.z, v.col, v.tx, v.ty, unit_flags};
+        out[i] = GpuVertex{v.x * placement_.scale + placement_.x, v.y * placement_.scale + placement_.y, v.z, v.col,
+                           v.tx, v.ty, unit_flags};
     }
     if (vertex_count == 4) ++stats_.quads;
     else ++stats_.triples;

@@ -1,6 +1,7 @@
 // The OpenGL side of the SDL backend: primitives of the logical screen (the canvas) are batched
 // and drawn straight into the window, the canvas scaled into its letterbox rectangle by the
-// viewport. Private to platform/sdl.
+// viewport. Vertices given in a layout's units are placed on the canvas as they are batched.
+// Private to platform/sdl.
 //
 // Batching: every texture in use sits on a texture unit of its own and each vertex names its
 // unit, so textures may interleave freely within one draw call; a batch closes only when its
@@ -73,6 +74,8 @@ public:
     int UnitCount() const { return unit_count_; }
 
     void SetLinearFilter(bool linear);
+    // Where the vertices drawn from now on are placed on the canvas (they come in layout units).
+    void SetPlacement(const platform::LayoutPlacement& placement) { placement_ = placement; }
 
     // Texels are 0xAARRGGBB words, rows top to bottom.
     unsigned CreateTexture(int width, int height, const DWORD* texels);
@@ -135,6 +138,7 @@ private:
     bool zbuffer_ = false;
     Viewport fit_;
     int drawable_h_ = 0;
+    platform::LayoutPlacement placement_;
 
     std::vector<GpuVertex> vertices_;
     int batch_blend_ = 0;

@@ -1,7 +1,8 @@
-// What both backends share: the state table and its log file, the start guard, and the queue of
-// one frame's input events.
+// What both backends share: the state table and its log file, the start guard, the queue of
+// one frame's input events, and where a layout lies on the canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 
 #include "platform/hge/backend_state.h"
@@ -101,6 +102,91 @@ TEST(FrameEventsTest, PopsInOrderAndTheLastKeyDownGivesTheCharacter) {
     EXPECT_EQ(e.type, INPUT_MOUSEMOVE);
     EXPECT_TRUE(events.Empty());
     EXPECT_FALSE(events.Pop(&e));
+}
+
+struct PlacementCase {
+    const char* name;
+    int canvas_w, canvas_h, layout_w, layout_h;
+    float scale, x, y;
+};
+
+// Where the layout's corners land: scaled to the side that limits it, the other side's margins
+// split evenly in whole pixels.
+TEST(LayoutPlacementTest, FitsTheLayoutUniformlyAndCentresIt) {
+    const PlacementCase cases[] = {
+        {"its own size", 1024, 768, 1024, 768, 1, 0, 0},
+        {"twice its size", 2048, 1536, 1024, 768, 2, 0, 0},
+        {"wider, unscaled", 1366, 768, 1024, 768, 1, 171, 0},
+        {"wider, unscaled, 1360", 1360, 768, 1024, 768, 1, 168, 0},
+        {"wider, scaled down", 1280, 720, 1024, 768, 0.9375f, 160, 0},
+        {"4:3, scaled down", 800, 600, 1024, 768, 0.78125f, 0, 0},
+        {"narrower (5:4)", 1280, 1024, 1024, 768, 1.25f, 0, 32},
+        {"narrower, portrait", 768, 1366, 1024, 768, 0.75f, 0, 395},
+        // 13 x (1000 / 13) comes out above 1000 in floats: the margin must still be 0, not -1.
+        {"width-limited, inexact scale", 1000, 1000, 13, 5, 1000.0f / 13.0f, 0, 307},
+        {"odd margin: the half pixel goes right", 1025, 768, 1024, 768, 1, 0, 0},
+        {"off: no layout width", 1366, 768, 0, 768, 1, 0, 0},
+        {"off: no layout height", 1366, 768, 1024, 0, 1, 0, 0},
+        {"off: a negative size", 1366, 768, -1024, 768, 1, 0, 0},
+        {"off: no canvas", 0, 0, 1024, 768, 1, 0, 0},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::LayoutPlacement p = platform::PlaceLayout(c.canvas_w, c.canvas_h, c.layout_w, c.layout_h);
+        EXPECT_FLOAT_EQ(p.scale, c.scale);
+        EXPECT_FLOAT_EQ(p.x, c.x);
+        EXPECT_FLOAT_EQ(p.y, c.y);
+        if (c.layout_w <= 0 || c.layout_h <= 0 || c.canvas_w <= 0) {
+            EXPECT_TRUE(p.IsIdentity());
+            continue;
+        }
+        // The layout's far corner stays inside the canvas and the margins match.
+        float right = static_cast<float>(c.layout_w), bottom = static_cast<float>(c.layout_h);
+        p.ToCanvas(right, bottom);
+        EXPECT_LE(right, static_cast<float>(c.canvas_w) + 0.01f);
+        EXPECT_LE(bottom, static_cast<float>(c.canvas_h) + 0.01f);
+        EXPECT_NEAR(static_cast<float>(c.canvas_w) - right, c.x, 1.01f);
+        EXPECT_NEAR(static_cast<float>(c.canvas_h) - bottom, c.y, 1.01f);
+        // Every canvas pixel maps into layout units and back onto itself.
+        for (int px = 0; px <= c.canvas_w; px += 7) {
+            float x = static_cast<float>(px), y = static_cast<float>(px % (c.canvas_h + 1));
+            const float x0 = x, y0 = y;
+            p.ToLayout(x, y);
+            p.ToCanvas(x, y);
+            ASSERT_NEAR(x, x0, 1e-3f) << px;
+            ASSERT_NEAR(y, y0, 1e-3f) << px;
+        }
+    }
+}
+
+TEST(LayoutPlacementTest, TheStatesPlaceTheLayoutOnTheCanvasOfTheScreenSize) {
+    platform::BackendStates states;
+    EXPECT_TRUE(states.Placement().IsIdentity()) << "no layout at start";
+    states.Set(LayoutWidthState, 1024);
+    EXPECT_TRUE(states.Placement().IsIdentity()) << "the width alone is no layout";
+    states.Set(LayoutHeightState, 768);
+    // 800x600 at start.
+    EXPECT_FLOAT_EQ(states.Placement().scale, 0.78125f);
+    EXPECT_FLOAT_EQ(states.Placement().x, 0);
+    states.Set(HGE_SCREENWIDTH, 1366);
+    states.Set(HGE_SCREENHEIGHT, 768);
+    EXPECT_FLOAT_EQ(states.Placement().scale, 1);
+    EXPECT_FLOAT_EQ(states.Placement().x, 171);
+    // A vertex at the layout's origin lands on the margin; its other fields stay.
+    hgeVertex v[2];
+    v[1].x = 1024;
+    v[1].y = 768;
+    v[1].tx = 0.5f;
+    v[1].col = 0x80FF0000;
+    states.Placement().ToCanvas(v, 2);
+    EXPECT_FLOAT_EQ(v[0].x, 171);
+    EXPECT_FLOAT_EQ(v[0].y, 0);
+    EXPECT_FLOAT_EQ(v[1].x, 1195);
+    EXPECT_FLOAT_EQ(v[1].y, 768);
+    EXPECT_FLOAT_EQ(v[1].tx, 0.5f);
+    EXPECT_EQ(v[1].col, 0x80FF0000u);
+    states.Set(LayoutHeightState, 0);
+    EXPECT_TRUE(states.Placement().IsIdentity()) << "switched off";
 }
 
 }  // namespace
