@@ -1,6 +1,7 @@
 // The SDL backend's interface: main loop, display modes, log and snapshot files, start-up
-// failure, the shared interface object, and the keyboard, text and mouse events of one frame
-// (key codes, typed characters, held keys, wheel and mouse positions).
+// failure, the shared interface object, the keyboard, text and mouse events of one frame
+// (key codes, typed characters, held keys, wheel and mouse positions), and a layout scaled and
+// centred on the canvas, for drawing and for the pointer.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -383,4 +384,82 @@ TEST_F(SdlWindowTest, InputEventsOfOneFrame) {
     EXPECT_TRUE(g_frame.rbutton);
     EXPECT_FALSE(g_frame.lbutton);
     EXPECT_FALSE(hge_->Input_GetKeyState(300));
+}
+
+// ---- A layout on the canvas
+
+class SdlLayoutTest : public SdlWindowTest {
+protected:
+    // A 96x48 canvas with a 64x64 layout: scaled by 0.75 to 48x48, 24 pixels of margin each side.
+    void SetUp() override {
+        SdlWindowTest::SetUp();
+        if (IsSkipped()) return;
+        hge_->System_Shutdown();
+        hge_->System_SetState(HGE_SCREENWIDTH, 96);
+        hge_->System_SetState(HGE_SCREENHEIGHT, 48);
+        hge_->System_SetState(LayoutWidthState, 64);
+        hge_->System_SetState(LayoutHeightState, 64);
+        ASSERT_TRUE(Initiate()) << hge_->System_GetErrorMessage();
+    }
+};
+
+TEST_F(SdlLayoutTest, TheLayoutIsDrawnScaledAndCentredWithItsMarginsShowing) {
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF000000);
+    // A wide background past both edges of the layout, the layout itself, a mark at its origin.
+    const hgeQuad background = Rect(-32, 0, 96, 64, 0xFF0000FF);
+    const hgeQuad layout = Rect(0, 0, 64, 64, 0xFFFF0000);
+    const hgeQuad mark = Rect(0, 0, 8, 8, 0xFF00FF00);
+    hge_->Gfx_RenderQuad(&background);
+    hge_->Gfx_RenderQuad(&layout);
+    hge_->Gfx_RenderQuad(&mark);
+    const platform::DecodedImage shot = Shot();
+    hge_->Gfx_EndScene();
+    ASSERT_EQ(shot.width, 96);
+    ASSERT_EQ(shot.height, 48);
+    struct Probe {
+        int x, y;
+        DWORD rgb;
+    };
+    const Probe probes[] = {
+        {0, 0, 0x0000FF},  {23, 24, 0x0000FF}, {95, 47, 0x0000FF}, {72, 24, 0x0000FF},  // the margins
+        {24, 0, 0x00FF00}, {29, 5, 0x00FF00},                                          // the mark, 6 pixels
+        {30, 5, 0xFF0000}, {24, 47, 0xFF0000}, {71, 24, 0xFF0000},                     // the layout
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(RgbNear(Pixel(shot, p.x, p.y), p.rgb)) << "at " << p.x << "," << p.y;
+}
+
+TEST_F(SdlLayoutTest, ThePointerReadsInLayoutUnitsAndIsWarpedBackOntoTheSamePixel) {
+    hge_->System_SetState(HGE_FRAMEFUNC, &RecordFrame);
+    struct Pixel {
+        int x, y;
+    };
+    for (const Pixel p : {Pixel{0, 0}, Pixel{23, 47}, Pixel{24, 10}, Pixel{41, 17}, Pixel{70, 1}, Pixel{95, 47}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = p.x;
+        motion.motion.y = p.y;
+        Push(motion);
+        g_frame = FrameRecord{};
+        ASSERT_TRUE(hge_->System_Start());
+        const float want_x = static_cast<float>(p.x - 24) / 0.75f, want_y = static_cast<float>(p.y) / 0.75f;
+        EXPECT_NEAR(g_frame.mouse_x, want_x, 1e-3f);
+        EXPECT_NEAR(g_frame.mouse_y, want_y, 1e-3f);
+        ASSERT_FALSE(g_frame.events.empty());
+        EXPECT_NEAR(g_frame.events.back().x, want_x, 1e-3f);
+        EXPECT_NEAR(g_frame.events.back().y, want_y, 1e-3f);
+
+        hge_->Input_SetMousePos(g_frame.mouse_x, g_frame.mouse_y);
+        int x = -1, y = -1;
+        SDL_PumpEvents();
+        SDL_GetMouseState(&x, &y);
+        EXPECT_EQ(x, p.x);
+        EXPECT_EQ(y, p.y);
+        float read_x = 0, read_y = 0;
+        hge_->Input_GetMousePos(&read_x, &read_y);
+        EXPECT_NEAR(read_x, want_x, 1e-3f);
+        EXPECT_NEAR(read_y, want_y, 1e-3f);
+    }
 }
