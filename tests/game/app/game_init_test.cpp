@@ -179,4 +179,46 @@ TEST_F(GameInitTest, ThePromptLeavesByItselfAfterItsTime) {
     EXPECT_NEAR(leave_frame - prompt_frame, 13, 1);
 }
 
+// The game lays its screens out in units of the 1024x768 design: on each window size it may
+// choose, the platform's margin left and right of the design is the window's wide-screen offset,
+// so that the edge-anchored panels, moved by the offset, stand at the window's edges.
+struct LayoutCase {
+    int work_w, work_h;  // a desktop of this size without panels
+    int width, height;   // the window chosen
+    int offset;
+};
+
+class GameLayoutTest : public GameInitTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(GameLayoutTest, TheDesignIsCentredWithTheWideScreenOffsetAsItsMargin) {
+    const LayoutCase& c = GetParam();
+    SetDesktop(c.work_w, c.work_h, c.work_w, c.work_h);
+    WriteUserFile("config.lua", "CONFIG = { fullscreen = 0 }\n");
+    hgeVector top_left, bottom_right;
+    ASSERT_EQ(Run([&](HeadlessHge& hge, int) {
+                  // The pointer at the window's corners, as the engine reads it.
+                  hge.SetMouse(0, 0);
+                  top_left = InputState::GetMousePos();
+                  hge.SetMouse(static_cast<float>(c.width), static_cast<float>(c.height));
+                  bottom_right = InputState::GetMousePos();
+                  EngineCore::RequestExit();
+              }),
+              0);
+    EXPECT_EQ(GameScreen.window_width, c.width);
+    EXPECT_EQ(GameScreen.window_height, c.height);
+    EXPECT_EQ(GameScreen.window_offset, c.offset);
+    EXPECT_EQ(CurrentWideScreenOffset(), c.offset);
+    // The margins, truncated as the offset is.
+    EXPECT_EQ(static_cast<int>(-top_left.x), c.offset);
+    EXPECT_EQ(static_cast<int>(bottom_right.x - 1024), c.offset);
+    EXPECT_NEAR(top_left.y, 0, 1e-3f);
+    EXPECT_NEAR(bottom_right.y, 768, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GameLayoutTest,
+                         ::testing::Values(LayoutCase{1366, 768, 1366, 768, 171}, LayoutCase{1365, 768, 1360, 768, 168},
+                                           LayoutCase{1300, 800, 1280, 768, 128}, LayoutCase{1300, 760, 1280, 720, 170},
+                                           LayoutCase{1100, 768, 1024, 768, 0}, LayoutCase{1000, 700, 800, 600, 0},
+                                           LayoutCase{1080, 1920, 1024, 768, 0}));
+
 }  // namespace

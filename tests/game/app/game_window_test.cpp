@@ -225,4 +225,75 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
         EXPECT_TRUE(fs::exists(UserFolder() / name)) << name;
 }
 
+// On a wide window the 1024x768 design is drawn centred with its margins filled: the title's gold
+// letters stand around the window's middle, and the sky reaches both edges.
+TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
+    const ztest::XServer x(1366, 768);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    const fs::path game_data = program_ / "z_game.lua";
+    std::string text = ReadAll(game_data);
+    const std::string wait = "time_go = 30000";
+    ASSERT_NE(text.find(wait), std::string::npos);
+    text.replace(text.find(wait), wait.size(), "time_go = 3600000");
+    std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
+
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> window = WindowRect(x, 1366, 768);
+    ASSERT_TRUE(window) << "the window never took the size 1366x768";
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheLogo)) << "the logo never showed\n" << Stderr();
+
+    // The band of the title's letters, above the board's chips: their warm gold, light yellow at
+    // the top to orange at the foot, which neither the sky nor the white subtitle has.
+    const Rect band = {0, 130, 1366, 150};
+    const auto is_gold = [](std::uint32_t p) {
+        const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+                  b = static_cast<int>(p & 0xFF);
+        return r > 200 && g > 130 && r - b > 90;
+    };
+    // The number of gold pixels in the rows and the middle of the columns they span (columns of a
+    // few stray pixels aside).
+    const auto gold_span = [&](const platform::DecodedImage& image, int top, int rows, double* middle = nullptr) {
+        int gold = 0, first = -1, last = -1;
+        for (int x_at = 0; x_at < image.width; ++x_at) {
+            int column = 0;
+            for (int y = top; y < std::min(top + rows, image.height); ++y) {
+                const std::uint32_t p = image.texels[static_cast<std::size_t>(y) * image.width + x_at];
+                if ((p >> 24) > 200 && is_gold(p)) ++column;
+            }
+            gold += column;
+            if (column >= 3) {
+                if (first < 0) first = x_at;
+                last = x_at;
+            }
+        }
+        if (middle) *middle = (first + last) / 2.0;
+        return gold;
+    };
+    const auto letters = [&](const platform::DecodedImage& w) { return gold_span(w, band.y, band.h); };
+    // The letters are not symmetric in their picture (the title's top part): where they stand in
+    // it, its middle on the design's.
+    platform::DecodedImage art;
+    {
+        const std::string bytes = ReadAll(program_ / "a13/title.png");
+        ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), art));
+    }
+    double art_middle = 0;
+    const int art_gold = gold_span(art, 0, 150, &art_middle);
+    ASSERT_GT(art_gold, 5000);
+    // The logo ends by itself; the title fades in behind the loading, and the prompt waits.
+    std::optional<platform::DecodedImage> title;
+    WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
+        if (ShowsTheTitle(w) && letters(w) > art_gold * 49 / 50) title = w;
+        return title.has_value();
+    });
+    ASSERT_TRUE(title) << "the title's letters never showed in full\n" << Stderr();
+    double middle = 0;
+    gold_span(*title, band.y, band.h, &middle);
+    EXPECT_NEAR(middle - 1366 / 2.0, art_middle - art.width / 2.0, 3) << "the gold letters off the window's middle";
+    // The margins, 171 pixels each, show the sky, not black.
+    EXPECT_GT(ztest::MeanBrightness(Crop(*title, {0, 0, 171, 768})), 80);
+    EXPECT_GT(ztest::MeanBrightness(Crop(*title, {1366 - 171, 0, 171, 768})), 80);
+}
+
 }  // namespace
