@@ -3,6 +3,8 @@
 // LIMITATIONS:
 //   - Full screen is a desktop-sized borderless window: a requested full-screen size other than
 //     the desktop's is not honoured, and states 1001/1002 report the desktop size taken.
+//   - A layout (states 1004/1005) is placed on the canvas, also in full screen: its margins are
+//     the canvas's, not the desktop's.
 //   - Render targets are not supported (Gfx_BeginScene with a target fails).
 //   - A snapshot in full screen is the letterbox rectangle scaled back to the screen size. One
 //     asked for between frames is of the frame last shown where the driver keeps it after the

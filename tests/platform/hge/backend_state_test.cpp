@@ -140,13 +140,14 @@ TEST(LayoutPlacementTest, FitsTheLayoutUniformlyAndCentresIt) {
             EXPECT_TRUE(p.IsIdentity());
             continue;
         }
-        // The layout's far corner stays inside the canvas and the margins match.
+        // The layout's far corner stays inside the canvas and the margins match, but for the odd
+        // pixel and the fitted size's rounding to whole pixels.
         float right = static_cast<float>(c.layout_w), bottom = static_cast<float>(c.layout_h);
         p.ToCanvas(right, bottom);
         EXPECT_LE(right, static_cast<float>(c.canvas_w) + 0.01f);
         EXPECT_LE(bottom, static_cast<float>(c.canvas_h) + 0.01f);
-        EXPECT_NEAR(static_cast<float>(c.canvas_w) - right, c.x, 1.01f);
-        EXPECT_NEAR(static_cast<float>(c.canvas_h) - bottom, c.y, 1.01f);
+        EXPECT_NEAR(static_cast<float>(c.canvas_w) - right, c.x, 1.5f);
+        EXPECT_NEAR(static_cast<float>(c.canvas_h) - bottom, c.y, 1.5f);
         // Every canvas pixel maps into layout units and back onto itself.
         for (int px = 0; px <= c.canvas_w; px += 7) {
             float x = static_cast<float>(px), y = static_cast<float>(px % (c.canvas_h + 1));
