@@ -1,6 +1,6 @@
 // The wide-screen layout: the game draws and reads the mouse in units of the 1024x768 design,
-// which the platform scales to the window's height and centres, so that a wider window shows a
-// margin of the offset's width on each side (-offset .. 1024 + offset). The positions of the
+// which the platform scales to fit the window (in full screen, the desktop) and centres, so that
+// a wider one shows a margin of the offset's width on each side (-offset .. 1024 + offset). The positions of the
 // screen elements that stick to the left or right edge are read once at start-up; each keeps the
 // value read (its base) and its working position, which follows the current offset.
 #pragma once

@@ -58,6 +58,11 @@ public:
     HWND ParentWindow() const { return parent_; }
     // The layout states placed on the canvas of the screen-size states.
     const LayoutPlacement& Placement() const { return placement_; }
+    // The layout states placed on a surface of the size (a window's).
+    LayoutPlacement PlaceLayoutOn(int width, int height) const {
+        return PlaceLayout(width, height, Get(LayoutWidthState), Get(LayoutHeightState));
+    }
+    bool HasLayout() const { return Get(LayoutWidthState) > 0 && Get(LayoutHeightState) > 0; }
 
     // Appends one line verbatim to the log file, when one is set.
     void Log(const char* text) const;

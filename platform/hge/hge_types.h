@@ -133,7 +133,8 @@ enum hgeIntState : int {
     // The size of the rectangle the caller lays its screen out in, in its own units; 0 (either
     // one): no layout, coordinates are canvas pixels. With both set, every position given
     // (vertices, Input_SetMousePos) and every one reported (Input_GetMousePos, input events) is
-    // in layout units: the rectangle is scaled uniformly to fit the canvas and centred in it, and
+    // in layout units: the rectangle is scaled uniformly to fit the screen and centred on it (the
+    // canvas; a backend with a window fits it to the whole window, full screen the desktop), and
     // what is drawn beyond its edges shows in the margins.
     LayoutWidthState = 1004,
     LayoutHeightState = 1005,

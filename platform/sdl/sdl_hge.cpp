@@ -3,8 +3,10 @@
 // LIMITATIONS:
 //   - Full screen is a desktop-sized borderless window: a requested full-screen size other than
 //     the desktop's is not honoured, and states 1001/1002 report the desktop size taken.
-//   - A layout (states 1004/1005) is placed on the canvas, also in full screen: its margins are
-//     the canvas's, not the desktop's.
+//   - A layout (states 1004/1005) is placed on the whole window, so that in full screen its
+//     margins are the desktop's (what the caller's full-screen offsets assume), not the
+//     letterboxed canvas's; the canvas is then only the size of a snapshot, which shows the
+//     largest rectangle of its shape centred in the window.
 //   - Render targets are not supported (Gfx_BeginScene with a target fails).
 //   - A snapshot in full screen is the letterbox rectangle scaled back to the screen size. One
 //     asked for between frames is of the frame last shown where the driver keeps it after the
@@ -136,7 +138,7 @@ bool SdlHge::System_Initiate() {
     renderer_ = std::make_unique<sdl_backend::GlRenderer>(*gl_);
     if (std::string why; !renderer_->Init(width, height, why)) return Fail("Can't set up OpenGL: " + why);
     renderer_->SetLinearFilter(states_.Get(HGE_TEXTUREFILTER));
-    renderer_->SetPlacement(states_.Placement());
+    ApplyLayout();
 
     if (!windowed) TakeDesktopSize();
     SDL_ShowCursor(states_.Get(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
@@ -326,7 +328,7 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEMOTION:
-            WindowToCanvas(event.motion.x, event.motion.y, &mouse_x_, &mouse_y_);
+            WindowToEngine(event.motion.x, event.motion.y, &mouse_x_, &mouse_y_);
             PushInputEvent(INPUT_MOUSEMOVE, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -337,7 +339,7 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
             else if (event.button.button == SDL_BUTTON_MIDDLE) key = HGEK_MBUTTON;
             if (key == 0) break;
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            WindowToCanvas(event.button.x, event.button.y, &mouse_x_, &mouse_y_);
+            WindowToEngine(event.button.x, event.button.y, &mouse_x_, &mouse_y_);
             SetHeld(key, down);
             PushInputEvent(down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP, key,
                            sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
@@ -354,9 +356,15 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
     }
 }
 
-void SdlHge::WindowToCanvas(int wx, int wy, float* x, float* y) {
+void SdlHge::WindowToEngine(int wx, int wy, float* x, float* y) {
     int window_w = 0, window_h = 0;
     if (window_) SDL_GetWindowSize(window_, &window_w, &window_h);
+    if (states_.HasLayout() && window_w > 0 && window_h > 0) {
+        *x = static_cast<float>(wx);
+        *y = static_cast<float>(wy);
+        states_.PlaceLayoutOn(window_w, window_h).ToLayout(*x, *y);
+        return;
+    }
     const int canvas_w = renderer_ ? renderer_->CanvasWidth() : 0;
     const int canvas_h = renderer_ ? renderer_->CanvasHeight() : 0;
     const sdl_backend::Viewport fit = sdl_backend::FitCanvas(canvas_w, canvas_h, window_w, window_h);
@@ -370,19 +378,21 @@ void SdlHge::WindowToCanvas(int wx, int wy, float* x, float* y) {
 }
 
 void SdlHge::Input_GetMousePos(float* x, float* y) {
-    float px = mouse_x_, py = mouse_y_;
-    states_.Placement().ToLayout(px, py);
-    if (x) *x = px;
-    if (y) *y = py;
+    if (x) *x = mouse_x_;
+    if (y) *y = mouse_y_;
 }
 
 void SdlHge::Input_SetMousePos(float x, float y) {
-    states_.Placement().ToCanvas(x, y);
     mouse_x_ = x;
     mouse_y_ = y;
     if (!window_ || !renderer_) return;
     int window_w = 0, window_h = 0;
     SDL_GetWindowSize(window_, &window_w, &window_h);
+    if (states_.HasLayout() && window_w > 0 && window_h > 0) {
+        states_.PlaceLayoutOn(window_w, window_h).ToCanvas(x, y);
+        SDL_WarpMouseInWindow(window_, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        return;
+    }
     const int canvas_w = renderer_->CanvasWidth(), canvas_h = renderer_->CanvasHeight();
     const sdl_backend::Viewport fit = sdl_backend::FitCanvas(canvas_w, canvas_h, window_w, window_h);
     SDL_WarpMouseInWindow(window_, fit.x + static_cast<int>(std::lround(x * static_cast<float>(fit.w) / static_cast<float>(canvas_w))),
@@ -391,11 +401,7 @@ void SdlHge::Input_SetMousePos(float x, float y) {
 
 bool SdlHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && held_count_[key] > 0; }
 
-bool SdlHge::Input_GetEvent(hgeInputEvent* event) {
-    if (!frame_events_.Pop(event)) return false;
-    if (event) states_.Placement().ToLayout(event->x, event->y);
-    return true;
-}
+bool SdlHge::Input_GetEvent(hgeInputEvent* event) { return frame_events_.Pop(event); }
 
 // ---------------------------------------------------------------------------------------------
 // Log, snapshot and states
@@ -457,7 +463,13 @@ void SdlHge::System_SetState(hgeIntState state, int value) {
     // The canvas is built at System_Initiate.
     if (initiated_ && (state == HGE_SCREENWIDTH || state == HGE_SCREENHEIGHT)) return;
     states_.Set(state, value);
-    if (renderer_) renderer_->SetPlacement(states_.Placement());
+    if (state == LayoutWidthState || state == LayoutHeightState) ApplyLayout();
+}
+
+void SdlHge::ApplyLayout() {
+    if (!renderer_) return;
+    const bool on = states_.HasLayout();
+    renderer_->SetLayout(on ? states_.Get(LayoutWidthState) : 0, on ? states_.Get(LayoutHeightState) : 0);
 }
 
 void SdlHge::System_SetState(hgeStringState state, const char* value) {

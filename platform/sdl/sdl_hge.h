@@ -88,7 +88,9 @@ private:
     void HandleEvent(const SDL_Event& event);
     void PushInputEvent(int type, int key, int flags);
     void SetHeld(int key, bool down);
-    void WindowToCanvas(int wx, int wy, float* x, float* y);
+    // A window pixel in the units the engine reads: the layout's, else the canvas's.
+    void WindowToEngine(int wx, int wy, float* x, float* y);
+    void ApplyLayout();
 
     int refs_ = 1;
     bool initiated_ = false;
@@ -116,7 +118,7 @@ private:
     int held_count_[256] = {};
     bool scancode_held_[512] = {};
     bool close_requested_ = false;
-    float mouse_x_ = 0, mouse_y_ = 0;
+    float mouse_x_ = 0, mouse_y_ = 0;  // in the units the engine reads
     int wheel_ = 0;
     int last_char_ = 0;
 

@@ -166,15 +166,11 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     }
     if (!linked || !LinkProgram(gl_, kSingleFragmentShader, single_program_, error)) return false;
 
-    const auto canvas_size = [&](GLuint program) {
-        gl_.UseProgram(program);
-        gl_.Uniform2f(gl_.GetUniformLocation(program, "u_canvas"), static_cast<float>(canvas_w),
-                      static_cast<float>(canvas_h));
-    };
-    canvas_size(single_program_);
+    gl_.UseProgram(single_program_);
     single_unit_uniform_ = gl_.GetUniformLocation(single_program_, "u_texture");
     gl_.Uniform1i(single_unit_uniform_, 0);
-    canvas_size(program_);
+    SetTargetSize(canvas_w, canvas_h);
+    gl_.UseProgram(program_);
     std::array<GLint, kMaxUnits> unit_numbers{};
     for (int i = 0; i < unit_count_; ++i) unit_numbers[static_cast<std::size_t>(i)] = i;
     gl_.Uniform1iv(gl_.GetUniformLocation(program_, "u_textures"), unit_count_, unit_numbers.data());
@@ -257,9 +253,14 @@ void GlRenderer::BeginScene(bool zbuffer, int drawable_w, int drawable_h) {
 
     fit_ = FitCanvas(canvas_w_, canvas_h_, drawable_w, drawable_h);
     drawable_h_ = drawable_h;
+    // A layout covers the whole window: no letterbox, vertices placed in window pixels.
+    const bool layout = layout_w_ > 0 && layout_h_ > 0;
+    const Viewport area = layout ? Viewport{0, 0, drawable_w, drawable_h} : fit_;
+    placement_ = layout ? platform::PlaceLayout(drawable_w, drawable_h, layout_w_, layout_h_) : platform::LayoutPlacement{};
+    SetTargetSize(layout ? drawable_w : canvas_w_, layout ? drawable_h : canvas_h_);
     // GL rows run bottom-up; the border is symmetric, so only the top edge needs converting.
-    const int bottom = drawable_h - fit_.y - fit_.h;
-    const bool letterbox = fit_.w != drawable_w || fit_.h != drawable_h;
+    const int bottom = drawable_h - area.y - area.h;
+    const bool letterbox = area.w != drawable_w || area.h != drawable_h;
     if (letterbox) {
         // The back buffer's content is undefined after a swap: the borders are cleared every frame.
         gl_.Enable(GL_SCISSOR_TEST);
@@ -278,11 +279,23 @@ void GlRenderer::BeginScene(bool zbuffer, int drawable_w, int drawable_h) {
         gl_.Disable(GL_SCISSOR_TEST);
     }
     scissor_on_ = letterbox;
-    const int key[4] = {fit_.x, bottom, fit_.w, fit_.h};
+    const int key[4] = {area.x, bottom, area.w, area.h};
     if (!std::equal(key, key + 4, viewport_key_)) {
-        gl_.Viewport(fit_.x, bottom, fit_.w, fit_.h);
+        gl_.Viewport(area.x, bottom, area.w, area.h);
         std::copy(key, key + 4, viewport_key_);
     }
+}
+
+void GlRenderer::SetTargetSize(int width, int height) {
+    if (width == target_w_ && height == target_h_) return;
+    target_w_ = width;
+    target_h_ = height;
+    for (const GLuint program : {program_, single_program_}) {
+        gl_.UseProgram(program);
+        gl_.Uniform2f(gl_.GetUniformLocation(program, "u_canvas"), static_cast<float>(width),
+                      static_cast<float>(height));
+    }
+    gl_.UseProgram(used_program_);
 }
 
 void GlRenderer::Clear(DWORD color) {

@@ -1,7 +1,8 @@
 // The OpenGL side of the SDL backend: primitives of the logical screen (the canvas) are batched
 // and drawn straight into the window, the canvas scaled into its letterbox rectangle by the
-// viewport. Vertices given in a layout's units are placed on the canvas as they are batched.
-// Private to platform/sdl.
+// viewport. With a layout set, vertices come in its units and the layout is scaled to fit the
+// whole window and centred (no letterbox), placed as they are batched; the canvas is then only
+// the size of what is read back. Private to platform/sdl.
 //
 // Batching: every texture in use sits on a texture unit of its own and each vertex names its
 // unit, so textures may interleave freely within one draw call; a batch closes only when its
@@ -61,7 +62,7 @@ public:
 
     // Starts a frame in a window whose drawable is drawable_w x drawable_h pixels.
     void BeginScene(bool zbuffer, int drawable_w, int drawable_h);
-    // Clears the canvas (not the borders around it).
+    // Clears the canvas (not the borders around it; with a layout, the whole window).
     void Clear(DWORD color);
     // vertex_count is 3 or 4 (a quad is drawn as two triangles 0-1-2, 0-2-3). texture 0 draws
     // untextured (a white texel).
@@ -74,8 +75,12 @@ public:
     int UnitCount() const { return unit_count_; }
 
     void SetLinearFilter(bool linear);
-    // Where the vertices drawn from now on are placed on the canvas (they come in layout units).
-    void SetPlacement(const platform::LayoutPlacement& placement) { placement_ = placement; }
+    // The layout the vertices of the scenes begun from now on come in; 0 x 0: none (canvas
+    // pixels).
+    void SetLayout(int width, int height) {
+        layout_w_ = width;
+        layout_h_ = height;
+    }
 
     // Texels are 0xAARRGGBB words, rows top to bottom.
     unsigned CreateTexture(int width, int height, const DWORD* texels);
@@ -86,7 +91,8 @@ public:
     int MaxTextureSize() const { return max_texture_size_; }
 
     // The canvas at its own size (scaled back from the window's), as drawn so far: within a
-    // scene, or between scenes where FrameKeptAfterSwap.
+    // scene, or between scenes where FrameKeptAfterSwap. With a layout, the largest rectangle of
+    // the canvas's shape centred in the window.
     Pixels ReadCanvas();
     // Whether the frame last presented can still be read after the swap.
     bool FrameKeptAfterSwap() const { return frame_kept_after_swap_; }
@@ -107,6 +113,8 @@ private:
     void BindUnit(int unit, unsigned texture);
     void ActivateUnit(int unit);
     void ApplyBlend(int blend_state);
+    // The size the vertex shader maps onto the viewport.
+    void SetTargetSize(int width, int height);
 
     const GlApi& gl_;
     UnitPick pick_;
@@ -138,7 +146,9 @@ private:
     bool zbuffer_ = false;
     Viewport fit_;
     int drawable_h_ = 0;
-    platform::LayoutPlacement placement_;
+    int layout_w_ = 0, layout_h_ = 0;
+    platform::LayoutPlacement placement_;  // of this scene's vertices
+    int target_w_ = 0, target_h_ = 0;
 
     std::vector<GpuVertex> vertices_;
     int batch_blend_ = 0;

@@ -463,3 +463,59 @@ TEST_F(SdlLayoutTest, ThePointerReadsInLayoutUnitsAndIsWarpedBackOntoTheSamePixe
         EXPECT_NEAR(read_y, want_y, 1e-3f);
     }
 }
+
+// Full screen: the layout is fitted to the desktop's shape, not to the letterboxed canvas's, so
+// its margins are the desktop's; a snapshot is still the canvas's size and shape.
+TEST_F(SdlLayoutTest, InFullScreenTheLayoutFillsTheDesktopsShape) {
+    hge_->System_Shutdown();
+    hge_->System_SetState(HGE_WINDOWED, false);
+    hge_->System_SetState(FullscreenWidthState, -1);
+    hge_->System_SetState(FullscreenHeightState, -1);
+    ASSERT_TRUE(Initiate()) << hge_->System_GetErrorMessage();
+    auto* window = static_cast<SDL_Window*>(hge_->System_GetState(HGE_HWND));
+    ASSERT_NE(window, nullptr);
+    int window_w = 0, window_h = 0;
+    SDL_GetWindowSize(window, &window_w, &window_h);
+    ASSERT_GT(window_w, 96);
+    // The 64x64 layout fitted to the window, and the 96x48 canvas's rectangle in it.
+    const float scale = std::min(static_cast<float>(window_w), static_cast<float>(window_h)) / 64.0f;
+    const float left = (static_cast<float>(window_w) - 64.0f * scale) / 2.0f;
+    const float canvas_scale = std::min(static_cast<float>(window_w) / 96.0f, static_cast<float>(window_h) / 48.0f);
+    const float canvas_left = (static_cast<float>(window_w) - 96.0f * canvas_scale) / 2.0f;
+
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    hge_->Gfx_Clear(0xFF000000);
+    const hgeQuad background = Rect(-1000, -1000, 1000, 1000, 0xFF0000FF);
+    const hgeQuad layout = Rect(0, 0, 64, 64, 0xFFFF0000);
+    hge_->Gfx_RenderQuad(&background);
+    hge_->Gfx_RenderQuad(&layout);
+    const platform::DecodedImage shot = Shot();
+    hge_->Gfx_EndScene();
+    ASSERT_EQ(shot.width, 96);
+    ASSERT_EQ(shot.height, 48);
+    // Each snapshot column red where its window pixels lie within the layout, blue beyond.
+    for (int column = 0; column < 96; ++column) {
+        const float from = canvas_left + static_cast<float>(column) * canvas_scale;
+        const float to = from + canvas_scale;
+        if (to <= left || from >= left + 64.0f * scale)
+            EXPECT_TRUE(RgbNear(Pixel(shot, column, 24), 0x0000FF)) << "column " << column;
+        else if (from >= left && to <= left + 64.0f * scale)
+            EXPECT_TRUE(RgbNear(Pixel(shot, column, 24), 0xFF0000)) << "column " << column;
+    }
+
+    // The window's corner reads as the layout's margin; the layout's origin warps onto its pixel.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    Push(motion);
+    hge_->System_SetState(HGE_FRAMEFUNC, &RecordFrame);
+    g_frame = FrameRecord{};
+    ASSERT_TRUE(hge_->System_Start());
+    EXPECT_NEAR(g_frame.mouse_x, -std::floor(left) / scale, 1e-3f);
+    EXPECT_NEAR(g_frame.mouse_y, 0, 1e-3f);
+    hge_->Input_SetMousePos(0, 64);
+    int x = -1, y = -1;
+    SDL_PumpEvents();
+    SDL_GetMouseState(&x, &y);
+    EXPECT_NEAR(x, left, 1);
+    EXPECT_NEAR(y, window_h, 1);
+}
