@@ -12,10 +12,10 @@
 
 namespace platform {
 
-// Where the caller's layout rectangle lies on the canvas: canvas = layout * scale + (x, y). The
-// rectangle is scaled uniformly to the largest size that fits and centred, its offsets whole
-// canvas pixels so that unscaled art stays on the pixel grid. Without a layout it is the
-// identity.
+// Where the caller's layout rectangle lies on the surface drawn (the canvas, or a window):
+// surface = layout * scale + (x, y). The rectangle is scaled uniformly to the largest size that
+// fits and centred, its offsets whole pixels so that unscaled art stays on the pixel grid.
+// Without a layout it is the identity.
 struct LayoutPlacement {
     float scale = 1, x = 0, y = 0;
 

@@ -20,7 +20,8 @@ constexpr std::uint32_t kColorAddFlag = 0x100;
 // The ring holds this many full batches before it is orphaned and refilled from the start.
 constexpr int kRingBatches = 2;
 
-// Vertices come in canvas pixels, y down, z 0..1 (0 nearest); the viewport places the canvas.
+// Vertices come in pixels of the area drawn (the canvas, or with a layout the whole window), y
+// down, z 0..1 (0 nearest); the viewport places that area in the window.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
