@@ -75,12 +75,14 @@ std::string TempDir::Write(const std::string& relative, const std::string& conte
     return p.string();
 }
 
-std::string TempDir::Read(const std::string& relative) const {
-    std::ifstream in(path_ / relative, std::ios::binary);
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
+
+std::string TempDir::Read(const std::string& relative) const { return ReadWholeFile(path_ / relative); }
 
 void PinLoadedLibraries() {
     dl_iterate_phdr(

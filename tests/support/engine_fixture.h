@@ -13,6 +13,9 @@
 
 namespace ztest {
 
+// The whole file, or empty when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
 public:

@@ -29,13 +29,6 @@ using Clock = std::chrono::steady_clock;
 // Guards against a hung game only: a sanitised build on a busy machine stays well inside them.
 constexpr auto kGuard = std::chrono::seconds(90);
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
@@ -71,7 +64,7 @@ protected:
 
     std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
     fs::path UserFolder() const { return root_.Path() / "xdg/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX"; }
-    std::string Stderr() const { return ReadAll(Path("stderr.txt")); }
+    std::string Stderr() const { return ztest::ReadWholeFile(Path("stderr.txt")); }
 
     // Starts the game on the server with fresh per-user folders; then waits for its window.
     void StartGame(const ztest::XServer& x) {
@@ -129,6 +122,16 @@ protected:
         return false;
     }
 
+    // The title's prompt waits for a key: it would otherwise leave by itself after a while.
+    void KeepThePromptWaiting() {
+        const fs::path game_data = program_ / "z_game.lua";
+        std::string text = ztest::ReadWholeFile(game_data);
+        const std::string wait = "time_go = 30000";
+        ASSERT_NE(text.find(wait), std::string::npos);
+        text.replace(text.find(wait), wait.size(), "time_go = 3600000");
+        std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
+    }
+
     // Closes the window as its close box does; the wait status, or nothing when it did not end.
     std::optional<int> CloseAndWait(const ztest::XServer& x) {
         if (!x.SendCloseRequest(std::stoul(window_))) return std::nullopt;
@@ -183,13 +186,8 @@ bool ShowsTheClouds(const platform::DecodedImage& window) {
 TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClosed) {
     const ztest::XServer x(1024, 768);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    // The prompt waits for the key: it would otherwise leave by itself after a while.
-    const fs::path game_data = program_ / "z_game.lua";
-    std::string text = ReadAll(game_data);
-    const std::string wait = "time_go = 30000";
-    ASSERT_NE(text.find(wait), std::string::npos);
-    text.replace(text.find(wait), wait.size(), "time_go = 3600000");
-    std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
+    KeepThePromptWaiting();
+    if (HasFatalFailure()) return;
 
     StartGame(x);
     if (HasFatalFailure()) return;
@@ -230,12 +228,8 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
 TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     const ztest::XServer x(1366, 768);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    const fs::path game_data = program_ / "z_game.lua";
-    std::string text = ReadAll(game_data);
-    const std::string wait = "time_go = 30000";
-    ASSERT_NE(text.find(wait), std::string::npos);
-    text.replace(text.find(wait), wait.size(), "time_go = 3600000");
-    std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
+    KeepThePromptWaiting();
+    if (HasFatalFailure()) return;
 
     StartGame(x);
     if (HasFatalFailure()) return;
@@ -275,7 +269,7 @@ TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     // it, its middle on the design's.
     platform::DecodedImage art;
     {
-        const std::string bytes = ReadAll(program_ / "a13/title.png");
+        const std::string bytes = ztest::ReadWholeFile(program_ / "a13/title.png");
         ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), art));
     }
     double art_middle = 0;

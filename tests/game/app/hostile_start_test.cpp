@@ -28,13 +28,6 @@ constexpr const char* kProduct = "VeldraRising_Tome2_GX";
 // Only a guard against a hung child: every case normally ends in a fraction of it.
 constexpr auto kGuard = std::chrono::seconds(60);
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Whether the process has a handler for the signal: SDL installs its SIGTERM handler when the
 // window system starts, after which SIGTERM asks the game to close like the window's close box.
 bool CatchesSignal(pid_t pid, int signal) {
@@ -98,7 +91,7 @@ protected:
         return Wait(pid);
     }
 
-    std::string Stderr() const { return ReadAll(Path("stderr.txt")); }
+    std::string Stderr() const { return ztest::ReadWholeFile(Path("stderr.txt")); }
 
     void ExpectNoSanitizerReport() const {
         const std::string err = Stderr();
@@ -134,9 +127,9 @@ TEST_P(HostileConfigProcessTest, GameRunsClosesNormallyAndKeepsTheFileAside) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << Stderr();
     ExpectNoSanitizerReport();
     // The defaults were saved at exit, and the user's own text survives beside them.
-    EXPECT_NE(ReadAll(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
+    EXPECT_NE(ztest::ReadWholeFile(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
     if (!c.config.empty()) {
-        EXPECT_EQ(ReadAll(ConfigPath().string() + ".bad"), c.config);
+        EXPECT_EQ(ztest::ReadWholeFile(ConfigPath().string() + ".bad"), c.config);
     }
 }
 
@@ -196,7 +189,7 @@ TEST_F(GameProcessTest, ASecondStartOverTheSameDataEndsNormallyAndTheFirstGoesOn
     ASSERT_TRUE(WIFEXITED(first_status)) << first_status;
     EXPECT_EQ(WEXITSTATUS(first_status), 0);
     // The first run wrote its configuration, with the options' volume over the configured one.
-    EXPECT_NE(ReadAll(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
+    EXPECT_NE(ztest::ReadWholeFile(ConfigPath()).find("sound_volume = 50;"), std::string::npos);
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_F(ScreenTransitionTest, SwitchesTheScreensInTheFirstFrameAfterTheCoverIsCom
         // The logo screen stays until the switch; the map opens with it.
         EXPECT_EQ(WindowRegistry::IsOpen(13), switch_frame.empty()) << frame;
         EXPECT_EQ(WindowRegistry::IsOpen(3), !switch_frame.empty()) << frame;
-        if (IsTransitionActive()) EXPECT_EQ(TransitionTarget(), LogoToMap);
+        if (IsTransitionActive()) {
+            EXPECT_EQ(TransitionTarget(), LogoToMap);
+        }
     }
     // The 100 ms cover has run out in the third frame's drawing (120 ms): the fourth switches.
     EXPECT_EQ(switch_frame, std::vector<int>{4});

@@ -71,13 +71,6 @@ bool CountModeSwitch() {
     return true;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 TEST_F(SdlWindowTest, LoopRunsFramesUntilTheFrameFunctionEndsIt) {
@@ -174,10 +167,10 @@ TEST_F(SdlWindowTest, LogAndSnapshotFiles) {
     hge_->System_SetState(HGE_LOGFILE, log.c_str());
     hge_->System_Log("100% %s done");
     hge_->System_Log("second");
-    EXPECT_EQ(ReadAll(log), "100% %s done\nsecond\n");
+    EXPECT_EQ(ztest::ReadWholeFile(log), "100% %s done\nsecond\n");
     hge_->System_SetState(HGE_LOGFILE, "");
     hge_->System_Log("dropped");
-    EXPECT_EQ(ReadAll(log), "100% %s done\nsecond\n");
+    EXPECT_EQ(ztest::ReadWholeFile(log), "100% %s done\nsecond\n");
 
     // A snapshot without a name takes the first free "shotNNN.png" of the working folder.
     const std::filesystem::path old_dir = std::filesystem::current_path();
@@ -188,7 +181,7 @@ TEST_F(SdlWindowTest, LogAndSnapshotFiles) {
     hge_->Gfx_EndScene();
     hge_->System_Snapshot(nullptr);
     std::filesystem::current_path(old_dir);
-    EXPECT_EQ(ReadAll(TempFile("shot001.png")), "taken");
+    EXPECT_EQ(ztest::ReadWholeFile(TempFile("shot001.png")), "taken");
     platform::DecodedImage image;
     ASSERT_TRUE(DecodeFile(TempFile("shot002.png"), image));
     EXPECT_TRUE(RgbNear(Pixel(image, 5, 5), 0x336699));
@@ -497,10 +490,11 @@ TEST_F(SdlLayoutTest, InFullScreenTheLayoutFillsTheDesktopsShape) {
     for (int column = 0; column < 96; ++column) {
         const float from = canvas_left + static_cast<float>(column) * canvas_scale;
         const float to = from + canvas_scale;
-        if (to <= left || from >= left + 64.0f * scale)
+        if (to <= left || from >= left + 64.0f * scale) {
             EXPECT_TRUE(RgbNear(Pixel(shot, column, 24), 0x0000FF)) << "column " << column;
-        else if (from >= left && to <= left + 64.0f * scale)
+        } else if (from >= left && to <= left + 64.0f * scale) {
             EXPECT_TRUE(RgbNear(Pixel(shot, column, 24), 0xFF0000)) << "column " << column;
+        }
     }
 
     // The window's corner reads as the layout's margin; the layout's origin warps onto its pixel.
