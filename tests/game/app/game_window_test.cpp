@@ -122,6 +122,10 @@ protected:
         return false;
     }
 
+    // Starts the game with its prompt kept waiting for a key; where its window is once it has the
+    // size and shows the logo (nothing, with the failure recorded, when it did not).
+    std::optional<Rect> StartUntilTheLogo(const ztest::XServer& x, int w, int h);
+
     // The title's prompt waits for a key: it would otherwise leave by itself after a while.
     void KeepThePromptWaiting() {
         const fs::path game_data = program_ / "z_game.lua";
@@ -171,6 +175,27 @@ bool ShowsTheLogo(const platform::DecodedImage& window) {
            ztest::CountColor(logo, 230, 159, 0) > 150 && ztest::CountColor(logo, 0, 158, 115) > 150;
 }
 
+std::optional<Rect> GameWindowTest::StartUntilTheLogo(const ztest::XServer& x, int w, int h) {
+    if (x.Name().empty()) {
+        ADD_FAILURE() << "Xvfb did not start";
+        return std::nullopt;
+    }
+    KeepThePromptWaiting();
+    if (HasFatalFailure()) return std::nullopt;
+    StartGame(x);
+    if (HasFatalFailure()) return std::nullopt;
+    const std::optional<Rect> window = WindowRect(x, w, h);
+    if (!window) {
+        ADD_FAILURE() << "the window never took the size " << w << "x" << h;
+        return std::nullopt;
+    }
+    if (!WaitForScreen(x, *window, &ShowsTheLogo)) {
+        ADD_FAILURE() << "the logo never showed\n" << Stderr();
+        return std::nullopt;
+    }
+    return window;
+}
+
 // The title screen under the prompt: a blue sky, neither dark nor washed out by clouds.
 bool ShowsTheTitle(const platform::DecodedImage& window) {
     const double mean = ztest::MeanBrightness(window);
@@ -185,15 +210,8 @@ bool ShowsTheClouds(const platform::DecodedImage& window) {
 
 TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClosed) {
     const ztest::XServer x(1024, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    KeepThePromptWaiting();
-    if (HasFatalFailure()) return;
-
-    StartGame(x);
-    if (HasFatalFailure()) return;
-    const std::optional<Rect> window = WindowRect(x, 1024, 768);
-    ASSERT_TRUE(window) << "the window never took the size 1024x768";
-    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheLogo)) << "the logo never showed\n" << Stderr();
+    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    if (!window) return;
 
     // A key skips the logo; the loading runs, and at the prompt a key leaves through the clouds.
     bool title = false, clouds = false;
@@ -227,15 +245,8 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
 // letters stand around the window's middle, and the sky reaches both edges.
 TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     const ztest::XServer x(1366, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    KeepThePromptWaiting();
-    if (HasFatalFailure()) return;
-
-    StartGame(x);
-    if (HasFatalFailure()) return;
-    const std::optional<Rect> window = WindowRect(x, 1366, 768);
-    ASSERT_TRUE(window) << "the window never took the size 1366x768";
-    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheLogo)) << "the logo never showed\n" << Stderr();
+    const std::optional<Rect> window = StartUntilTheLogo(x, 1366, 768);
+    if (!window) return;
 
     // The band of the title's letters, above the board's chips: their warm gold, light yellow at
     // the top to orange at the foot, which neither the sky nor the white subtitle has.
