@@ -5,32 +5,21 @@
 
 #include <string>
 
+#include "bench/bench_engine.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "engine/fx/z_distortion.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_factory.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/headless_hge.h"
-#include "tests/support/engine_reset.h"
 
 namespace {
 
 class Screen {
 public:
     Screen() {
-        ztest::ResetEngine();
-        InstallHgeBackend(&HeadlessBackend());
-        hge_ = new HeadlessHge();
-        ztest::AttachHge(hge_);
-        hge_->System_Initiate();
-        hge_->SetFrameDelta(1.0f / 60.0f);
-        z_engine::InitTextures();
         z_engine::RegisterDistortionAlgorithms();
-        picture_ = boost::dynamic_pointer_cast<z_engine::Texture>(
-            z_engine::ResourceManager::Create("texture", "bench_picture", "bench"));
-        picture_->CreateEmpty(1024, 1024);
+        picture_ = BenchEngine::EmptyTexture("bench_picture", 1024, 1024);
         z_engine::Lua::Instance().DoString(R"(
             IMAGES = { picture = { tex = "bench_picture", hot_spot = { 0, 0 }, x = 0, y = 0, w = 1024, h = 768 } }
             NODES = {
@@ -46,25 +35,22 @@ public:
     ~Screen() {
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
         picture_.reset();
-        ztest::AttachHge(nullptr);
-        ztest::ResetEngine();
-        hge_->Release();
     }
-    HeadlessHge& Hge() { return *hge_; }
+    HeadlessHge& Hge() { return engine_.Hge(); }
 
     // One frame of the node: its step, its placement and its quads.
     void Frame(const z_engine::NodePtr& node) {
-        hge_->StepFrame();
+        engine_.Hge().StepFrame();
         node->Tick(true);
         node->UpdateTransform(true);
-        hge_->Gfx_BeginScene(0);
-        hge_->ClearQuads();
+        engine_.Hge().Gfx_BeginScene(0);
+        engine_.Hge().ClearQuads();
         node->Draw(true);
-        hge_->Gfx_EndScene();
+        engine_.Hge().Gfx_EndScene();
     }
 
 private:
-    HeadlessHge* hge_ = nullptr;
+    BenchEngine engine_;
     z_engine::TexturePtr picture_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/bench_engine.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "engine/frame/z_core.h"
@@ -16,9 +17,6 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_ps_node.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/headless_hge.h"
-#include "tests/support/engine_reset.h"
 
 namespace {
 
@@ -47,17 +45,8 @@ const char* const kScene = R"(
 
 class Scene {
 public:
-    Scene() {
-        ztest::ResetEngine();
-        InstallHgeBackend(&HeadlessBackend());
-        hge_ = new HeadlessHge();
-        ztest::AttachHge(hge_);
-        hge_->System_Initiate();
-        hge_->SetFrameDelta(kFrameDelta);
-        z_engine::InitTextures();
-        texture_ = boost::dynamic_pointer_cast<z_engine::Texture>(
-            z_engine::ResourceManager::Create("texture", "bench_particles", "bench"));
-        texture_->CreateEmpty(16, 16);
+    Scene() : engine_(kFrameDelta) {
+        texture_ = BenchEngine::EmptyTexture("bench_particles", 16, 16);
         z_engine::RegisterEmitterTypes();
         z_engine::RegisterAffectorTypes();
         z_engine::Lua::Instance().DoString(kScene);
@@ -78,17 +67,14 @@ public:
         ParticleTemplateManager::Clear();
         z_engine::Lua::Instance().DoString("IMAGES = nil PS = nil NODES = nil");
         texture_.reset();
-        ztest::AttachHge(nullptr);
-        ztest::ResetEngine();
-        hge_->Release();
     }
 
     // One frame: the clock advances, the nodes step, then every particle is submitted.
     void Frame() {
-        hge_->StepFrame();
-        hge_->Gfx_BeginScene(0);
+        engine_.Hge().StepFrame();
+        engine_.Hge().Gfx_BeginScene(0);
         z_engine::UpdateAndDrawNode(root_);
-        hge_->Gfx_EndScene();
+        engine_.Hge().Gfx_EndScene();
     }
     int LiveParticles() const {
         int n = 0;
@@ -96,10 +82,10 @@ public:
             n += static_cast<z_engine::PSNode&>(*root_->GetChild(i)).GetSystem()->GetParticleCount();
         return n;
     }
-    HeadlessHge& Hge() { return *hge_; }
+    HeadlessHge& Hge() { return engine_.Hge(); }
 
 private:
-    HeadlessHge* hge_ = nullptr;
+    BenchEngine engine_;
     z_engine::TexturePtr texture_;
     z_engine::NodePtr root_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_engine.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "engine/frame/z_core.h"
@@ -12,9 +13,6 @@
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/headless_hge.h"
-#include "tests/support/engine_reset.h"
 
 namespace {
 
@@ -25,16 +23,7 @@ constexpr int kNodesPerLayer = 100;
 class Screen {
 public:
     Screen() {
-        ztest::ResetEngine();
-        InstallHgeBackend(&HeadlessBackend());
-        hge_ = new HeadlessHge();
-        ztest::AttachHge(hge_);
-        hge_->System_Initiate();
-        hge_->SetFrameDelta(1.0f / 60.0f);
-        z_engine::InitTextures();
-        sheet_ = boost::dynamic_pointer_cast<z_engine::Texture>(
-            z_engine::ResourceManager::Create("texture", "bench_sheet", "bench"));
-        sheet_->CreateEmpty(256, 256);
+        sheet_ = BenchEngine::EmptyTexture("bench_sheet", 256, 256);
         z_engine::Lua::Instance().DoString(R"(
             IMAGES = { tile = { tex = "bench_sheet", hot_spot = { 16, 16 }, x = 0, y = 0, w = 32, h = 32 } }
             NODES = { tile = { type = 1, image = "tile",
@@ -46,11 +35,8 @@ public:
         z_engine::NodeRegistry::Instance().Clear();
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
         sheet_.reset();
-        ztest::AttachHge(nullptr);
-        ztest::ResetEngine();
-        hge_->Release();
     }
-    HeadlessHge& Hge() { return *hge_; }
+    HeadlessHge& Hge() { return engine_.Hge(); }
 
     // One group node per layer, each holding its share of tiles spread over 1024x768 at mixed z.
     static z_engine::NodePtr BuildTree() {
@@ -73,7 +59,7 @@ public:
     }
 
 private:
-    HeadlessHge* hge_ = nullptr;
+    BenchEngine engine_;
     z_engine::TexturePtr sheet_;
 };
 

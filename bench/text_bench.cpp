@@ -5,15 +5,13 @@
 
 #include <string>
 
+#include "bench/bench_engine.h"
 #include "engine/core/z_lua.h"
 #include "engine/fx/z_algorithm_registry.h"
 #include "engine/resources/z_fnt.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/headless_hge.h"
-#include "tests/support/engine_reset.h"
 
 namespace {
 
@@ -21,13 +19,6 @@ namespace {
 class Fonts {
 public:
     Fonts() {
-        ztest::ResetEngine();
-        InstallHgeBackend(&HeadlessBackend());
-        hge_ = new HeadlessHge();
-        ztest::AttachHge(hge_);
-        hge_->System_Initiate();
-        hge_->SetFrameDelta(1.0f / 60.0f);
-        z_engine::InitTextures();
         z_engine::RegisterAlgorithms();
         z_engine::TextNode::SetLineBreakMode(1);
         z_engine::Lua::Instance().DoString(R"(
@@ -42,14 +33,11 @@ public:
     ~Fonts() {
         z_engine::ClearFonts();
         z_engine::Lua::Instance().DoString("IMAGES = nil FONTS = nil");
-        ztest::AttachHge(nullptr);
-        ztest::ResetEngine();
-        hge_->Release();
     }
-    HeadlessHge& Hge() { return *hge_; }
+    HeadlessHge& Hge() { return engine_.Hge(); }
 
 private:
-    HeadlessHge* hge_ = nullptr;
+    BenchEngine engine_;
 };
 
 const char* const kParagraph =
