@@ -48,18 +48,27 @@ bool CDistortionBase::Begin(const IDistortionMesh& mesh, float dt) {
 }
 
 void CDistortionBase::AddFades(std::vector<Param>& out) {
-    out.push_back({"fade_in_time", Unit::Millis, &fade_in_time_, nullptr});
-    out.push_back({"fade_out_start", Unit::Millis, &fade_out_start_, nullptr});
-    out.push_back({"fade_out_time", Unit::Millis, &fade_out_time_, nullptr});
+    out.push_back({"fade_in_time", "fade_in_time", Unit::Millis, &fade_in_time_, nullptr});
+    out.push_back({"fade_out_start", "fade_out_start", Unit::Millis, &fade_out_start_, nullptr});
+    out.push_back({"fade_out_time", "fade_out_time", Unit::Millis, &fade_out_time_, nullptr});
 }
 
-void CDistortionBase::LoadFades(const LuaRef& table) {
-    const char* keys[3] = {"fade_in_time", "fade_out_start", "fade_out_time"};
-    float* fields[3] = {&fade_in_time_, &fade_out_start_, &fade_out_time_};
-    for (int k = 0; k < 3; ++k) {
-        const LuaRef v = table[keys[k]];
-        if (v.Is(LuaType::Number)) *fields[k] = v.ToFloat();
+void CDistortionBase::Load(const LuaRef& table) {
+    for (const Param& p : Params()) {
+        const LuaRef v = table[p.key];
+        if (p.unit == Unit::Int) *p.i = v.ToInt();
+        else if (p.unit != Unit::Millis || v.Is(LuaType::Number)) *p.f = v.ToFloat();
     }
+}
+
+std::string CDistortionBase::ToLuaString() const {
+    std::string text = "{ name = \"" + GetName() + "\"";
+    for (const Param& p : const_cast<CDistortionBase*>(this)->Params()) {
+        text += ", ";
+        text += p.key;
+        text += p.unit == Unit::Int ? (boost::format(" = %1%") % *p.i).str() : (boost::format(" = %1%") % *p.f).str();
+    }
+    return text + " }";
 }
 
 std::vector<std::string> CDistortionBase::GetParamNames() const {
@@ -107,30 +116,13 @@ void CDistortionBase::SetParam(const std::string& name, const std::string& value
 // --- wave -----------------------------------------------------------------------------------
 
 std::vector<CDistortionBase::Param> CDistortionWave::Params() {
-    std::vector<Param> p = {{"amplitude", Unit::Float, &amplitude_, nullptr},
-                            {"frequency", Unit::Float, &frequency_, nullptr},
-                            {"velocity", Unit::Float, &velocity_, nullptr},
-                            {"dark_coef", Unit::Float, &dark_coef_, nullptr},
-                            {"border", Unit::Int, nullptr, &border_}};
+    std::vector<Param> p = {{"amplitude", "amplitude", Unit::Float, &amplitude_, nullptr},
+                            {"frequency", "frequency", Unit::Float, &frequency_, nullptr},
+                            {"velocity", "velocity", Unit::Float, &velocity_, nullptr},
+                            {"dark_coef", "darkness", Unit::Float, &dark_coef_, nullptr},
+                            {"border", "border", Unit::Int, nullptr, &border_}};
     AddFades(p);
     return p;
-}
-
-void CDistortionWave::Load(const LuaRef& table) {
-    amplitude_ = table["amplitude"].ToFloat();
-    frequency_ = table["frequency"].ToFloat();
-    velocity_ = table["velocity"].ToFloat();
-    dark_coef_ = table["darkness"].ToFloat();
-    border_ = table["border"].ToInt();
-    LoadFades(table);
-}
-
-std::string CDistortionWave::ToLuaString() const {
-    return (boost::format("{ name = \"wave\", amplitude = %1%, frequency = %2%, velocity = %3%, darkness = %4%, "
-                          "border = %5%, fade_in_time = %6%, fade_out_start = %7%, fade_out_time = %8% }") %
-            amplitude_ % frequency_ % velocity_ % dark_coef_ % border_ % fade_in_time_ % fade_out_start_ %
-            fade_out_time_)
-        .str();
 }
 
 void CDistortionWave::Apply(IDistortionMesh& mesh, float dt) {
@@ -155,25 +147,11 @@ void CDistortionWave::Apply(IDistortionMesh& mesh, float dt) {
 // --- rect -----------------------------------------------------------------------------------
 
 std::vector<CDistortionBase::Param> CDistortionRect::Params() {
-    std::vector<Param> p = {{"amplitude", Unit::Float, &amplitude_, nullptr},
-                            {"frequency", Unit::Float, &frequency_, nullptr},
-                            {"border", Unit::Int, nullptr, &border_}};
+    std::vector<Param> p = {{"amplitude", "amplitude", Unit::Float, &amplitude_, nullptr},
+                            {"frequency", "frequency", Unit::Float, &frequency_, nullptr},
+                            {"border", "border", Unit::Int, nullptr, &border_}};
     AddFades(p);
     return p;
-}
-
-void CDistortionRect::Load(const LuaRef& table) {
-    amplitude_ = table["amplitude"].ToFloat();
-    frequency_ = table["frequency"].ToFloat();
-    border_ = table["border"].ToInt();
-    LoadFades(table);
-}
-
-std::string CDistortionRect::ToLuaString() const {
-    return (boost::format("{ name = \"rect\", amplitude = %1%, frequency = %2%, border = %3%, fade_in_time = %4%, "
-                          "fade_out_start = %5%, fade_out_time = %6% }") %
-            amplitude_ % frequency_ % border_ % fade_in_time_ % fade_out_start_ % fade_out_time_)
-        .str();
 }
 
 void CDistortionRect::Apply(IDistortionMesh& mesh, float dt) {
@@ -219,27 +197,12 @@ void CDistortionRect::Apply(IDistortionMesh& mesh, float dt) {
 // --- twist ----------------------------------------------------------------------------------
 
 std::vector<CDistortionBase::Param> CDistortionTwist::Params() {
-    std::vector<Param> p = {{"amplitude", Unit::Float, &amplitude_, nullptr},
-                            {"frequency", Unit::Float, &frequency_, nullptr},
-                            {"twist_coef", Unit::Float, &twist_coef_, nullptr},
-                            {"border", Unit::Int, nullptr, &border_}};
+    std::vector<Param> p = {{"amplitude", "amplitude", Unit::Float, &amplitude_, nullptr},
+                            {"frequency", "frequency", Unit::Float, &frequency_, nullptr},
+                            {"twist_coef", "twist", Unit::Float, &twist_coef_, nullptr},
+                            {"border", "border", Unit::Int, nullptr, &border_}};
     AddFades(p);
     return p;
-}
-
-void CDistortionTwist::Load(const LuaRef& table) {
-    amplitude_ = table["amplitude"].ToFloat();
-    frequency_ = table["frequency"].ToFloat();
-    twist_coef_ = table["twist"].ToFloat();
-    border_ = table["border"].ToInt();
-    LoadFades(table);
-}
-
-std::string CDistortionTwist::ToLuaString() const {
-    return (boost::format("{ name = \"twist\", amplitude = %1%, frequency = %2%, twist = %3%, border = %4%, "
-                          "fade_in_time = %5%, fade_out_start = %6%, fade_out_time = %7% }") %
-            amplitude_ % frequency_ % twist_coef_ % border_ % fade_in_time_ % fade_out_start_ % fade_out_time_)
-        .str();
 }
 
 void CDistortionTwist::Apply(IDistortionMesh& mesh, float dt) {
@@ -260,32 +223,14 @@ void CDistortionTwist::Apply(IDistortionMesh& mesh, float dt) {
 // --- flag -----------------------------------------------------------------------------------
 
 std::vector<CDistortionBase::Param> CDistortionFlag::Params() {
-    std::vector<Param> p = {{"amplitude", Unit::Float, &amplitude_, nullptr},
-                            {"frequency", Unit::Float, &frequency_, nullptr},
-                            {"velocity", Unit::Float, &velocity_, nullptr},
-                            {"dark_coef", Unit::Float, &dark_coef_, nullptr},
-                            {"border", Unit::Int, nullptr, &border_},
-                            {"angle", Unit::Degrees, &angle_, nullptr}};
+    std::vector<Param> p = {{"amplitude", "amplitude", Unit::Float, &amplitude_, nullptr},
+                            {"frequency", "frequency", Unit::Float, &frequency_, nullptr},
+                            {"velocity", "velocity", Unit::Float, &velocity_, nullptr},
+                            {"dark_coef", "darkness", Unit::Float, &dark_coef_, nullptr},
+                            {"border", "border", Unit::Int, nullptr, &border_},
+                            {"angle", "angle", Unit::Degrees, &angle_, nullptr}};
     AddFades(p);
     return p;
-}
-
-void CDistortionFlag::Load(const LuaRef& table) {
-    amplitude_ = table["amplitude"].ToFloat();
-    frequency_ = table["frequency"].ToFloat();
-    velocity_ = table["velocity"].ToFloat();
-    dark_coef_ = table["darkness"].ToFloat();
-    border_ = table["border"].ToInt();
-    angle_ = table["angle"].ToFloat();
-    LoadFades(table);
-}
-
-std::string CDistortionFlag::ToLuaString() const {
-    return (boost::format("{ name = \"flag\", amplitude = %1%, frequency = %2%, velocity = %3%, darkness = %4%, "
-                          "border = %5%, angle = %6%, fade_in_time = %7%, fade_out_start = %8%, fade_out_time = %9% }") %
-            amplitude_ % frequency_ % velocity_ % dark_coef_ % border_ % angle_ % fade_in_time_ % fade_out_start_ %
-            fade_out_time_)
-        .str();
 }
 
 void CDistortionFlag::Apply(IDistortionMesh& mesh, float dt) {

@@ -60,6 +60,12 @@ class CDistortionBase : public IDistortionAlgorithm {
 public:
     void Reset() override { elapsed_ = 0; }
 
+    // Every parameter from its key of the algorithm's table; a fade is taken only when it holds a
+    // number, any other key reads 0 when missing.
+    void Load(const LuaRef& table) override;
+    // The table Load reads: the name, then every parameter under its key, fades last.
+    std::string ToLuaString() const override;
+
     std::vector<std::string> GetParamNames() const override;
     std::string GetParam(const std::string& name) const override;
     void SetParam(const std::string& name, const std::string& value) override;
@@ -74,6 +80,7 @@ protected:
     enum class Unit { Float, Int, Millis, Degrees };
     struct Param {
         const char* name;
+        const char* key;  // in the algorithm's Lua table
         Unit unit;
         float* f;  // Float, Millis, Degrees
         int* i;    // Int
@@ -81,8 +88,6 @@ protected:
     // The class's parameters in its fixed order; the three fades come last.
     virtual std::vector<Param> Params() = 0;
     void AddFades(std::vector<Param>& out);
-    // Each fade key is taken only when it holds a number.
-    void LoadFades(const LuaRef& table);
     // Adds dt to the clock; false when the mesh has no cell to move.
     bool Begin(const IDistortionMesh& mesh, float dt);
     // The rows and columns the algorithm visits, border rings left out.
@@ -105,9 +110,7 @@ protected:
 class CDistortionWave final : public CDistortionBase {
 public:
     CDistortionWave() : CDistortionBase(5, 10) {}
-    std::string ToLuaString() const override;
     std::string GetName() const override { return "wave"; }
-    void Load(const LuaRef& table) override;
     void Apply(IDistortionMesh& mesh, float dt) override;
     IDistortionAlgorithm* Clone() const override { return new CDistortionWave(*this); }
 
@@ -124,9 +127,7 @@ private:
 class CDistortionRect final : public CDistortionBase {
 public:
     CDistortionRect() : CDistortionBase(7, 0.4f) {}
-    std::string ToLuaString() const override;
     std::string GetName() const override { return "rect"; }
-    void Load(const LuaRef& table) override;
     void Apply(IDistortionMesh& mesh, float dt) override;
     IDistortionAlgorithm* Clone() const override { return new CDistortionRect(*this); }
 
@@ -141,9 +142,7 @@ private:
 class CDistortionTwist final : public CDistortionBase {
 public:
     CDistortionTwist() : CDistortionBase(5, 2) {}
-    std::string ToLuaString() const override;
     std::string GetName() const override { return "twist"; }
-    void Load(const LuaRef& table) override;
     void Apply(IDistortionMesh& mesh, float dt) override;
     IDistortionAlgorithm* Clone() const override { return new CDistortionTwist(*this); }
 
@@ -159,9 +158,7 @@ private:
 class CDistortionFlag final : public CDistortionBase {
 public:
     CDistortionFlag() : CDistortionBase(5, 10) {}
-    std::string ToLuaString() const override;
     std::string GetName() const override { return "flag"; }
-    void Load(const LuaRef& table) override;
     void Apply(IDistortionMesh& mesh, float dt) override;
     IDistortionAlgorithm* Clone() const override { return new CDistortionFlag(*this); }
 
