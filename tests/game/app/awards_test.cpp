@@ -30,11 +30,7 @@ class AwardsTest : public ztest::SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
-        ClearProfileList();
-        ProfileList.is_live[0] = true;
-        ProfileList.name[0] = "Ann";
-        ProfileList.slot[0] = 0;
-        ProfileList.active_num = 0;
+        OneActivePlayer(0);
         Fresh();
         AwardPopup::node.reset();
         AwardPopup::sounds_queued = 0;

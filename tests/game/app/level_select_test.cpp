@@ -17,11 +17,7 @@ class LevelSelectTest : public ztest::SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
-        ClearProfileList();
-        ProfileList.is_live[0] = true;
-        ProfileList.name[0] = "Ann";
-        ProfileList.slot[0] = 0;
-        ProfileList.active_num = 0;
+        OneActivePlayer(0);
         Fresh();
     }
     // Every progress record and choice back at its start, as a new run of a case needs.

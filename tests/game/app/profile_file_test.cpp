@@ -13,11 +13,7 @@ class ProfileFileTest : public ztest::SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
-        ClearProfileList();
-        ProfileList.is_live[0] = true;
-        ProfileList.name[0] = "Ann";
-        ProfileList.slot[0] = 3;
-        ProfileList.active_num = 0;
+        OneActivePlayer(3);
         ResetProfileState();
     }
     // Every field set to a value other than its reset value.

@@ -14,6 +14,7 @@
 #include "game/app/game_tables.h"
 #include "game/app/level_records.h"
 #include "game/app/options.h"
+#include "game/app/profile_list.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ztest {
@@ -56,6 +57,14 @@ protected:
                             "a44_gamehelp = nil");
         ASSERT_EQ(GameData().DoString(text), 0);
         LoadGameTables(GameData());
+    }
+    // One live player, "Ann", in the profile slot given, and active.
+    static void OneActivePlayer(int slot) {
+        ClearProfileList();
+        ProfileList.is_live[0] = true;
+        ProfileList.name[0] = "Ann";
+        ProfileList.slot[0] = slot;
+        ProfileList.active_num = 0;
     }
     std::string File(const std::string& name) const { return dir.Read(name); }
     bool Has(const std::string& name) const { return std::filesystem::exists(dir.Path() / name); }
