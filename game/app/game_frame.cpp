@@ -8,17 +8,11 @@
 #include "engine/gui/z_gui_element.h"
 #include "engine/scene/z_cursor.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/awards.h"
-#include "game/app/game_keys.h"
-#include "game/app/game_log.h"
 #include "game/app/game_screen.h"
-#include "game/app/game_timer.h"
 #include "game/app/logo_screen.h"
-#include "game/app/screen_log.h"
 #include "game/app/screen_transition.h"
 #include "game/app/screenshot.h"
 #include "game/app/wide_screen.h"
-#include "game/app/window_registry.h"
 #include "game/editor/editor_screen.h"
 #include "game/field/chain_input.h"
 #include "game/level/cover_popups.h"
@@ -32,6 +26,12 @@
 #include "game/map/a3_map_screen.h"
 #include "game/map/a6_hero_window.h"
 #include "game/map/a7_levels_window.h"
+#include "game/progress/awards.h"
+#include "game/services/game_keys.h"
+#include "game/services/game_log.h"
+#include "game/services/game_timer.h"
+#include "game/services/screen_log.h"
+#include "game/services/window_registry.h"
 #include "game/windows/a10_exit_confirm.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a12_credits.h"
@@ -57,9 +57,6 @@
 #include "game/windows/a5_options.h"
 #include "game/windows/a8_tip_window.h"
 #include "game/windows/a9_player_list.h"
-
-GameDispatchState Dispatch;
-z_engine::DelayedCalls GameDelayedCalls;
 
 namespace {
 
@@ -231,8 +228,6 @@ namespace {
 // The game's own handlers are in place before the entry runs.
 const bool g_handlers_ready = (ResetWindowHandlers(), true);
 }  // namespace
-
-void SetFrameCursor(const std::string& name) { Dispatch.frame_cursor = name; }
 
 bool GameFrame() {
     Dispatch.frame_cursor = "cursor_menu";

@@ -16,15 +16,15 @@
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
-#include "game/app/awards.h"
-#include "game/app/game_data.h"
 #include "game/app/game_frame.h"
-#include "game/app/game_keys.h"
-#include "game/app/game_timer.h"
-#include "game/app/level_records.h"
 #include "game/app/screen_transition.h"
-#include "game/app/window_registry.h"
 #include "game/map/a6_hero_window.h"
+#include "game/progress/awards.h"
+#include "game/save/game_data.h"
+#include "game/save/level_records.h"
+#include "game/services/game_keys.h"
+#include "game/services/game_timer.h"
+#include "game/services/window_registry.h"
 
 namespace {
 

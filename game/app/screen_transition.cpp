@@ -7,16 +7,16 @@
 #include "engine/fx/z_fx.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/current_level.h"
-#include "game/app/game_log.h"
-#include "game/app/level_records.h"
-#include "game/app/level_select.h"
 #include "game/app/logo_screen.h"
-#include "game/app/window_registry.h"
 #include "game/level/level_screen.h"
 #include "game/level/minigame_frame.h"
 #include "game/map/a3_map_screen.h"
 #include "game/map/a7_levels_window.h"
+#include "game/progress/current_level.h"
+#include "game/progress/level_select.h"
+#include "game/save/level_records.h"
+#include "game/services/game_log.h"
+#include "game/services/window_registry.h"
 #include "game/windows/a14_abort_confirm.h"
 #include "game/windows/a18_extras.h"
 #include "game/windows/a23_comics_player.h"
@@ -238,6 +238,7 @@ void Switch(int id) {
 
 bool InitTransition() {
     g_router = RouterState{};
+    InstallTransitionStarter(&StartTransition);
     return true;
 }
 

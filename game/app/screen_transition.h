@@ -5,35 +5,7 @@
 // change runs at a time.
 #pragma once
 
-enum TransitionId {
-    LogoFadeIn = 0,
-    LogoTitleFadeIn = 1,
-    LogosToTitle = 2,
-    LogoToMap = 3,
-    LogoToIntro = 4,
-    LogoToLevel = 5,
-    Quit = 6,
-    MapToFinal = 7,
-    MapToMinigame = 8,
-    MapToLevel = 9,
-    MapInstantWin = 10,
-    ToIntro = 11,
-    AbortToMap = 12,
-    AbortToLevels = 13,
-    AbortToExtras = 14,
-    FailToMap = 15,
-    IntroToMap = 16,
-    WinToMap = 17,
-    LevelEndToLevels = 18,
-    LevelEndToExtras = 19,
-    RestartLevel = 20,
-    LevelToFinal = 21,
-    NewPlayerIntro = 22,
-    MinigameToMap = 23,
-    FinalToMap = 24,
-    ChangePlayer = 25,
-    ChangePlayerDirect = 26,
-};
+#include "game/services/transition_request.h"
 
 // Refused without effect (not even the target changes) while a transition runs; ids outside
 // 0 to 26 are refused too.

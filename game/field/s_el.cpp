@@ -5,9 +5,9 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_node_factory.h"
-#include "game/app/current_level.h"
-#include "game/app/screen_log.h"
 #include "game/field/s_am.h"
+#include "game/progress/current_level.h"
+#include "game/services/screen_log.h"
 
 using z_engine::NodeFactory;
 

@@ -3,10 +3,10 @@
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/current_level.h"
-#include "game/app/level_records.h"
-#include "game/app/screen_log.h"
 #include "game/field/s_el.h"
+#include "game/progress/current_level.h"
+#include "game/save/level_records.h"
+#include "game/services/screen_log.h"
 
 using z_engine::NodeFactory;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/app/shared_config_file.h"
+#include "game/services/shared_config_file.h"
 
 CoverNodeManager InterfaceCoverSet;
 CoverNodeManager HeroesCoverSet;

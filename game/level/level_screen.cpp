@@ -1,6 +1,6 @@
 #include "game/level/level_screen.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 bool LevelOverlayFlag = false;
 bool LevelGoalFlags[2] = {false, false};

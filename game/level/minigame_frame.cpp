@@ -1,6 +1,6 @@
 #include "game/level/minigame_frame.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 P_MAIN P_Main;
 

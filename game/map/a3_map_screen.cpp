@@ -1,6 +1,6 @@
 #include "game/map/a3_map_screen.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A3_Input() {}
 void A3_Update() {}

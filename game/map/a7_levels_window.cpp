@@ -1,6 +1,6 @@
 #include "game/map/a7_levels_window.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A7_Input() {}
 void A7_Update() {}

@@ -1,6 +1,6 @@
 #include "game/windows/a12_credits.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A12_Input() {}
 void A12_Update() {}

@@ -1,6 +1,6 @@
 #include "game/windows/a14_abort_confirm.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A14_Input() {}
 void A14_Update() {}

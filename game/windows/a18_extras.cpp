@@ -1,6 +1,6 @@
 #include "game/windows/a18_extras.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A18_Input() {}
 void A18_Update() {}

@@ -1,6 +1,6 @@
 #include "game/windows/a23_comics_player.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A23_Input() {}
 void A23_Update() {}

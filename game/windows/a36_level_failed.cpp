@@ -1,6 +1,6 @@
 #include "game/windows/a36_level_failed.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A36_Input() {}
 void A36_Update() {}

@@ -1,6 +1,6 @@
 #include "game/windows/a48_new_player.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A48_Input() {}
 void A48_Update() {}

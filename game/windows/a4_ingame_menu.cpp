@@ -1,6 +1,6 @@
 #include "game/windows/a4_ingame_menu.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A4_Input() {}
 void A4_Update() {}

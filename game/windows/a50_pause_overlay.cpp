@@ -1,6 +1,6 @@
 #include "game/windows/a50_pause_overlay.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A50_Input() {}
 void A50_Update() {}

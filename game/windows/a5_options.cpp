@@ -1,6 +1,6 @@
 #include "game/windows/a5_options.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A5_Input() {}
 void A5_Update() {}

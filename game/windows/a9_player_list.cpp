@@ -1,6 +1,6 @@
 #include "game/windows/a9_player_list.h"
 
-#include "game/app/window_registry.h"
+#include "game/services/window_registry.h"
 
 void A9_Input() {}
 void A9_Update() {}

@@ -16,10 +16,10 @@
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_platform.h"
 #include "engine/core/z_string.h"
-#include "game/app/level_records.h"
-#include "game/app/options.h"
-#include "game/app/profile_file.h"
-#include "game/app/profile_list.h"
+#include "game/save/level_records.h"
+#include "game/save/options.h"
+#include "game/save/profile_file.h"
+#include "game/save/profile_list.h"
 
 namespace {
 

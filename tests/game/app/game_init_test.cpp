@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/core/z_lua.h"
-#include "game/app/game_data.h"
 #include "game/app/game_init.h"
 #include "game/app/game_screen.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
 #include "game/app/wide_screen.h"
+#include "game/save/game_data.h"
 #include "tests/game/app/game_run_fixture.h"
 
 namespace {

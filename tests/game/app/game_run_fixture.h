@@ -15,22 +15,22 @@
 #include <utility>
 
 #include "engine/core/z_config.h"
-#include "engine/frame/z_core.h"
 #include "engine/core/z_input.h"
-#include "platform/headless/headless_backend.h"
-#include "tests/support/engine_reset.h"
 #include "engine/core/z_lua.h"
+#include "engine/frame/z_core.h"
 #include "game/app/game_entry.h"
 #include "game/app/game_frame.h"
-#include "game/app/game_keys.h"
-#include "game/app/game_log.h"
-#include "game/app/window_registry.h"
 #include "game/level/level_screen.h"
+#include "game/services/game_keys.h"
+#include "game/services/game_log.h"
+#include "game/services/window_registry.h"
 #include "game/windows/a35_battle_card.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
 #include "platform/system/desktop.h"
-#include "tests/support/engine_start_fixture.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/engine_reset.h"
+#include "tests/support/engine_start_fixture.h"
 
 namespace ztest {
 

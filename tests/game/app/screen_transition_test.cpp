@@ -10,10 +10,10 @@
 #include "engine/core/z_platform.h"
 #include "engine/core/z_string.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/game_log.h"
-#include "game/app/level_records.h"
 #include "game/app/screen_transition.h"
-#include "game/app/window_registry.h"
+#include "game/save/level_records.h"
+#include "game/services/game_log.h"
+#include "game/services/window_registry.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "engine/resources/z_fnt.h"
 #include "engine/scene/z_counter.h"
 #include "engine/scene/z_node_factory.h"
-#include "game/app/game_data.h"
 #include "game/app/game_init.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
 #include "game/level/cover_popups.h"
+#include "game/save/game_data.h"
 #include "tests/game/app/game_run_fixture.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "game/app/current_level.h"
-#include "game/app/level_records.h"
-#include "game/app/screen_log.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
+#include "game/progress/current_level.h"
+#include "game/save/level_records.h"
+#include "game/services/screen_log.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace ztest {

@@ -8,8 +8,8 @@
 
 #include "engine/core/z_lua.h"
 #include "game/app/game_entry.h"
-#include "game/app/intersect_shapes.h"
 #include "game/level/cover_popups.h"
+#include "game/services/intersect_shapes.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

@@ -1,3 +1,0 @@
-#include "game/app/current_level.h"
-
-CurrentLevelState CurrentLevel;

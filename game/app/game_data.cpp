@@ -1,6 +1,0 @@
-#include "game/app/game_data.h"
-
-z_engine::Lua& GameData() {
-    static z_engine::Lua state;
-    return state;
-}

@@ -1,0 +1,3 @@
+#include "game/progress/current_level.h"
+
+CurrentLevelState CurrentLevel;

@@ -1,0 +1,6 @@
+#include "game/save/game_data.h"
+
+z_engine::Lua& GameData() {
+    static z_engine::Lua state;
+    return state;
+}

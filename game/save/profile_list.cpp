@@ -1,0 +1,185 @@
+#include "game/save/profile_list.h"
+
+#include <boost/format.hpp>
+
+#include "engine/core/z_lua.h"
+#include "engine/core/z_lua_writer.h"
+#include "engine/core/z_string.h"
+#include "game/save/save_file.h"
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 64;
+
+// Letters (ASCII, or any non-ASCII character of well-formed UTF-8), digits and spaces; empty is
+// allowed (an entry that is not live has no name).
+bool IsNameText(const std::string& name) {
+    if (name.size() > kMaxNameBytes) return false;
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x80) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
+            if (!ok) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t need = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+        if (need == 0 || i + need >= name.size()) return false;
+        for (std::size_t k = 1; k <= need; ++k)
+            if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) return false;
+        i += need + 1;
+    }
+    return true;
+}
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return std::string();
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+int FirstLive() {
+    for (int i = 0; i < kProfileSlots; ++i)
+        if (ProfileList.is_live[i]) return i;
+    return -1;
+}
+
+// True when the live entries name distinct save files 0..5.
+bool SlotsSound() {
+    bool used[kProfileSlots] = {};
+    for (int i = 0; i < kProfileSlots; ++i) {
+        if (!ProfileList.is_live[i]) continue;
+        const int s = ProfileList.slot[i];
+        if (s < 0 || s >= kProfileSlots || used[s]) return false;
+        used[s] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::wstring ProfileFileName(int file_number) {
+    return z_engine::ToWide((boost::format("profile_%1%.lua") % file_number).str());
+}
+
+bool IsValidPlayerName(const std::string& name) {
+    const std::string trimmed = Trim(name);
+    return !trimmed.empty() && trimmed != kPlaceholderName && IsNameText(trimmed);
+}
+
+void ClearProfileList() {
+    ProfileList.next_uin = 1;
+    ProfileList.active_num = -1;
+    for (int i = 0; i < kProfileSlots; ++i) {
+        ProfileList.is_live[i] = false;
+        ProfileList.name[i].clear();
+        ProfileList.slot[i] = i;
+    }
+}
+
+void SaveProfileList() {
+    std::string text = (boost::format("next_uin = %1%;\n") % ProfileList.next_uin).str();
+    text += (boost::format("active_num = %1%;\n") % ProfileList.active_num).str();
+    text += "is_live = { ";
+    for (int i = 0; i < kProfileSlots; ++i) text += std::string(ProfileList.is_live[i] ? "1" : "0") + (i < 5 ? "," : " };\n");
+    text += "name = { ";
+    for (int i = 0; i < kProfileSlots; ++i) text += LuaTableWriter::QuotedText(ProfileList.name[i]) + (i < 5 ? "," : " };\n");
+    text += "slot = { ";
+    for (int i = 0; i < kProfileSlots; ++i) text += std::to_string(ProfileList.slot[i]) + (i < 5 ? "," : " };");
+    SaveFile::Write(L"profile_list.lua", text);
+}
+
+bool LoadProfileList() {
+    SaveData data = LoadSaveData(L"profile_list.lua");
+    if (!data.Ok()) return false;
+    try {
+        const LuaRef next = data.Global("next_uin");
+        const int uin = next.ToInt();
+        ProfileList.next_uin = !next.IsNil() && uin >= 0 && uin <= 9999 ? uin : 100;
+        const LuaRef active = data.Global("active_num");
+        const int act = active.ToInt();
+        ProfileList.active_num = !active.IsNil() && act >= 0 && act <= 5 ? act : 0;
+        const LuaRef names = data.Global("name");
+        const LuaRef live = data.Global("is_live");
+        const LuaRef slots = data.Global("slot");
+        if (!names.IsTable() || !live.IsTable() || !slots.IsTable()) return false;
+        for (int i = 0; i < kProfileSlots; ++i) {
+            const LuaRef n = names[i + 1];
+            const LuaRef l = live[i + 1];
+            const LuaRef s = slots[i + 1];
+            if (n.IsNil() || l.IsNil() || s.IsNil()) return false;
+            ProfileList.name[i] = n.ToString();
+            ProfileList.is_live[i] = l.ToBool();
+            ProfileList.slot[i] = s.ToInt();
+            if (!IsNameText(ProfileList.name[i])) return false;
+        }
+        return SlotsSound();
+    } catch (const z_engine::Lua::Error&) {
+        return false;
+    }
+}
+
+void StartProfiles() {
+    ClearProfileList();
+    if (LoadProfileList()) return;
+    ClearProfileList();
+    std::string default_name;
+    try {
+        LuaRef texts = z_engine::Lua::Instance().GetGlobal("texts");
+        if (texts.IsTable()) {
+            LuaRef add = texts["a16_player_add"];
+            if (add.IsTable()) default_name = add["player_default"].ToString();
+        }
+    } catch (const z_engine::Lua::Error&) {
+    }
+    if (!IsNameText(default_name)) default_name.clear();
+    int found = 0;
+    int highest = 1;
+    for (int k = 0; k < kProfileSlots; ++k) {
+        SaveData file = LoadSaveData(ProfileFileName(k));
+        if (!file.Ok()) continue;
+        const LuaRef uin = file.Global("uin");
+        if (uin.IsNil()) continue;
+        const int u = uin.ToInt();
+        if (u > 0 && u > highest) highest = u;
+        ProfileList.is_live[found] = true;
+        ProfileList.name[found] = (boost::format("%1%%2%") % default_name % (found + 1)).str();
+        ProfileList.slot[found] = k;
+        ProfileList.next_uin = highest + 1 >= 10000 ? 0 : highest + 1;
+        ProfileList.active_num = 0;
+        ++found;
+    }
+    SaveProfileList();
+}
+
+void DeleteProfile(int entry) {
+    if (entry < 0 || entry >= kProfileSlots) return;
+    SaveFile::Remove(ProfileFileName(ProfileList.slot[entry]));
+    for (int k = entry + 1; k < kProfileSlots; ++k) {
+        ProfileList.is_live[k - 1] = ProfileList.is_live[k];
+        ProfileList.name[k - 1] = ProfileList.name[k];
+        ProfileList.slot[k - 1] = ProfileList.slot[k];
+        ProfileList.run_wins[k - 1] = ProfileList.run_wins[k];
+    }
+    if (ProfileList.is_live[kProfileSlots - 1]) {
+        ProfileList.is_live[kProfileSlots - 1] = false;
+        ProfileList.name[kProfileSlots - 1].clear();
+    }
+    if (ProfileList.active_num == entry) ProfileList.active_num = FirstLive();
+    else if (ProfileList.active_num > entry) --ProfileList.active_num;
+}
+
+void PurgePlaceholderProfiles() {
+    for (bool again = true; again;) {
+        again = false;
+        for (int i = 0; i < kProfileSlots; ++i) {
+            if (ProfileList.is_live[i] && ProfileList.name[i] == kPlaceholderName) {
+                DeleteProfile(i);
+                again = true;
+                break;
+            }
+        }
+    }
+    const int a = ProfileList.active_num;
+    if (a != -1 && (a < 0 || a >= kProfileSlots || !ProfileList.is_live[a])) ProfileList.active_num = FirstLive();
+}

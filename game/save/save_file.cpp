@@ -1,0 +1,92 @@
+#include "game/save/save_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/z_fstreams.h"
+#include "engine/core/z_log.h"
+#include "engine/core/z_platform.h"
+#include "engine/core/z_string.h"
+
+namespace {
+
+std::filesystem::path FsPath(const std::wstring& name) { return std::filesystem::path(z_engine::ToNarrow(SaveFile::PathOf(name))); }
+
+bool ReadWhole(const std::filesystem::path& path, std::string& out) {
+    z_engine::IFileStream in(z_engine::ToWide(path.string()));
+    if (!in.IsOpen()) return false;
+    out.assign(in.GetSize(), '\0');
+    return out.empty() || in.Read(out.data(), static_cast<std::uint32_t>(out.size())) == 1;
+}
+
+}  // namespace
+
+namespace SaveFile {
+
+std::wstring PathOf(const std::wstring& name) {
+    z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
+    return fs ? fs->FullPath(name) : name;
+}
+
+bool Exists(const std::wstring& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FsPath(name), ec);
+}
+
+bool Write(const std::wstring& name, const std::string& text) {
+    if (!EngineCore::GetUserFileSystem()) return false;
+    const std::filesystem::path path = FsPath(name);
+    std::string previous;
+    if (Exists(name) && ReadWhole(path, previous) &&
+        !z_engine::WriteFileAtomic(PathOf(name + L".bak"), previous))
+        Z_LOG(EngineLog::Warning, "can't keep a backup of [" + path.string() + "]");
+    if (z_engine::WriteFileAtomic(PathOf(name), text)) return true;
+    Z_LOG(EngineLog::Error, "can't save file [" + path.string() + "]");
+    return false;
+}
+
+bool Remove(const std::wstring& name) {
+    std::error_code ec;
+    std::filesystem::remove(FsPath(name + L".bak"), ec);
+    return std::filesystem::remove(FsPath(name), ec);
+}
+
+void SetAside(const std::wstring& name) {
+    if (!Exists(name)) return;
+    std::error_code ec;
+    const std::filesystem::path from = FsPath(name);
+    const std::filesystem::path to = FsPath(name + L".bad");
+    std::filesystem::rename(from, to, ec);
+    if (ec) Z_LOG(EngineLog::Error, "can't set aside broken file [" + from.string() + "]");
+    else Z_LOG(EngineLog::Warning, "broken file set aside as [" + to.string() + "]");
+}
+
+bool RestoreBackup(const std::wstring& name) {
+    if (!Exists(name + L".bak")) return false;
+    std::error_code ec;
+    std::filesystem::copy_file(FsPath(name + L".bak"), FsPath(name), std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+}  // namespace SaveFile
+
+LuaRef SaveData::Global(const std::string& name) const {
+    if (!ok_) {
+        // A state of nothing: every global reads nil.
+        static const z_engine::LuaData empty = z_engine::LoadLuaData("", "empty");
+        return empty.Global(name);
+    }
+    return data_.Global(name);
+}
+
+SaveData LoadSaveData(const std::wstring& name) {
+    SaveData data;
+    if (!EngineCore::GetUserFileSystem() || !SaveFile::Exists(name)) return data;
+    try {
+        data.data_ = z_engine::LoadLuaDataFile(z_engine::ToNarrow(SaveFile::PathOf(name)));
+        data.ok_ = data.data_.Ok();
+    } catch (const z_engine::Lua::Error&) {
+        data.ok_ = false;
+    }
+    return data;
+}

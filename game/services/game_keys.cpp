@@ -1,0 +1,17 @@
+#include "game/services/game_keys.h"
+
+#include "platform/hge/hge.h"
+
+KeyBinding key_click;
+KeyBinding key_any;
+KeyBinding key_escape;
+KeyBinding key_screenshot;
+KeyBinding key_screen_log;
+
+void BindKeys() {
+    key_click.AddKey(HGEK_LBUTTON);
+    for (int code : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_ESCAPE, HGEK_ENTER, HGEK_SPACE}) key_any.AddKey(code);
+    key_screenshot.AddKey(HGEK_F1 + 1);  // F2
+    key_escape.AddKey(HGEK_ESCAPE);
+    key_screen_log.AddKey('R');
+}

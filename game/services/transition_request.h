@@ -1,0 +1,39 @@
+// Screen changes asked for from below the router: the ids of its changes, and the seam it
+// installs itself into when it starts (game/app/screen_transition), so that the player's files
+// and progress can ask for a screen without naming the screens.
+#pragma once
+
+enum TransitionId {
+    LogoFadeIn = 0,
+    LogoTitleFadeIn = 1,
+    LogosToTitle = 2,
+    LogoToMap = 3,
+    LogoToIntro = 4,
+    LogoToLevel = 5,
+    Quit = 6,
+    MapToFinal = 7,
+    MapToMinigame = 8,
+    MapToLevel = 9,
+    MapInstantWin = 10,
+    ToIntro = 11,
+    AbortToMap = 12,
+    AbortToLevels = 13,
+    AbortToExtras = 14,
+    FailToMap = 15,
+    IntroToMap = 16,
+    WinToMap = 17,
+    LevelEndToLevels = 18,
+    LevelEndToExtras = 19,
+    RestartLevel = 20,
+    LevelToFinal = 21,
+    NewPlayerIntro = 22,
+    MinigameToMap = 23,
+    FinalToMap = 24,
+    ChangePlayer = 25,
+    ChangePlayerDirect = 26,
+};
+
+using TransitionStarter = void (*)(int id);
+void InstallTransitionStarter(TransitionStarter starter);
+// Hands the id to the installed router; before one is installed nothing happens.
+void RequestTransition(int id);

@@ -1,3 +1,0 @@
-#include "game/windows/dialog_shadow.h"
-
-bool DialogShadowFlag = false;

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "game/save/profile_file.h"
+#include "game/save/profile_list.h"
+#include "game/save/profile_reset.h"
+#include "tests/support/save_fixture.h"
+
+namespace {
+
+class ProfileFileTest : public ztest::SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        OneActivePlayer(3);
+        ResetProfileState();
+    }
+    // Every field set to a value other than its reset value.
+    static void FillEveryKey() {
+        PlayerProfileState& p = PlayerProfile;
+        p.uin = 42;
+        p.is_play = p.is_time = p.is_game_ending = p.is_game_win = true;
+        p.is_show_tips = false;
+        p.dif = 2;
+        p.level_num = 2;
+        p.reel_name = "reel \"x\"\n";
+        p.feat_cx = 1536.5f;
+        p.cur_page_levels = 4;
+        map_debug_events_cur = 9;
+        for (int i = 0; i < kResBuildings; ++i) {
+            p.res_cur[i] = -3 + i;
+            p.res_show[i] = i * 10;
+            p.res_build[i] = i;
+            for (int k = 0; k < kResStages; ++k) p.res_need[i][k] = i * 100 + k;
+        }
+        for (int i = 0; i < kFeatObjects; ++i) p.feat_objects[i] = i % 3;
+        for (int i = 0; i < kFeatAnims; ++i) p.feat_anim[i] = i;
+        for (int i = 0; i < kTips; ++i) p.is_tip[i] = i % 2;
+        for (int i = 0; i < kHelpTopics; ++i) p.is_gamehelp[i] = i % 3 == 0;
+        for (int i = 0; i < 8; ++i) p.name_mode[i] = i;
+        for (int i = 0; i < 6; ++i) p.bonus_fix[i] = -i;
+        p.shell[0] = 10;
+        p.shell[1] = 11;
+        main_levels[1].status = 2;
+        main_levels[2].medal = 5;
+        extra_levels[1][8].status = 3;
+        gx_levels[35].medal = 4;
+        p.gx_art[6] = 1;
+        p.gx_heroes[3] = 1;
+        p.gx_animals[7] = 1;
+        p.last_played_level = 2;
+        for (int i = 0; i < kStatChannels; ++i) p.award_stat[i] = i * 1000;
+        for (int i = 0; i < kAwards; ++i) p.award_ach[i] = p.award_new[i] = i % 2;
+        for (int i = 0; i < kPuzzleLevels; ++i) p.award_s_puzzle_level[i] = 1;
+    }
+    std::string Saved() const { return File("profile_3.lua"); }
+    // The saved text with one line replaced (or removed when `line` is empty).
+    void PutEdited(const std::string& key, const std::string& line) {
+        const std::regex re("(^|\n)" + key + " = [^\n]*\n");
+        Put("profile_3.lua", std::regex_replace(Saved(), re, "$1" + line));
+    }
+};
+
+TEST_F(ProfileFileTest, ASavedProfileReloadsEqualAndSavesToTheSameBytes) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "every key set" : "a new game");
+        ResetProfileState();
+        if (full) FillEveryKey();
+        SaveProfile();
+        const std::string first = Saved();
+        ResetProfileState();
+        main_levels[1].status = 0;
+        ASSERT_TRUE(LoadProfile());
+        if (full) {
+            EXPECT_EQ(PlayerProfile.reel_name, "reel \"x\"\n");
+            EXPECT_EQ(PlayerProfile.feat_cx, 1536.5f);
+            EXPECT_EQ(main_levels[1].status, 2);
+            EXPECT_EQ(map_debug_events_cur, 9);
+            EXPECT_EQ(PlayerProfile.res_cur[0], -3);
+        }
+        SaveProfile();
+        EXPECT_EQ(Saved(), first);
+    }
+}
+
+TEST_F(ProfileFileTest, TheTextHasTheFilesLineForms) {
+    FillEveryKey();
+    const std::string text = ProfileText();
+    EXPECT_EQ(text.substr(0, 34), "uin = 42;\nis_play = 1;\ndif = 2;\nis");
+    EXPECT_NE(text.find("\nfeat_cx = 1536.5;\n"), std::string::npos);
+    EXPECT_NE(text.find("\nres_cur = { -3,-2,-1,0,1 };\n"), std::string::npos);
+    EXPECT_NE(text.find("\nres_need = { \n { 0,1,2,3,4,5,6 },\n { 100,"), std::string::npos);
+    EXPECT_NE(text.find(" },\n};\nres_build = { 0,1,2,3,4 };\n"), std::string::npos);
+    EXPECT_NE(text.find("\nis_tip = { false,true,false,"), std::string::npos);
+    EXPECT_NE(text.find("\nshell = { 10,11 };\n"), std::string::npos);
+    EXPECT_NE(text.find("\nlevels_status = { 1,2,0 };\n"), std::string::npos);
+    EXPECT_NE(text.find("\noptions_sound_volume = 50;\noptions_music_volume = 50;\noptions_is_cursor_system = 1;\n"),
+              std::string::npos);
+    const std::string last = "award_s_puzzle_level = { 1,1,1,1,1,1,1,1,1 };\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+
+    shell_count = 0;
+    EXPECT_NE(ProfileText().find("\nshell = { };\n"), std::string::npos);
+}
+
+TEST_F(ProfileFileTest, OptionalKeysDefaultAndRequiredOnesFailTheLoad) {
+    FillEveryKey();
+    SaveProfile();
+    const std::string saved = Saved();
+    struct Case {
+        const char* key;
+        const char* line;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"cur_page_levels", "", true},
+        {"a0_debug_events_cur", "", true},
+        {"levels_timer", "", false},
+        {"uin", "", false},
+        {"res_cur", "res_cur = { 1,2,3,4 };\n", false},
+        {"res_cur", "res_cur = 5;\n", false},
+        {"is_tip", "is_tip = 7;\n", false},
+        {"extra_levels_g1_status", "extra_levels_g1_status = { 1,1,1 };\n", false},
+        // A file from a game with fewer levels or shells loads; the rest keep their values.
+        {"levels_status", "levels_status = { 2,2 };\n", true},
+        {"shell", "shell = { 10 };\n", true},
+        {"shell", "shell = { 10,11,12,13 };\n", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.key) + " -> " + k.line);
+        Put("profile_3.lua", saved);
+        PutEdited(k.key, k.line);
+        ResetProfileState();
+        EXPECT_EQ(LoadProfile(), k.loads);
+    }
+    Put("profile_3.lua", saved);
+    PutEdited("cur_page_levels", "");
+    ResetProfileState();
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(PlayerProfile.cur_page_levels, 0);
+
+    Put("profile_3.lua", saved);
+    PutEdited("levels_status", "levels_status = { 2,2 };\n");
+    ResetProfileState();
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(main_levels[1].status, 2);
+    EXPECT_EQ(main_levels[2].status, 0);  // the new-game value
+}
+
+TEST_F(ProfileFileTest, ConversionsOfTheRead) {
+    FillEveryKey();
+    SaveProfile();
+    PutEdited("feat_objects", "feat_objects = { -3,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1 };\n");
+    PutEdited("is_game_ending", "is_game_ending = 0;\n");
+    std::string tips = "is_tip = { 1";
+    for (int i = 1; i < kTips; ++i) tips += ",0";
+    PutEdited("is_tip", tips + " };\n");
+    PutEdited("options_sound_volume", "options_sound_volume = 3;\n");
+    ResetProfileState();
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(PlayerProfile.feat_objects[0], 0);
+    EXPECT_EQ(PlayerProfile.res_cur[0], -3);
+    EXPECT_FALSE(PlayerProfile.is_game_ending);
+    EXPECT_TRUE(PlayerProfile.is_tip[0]);
+    EXPECT_FALSE(PlayerProfile.is_tip[1]);
+    EXPECT_EQ(GameOptions.sound_volume, 50);  // the options' own file restores them
+}
+
+TEST_F(ProfileFileTest, NoActivePlayerReadsAndWritesNothing) {
+    ProfileList.active_num = -1;
+    SaveProfile();
+    EXPECT_FALSE(Has("profile_3.lua"));
+    EXPECT_TRUE(LoadProfile());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "game/app/screen_transition.h"
+#include "game/save/profile_file.h"
+#include "game/save/profile_list.h"
+#include "game/save/profile_reset.h"
+#include "game/services/dialog_shadow.h"
+#include "game/services/window_registry.h"
+#include "tests/support/save_fixture.h"
+
+namespace {
+
+class ProfileResetTest : public ztest::SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        ClearProfileList();
+    }
+    // A live player at an entry with its file number; its saved profile has the given level_num.
+    void Player(int entry, const std::string& name, int file, int level_num) {
+        ProfileList.is_live[entry] = true;
+        ProfileList.name[entry] = name;
+        ProfileList.slot[entry] = file;
+        const int active = ProfileList.active_num;
+        ProfileList.active_num = entry;
+        ResetProfileState();
+        PlayerProfile.level_num = level_num;
+        SaveProfile();
+        ProfileList.active_num = active;
+    }
+};
+
+TEST_F(ProfileResetTest, ANewGameHasTheStartValues) {
+    PlayerProfile.uin = 77;
+    PlayerProfile.level_num = 5;
+    PlayerProfile.award_ach[3] = 1;
+    main_levels[2].status = 2;
+    DialogShadowFlag = true;
+    ResetProfileState();
+    const PlayerProfileState& p = PlayerProfile;
+    EXPECT_EQ(p.uin, 77);
+    EXPECT_EQ(p.level_num, 0);
+    EXPECT_EQ(p.award_ach[3], 0);
+    EXPECT_FALSE(DialogShadowFlag);
+    EXPECT_EQ(main_levels[0].status, 1);
+    EXPECT_EQ(main_levels[2].status, 0);
+    EXPECT_EQ(p.cur_page_levels, 2);
+    EXPECT_EQ(p.res_need[1][6], 14);
+    EXPECT_EQ(p.feat_cx, 1536.5f);
+    const int objects_on[] = {0, 2, 3};
+    int on = 0;
+    for (int i = 0; i < kFeatObjects; ++i) on += p.feat_objects[i];
+    EXPECT_EQ(on, 3);
+    for (int i : objects_on) EXPECT_EQ(p.feat_objects[i], 1);
+    EXPECT_EQ(p.feat_anim[0] + p.feat_anim[1], 2);
+    EXPECT_TRUE(p.is_tip[74]);
+    EXPECT_TRUE(p.is_show_tips);
+    EXPECT_TRUE(p.is_gamehelp[0]);   // "mode_common" and the unknown name
+    EXPECT_TRUE(p.is_gamehelp[12]);  // "el_bomb"
+    EXPECT_FALSE(p.is_gamehelp[1]);
+    EXPECT_EQ(p.gx_art[0] + p.gx_heroes[0], 2);
+}
+
+TEST_F(ProfileResetTest, MissingGameDataGivesZerosInsteadOfEndingTheProgram) {
+    SetGameData("levels_levels = {}");
+    ResetProfileState();
+    EXPECT_EQ(PlayerProfile.res_need[0][0], 0);
+    EXPECT_EQ(PlayerProfile.feat_cx, 0.0f);
+    EXPECT_FALSE(PlayerProfile.is_gamehelp[0]);
+}
+
+TEST_F(ProfileResetTest, TheFirstStartMakesATemporaryPlayer) {
+    StartProfiles();
+    ActivateProfile();
+    EXPECT_TRUE(ProfileList.is_live[0]);
+    EXPECT_EQ(ProfileList.name[0], kPlaceholderName);
+    EXPECT_EQ(ProfileList.active_num, 0);
+    EXPECT_EQ(PlayerProfile.uin, 1);
+    EXPECT_EQ(ProfileList.next_uin, 2);
+    EXPECT_TRUE(Has("profile_0.lua"));
+
+    ClearProfileList();
+    ProfileList.next_uin = 9999;
+    ActivateProfile();
+    EXPECT_EQ(PlayerProfile.uin, 9999);
+    EXPECT_EQ(ProfileList.next_uin, 0);
+}
+
+TEST_F(ProfileResetTest, AnAutomaticPlayerMadeUnderThePlayerListStartsTheIntro) {
+    WindowRegistry::Init();
+    ASSERT_TRUE(InitTransition());
+    ActivateProfile();  // the list window is closed: no transition
+    EXPECT_FALSE(IsTransitionActive());
+    ClearProfileList();
+    WindowRegistry::Open(9);
+    ActivateProfile();
+    EXPECT_TRUE(IsTransitionActive());
+    EXPECT_EQ(TransitionTarget(), ToIntro);
+    InitTransition();
+    WindowRegistry::Exit();
+}
+
+TEST_F(ProfileResetTest, ABrokenProfileIsSetAsideAndThePlayerKept) {
+    Player(0, "Ann", 0, 1);
+    Player(1, "Bo", 1, 2);
+    Player(2, "Cy", 2, 2);
+    ProfileList.active_num = 1;
+    const char* const broken[] = {"uin = 5 level_num = ", "", "uin = 1 while true do end", "os.execute('true')",
+                                  "\x1bLuaQ", "uin = 3"};
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(dir.Path() / "profile_1.lua.bak");
+        Put("profile_1.lua", text);
+        ActivateProfile();
+        EXPECT_EQ(ProfileList.active_num, 1);
+        EXPECT_EQ(ProfileList.name[1], "Bo");
+        EXPECT_EQ(File("profile_1.lua.bad"), text);
+        EXPECT_EQ(PlayerProfile.level_num, 0);  // a new game, saved under the same entry
+        EXPECT_TRUE(Has("profile_1.lua"));
+        EXPECT_TRUE(Has("profile_2.lua"));
+    }
+}
+
+TEST_F(ProfileResetTest, ABrokenProfileIsRecoveredFromItsBackup) {
+    Player(0, "Ann", 0, 1);
+    ProfileList.active_num = 0;
+    ResetProfileState();
+    PlayerProfile.level_num = 2;
+    SaveProfile();  // the level_num 1 save becomes the backup
+    Put("profile_0.lua", "uin = ");  // the last save was cut short
+    ActivateProfile();
+    EXPECT_EQ(PlayerProfile.level_num, 1);
+    EXPECT_EQ(ProfileList.name[0], "Ann");
+    EXPECT_EQ(File("profile_0.lua.bad"), "uin = ");
+}
+
+TEST_F(ProfileResetTest, AWriterKilledBeforeItsRenameLeavesTheOldSave) {
+    Player(0, "Ann", 0, 2);
+    ProfileList.active_num = 0;
+    // What a writer killed between writing and renaming leaves: the temporary file only.
+    Put("profile_0.lua.tmp.AbC123", "uin = 1 level_num = ");
+    ResetProfileState();
+    ActivateProfile();
+    EXPECT_EQ(PlayerProfile.level_num, 2);
+}
+
+TEST_F(ProfileResetTest, ActivationPurgesTemporaryPlayersFirst) {
+    Player(0, kPlaceholderName, 0, 1);
+    Player(1, "Real", 1, 2);
+    ProfileList.active_num = 0;
+    ActivateProfile();
+    EXPECT_FALSE(Has("profile_0.lua"));
+    EXPECT_EQ(ProfileList.name[0], "Real");
+    EXPECT_EQ(ProfileList.active_num, 0);
+    EXPECT_EQ(PlayerProfile.level_num, 2);
+}
+
+}  // namespace
