@@ -44,8 +44,8 @@ bool Texture::Create() {
     }
     const HTEXTURE tex = hge->Texture_LoadFromMemory(memory.Data(), memory.GetSize());
     if (tex == 0) {
-        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: not an image the driver takes") %
-                                     ToNarrow(file_));
+        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) %
+                                     hge->System_GetErrorMessage());
         return false;
     }
     texture_ = tex;

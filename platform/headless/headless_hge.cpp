@@ -225,7 +225,10 @@ HTEXTURE HeadlessHge::Texture_Create(int width, int height) {
 
 HTEXTURE HeadlessHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
     platform::DecodedImage image;
-    if (!platform::DecodeImage(data, size, image)) return 0;
+    if (!platform::DecodeImage(data, size, image)) {
+        error_ = image.error;
+        return 0;
+    }
     return textures_.Add(image.width, image.height, std::move(image.texels));
 }
 

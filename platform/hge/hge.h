@@ -60,7 +60,8 @@ public:
 
     // Textures hold 32-bit ARGB texels (0xAARRGGBB words in memory order).
     virtual HTEXTURE Texture_Create(int width, int height) = 0;
-    // Decodes an image file held in memory; the surface size is the image size. 0 on failure.
+    // Decodes an image file held in memory; the surface size is the image size. 0 on failure,
+    // with the reason in System_GetErrorMessage.
     virtual HTEXTURE Texture_LoadFromMemory(const void* data, std::size_t size) = 0;
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex) = 0;

@@ -548,8 +548,15 @@ HTEXTURE SdlHge::Texture_Create(int width, int height) {
 }
 
 HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
+    if (!initiated_) {
+        error_ = "Texture_LoadFromMemory: no renderer";
+        return 0;
+    }
     platform::DecodedImage image;
-    if (!initiated_ || !platform::DecodeImage(data, size, image, renderer_->MaxTextureSize())) return 0;
+    if (!platform::DecodeImage(data, size, image, renderer_->MaxTextureSize())) {
+        error_ = image.error;
+        return 0;
+    }
     return AddTexture(image.width, image.height, std::move(image.texels));
 }
 

@@ -5,15 +5,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+
+#include "platform/system/image_formats.h"
 
 namespace platform {
 
 namespace {
-
-std::uint32_t Be16(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0] << 8 | p[1]); }
-std::uint32_t Le16(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[1] << 8 | p[0]); }
-std::uint32_t Be32(const std::uint8_t* p) { return Be16(p) << 16 | Be16(p + 2); }
-std::uint32_t Le32(const std::uint8_t* p) { return Le16(p + 2) << 16 | Le16(p); }
 
 bool Fits(std::int64_t w, std::int64_t h, int& width, int& height) {
     if (w <= 0 || h <= 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
@@ -22,9 +20,11 @@ bool Fits(std::int64_t w, std::int64_t h, int& width, int& height) {
     return true;
 }
 
-// The frame header of a JPEG: walks the markers up to the first start-of-frame.
-bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height) {
+// The frame header of a JPEG: walks the markers up to the first start-of-frame. Without one,
+// cut tells whether the data ended before it.
+bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height, bool* cut = nullptr) {
     std::size_t at = 2;
+    if (cut) *cut = false;
     while (at + 4 <= size) {
         if (p[at] != 0xFF) return false;
         const std::uint8_t marker = p[at + 1];
@@ -40,10 +40,31 @@ bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height) 
         if (length < 2) return false;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (at + 9 > size) return false;
+            if (at + 9 > size) break;
             return Fits(Be16(p + at + 7), Be16(p + at + 5), width, height);
         }
         at += 2 + length;
+    }
+    if (cut) *cut = true;
+    return false;
+}
+
+// Whether a header that gave no size stopped before its size fields.
+bool HeaderCut(ImageFormat format, const std::uint8_t* p, std::size_t size) {
+    switch (format) {
+        case ImageFormat::Png: return size < 24;
+        case ImageFormat::Jpeg: {
+            int w = 0;
+            int h = 0;
+            bool cut = false;
+            JpegSize(p, size, w, h, &cut);
+            return cut;
+        }
+        case ImageFormat::Bmp: return size < 26;
+        case ImageFormat::Gif: return size < 10;
+        case ImageFormat::Qoi: return size < 14;
+        case ImageFormat::Tga:
+        case ImageFormat::Unknown: break;
     }
     return false;
 }
@@ -52,50 +73,54 @@ bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height) 
 
 bool ReadImageSize(const void* data, std::size_t size, int& width, int& height) {
     const auto* p = static_cast<const std::uint8_t*>(data);
-    if (p == nullptr) return false;
-    if (size >= 24 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(p + 12, "IHDR", 4) == 0)
-        return Fits(Be32(p + 16), Be32(p + 20), width, height);
-    if (size >= 4 && p[0] == 0xFF && p[1] == 0xD8) return JpegSize(p, size, width, height);
-    if (size >= 26 && p[0] == 'B' && p[1] == 'M') {
-        const std::uint32_t header = Le32(p + 14);
-        if (header == 12) return Fits(Le16(p + 18), Le16(p + 20), width, height);
-        const auto h = static_cast<std::int32_t>(Le32(p + 22));  // negative: rows top to bottom
-        return Fits(static_cast<std::int32_t>(Le32(p + 18)), h < 0 ? -static_cast<std::int64_t>(h) : h, width,
-                    height);
+    switch (ImageFormatOf(p, size)) {
+        case ImageFormat::Png:
+            return size >= 24 && std::memcmp(p + 12, "IHDR", 4) == 0 && Fits(Be32(p + 16), Be32(p + 20), width, height);
+        case ImageFormat::Jpeg: return JpegSize(p, size, width, height);
+        case ImageFormat::Bmp: {
+            if (size < 26) return false;
+            const std::uint32_t header = Le32(p + 14);
+            if (header == 12) return Fits(Le16(p + 18), Le16(p + 20), width, height);
+            const auto h = static_cast<std::int32_t>(Le32(p + 22));  // negative: rows top to bottom
+            return Fits(static_cast<std::int32_t>(Le32(p + 18)), h < 0 ? -static_cast<std::int64_t>(h) : h, width,
+                        height);
+        }
+        case ImageFormat::Gif: return size >= 10 && Fits(Le16(p + 6), Le16(p + 8), width, height);
+        case ImageFormat::Qoi: return size >= 14 && Fits(Be32(p + 4), Be32(p + 8), width, height);
+        case ImageFormat::Tga: return Fits(Le16(p + 12), Le16(p + 14), width, height);
+        case ImageFormat::Unknown: break;
     }
-    if (size >= 10 && (std::memcmp(p, "GIF87a", 6) == 0 || std::memcmp(p, "GIF89a", 6) == 0))
-        return Fits(Le16(p + 6), Le16(p + 8), width, height);
-    if (size >= 14 && std::memcmp(p, "qoif", 4) == 0) return Fits(Be32(p + 4), Be32(p + 8), width, height);
-    // TGA has no signature: its image type and colour-map fields must make sense.
-    if (size >= 18 && p[1] <= 1 && (p[2] == 1 || p[2] == 2 || p[2] == 3 || p[2] == 9 || p[2] == 10 || p[2] == 11) &&
-        (p[16] == 8 || p[16] == 15 || p[16] == 16 || p[16] == 24 || p[16] == 32))
-        return Fits(Le16(p + 12), Le16(p + 14), width, height);
     return false;
 }
 
 bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side) {
-    if (data == nullptr || size == 0 || size > 0x7FFFFFFF) return false;
+    out.error.clear();
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    if (p == nullptr || size == 0) return RefuseImage(out, "truncated: no data");
+    if (size > 0x7FFFFFFF) return RefuseImage(out, "too large: " + std::to_string(size) + " bytes");
+    const ImageFormat format = ImageFormatOf(p, size);
+    if (format == ImageFormat::Unknown) return RefuseImage(out, "unsupported format");
     int width = 0;
     int height = 0;
-    if (!ReadImageSize(data, size, width, height) || width > max_side || height > max_side) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!rw) return false;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return false;
-    // ARGB8888 is the 0xAARRGGBB word in native order.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return false;
-    out.width = argb->w;
-    out.height = argb->h;
-    out.texels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&out.texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w)],
-                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    if (!ReadImageSize(data, size, width, height))
+        return RefuseImage(out, HeaderCut(format, p, size) ? "truncated" : "decoder error: the header gives no image size");
+    if (width > max_side || height > max_side)
+        return RefuseImage(out, "too large: " + std::to_string(width) + " x " + std::to_string(height) +
+                                    ", more than " + std::to_string(max_side) + " a side");
+    bool decoded = false;
+    switch (format) {
+        case ImageFormat::Png: decoded = DecodePng(p, size, out); break;
+        case ImageFormat::Jpeg: decoded = DecodeJpeg(p, size, out); break;
+        case ImageFormat::Bmp: decoded = DecodeBmp(p, size, out); break;
+        case ImageFormat::Gif: decoded = DecodeGif(p, size, out, max_side); break;
+        case ImageFormat::Qoi: decoded = DecodeQoi(p, size, out); break;
+        case ImageFormat::Tga: decoded = DecodeTga(p, size, out); break;
+        case ImageFormat::Unknown: break;
+    }
+    if (!decoded) return false;
+    // The size checked above is the size decoded.
+    if (out.width != width || out.height != height)
+        return RefuseImage(out, "decoder error: the image is not the size its header gives");
     return true;
 }
 

@@ -1,9 +1,14 @@
-// Decodes an image file held in memory (PNG, JPEG, BMP, GIF, TGA, QOI: the formats of SDL2_image
-// whose size can be read from the header before decoding) into 32-bit ARGB texels.
+// Decodes an image file held in memory (PNG, JPEG, BMP, GIF, TGA, QOI: the formats whose size can
+// be read from the header before decoding) into 32-bit ARGB texels.
+//
+// PNG, JPEG and GIF go through their own libraries' readers (libpng, libjpeg, giflib), which see
+// a file that ends early and let us stop there; TGA and QOI through small readers of our own; BMP
+// through SDL2_image. A file that ends before its image does is refused, never padded out.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -12,6 +17,9 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> texels;  // 0xAARRGGBB, rows top to bottom
+    // Why the data was refused, beginning with "too large", "truncated", "unsupported format" or
+    // "decoder error"; empty after a decode that succeeded.
+    std::string error;
 };
 
 // The largest image side any backend takes when it knows no smaller one (a driver's maximum
@@ -19,11 +27,13 @@ struct DecodedImage {
 constexpr int kMaxImageSide = 16384;
 
 // Reads the width and height from the header of a PNG, JPEG, BMP, GIF, TGA or QOI image without
-// decoding it. False when the format is none of these or the header is cut short.
+// decoding it (for a GIF, its logical screen). False when the format is none of these or the
+// header is cut short.
 bool ReadImageSize(const void* data, std::size_t size, int& width, int& height);
 
-// False for an empty or undecodable buffer, and, before anything is decoded, for an image whose
-// header gives no size or a side larger than max_side: a small file can claim a huge image.
+// False, with the reason in out.error, for an empty, cut short or undecodable buffer, and, before
+// anything is decoded, for an image whose header gives no size or a side larger than max_side: a
+// small file can claim a huge image.
 bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side = kMaxImageSide);
 
 // Writes texels as a PNG file.

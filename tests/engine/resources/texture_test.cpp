@@ -145,19 +145,26 @@ TEST_F(TextureTest, FilesThatCannotBeLoadedStayUnloadedAndAreLoggedByName) {
     const std::string pipe = folder + "/pipe.png";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string sparse = dir_.Write("sparse.png", huge);
+    const std::string whole = dir_.Read(std::filesystem::relative(Png("cut.png", 4, 4, Pattern(4, 4)), dir_.Path()).string());
+    const std::string cut = dir_.Write("cut.png", whole.substr(0, whole.size() - 20));
     std::filesystem::resize_file(sparse, z_engine::kMaxWholeFileBytes + 1ull);
     RunLua("TEXTURES = { missing = { file = '" + folder + "/none.png', group = 'g' },"
            " empty = { file = '" + empty + "', group = 'g' }, junk = { file = '" + junk + "', group = 'g' },"
            " huge = { file = '" + huge_path + "', group = 'g' }, pipe = { file = '" + pipe + "', group = 'g' },"
-           " sparse = { file = '" + sparse + "', group = 'g' } }");
+           " sparse = { file = '" + sparse + "', group = 'g' }, cut = { file = '" + cut + "', group = 'g' } }");
     z_engine::InitTextures();
     RM::LoadGroup("g");
-    for (const char* name : {"missing", "empty", "junk", "huge", "pipe", "sparse"}) {
+    for (const char* name : {"missing", "empty", "junk", "huge", "pipe", "sparse", "cut"}) {
         EXPECT_FALSE(FindTexture(name)->IsLoaded()) << name;
         EXPECT_EQ(FindTexture(name)->GetHandle(), 0u) << name;
     }
     for (const std::string& file : {folder + "/none.png", empty, junk, huge_path, pipe, sparse})
         EXPECT_EQ(CountLog("| Error     | can't load texture [" + file + "]"), 1) << file << "\n" << LogText();
+    // The decoder's refusals say why.
+    EXPECT_EQ(CountLog("can't load texture [" + junk + "]: unsupported format"), 1) << LogText();
+    EXPECT_EQ(CountLog("can't load texture [" + cut + "]: truncated"), 1) << LogText();
+    EXPECT_EQ(CountLog("can't load texture [" + huge_path + "]: too large: 20000 x 20000, more than 16384 a side"), 1)
+        << LogText();
     EXPECT_EQ(Hge().LiveTextures(), 1);
 
     // Fixed on disk, the next load of the group picks it up.
