@@ -95,7 +95,9 @@ void LightningNode::BuildGeometry() {
         // Keep heading for the end point: a step that strays too far from the straight line is
         // turned back to within 30 degrees of it, give or take a little.
         hgeVector e = q - end_;
-        const float dev = AngleFromY(e) - reference;
+        // Brought into -pi..pi: for a bolt pointing down the reference lies at +-pi, and a plain
+        // difference would come out near 2 pi and throw the step sideways.
+        const float dev = std::remainder(AngleFromY(e) - reference, 2 * kPi);
         const float u = EngineRandom::NextFloat(-kPi / 32, kPi / 32);
         if (dev > max_turn)
             e.Rotate(dev - max_turn + u);

@@ -2,7 +2,10 @@
 // waves, and the quads it draws at its two screen points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,39 @@ TEST_F(LightningNodeTest, AJaggedPathIsUnbrokenEndsAtTheEndPointAndIsCapped) {
     bolt->SetPoints(0, 0, 1e6f, 0);
     EXPECT_EQ(bolt->GetQuads().size(), 1002u);
     EXPECT_EQ(bolt->GetQuads().back().C, hgeVector(1e6f, 0));
+}
+
+// Every joint of a 300 px bolt, in each of the eight compass directions and for a few seeds,
+// stays within a fifth of its length of the straight line between its points, and a seed strays
+// as far in every direction (the path is the same, turned). A bolt pointing down (start - end
+// straight up, its angle from the y axis at +-pi) once strayed 120-160 px: its heading error was
+// a plain difference of two angles and came out near 2 pi.
+TEST_F(LightningNodeTest, EveryDirectionKeepsItsBoltNearTheStraightLine) {
+    constexpr float kLength = 300;
+    constexpr float kMaxStray = kLength / 5;
+    const std::uint32_t seeds[] = {1, 7, 99, 4242, 31337};
+    const auto bolt = Get("jagged");
+    const hgeVector start(400, 400);
+    std::vector<float> first_direction;
+    for (int direction = 0; direction < 8; ++direction) {
+        const float angle = static_cast<float>(direction) * z_engine::kPi / 4;  // 2: straight down the screen
+        const hgeVector along(std::cos(angle), std::sin(angle));
+        const hgeVector end = start + along * kLength;
+        for (std::size_t k = 0; k < std::size(seeds); ++k) {
+            SCOPED_TRACE("direction " + std::to_string(direction) + ", seed " + std::to_string(seeds[k]));
+            EngineRandom::Seed(seeds[k]);
+            bolt->SetPoints(start.x, start.y, end.x, end.y);
+            float stray = 0;
+            for (const LightningQuad& q : bolt->GetQuads()) {
+                const hgeVector joint = (q.C + q.D) * 0.5f - start;
+                stray = std::max(stray, std::abs(joint.x * along.y - joint.y * along.x));
+            }
+            EXPECT_LE(stray, kMaxStray);
+            if (direction == 0) first_direction.push_back(stray);
+            else EXPECT_NEAR(stray, first_direction[k], 0.5f);
+            ExpectPoint(bolt->GetQuads().back().C, end.x, end.y);
+        }
+    }
 }
 
 TEST_F(LightningNodeTest, QuadsFadeInOneAfterAnotherStayAndFadeOut) {
