@@ -49,6 +49,9 @@ bool IsMusicGroup(int group) { return group == 1 || group == 2; }
 bool ValidGroup(int group) { return group >= 0 && group < kGroups; }
 float Unit(int percent) { return static_cast<float>(percent) / 100.0f; }
 
+// What plays a sound: a module is its own channel, a sample plays on the channel of its last play.
+platform::SoundHandle Playback(const SoundRecord& record) { return record.group == 2 ? record.music : record.channel; }
+
 void LogLoadFailure(const char* call, const std::string& name) {
     Z_LOGF(EngineLog::Error, boost::format("%1% failed, BASS errorcode is %2%. Sound [%3%] has not been loaded") %
                                  call % S().device->ErrorCode() % name);
@@ -279,7 +282,7 @@ bool IsPlaying(const std::string& name) {
         return false;
     }
     if (!S().group_on[r->group]) return false;
-    return S().device->ChannelIsPlaying(r->group == 2 ? r->music : r->channel);
+    return S().device->ChannelIsPlaying(Playback(*r));
 }
 
 void PlayMusic(const std::string& name, int fade_out, int fade_in) {
@@ -305,7 +308,7 @@ void Stop(const std::string& name, int fade) {
     if (fade < 0) fade = DefaultFadeOutMs;
     if (fade > 0) {
         CancelSlides(*r);
-        device.ChannelSlideAttribute(r->group == 2 ? r->music : r->channel, SoundAttribute::Volume, 0, fade);
+        device.ChannelSlideAttribute(Playback(*r), SoundAttribute::Volume, 0, fade);
     } else if (r->group == 2) {
         device.ChannelStop(r->music);
     } else {
@@ -322,7 +325,7 @@ void StopMusic(int fade_out) {
 void SlideVolume(const std::string& name, int percent, int ms) {
     SoundRecord* r = Find(name, true);
     if (!r) return;
-    S().device->ChannelSlideAttribute(r->channel, SoundAttribute::Volume, Unit(ScaleVolume(percent, r)), ms);
+    S().device->ChannelSlideAttribute(Playback(*r), SoundAttribute::Volume, Unit(ScaleVolume(percent, r)), ms);
 }
 
 void SlideVolumeTemporarily(const std::string& name, int percent, int slide_ms, int hold_ms) {
@@ -330,7 +333,7 @@ void SlideVolumeTemporarily(const std::string& name, int percent, int slide_ms, 
     if (!r) return;
     SoundState& s = S();
     VolumeSlide slide;
-    slide.channel = r->channel;
+    slide.channel = Playback(*r);
     slide.return_volume = ScaleVolume(s.volume[r->group], r);
     slide.target_volume = ScaleVolume(percent, r);
     slide.slide_ms = slide_ms;
@@ -342,7 +345,7 @@ void SlideVolumeTemporarily(const std::string& name, int percent, int slide_ms, 
 void CancelSlides(const SoundRecord& record) {
     auto& slides = S().slides;
     slides.erase(std::remove_if(slides.begin(), slides.end(),
-                                [&](const VolumeSlide& v) { return v.channel == record.channel; }),
+                                [&](const VolumeSlide& v) { return v.channel == Playback(record); }),
                  slides.end());
 }
 

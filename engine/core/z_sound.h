@@ -29,7 +29,7 @@ struct SoundRecord {
 };
 
 struct VolumeSlide {
-    platform::SoundHandle channel = 0;
+    platform::SoundHandle channel = 0;  // a sample's channel or a module
     int return_volume = 0;  // percent
     int target_volume = 0;  // percent
     int slide_ms = 0;
@@ -75,16 +75,18 @@ void PlayMusic(const std::string& name, int fade_out_ms, int fade_in_ms);
 // A negative fade is DefaultFadeOutMs; 0 stops at once. A faded sound runs on silent.
 void Stop(const std::string& name, int fade_out_ms);
 void StopMusic(int fade_out_ms);
-// Slides the channel of the sample's last play to the sound's volume at percent.
+// Slides the channel of the sample's last play, or the module, to the sound's volume at percent.
 void SlideVolume(const std::string& name, int percent, int ms);
 // Slides to percent over slide_ms, holds, and from slide_ms + hold_ms on slides back to the
-// sound's normal volume over slide_ms (the way back is started by Update).
+// sound's normal volume over slide_ms (the way back is started by Update). A sample's last play or
+// a module alike: the game ducks its music this way.
 void SlideVolumeTemporarily(const std::string& name, int percent, int slide_ms, int hold_ms);
 void CancelSlides(const SoundRecord& record);
 void CancelSlides(const std::string& name);
 // Once per frame: starts the slides back that are due.
 void Update();
 
+// The whole output halts; what is played meanwhile is heard from the resume on.
 void PauseAll();
 void ResumeAll();
 void EnableGroup(int group);

@@ -98,6 +98,7 @@ struct Slot {
     SoundHandle handle = 0;
     SoundHandle sample = 0;
     bool reserved = false;  // handed out, not yet played
+    bool deferred = false;  // played while the output was paused: starts with the resume
     std::uint64_t started = 0;
     float frequency = 0;
     Gain gain;  // shared with the audio thread
@@ -168,8 +169,16 @@ public:
     bool Start() override {
         if (!open_) return Fail(kSoundErrorInit);
         Mix_Resume(-1);
-        std::lock_guard<std::mutex> lock(mutex_);
-        paused_ = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            paused_ = false;
+        }
+        for (int i = 0; i < allocated_; ++i) {
+            Slot& slot = slots_[i];
+            if (!slot.deferred) continue;
+            slot.deferred = false;
+            StartSlot(slot);
+        }
         return Ok();
     }
 
@@ -201,7 +210,7 @@ public:
         music_.clear();
         for (Slot& slot : slots_) {
             slot.handle = slot.sample = 0;
-            slot.reserved = false;
+            slot.reserved = slot.deferred = false;
         }
         Mix_CloseAudio();
         Mix_Quit();
@@ -253,7 +262,7 @@ public:
         Slot* oldest = nullptr;
         for (int i = 0; i < allocated_; ++i) {
             Slot& slot = slots_[i];
-            if (slot.sample != sample || !(slot.reserved || Mix_Playing(i))) continue;
+            if (slot.sample != sample || !InUse(slot)) continue;
             ++in_use;
             if (!oldest || slot.started < oldest->started) oldest = &slot;
         }
@@ -268,6 +277,7 @@ public:
         slot->handle = kChannelTag | ((++next_channel_ & 0x3FFFFFu) << 8) | static_cast<SoundHandle>(slot->index);
         slot->sample = sample;
         slot->reserved = true;
+        slot->deferred = false;
         slot->started = std::numeric_limits<std::uint64_t>::max();
         slot->frequency = static_cast<float>(frequency_);
         {
@@ -283,7 +293,7 @@ public:
         for (int i = 0; i < allocated_; ++i) {
             if (slots_[i].sample != sample) continue;
             Mix_HaltChannel(i);
-            slots_[i].reserved = false;
+            slots_[i].reserved = slots_[i].deferred = false;
         }
         return Ok();
     }
@@ -326,16 +336,12 @@ public:
         }
         Slot* slot = FindChannel(channel);
         if (!slot) return Fail(kSoundErrorHandle);
-        const bool playing = !slot->reserved && Mix_Playing(slot->index);
-        if (playing && !restart) return Ok();
-        Sample& s = samples_[slot->sample];
-        Mix_Chunk* chunk = ChunkAt(s, slot->frequency);
-        if (!chunk) return Fail(kSoundErrorFormat);
+        if (IsPlaying(*slot) && !restart) return Ok();
+        if (!ChunkAt(samples_[slot->sample], slot->frequency)) return Fail(kSoundErrorFormat);
+        // While the output is paused the channel waits for the resume, as a paused one does.
         Mix_HaltChannel(slot->index);
-        Mix_UnregisterAllEffects(slot->index);
-        Mix_Volume(slot->index, MIX_MAX_VOLUME);
-        Mix_RegisterEffect(slot->index, &MixerSoundDevice::ApplyChannelGain, nullptr, slot);
-        if (Mix_PlayChannel(slot->index, chunk, s.loop ? -1 : 0) < 0) return Fail(kSoundErrorStart);
+        slot->deferred = paused_;
+        if (!paused_ && !StartSlot(*slot)) return Fail(kSoundErrorStart);
         slot->reserved = false;
         slot->started = ++next_play_;
         return Ok();
@@ -350,7 +356,7 @@ public:
         Slot* slot = FindChannel(channel);
         if (!slot) return Fail(kSoundErrorHandle);
         Mix_HaltChannel(slot->index);
-        slot->reserved = false;
+        slot->reserved = slot->deferred = false;
         return Ok();
     }
 
@@ -359,8 +365,8 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             return m->playing;
         }
-        Slot* slot = FindChannel(channel);
-        return slot && !slot->reserved && Mix_Playing(slot->index);
+        const Slot* slot = FindChannel(channel);
+        return slot && IsPlaying(*slot);
     }
 
     bool ChannelSetAttribute(SoundHandle channel, SoundAttribute attribute, float value) override {
@@ -458,11 +464,26 @@ private:
         return true;
     }
 
+    // Played and not ended (a channel waiting for the resume counts).
+    static bool IsPlaying(const Slot& slot) { return !slot.reserved && (slot.deferred || Mix_Playing(slot.index)); }
+    static bool InUse(const Slot& slot) { return slot.reserved || IsPlaying(slot); }
+
+    // Plays the slot's sample from its beginning with the slot's gain.
+    bool StartSlot(Slot& slot) {
+        Sample& s = samples_[slot.sample];
+        Mix_Chunk* chunk = ChunkAt(s, slot.frequency);
+        if (!chunk) return false;
+        Mix_UnregisterAllEffects(slot.index);
+        Mix_Volume(slot.index, MIX_MAX_VOLUME);
+        Mix_RegisterEffect(slot.index, &MixerSoundDevice::ApplyChannelGain, nullptr, &slot);
+        return Mix_PlayChannel(slot.index, chunk, s.loop ? -1 : 0) >= 0;
+    }
+
     // A channel that is neither playing nor handed out; more channels when all are busy.
     Slot* FreeSlot() {
         for (;;) {
             for (int i = 0; i < allocated_; ++i)
-                if (!slots_[i].reserved && !Mix_Playing(i)) return &slots_[i];
+                if (!InUse(slots_[i])) return &slots_[i];
             if (allocated_ >= kMaxChannels) return nullptr;
             allocated_ = Mix_AllocateChannels(std::min(kMaxChannels, allocated_ * 2));
         }

@@ -333,6 +333,49 @@ TEST_F(SoundTest, TemporarySlidesHoldAndComeBackFromUpdateUnlessTheSoundIsFadedO
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"slide vol 0.4 250"}));
 }
 
+TEST_F(SoundTest, ModulesSlideAndDuckThroughTheirOwnVolumeAsSampleChannelsDo) {
+    ASSERT_TRUE(SM::Init());
+    struct Case {
+        const char* sound;
+        float normal;  // music 50 x the sound's own volume
+        float ducked;  // 20 x the sound's own volume
+    };
+    const Case cases[] = {{"song_a", 0.4f, 0.16f}, {"tune", 0.3f, 0.12f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        SM::Play(c.sound, 0);
+        const z_engine::SoundRecord* r = SM::Find(c.sound, false);
+        const SoundHandle playback = r->group == 2 ? r->music : r->channel;
+        SM::SlideVolumeTemporarily(c.sound, 20, 500, 1000);
+        EXPECT_FLOAT_EQ(Volume(playback), c.ducked);
+        for (int i = 0; i < 14; ++i) FrameMs(100);
+        EXPECT_FLOAT_EQ(Volume(playback), c.ducked);
+        FrameMs(100);
+        EXPECT_FLOAT_EQ(Volume(playback), c.normal);
+        SM::SlideVolume(c.sound, 10, 250);
+        EXPECT_FLOAT_EQ(Volume(playback), c.normal / 5);
+
+        // A fade-out drops the way back, so the faded sound stays down.
+        SM::SlideVolumeTemporarily(c.sound, 20, 100, 100);
+        SM::Stop(c.sound, 300);
+        for (int i = 0; i < 5; ++i) FrameMs(100);
+        EXPECT_FLOAT_EQ(Volume(playback), 0.0f);
+    }
+}
+
+TEST_F(SoundTest, SoundsPlayedWhilePausedArePlayingForTheManager) {
+    ASSERT_TRUE(SM::Init());
+    SM::PauseAll();
+    SM::Play("fx", -1);
+    SM::PlayMusic("tune", 0, 0);
+    for (const char* name : {"fx", "tune"}) {
+        EXPECT_TRUE(SM::Find(name, false)->playing) << name;
+        EXPECT_TRUE(SM::IsPlaying(name)) << name;
+    }
+    SM::ResumeAll();
+    EXPECT_TRUE(SM::IsPlaying("tune"));
+}
+
 TEST_F(SoundTest, PlayExUsesItsOwnVolumePanAndFrequencyWithoutTheGroupVolume) {
     ASSERT_TRUE(SM::Init());
     SM::Load("fx");
@@ -483,6 +526,59 @@ TEST_F(SoundOutputTest, DuckedMusicHoldsItsLowLevelUntilUpdateBringsItBack) {
     FrameMs(100);  // slide + hold reached: back over 100 ms
     out.WaitMs(200);
     EXPECT_NEAR(out.Next(30).left, kLevel * 0.5, kLevel * 0.01);
+}
+
+// The game ducks its music (a module) to a third of the music volume and brings it back.
+TEST_F(SoundOutputTest, AModuleDucksToItsTargetHoldsAndComesBackToItsGroupVolume) {
+    using ztest::DiskAudio;
+    SM::SetGroupVolume(1, 80);
+    SM::Play("tune", 0);
+    const auto full = Settled(100);
+    const double normal = full.left + full.right;  // at 80 %
+    ASSERT_GT(normal, 1000);
+    const auto level = [&](std::int64_t from, int ms) {
+        const auto l = out.Measure(from, DiskAudio::Ms(ms));
+        return l.left + l.right;
+    };
+
+    const std::int64_t mark = out.Frames();
+    SM::SlideVolumeTemporarily("tune", 26, 500, 1000);
+    const std::int64_t falling = out.Find(mark, DiskAudio::Ms(20000), [&](int l, int r) { return l + r < normal * 0.99; });
+    ASSERT_GE(falling, 0);
+    EXPECT_NEAR(level(falling + DiskAudio::Ms(245), 10), normal * 53 / 80, normal * 0.03);
+    const double held = level(falling + DiskAudio::Ms(520), 100);
+    EXPECT_NEAR(held, normal * 26 / 80, normal * 0.02);
+    for (int i = 0; i < 14; ++i) FrameMs(100);
+    EXPECT_NEAR(level(out.Frames(), 100), held, normal * 0.02);
+
+    const std::int64_t back = out.Frames();
+    FrameMs(100);  // 1500 ms: slide and hold are over
+    const std::int64_t rising = out.Find(back, DiskAudio::Ms(20000), [&](int l, int r) { return l + r > held * 1.03; });
+    ASSERT_GE(rising, 0);
+    EXPECT_NEAR(level(rising + DiskAudio::Ms(245), 10), normal * 53 / 80, normal * 0.03);
+    EXPECT_NEAR(level(rising + DiskAudio::Ms(520), 100), normal, normal * 0.01);
+}
+
+TEST_F(SoundOutputTest, SoundsPlayedWhilePausedAreSilentUntilTheResume) {
+    SM::Play("tune", 0);
+    const auto module = Settled(50);
+    ASSERT_GT(module.left + module.right, 1000);
+    SM::Stop("tune", 0);
+
+    SM::PauseAll();
+    SM::Play("loop_100", 0);
+    SM::PlayMusic("tune", 0, 0);
+    EXPECT_EQ(Settled(100).peak, 0);
+    EXPECT_TRUE(SM::IsPlaying("loop_100"));
+    EXPECT_TRUE(SM::IsPlaying("tune"));
+
+    SM::ResumeAll();
+    const auto both = Settled(50);
+    EXPECT_NEAR(both.left + both.right, 2 * kLevel + module.left + module.right, kLevel * 0.05);
+    SM::Stop("tune", 0);
+    const auto sample = Settled(50);
+    EXPECT_NEAR(sample.left, kLevel, kLevel * 0.01);
+    EXPECT_NEAR(sample.right, kLevel, kLevel * 0.01);
 }
 
 TEST_F(SoundOutputTest, PausingSilencesSamplesAndModulesUntilResumed) {
