@@ -47,7 +47,8 @@ public:
     virtual int GetDevice() = 0;
     // Starts or resumes the whole output.
     virtual bool Start() = 0;
-    // Halts the whole output; channels keep their place and go on after Start.
+    // Halts the whole output; channels keep their place and go on after Start, and a channel or
+    // module played meanwhile is heard from Start on.
     virtual bool Pause() = 0;
     // Closes the output and frees every sample and module.
     virtual void Free() = 0;
