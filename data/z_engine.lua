@@ -364,6 +364,8 @@ NODES.nt_covertext_right = cover_text("", 2)
 
 -- Playing field: art by tools/make_field_art; do not edit by hand.
 TEXTURES.s_field = { file = "field/field.png", group = "100" }
+TEXTURES.g_back_gold = { file = "field/back_gold.png", group = "100" }
+IMAGES.g_back_gold = { tex = "g_back_gold", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
 IMAGES.s_cell = { tex = "s_field", x = 0, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_tile_1 = { tex = "s_field", x = 96, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_tile_2 = { tex = "s_field", x = 192, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
@@ -465,6 +467,7 @@ NODES.s_border_5_3 = { type = 1, id = "s_border_5_3", image = "s_border_5_3", no
 NODES.s_border_6_1 = { type = 1, id = "s_border_6_1", image = "s_border_6_1", node_data = s_data() }
 NODES.s_border_6_2 = { type = 1, id = "s_border_6_2", image = "s_border_6_2", node_data = s_data() }
 NODES.s_border_6_3 = { type = 1, id = "s_border_6_3", image = "s_border_6_3", node_data = s_data() }
+NODES.g_back_gold = { type = 1, id = "g_back_gold", image = "g_back_gold", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 local function s_curve(...) return { data = { ... } } end
 local function s_fx(lifetime, curves)
   curves.stopflags = lifetime > 0 and 1 or 0

@@ -9,6 +9,9 @@ block of data/z_engine.lua (its texture, images, nodes and effects):
   s_edge_D_V             the board's outline on side D (1..6) of a cell, in three variants V
   s_border_D_V           a bar on side D of a cell that chains cannot cross, in three skins V
 
+and the plain backdrop a level stands on until the scenery's animated backgrounds come,
+data/field/back_gold.png ("g_back_gold", 1366 x 768: the 1024-wide design and both margins).
+
 Directions follow the board's: 1 up, 2 down, 3 up-left, 4 up-right, 5 down-left, 6 down-right.
 Every piece is drawn at three times its size and reduced, in premultiplied alpha (no dark fringe
 on blended edges), under one light from the top left: a soft gradient, a thin darker rim, a small
@@ -17,10 +20,11 @@ highlight and a faint shadow below right. Deterministic: the same files every ru
 import math
 import os
 import random
-import re
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
+
+from data_block import replace_block
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SS = 3  # supersampling
@@ -138,8 +142,10 @@ def lit_gradient(w, h, cx, cy, light, base, dark, reach):
 
 def symbol_points(kind):
     n = 96
-    if kind == "circle":
-        return [(0.78 * math.cos(2 * math.pi * i / n), 0.78 * math.sin(2 * math.pi * i / n)) for i in range(n)]
+    if kind == "circle":  # a ring: the outer circle, then the inner one back
+        outer = [(0.8 * math.cos(2 * math.pi * i / n), 0.8 * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
+        inner = [(0.42 * math.cos(-2 * math.pi * i / n), 0.42 * math.sin(-2 * math.pi * i / n)) for i in range(n + 1)]
+        return outer + inner
     if kind == "square":
         r, k = 0.66, 0.18  # a square with rounded corners
         pts = []
@@ -247,12 +253,12 @@ def draw_tile(layers):
     cx, cy = 36.0, 31.0
     gold = [(246, 214, 120), (236, 184, 64), (214, 142, 32)][layers - 1]
     c = Canvas(w, h)
-    plate = mask(w, h, poly(hexagon(cx, cy, 31.0, 26.6)))
-    c.over(shade(gold, 0.58), plate * 0.95)
-    face = mask(w, h, poly(hexagon(cx, cy, 29.2, 24.9)))
-    c.over(lit_gradient(w, h, cx, cy, shade(gold, 1.5), gold, shade(gold, 0.8), 26), face)
-    for k in range(1, layers):  # one engraved ring per further layer
-        r = 29.2 - 4.2 * k
+    plate = mask(w, h, poly(hexagon(cx, cy, 33.2, 28.4)))
+    c.over(shade(gold, 0.58), plate)
+    face = mask(w, h, poly(hexagon(cx, cy, 31.4, 26.8)))
+    c.over(lit_gradient(w, h, cx, cy, shade(gold, 1.5), gold, shade(gold, 0.8), 28), face)
+    for k in range(1, layers + 1):  # one engraved ring per layer, in the corners the pieces leave free
+        r = 31.4 - 2.6 * k
         ring = np.clip(mask(w, h, poly(hexagon(cx, cy, r, r * 0.855))) - mask(w, h, poly(hexagon(cx, cy, r - 1.5, (r - 1.5) * 0.855))), 0, 1)
         c.over(shade(gold, 0.62), ring * 0.8)
     shine = mask(w, h, poly([(cx - 22, cy - 20), (cx - 4, cy - 20), (cx - 22, cy + 6)]), blur=2.2)
@@ -290,34 +296,45 @@ EDGE_TONES = [((255, 224, 140), (214, 150, 48), (132, 80, 24)),
               ((250, 216, 128), (206, 142, 44), (124, 74, 22))]
 
 
-def draw_edge(d, variant, rng):
-    w, h = 96, 86
-    light, base, dark = EDGE_TONES[variant]
-    p1, p2, (nx, ny) = side_frame(d, -3.2, w, h)
-    c = Canvas(w, h)
-    c.over((20, 24, 44), mask(w, h, band((p1[0] + 1.5, p1[1] + 2.2), (p2[0] + 1.5, p2[1] + 2.2), 6.2), blur=1.4) * 0.42)
-    c.over(shade(dark, 0.85), mask(w, h, band(p1, p2, 6.0)))
-    # Lit across the bar: the light from the top left falls on the bar's upper left half.
+def lit_bar(c, p1, p2, tones, outer, inner):
+    """A bar from p1 to p2 with round ends: a soft shadow below right, a dark rim of half-width
+    outer, and a face of half-width inner lit across from the top left."""
+    light, base, dark = tones
+    w, h = c.w, c.h
+    c.over((18, 22, 40), mask(w, h, band((p1[0] + 1.5, p1[1] + 2.3), (p2[0] + 1.5, p2[1] + 2.3), outer + 0.3), blur=1.4) * 0.45)
+    c.over(shade(dark, 0.8), mask(w, h, band(p1, p2, outer)))
     xs, ys = grid(w, h)
     mx, my = (p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2
     across = ((xs - mx) * -0.6 + (ys - my) * -0.8) / 5.0
     t = np.clip(0.5 - across * 0.5, 0, 1)
     colour = np.where((t < 0.5)[..., None], mix(light, base, np.clip(t * 2, 0, 1)), mix(base, dark, np.clip(t * 2 - 1, 0, 1)))
-    c.over(colour, mask(w, h, band(p1, p2, 4.6)))
+    c.over(colour, mask(w, h, band(p1, p2, inner)))
+
+
+def along(p1, p2, k):
+    return p1[0] + (p2[0] - p1[0]) * k, p1[1] + (p2[1] - p1[1]) * k
+
+
+def stud(c, x, y, r, light, dark):
+    c.over(dark, mask(c.w, c.h, circle(x + 0.4, y + 0.5, r)))
+    c.over(light, mask(c.w, c.h, circle(x - 0.3, y - 0.3, r * 0.68)))
+
+
+def draw_edge(d, variant, rng):
+    w, h = 96, 86
+    light, base, dark = EDGE_TONES[variant]
+    p1, p2, (nx, ny) = side_frame(d, -3.2, w, h)
+    c = Canvas(w, h)
+    lit_bar(c, p1, p2, EDGE_TONES[variant], 6.0, 4.6)
     # A thin bright groove along the bar, and the variant's marks: plain, studs, or grain.
     c.over(shade(light, 1.3), mask(w, h, band(p1, p2, 0.9, ends=False)) * 0.5)
     if variant == 1:
         for k in (0.3, 0.7):
-            sx, sy = p1[0] + (p2[0] - p1[0]) * k, p1[1] + (p2[1] - p1[1]) * k
-            c.over(shade(dark, 0.9), mask(w, h, circle(sx + 0.4, sy + 0.5, 1.9)))
-            c.over(shade(light, 1.2), mask(w, h, circle(sx - 0.3, sy - 0.3, 1.3)))
+            stud(c, *along(p1, p2, k), 1.9, shade(light, 1.2), shade(dark, 0.9))
     elif variant == 2:
         for _ in range(3):
-            k = rng.uniform(0.15, 0.85)
-            sx, sy = p1[0] + (p2[0] - p1[0]) * k, p1[1] + (p2[1] - p1[1]) * k
-            q1 = (sx + nx * 3.0, sy + ny * 3.0)
-            q2 = (sx - nx * 3.0, sy - ny * 3.0)
-            c.over(shade(dark, 1.1), mask(w, h, band(q1, q2, 0.55)) * 0.6)
+            sx, sy = along(p1, p2, rng.uniform(0.15, 0.85))
+            c.over(shade(dark, 1.1), mask(w, h, band((sx + nx * 3, sy + ny * 3), (sx - nx * 3, sy - ny * 3), 0.55)) * 0.6)
     return c.image()
 
 
@@ -329,34 +346,74 @@ BORDER_TONES = [((214, 218, 226), (150, 156, 170), (84, 88, 104)),   # stone
 def draw_border(d, skin):
     w, h = 80, 72
     light, base, dark = BORDER_TONES[skin]
-    p1, p2, (nx, ny) = side_frame(d, 3.6, w, h)
+    p1, p2, (nx, ny) = side_frame(d, 1.2, w, h)
     # Kept off the corners, so bars on two sides of one cell stay apart.
-    k = 0.1
-    p1, p2 = (p1[0] + (p2[0] - p1[0]) * k, p1[1] + (p2[1] - p1[1]) * k), (p2[0] + (p1[0] - p2[0]) * k, p2[1] + (p1[1] - p2[1]) * k)
+    p1, p2 = along(p1, p2, 0.1), along(p1, p2, 0.9)
     c = Canvas(w, h)
-    c.over((16, 20, 36), mask(w, h, band((p1[0] + 1.6, p1[1] + 2.4), (p2[0] + 1.6, p2[1] + 2.4), 5.4), blur=1.4) * 0.45)
-    c.over(shade(dark, 0.8), mask(w, h, band(p1, p2, 5.0)))
-    xs, ys = grid(w, h)
-    mx, my = (p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2
-    across = ((xs - mx) * -0.6 + (ys - my) * -0.8) / 4.0
-    t = np.clip(0.5 - across * 0.5, 0, 1)
-    colour = np.where((t < 0.5)[..., None], mix(light, base, np.clip(t * 2, 0, 1)), mix(base, dark, np.clip(t * 2 - 1, 0, 1)))
-    c.over(colour, mask(w, h, band(p1, p2, 3.7)))
+    lit_bar(c, p1, p2, BORDER_TONES[skin], 6.2, 4.8)
     if skin == 2:  # rivets
-        for f in (0.2, 0.5, 0.8):
-            sx, sy = p1[0] + (p2[0] - p1[0]) * f, p1[1] + (p2[1] - p1[1]) * f
-            c.over(dark, mask(w, h, circle(sx + 0.4, sy + 0.5, 1.7)))
-            c.over(light, mask(w, h, circle(sx - 0.3, sy - 0.3, 1.1)))
+        for k in (0.2, 0.5, 0.8):
+            stud(c, *along(p1, p2, k), 1.7, light, dark)
     elif skin == 1:  # grain
         for off in (-1.4, 1.4):
             q1 = (p1[0] + nx * off, p1[1] + ny * off)
             q2 = (p2[0] + nx * off, p2[1] + ny * off)
             c.over(shade(dark, 1.15), mask(w, h, band(q1, q2, 0.4, ends=False)) * 0.5)
     else:  # chisel marks
-        for f in (0.33, 0.66):
-            sx, sy = p1[0] + (p2[0] - p1[0]) * f, p1[1] + (p2[1] - p1[1]) * f
+        for k in (0.33, 0.66):
+            sx, sy = along(p1, p2, k)
             c.over(shade(dark, 1.1), mask(w, h, band((sx + nx * 3, sy + ny * 3), (sx - nx * 3, sy - ny * 3), 0.5)) * 0.6)
     return c.image()
+
+
+def ridge(rng, w, base, amplitude, roughness, steps):
+    """Heights of a hill line across the width: a few soft waves and a little midpoint noise."""
+    xs = np.linspace(0, 1, w)
+    y = np.full(w, float(base))
+    for k in range(1, steps + 1):
+        y += amplitude / k * np.sin(2 * math.pi * (k * 0.7 * xs + rng.random()))
+    y += np.convolve(np.asarray([rng.uniform(-roughness, roughness) for _ in range(w)]), np.ones(25) / 25, "same")
+    return y
+
+
+def draw_backdrop():
+    w, h = 1366, 768
+    rng = random.Random(SEED + 1)
+    xs, ys = grid(w, h)
+    c = Canvas(w, h)
+    # A clear sky, warm near the horizon, with a soft sun glow at the upper right.
+    t = np.clip(ys / 470.0, 0, 1)
+    c.over(mix((70, 136, 206), (206, 230, 236), t ** 1.2), np.ones((h, w), np.float32))
+    glow = np.exp(-(((xs - 1060) / 260.0) ** 2 + ((ys - 120) / 200.0) ** 2))
+    c.over((255, 244, 210), glow * 0.55)
+    for _ in range(9):  # soft clouds
+        cx, cy = rng.uniform(0, w), rng.uniform(40, 300)
+        sw, sh = rng.uniform(90, 220), rng.uniform(22, 46)
+        cloud = mask(w, h, union(*[circle(cx + rng.uniform(-sw, sw) * 0.6, cy + rng.uniform(-sh, sh) * 0.4,
+                                          rng.uniform(sh * 0.8, sh * 1.5)) for _ in range(7)]), blur=6)
+        c.over((255, 255, 255), cloud * 0.55)
+    # Hills in three ranges, fading with distance; trees on the nearest.
+    ranges = [(430, 60, 8, (150, 186, 206), (176, 204, 218)), (520, 40, 6, (104, 164, 120), (136, 186, 136)),
+              (640, 34, 5, (62, 128, 74), (92, 156, 86))]
+    for base, amplitude, rough, far, near in ranges:
+        top = ridge(rng, w, base, amplitude, rough, 3)
+        inside = np.clip(ys - top[None, :], 0, 1)
+        shading = mix(near, far, np.clip((ys - top[None, :]) / 240.0, 0, 1))
+        c.over(shading, inside)
+        if base == 640:
+            for _ in range(40):
+                tx = rng.uniform(0, w)
+                ty = top[int(min(w - 1, max(0, tx)))] + rng.uniform(6, 60)
+                r = rng.uniform(12, 26)
+                crown = mask(w, h, union(circle(tx, ty - r, r), circle(tx - r * 0.6, ty - r * 0.5, r * 0.7),
+                                         circle(tx + r * 0.6, ty - r * 0.5, r * 0.7)), blur=0.8)
+                c.over((40, 96, 54), crown)
+                c.over((78, 146, 80), mask(w, h, circle(tx - r * 0.3, ty - r * 1.3, r * 0.55), blur=2.0) * crown * 0.7)
+    # A light vignette keeps the eye on the middle.
+    v = ((xs - w / 2) / (w * 0.62)) ** 2 + ((ys - h / 2) / (h * 0.75)) ** 2
+    c.over((20, 44, 60), np.clip(v - 0.5, 0, 1) * 0.4)
+    out = os.path.join(ROOT, "data", "field", "back_gold.png")
+    c.image().convert("RGB").save(out, optimize=True)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -419,27 +476,25 @@ def build():
     os.makedirs(os.path.dirname(out), exist_ok=True)
     sheet.save(out, optimize=True)
 
+    draw_backdrop()
     block = ["-- Playing field: art by tools/make_field_art; do not edit by hand.",
-             'TEXTURES.s_field = { file = "field/field.png", group = "100" }']
+             'TEXTURES.s_field = { file = "field/field.png", group = "100" }',
+             'TEXTURES.g_back_gold = { file = "field/back_gold.png", group = "100" }',
+             'IMAGES.g_back_gold = { tex = "g_back_gold", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, '
+             'blend_mode = 2 }']
     block += lines
     block.append("local function s_data() return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, "
                  "color = { 255, 255, 255, 255 } } end")
     for name, _ in frames:
         block.append('NODES.%s = { type = 1, id = "%s", image = "%s", node_data = s_data() }' % (name, name, name))
+    block.append('NODES.g_back_gold = { type = 1, id = "g_back_gold", image = "g_back_gold", node_data = { x = 512, '
+                 'y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }')
     block.append(FX_BLOCK.rstrip("\n"))
     block.append("-- End of the playing field.")
     text = "\n".join(block) + "\n"
 
-    path = os.path.join(ROOT, "data", "z_engine.lua")
-    with open(path, encoding="utf-8") as f:
-        lua = f.read()
-    pattern = re.compile(r"-- Playing field: art by tools/make_field_art.*?-- End of the playing field\.\n", re.S)
-    if pattern.search(lua):
-        lua = pattern.sub(lambda m: text, lua)
-    else:
-        lua = lua.rstrip("\n") + "\n\n" + text
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(lua)
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), "-- Playing field: art by tools/make_field_art",
+                  "-- End of the playing field.", text)
     print("field art: %d frames" % len(frames))
 
 
