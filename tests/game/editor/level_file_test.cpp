@@ -128,8 +128,11 @@ TEST_F(LevelFileTest, PositionsAreTruncatedAndAnEmptyListStillOpensAndCloses) {
         << text;
 }
 
-TEST_F(LevelFileTest, AMissingId2IsNoneToBothReadersThoughTheyReadItApart) {
-    const std::string text = E_LevelText(OneArrangement({Numbers(100, 3, 4, 2)}));
+TEST_F(LevelFileTest, AnId2OfOneIsWrittenAsNoneAndReadBackApartByTheTwoReaders) {
+    LevelFileRecord chip = Numbers(100, 3, 4, 2);
+    chip[RecordField::kId2] = 1;
+    const std::string text = E_LevelText(OneArrangement({chip}));
+    ASSERT_EQ(text.find("id2"), std::string::npos);
     LevelDescription back;
     ASSERT_TRUE(Read(text, back).loaded);
     EXPECT_EQ(back.arrangements[0].lists[0].at(0)[RecordField::kId2], 0);
