@@ -364,21 +364,21 @@ NODES.nt_covertext_right = cover_text("", 2)
 
 -- World map art: made by tools/make_map_art.py; do not edit by hand.
 TEXTURES.a33_sky = { file = "map/sky.png", group = "33" }
-IMAGES.a33_sky = { tex = "a33_sky", x = 0, y = 0, w = 1600, h = 768, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_sky = { tex = "a33_sky", x = 0, y = 0, w = 1602, h = 768, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_mountains = { file = "map/mountains.png", group = "33" }
-IMAGES.a33_mountains = { tex = "a33_mountains", x = 0, y = 0, w = 2000, h = 380, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_mountains = { tex = "a33_mountains", x = 0, y = 0, w = 2002, h = 380, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_hills_1 = { file = "map/hills_1.png", group = "33" }
-IMAGES.a33_hills_1 = { tex = "a33_hills_1", x = 0, y = 0, w = 1225, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_hills_1 = { tex = "a33_hills_1", x = 0, y = 0, w = 1227, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_hills_2 = { file = "map/hills_2.png", group = "33" }
-IMAGES.a33_hills_2 = { tex = "a33_hills_2", x = 0, y = 0, w = 1225, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_hills_2 = { tex = "a33_hills_2", x = 0, y = 0, w = 1229, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_land_1 = { file = "map/land_1.png", group = "33" }
-IMAGES.a33_land_1 = { tex = "a33_land_1", x = 0, y = 0, w = 1500, h = 518, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_land_1 = { tex = "a33_land_1", x = 0, y = 0, w = 1502, h = 518, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_land_2 = { file = "map/land_2.png", group = "33" }
-IMAGES.a33_land_2 = { tex = "a33_land_2", x = 0, y = 0, w = 1500, h = 518, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_land_2 = { tex = "a33_land_2", x = 0, y = 0, w = 1504, h = 518, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_front_1 = { file = "map/front_1.png", group = "33" }
-IMAGES.a33_front_1 = { tex = "a33_front_1", x = 0, y = 0, w = 1750, h = 200, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_front_1 = { tex = "a33_front_1", x = 0, y = 0, w = 1752, h = 200, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_front_2 = { file = "map/front_2.png", group = "33" }
-IMAGES.a33_front_2 = { tex = "a33_front_2", x = 0, y = 0, w = 1750, h = 200, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a33_front_2 = { tex = "a33_front_2", x = 0, y = 0, w = 1754, h = 200, hot_spot = { 0, 0 }, blend_mode = 2 }
 TEXTURES.a33_objects = { file = "map/objects.png", group = "33" }
 IMAGES.a33_obj_castle = { tex = "a33_objects", x = 2, y = 2, w = 230, h = 190, hot_spot = { 120, 178 }, blend_mode = 2 }
 NODES.a33_obj_castle = { type = 1, image = "a33_obj_castle", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
@@ -649,7 +649,8 @@ end
 for n = 1, 7 do NODES["a3_res_preview_star_main_" .. n] = map_group({}, 0, 0, 2) end
 NODES.a3_res_plate = map_sprite("a3_res_plate", 0, 0, 0)
 NODES.a3_res_progress = map_sprite("a3_res_progress", -39, 59, 1)
-NODES.a3_res_add_back = map_sprite("a3_res_add_back", 0, 0, -6)
+-- The card waits unseen behind its medallion until the pointer rests on the building.
+NODES.a3_res_add_back = map_sprite("a3_res_add_back", 0, 0, -6, "noalpha")
 NODES.a3_res_icon_main = map_group({}, 0, 0, 1)
 NODES.a3_res_preview_star_empty = map_sprite("a3_res_preview_star_empty", 0, 0, 0)
 NODES.a3_res_preview_star_full = map_sprite("a3_res_preview_star_full", 0, 0, 0)
@@ -685,19 +686,21 @@ SOUNDS.a3_res_complete = { "sounds/map/a3_res_complete.wav", 0, false, 100 }
 -- near clouds (29), the land (1), the hedge in front (34) and a still vignette (0).
 for i = 0, 34 do NODES[string.format("a33_s%02d_main", i)] = map_group({}, 0, 0) end
 NODES.a33_s00_main = { type = 1, image = "a33_vignette", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 8.6, vscale = 6.5, color = { 255, 255, 255, 255 } } }
+-- Each picture has a clear column at either side (it stands a pixel left of its art); a later tile
+-- starts two pixels early, its art covering its neighbour's edge.
 NODES.a33_s01_main = map_group({ "a33_land_1", "a33_land_2" }, 0, 0)
 NODES.a33_s30_main = map_group({ "a33_hills_1", "a33_hills_2" }, 0, 0)
 NODES.a33_s31_main = map_group({ "a33_mountains" }, 0, 0)
 NODES.a33_s33_main = map_group({ "a33_sky" }, 0, 0)
 NODES.a33_s34_main = map_group({ "a33_front_1", "a33_front_2" }, 0, 0)
-NODES.a33_sky = map_sprite("a33_sky", 0, 0)
-NODES.a33_mountains = map_sprite("a33_mountains", 0, 20)
-NODES.a33_hills_1 = map_sprite("a33_hills_1", 0, 150)
-NODES.a33_hills_2 = map_sprite("a33_hills_2", 1225, 150)
-NODES.a33_land_1 = map_sprite("a33_land_1", 0, 250, -100)
-NODES.a33_land_2 = map_sprite("a33_land_2", 1500, 250, -100)
-NODES.a33_front_1 = map_sprite("a33_front_1", 0, 568)
-NODES.a33_front_2 = map_sprite("a33_front_2", 1750, 568)
+NODES.a33_sky = map_sprite("a33_sky", -1, 0)
+NODES.a33_mountains = map_sprite("a33_mountains", -1, 20)
+NODES.a33_hills_1 = map_sprite("a33_hills_1", -1, 150)
+NODES.a33_hills_2 = map_sprite("a33_hills_2", 1222, 150)
+NODES.a33_land_1 = map_sprite("a33_land_1", -1, 250, -100)
+NODES.a33_land_2 = map_sprite("a33_land_2", 1497, 250, -100)
+NODES.a33_front_1 = map_sprite("a33_front_1", -1, 568)
+NODES.a33_front_2 = map_sprite("a33_front_2", 1747, 568)
 NODES.a33_cloud_1 = map_sprite("a33_cloud_1", 0, 0)
 NODES.a33_cloud_2 = map_sprite("a33_cloud_2", 0, 0)
 FX.a33_cloud_fly_1 = map_fx(300000, { motion = { type = 1 }, velocity = curve(0, 8, 8) })

@@ -55,10 +55,34 @@ OUTLINE = (50, 40, 40)
 
 # --- Drawing helpers -----------------------------------------------------------------------------
 
+def bleed(img):
+    """Gives clear texels near the art the colour of the art nearest them (alpha stays 0): a texture filtered
+    at a fractional place, or wrapping around at its edge, then blends clear texels in without the
+    dark fringe their black would leave."""
+    arr = np.asarray(img.convert("RGBA"), np.float32)
+    alpha = arr[..., 3] / 255.0
+    clear = alpha == 0
+    if not clear.any() or clear.all():
+        return img
+    out = arr.copy()
+    todo = clear.copy()
+    premultiplied = Image.fromarray(np.clip(arr[..., :3] * alpha[..., None], 0, 255).astype(np.uint8), "RGB")
+    weight = Image.fromarray((alpha * 255).astype(np.uint8), "L")
+    for radius in (1, 2, 4):
+        c = np.asarray(premultiplied.filter(ImageFilter.BoxBlur(radius)), np.float32)
+        w = np.asarray(weight.filter(ImageFilter.BoxBlur(radius)), np.float32)[..., None] / 255.0
+        fill = todo & (w[..., 0] > 0.002)
+        out[..., :3][fill] = np.clip(c[fill] / w[fill], 0, 255)
+        todo &= ~fill
+        if not todo.any():
+            break
+    return Image.fromarray(out.astype(np.uint8), "RGBA")
+
+
 def save(img, relative):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.save(path, optimize=True)
+    bleed(img).save(path, optimize=True)
 
 
 def big(w, h, colour=(0, 0, 0, 0)):
@@ -171,6 +195,7 @@ def stroke(draw, path, width_of, colour):
 # --- The parallax sheets ---------------------------------------------------------------------------
 
 LAND_TOP = 250  # sheet y of the land image's top
+TILE_OVERLAP = 2
 LAND_W, SHEET_H = 3000, 768
 # Where the map objects stand on the land: no tree grows there.
 OBJECT_GROUND = []
@@ -279,12 +304,12 @@ def draw_hills():
         layer_img = from_array(rgb, inside * 255)
         # Rows of distant trees on the crests.
         big_img, d = big(w, h)
-        for x in range(0, w, 9):
-            if rng.random() < 0.4:
-                r = rng.uniform(3, 6)
-                y = line[x] + r * 0.8
-                c = shade(top_c, rng.uniform(0.86, 0.93))
-                d.ellipse([S(x - r), S(y - r * 1.4), S(x + r), S(y + r)], fill=c + (255,))
+        for x in range(0, w, 5):
+            if rng.random() < 0.5:
+                r = rng.uniform(3, 5)
+                y = line[x] + r * 1.1
+                c = shade(top_c, rng.uniform(0.93, 0.97))
+                d.ellipse([S(x - r), S(y - r * 1.3), S(x + r), S(y + r)], fill=c + (255,))
         layer_img.alpha_composite(small(big_img))
         img.alpha_composite(layer_img)
     return img
@@ -586,7 +611,9 @@ def draw_cloud(w, h, seed, tint):
         d.ellipse([S(cx - r * 0.92), S(cy - r * 0.98), S(cx + r * 0.85), S(cy + r * 0.7)], fill=tint + (255,))
     for cx, cy, r in puffs:
         d.ellipse([S(cx - r * 0.7), S(cy - r * 0.9), S(cx + r * 0.3), S(cy - r * 0.1)], fill=(255, 255, 255, 255))
-    d.rectangle([S(w * 0.12), S(h * 0.6), S(w * 0.88), S(h * 0.82)], fill=shade(tint, 0.9) + (255,))
+    # A flat, shaded foot joining the puffs.
+    d.ellipse([S(w * 0.1), S(h * 0.5), S(w * 0.9), S(h * 0.86)], fill=shade(tint, 0.9) + (255,))
+    d.ellipse([S(w * 0.12), S(h * 0.45), S(w * 0.88), S(h * 0.78)], fill=tint + (255,))
     img = small(img)
     a = blur_mask(img.split()[3], 1.2)
     img.putalpha(a)
@@ -1668,13 +1695,21 @@ def main():
     for name, img, tiles in sheets:
         if img is None:
             img = land.draw()
+        # A later tile starts two pixels early and covers its neighbour's edge, and every tile has
+        # a clear column at either side: filtering at a fractional place, which wraps around the
+        # texture, blends nothing of the far edge in and leaves no seam. Each tile's node stands one
+        # pixel left of its first column.
         tw = img.width // tiles
         for t in range(tiles):
             tile = name if tiles == 1 else "%s_%d" % (name, t + 1)
             file = tile[4:] + ".png"
-            save(img.crop((t * tw, 0, (t + 1) * tw if t < tiles - 1 else img.width, img.height)), "map/" + file)
+            left = max(0, t * tw - TILE_OVERLAP)
+            right = (t + 1) * tw if t < tiles - 1 else img.width
+            padded = Image.new("RGBA", (right - left + 2, img.height), (0, 0, 0, 0))
+            padded.paste(img.crop((left, 0, right, img.height)), (1, 0))
+            save(padded, "map/" + file)
             texture(tile, file, "33")
-            engine.append(image_line(tile, tile, (0, 0, tw if t < tiles - 1 else img.width - t * tw, img.height), (0, 0)))
+            engine.append(image_line(tile, tile, (0, 0, padded.width, img.height), (0, 0)))
 
     objects = draw_objects()
     frames, sheet = pack({n: o for n, (o, _) in objects.items()}, 1024)
