@@ -763,6 +763,11 @@ FX.a33_shellspy_dis.stopflags = 0
 FX.p_ispy_ispy_dis = map_fx(400, { color_a = curve(0, 255, 255, 400, 0, 0) })
 FX.p_ispy_ispy_dis.stopflags = 0
 FX.p_ispy_ispy_app = map_fx(400, { color_a = curve(0, 0, 0, 400, 255, 255) })
+-- A shell flying from its spot to the menu corner (nothing starts such a flight yet).
+FX.p_ispy_collect_start = map_fx(500, { hscale = curve(0, 1, 1, 250, 1.5, 1.5, 500, 1.2, 1.2) })
+FX.a33_shellspy_collect_fly = slide(700)
+NODES.p_ispy_collect_fx = map_sprite("a3_addfx_stars", 0, 0, 40)
+FX.p_ispy_collect_fx = map_fx(600, { color_a = curve(0, 255, 255, 600, 0, 0), hscale = curve(0, 0.5, 0.5, 600, 1.6, 1.6) })
 
 -- The creatures' hops: a part fades in where it starts, then each hop flies, flaps, blinks or
 -- jumps to its next point ("_up" and "_down" in turn).
@@ -773,7 +778,7 @@ for _, turn in ipairs({ "_up", "_down" }) do
     vscale = { data = { 0, 1, 1, 350, lift, lift, 700, 1, 1 }, period = 700 } })
   FX["a33_flap" .. turn] = map_fx(60000, { stopflags = 2, motion = { type = 1 }, velocity = curve(0, 110, 110),
     vscale = { data = { 0, 1, 1, 120, 0.55, 0.55, 240, 1, 1 }, period = 240 } })
-  FX["a33_blink" .. turn] = map_fx(60000, { stopflags = 2, motion = { type = 1 }, velocity = curve(0, 10, 10),
+  FX["a33_blink" .. turn] = map_fx(60000, { stopflags = 2, motion = { type = 1 }, velocity = curve(0, 16, 16),
     color_a = { data = { 0, 255, 255, 1800, 255, 255, 1900, 0, 0, 2000, 255, 255 }, period = 2000 } })
 end
 -- Fish jump over an arc above the water and dive back; "jumpl" for fish swimming to the left.

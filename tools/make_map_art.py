@@ -21,10 +21,11 @@ import math
 import os
 import random
 import re
-import wave
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+from make_logo_screen import RATE, envelope, note, write_wav
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 SS = 2
@@ -1132,7 +1133,6 @@ FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 
 def label(d, text, cx, cy, size, fill=(255, 255, 255), outline=(60, 40, 20)):
-    from PIL import ImageFont
     font = ImageFont.truetype(FONT_BOLD, int(S(size)))
     d.text((S(cx), S(cy)), text, font=font, fill=fill + (255,), anchor="mm", stroke_width=int(S(size / 9)),
            stroke_fill=outline + (255,))
@@ -1540,33 +1540,12 @@ def pack(sprites, width):
     return frames, sheet
 
 
-RATE = 22050
+def write_map_wav(samples, name, peak_db=-8.0):
+    write_wav(samples, "sounds/map/%s.wav" % name, peak_db)
 
 
-def write_wav(samples, name, peak_db=-8.0):
-    samples = np.asarray(samples, dtype=np.float64)
-    samples = samples / max(1e-9, np.max(np.abs(samples))) * 10 ** (peak_db / 20)
-    path = os.path.join(ROOT, "sounds", "map", name + ".wav")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes((samples * 32767).astype("<i2").tobytes())
-
-
-def envelope(n, attack, release):
-    env = np.ones(n)
-    a, r = max(1, int(attack * RATE)), max(1, int(release * RATE))
-    env[:a] = np.linspace(0, 1, a) ** 2
-    env[n - r:] *= np.linspace(1, 0, r) ** 2
-    return env
-
-
-def tone(hz, seconds, decay=4.0, harmonics=((1, 1.0), (2, 0.3), (3, 0.12))):
-    t = np.arange(int(seconds * RATE)) / RATE
-    s = sum(w * np.sin(2 * np.pi * hz * k * t) for k, w in harmonics)
-    return s * np.exp(-decay * t) * envelope(len(t), 0.004, min(0.05, seconds / 3))
+def tone(hz, seconds, decay=4.0):
+    return note(hz, seconds, decay, ((1, 1.0), (2, 0.3), (3, 0.12)))
 
 
 def seq(notes, gap, tail, decay=4.0):
@@ -1633,24 +1612,24 @@ def gull(seed):
 
 
 def make_sounds():
-    write_wav(seq([880, 1320], 0.05, 0.25, 8), "a3_but_levels_cover", -12)
-    write_wav(seq([1047, 1319, 1568], 0.06, 0.35, 7) + filtered_noise(0.53, 0.5, 0.3, 1) * 0.05, "a3_res_add")
-    write_wav(seq([523, 659, 784, 1047, 1319], 0.1, 1.1, 3), "a3_res_complete", -6)
-    write_wav(seq([660, 990], 0.07, 0.3, 9), "g_task_open", -10)
-    write_wav(filtered_noise(0.32, 0.02, 0.3, 2) * np.sin(np.linspace(0, np.pi, int(0.32 * RATE))), "menu_show", -14)
-    write_wav(filtered_noise(0.3, 0.3, 0.02, 3) * np.sin(np.linspace(0, np.pi, int(0.3 * RATE))), "menu_hide", -14)
-    write_wav(seq([1568, 2093, 2637], 0.05, 0.6, 6), "a33_object_add", -10)
-    write_wav(seq([784, 988, 1175, 1568, 1976], 0.05, 1.2, 2.5), "a33_object_light_add", -8)
-    write_wav(tone(520, 0.12, 18, ((1, 1.0), (2, 0.4))), "a33_bubble_app", -10)
+    write_map_wav(seq([880, 1320], 0.05, 0.25, 8), "a3_but_levels_cover", -12)
+    write_map_wav(seq([1047, 1319, 1568], 0.06, 0.35, 7) + filtered_noise(0.53, 0.5, 0.3, 1) * 0.05, "a3_res_add")
+    write_map_wav(seq([523, 659, 784, 1047, 1319], 0.1, 1.1, 3), "a3_res_complete", -6)
+    write_map_wav(seq([660, 990], 0.07, 0.3, 9), "g_task_open", -10)
+    write_map_wav(filtered_noise(0.32, 0.02, 0.3, 2) * np.sin(np.linspace(0, np.pi, int(0.32 * RATE))), "menu_show", -14)
+    write_map_wav(filtered_noise(0.3, 0.3, 0.02, 3) * np.sin(np.linspace(0, np.pi, int(0.3 * RATE))), "menu_hide", -14)
+    write_map_wav(seq([1568, 2093, 2637], 0.05, 0.6, 6), "a33_object_add", -10)
+    write_map_wav(seq([784, 988, 1175, 1568, 1976], 0.05, 1.2, 2.5), "a33_object_light_add", -8)
+    write_map_wav(note(520, 0.12, 18, ((1, 1.0), (2, 0.4))), "a33_bubble_app", -10)
     for k, base in enumerate((70, 92, 58)):
-        write_wav(roar(1.2 + 0.2 * k, base, 10 + k), "a33_dra_app_%d" % (k + 1), -9)
-    write_wav(birds(1), "map_birds_1", -16)
-    write_wav(birds(2), "map_birds_2", -16)
+        write_map_wav(roar(1.2 + 0.2 * k, base, 10 + k), "a33_dra_app_%d" % (k + 1), -9)
+    write_map_wav(birds(1), "map_birds_1", -16)
+    write_map_wav(birds(2), "map_birds_2", -16)
     wind = filtered_noise(3.0, 0.01, 0.02, 5)
-    write_wav(wind * np.sin(np.linspace(0, np.pi, len(wind))) ** 1.5, "map_wind", -20)
+    write_map_wav(wind * np.sin(np.linspace(0, np.pi, len(wind))) ** 1.5, "map_wind", -20)
     water = filtered_noise(2.5, 0.05, 0.05, 6) * (0.6 + 0.4 * np.sin(np.linspace(0, 6 * np.pi, int(2.5 * RATE))))
-    write_wav(water * envelope(len(water), 0.4, 0.6), "map_water", -20)
-    write_wav(gull(7), "map_gull", -18)
+    write_map_wav(water * envelope(len(water), 0.4, 0.6), "map_water", -20)
+    write_map_wav(gull(7), "map_gull", -18)
 
 
 def lua_number(v):

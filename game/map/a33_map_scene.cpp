@@ -126,7 +126,8 @@ void TestZones() {
                                           : PointInRect(mx, my, s.right_edge - w, 384 - h, s.right_edge, 384 + h);
             if (!in) continue;
             if (s.zone != k) {
-                const std::string fx = (boost::format(s.zone == k + 1 ? "a33_scrool_dis_%1%" : "a33_scrool_app_%1%") % k).str();
+                const std::string fx =
+                    (boost::format(s.zone == k + 1 ? "a33_scrool_dis_%1%" : "a33_scrool_app_%1%") % k).str();
                 s.zone = k;
                 s.direction = side;
                 s.ramping = true;
@@ -212,8 +213,10 @@ void A33_Relayout() {
     A33_SetMapX(PlayerProfile.feat_cx);
     s.left_edge = -offset;
     s.right_edge = offset + 1024;
-    if (s.left_arrow) s.left_arrow->SetPosition(static_cast<float>(s.left_edge), static_cast<float>(s.arrow_y[0]), true);
-    if (s.right_arrow) s.right_arrow->SetPosition(static_cast<float>(s.right_edge), static_cast<float>(s.arrow_y[1]), true);
+    if (s.left_arrow)
+        s.left_arrow->SetPosition(static_cast<float>(s.left_edge), static_cast<float>(s.arrow_y[0]), true);
+    if (s.right_arrow)
+        s.right_arrow->SetPosition(static_cast<float>(s.right_edge), static_cast<float>(s.arrow_y[1]), true);
 }
 
 void A33_SetMapX(float x) {

@@ -76,7 +76,8 @@ void BuildStars(int b) {
 void ShowNextStage(int b) {
     MapBuilding& building = screen.buildings[b];
     building.add_panel->RemoveAllChildren(false);
-    building.add_panel->AddChild(a3::Node(Numbered("a3_res_%1%_preview_%2%", b + 1, PlayerProfile.res_build[b] + 1)), false);
+    building.add_panel->AddChild(a3::Node(Numbered("a3_res_%1%_preview_%2%", b + 1, PlayerProfile.res_build[b] + 1)),
+                                 false);
     BuildStars(b);
 }
 
@@ -200,8 +201,8 @@ void DrawBuildings() {
     for (int b = 0; b < kResBuildings; ++b) {
         if (!A3_BuildingActive(mode, b)) continue;
         MapBuilding& building = screen.buildings[b];
-        building.bar->sprite.SetTextureRect(screen.bar_x0, screen.bar_y0, A3_BarWidth(b, full), screen.bar_y1 - screen.bar_y0,
-                                            true);
+        building.bar->sprite.SetTextureRect(screen.bar_x0, screen.bar_y0, A3_BarWidth(b, full),
+                                            screen.bar_y1 - screen.bar_y0, true);
         Draw(building.group);
     }
 }

@@ -39,11 +39,16 @@ constexpr Group kGroups[] = {
 hgeVector Place(int group, bool shown) {
     const MapButtonPositionSet& p = MapButtonPositions;
     switch (group) {
-        case 0: return (shown ? p.play_show : p.play_hide).pos;
-        case 1: return (shown ? p.exit_show : p.exit_hide).pos;
-        case 2: return shown ? screen.player_show : screen.player_hide;
-        case 3: return (shown ? p.view_show : p.view_hide).pos;
-        default: return (shown ? p.levels_show : p.levels_hide).pos;
+        case 0:
+            return (shown ? p.play_show : p.play_hide).pos;
+        case 1:
+            return (shown ? p.exit_show : p.exit_hide).pos;
+        case 2:
+            return shown ? screen.player_show : screen.player_hide;
+        case 3:
+            return (shown ? p.view_show : p.view_hide).pos;
+        default:
+            return (shown ? p.levels_show : p.levels_hide).pos;
     }
 }
 
@@ -199,7 +204,8 @@ void A3_UpdateNotice() {
     } else {
         s.notice->SetVisible(true);
         if (s.notice_text)
-            s.notice_text->SetText(total >= kBadgeLimit ? a3::Text("not_2", "9") : a3::Text("not_1", std::to_string(total)));
+            s.notice_text->SetText(total >= kBadgeLimit ? a3::Text("not_2", "9")
+                                                        : a3::Text("not_1", std::to_string(total)));
         if (total != s.notice_last) s.notice->StartFx("a3_not_new");
     }
     s.notice_last = total;

@@ -9,7 +9,9 @@ namespace {
 
 LuaRef Nil() { return GameData().GetGlobal("\x01no such global"); }
 
-void LogMissing(const std::string& what) { Z_LOG(EngineLog::Error, "z_game.lua: " + what + " is missing or not a table"); }
+void LogMissing(const std::string& what) {
+    Z_LOG(EngineLog::Error, "z_game.lua: " + what + " is missing or not a table");
+}
 
 }  // namespace
 

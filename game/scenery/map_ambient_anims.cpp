@@ -17,7 +17,8 @@ namespace {
 
 enum Kind { kCloud1 = 0, kCloud2, kDragons, kBirds, kEyes, kFishes, kColEye, kColFish };
 
-const char* const kKindNames[kAnimKinds] = {"cloud1", "cloud2", "dragons", "birds", "eyes", "fishes", "coleye", "colfish"};
+const char* const kKindNames[kAnimKinds] = {"cloud1", "cloud2", "dragons", "birds",
+                                            "eyes",   "fishes", "coleye",  "colfish"};
 // The dragons' arrival sounds, by variant.
 const char* const kDragonSounds[3] = {"a33_dra_app_1", "a33_dra_app_2", "a33_dra_app_3"};
 constexpr int kDragonSoundDelayMs = 1000;
@@ -31,7 +32,9 @@ int WeightRange(int k) { return k == kDragons ? 125 : 75; }
 bool ValidSheet(int s) { return s >= 0 && s < kMapSheets; }
 int Count(int k) { return PlayerProfile.feat_anim[k]; }
 
-void PlayDragonSound(const std::string& name, int volume) { z_engine::SoundManager::PlayEx(name, volume, -1000, -1000); }
+void PlayDragonSound(const std::string& name, int volume) {
+    z_engine::SoundManager::PlayEx(name, volume, -1000, -1000);
+}
 
 void Attach(int sheet, const z_engine::NodePtr& node) {
     const z_engine::NodePtr& s = A33_SheetNode(sheet);

@@ -38,78 +38,58 @@ void ReadRange(const LuaRef& pair, int& min, int& max) {
 }  // namespace
 
 void PathMover::Load(const LuaRef& desc, bool soon) {
-    PathMover m;
+    Description d;
     try {
-        m.mode_ = desc["mode"].ToInt();
+        d.mode = desc["mode"].ToInt();
         const LuaRef names = desc["node_name"];
-        m.base_name_ = names[1].ToString();
-        m.variants_ = names[2].ToInt();
-        m.mirrored_ = names[3].ToBool();
-        ReadRange(desc["num"], m.num_.min, m.num_.max);
+        d.base_name = names[1].ToString();
+        d.variants = names[2].ToInt();
+        d.mirrored = names[3].ToBool();
+        ReadRange(desc["num"], d.num.min, d.num.max);
         const LuaRef scale = desc["scale"];
         // Single precision times 100, truncated: 0.7 gives 69.
-        m.scale_.min = TruncateToInt(static_cast<double>(scale[1].ToFloat()) * 100.0);
-        m.scale_.max = TruncateToInt(static_cast<double>(scale[2].ToFloat()) * 100.0);
-        ReadRange(desc["ver"], m.ver_.min, m.ver_.max);
+        d.scale.min = TruncateToInt(static_cast<double>(scale[1].ToFloat()) * 100.0);
+        d.scale.max = TruncateToInt(static_cast<double>(scale[2].ToFloat()) * 100.0);
+        ReadRange(desc["ver"], d.ver.min, d.ver.max);
         const LuaRef show = desc["show_pos"];
         hgeVector p1, p2;
         z_engine::ReadLuaVector(p1, show[1]);
         z_engine::ReadLuaVector(p2, show[2]);
         const int group_h = desc["group_h"].ToInt();
-        m.border_dx_ = desc["border_dx"].ToInt();
-        m.start_len_ = desc["start_len"].ToInt();
-        ReadRange(desc["vel"], m.vel_.min, m.vel_.max);
-        m.bothways_ = desc["bothways"].ToBool();
+        d.border_dx = desc["border_dx"].ToInt();
+        d.start_len = desc["start_len"].ToInt();
+        ReadRange(desc["vel"], d.vel.min, d.vel.max);
+        d.bothways = desc["bothways"].ToBool();
         const LuaRef fx = desc["fx_name"];
-        m.fx_[0] = fx[1].ToString();
+        d.fx[0] = fx[1].ToString();
         for (int i = 1; i < 3; ++i) {
-            m.fx_[i] = fx[i + 1].ToString();
-            if (m.fx_[i].empty()) m.fx_[i] = m.fx_[0];
+            d.fx[i] = fx[i + 1].ToString();
+            if (d.fx[i].empty()) d.fx[i] = d.fx[0];
         }
         const int hops = desc["path_part_num"].ToInt();
-        ReadRange(desc["time_start"], m.time_start_.min, m.time_start_.max);
+        ReadRange(desc["time_start"], d.time_start.min, d.time_start.max);
         if (hops < 1) {
-            Z_LOG(EngineLog::Error, "path mover [" + m.base_name_ + "]: path_part_num below 1; not loaded");
+            Z_LOG(EngineLog::Error, "path mover [" + d.base_name + "]: path_part_num below 1; not loaded");
             return;
         }
-        m.x1_ = TruncateToInt(p1.x);
-        m.x2_ = TruncateToInt(p2.x);
-        m.half_ = group_h / 2;
-        m.band_low_ = TruncateToInt(p1.y) + m.half_;
-        m.band_high_ = TruncateToInt(p2.y) - m.half_;
-        m.hop_ = (std::max(m.x1_, m.x2_) - std::min(m.x1_, m.x2_) + m.border_dx_) / hops + 1;
-        if (m.mode_ == kModeSlanted) {
+        d.x1 = TruncateToInt(p1.x);
+        d.x2 = TruncateToInt(p2.x);
+        d.half = group_h / 2;
+        d.band_low = TruncateToInt(p1.y) + d.half;
+        d.band_high = TruncateToInt(p2.y) - d.half;
+        d.hop = (std::max(d.x1, d.x2) - std::min(d.x1, d.x2) + d.border_dx) / hops + 1;
+        if (d.mode == kModeSlanted) {
             const LuaRef heights = show[3];
             const int a = Trunc(heights[1]), b = Trunc(heights[2]);
-            m.window_[0] = {TruncateToInt(p1.y) - a + m.half_, TruncateToInt(p1.y) + a - m.half_};
-            m.window_[1] = {TruncateToInt(p2.y) - b + m.half_, TruncateToInt(p2.y) + b - m.half_};
+            d.window[0] = {TruncateToInt(p1.y) - a + d.half, TruncateToInt(p1.y) + a - d.half};
+            d.window[1] = {TruncateToInt(p2.y) - b + d.half, TruncateToInt(p2.y) + b - d.half};
         }
     } catch (const z_engine::Lua::Error&) {
         Z_LOG(EngineLog::Error, "path mover: the description lacks one of its tables; not loaded");
         return;
     }
     // The description is whole: the mover takes it and new nodes.
-    mode_ = m.mode_;
-    base_name_ = m.base_name_;
-    variants_ = m.variants_;
-    mirrored_ = m.mirrored_;
-    num_ = m.num_;
-    scale_ = m.scale_;
-    ver_ = m.ver_;
-    vel_ = m.vel_;
-    time_start_ = m.time_start_;
-    x1_ = m.x1_;
-    x2_ = m.x2_;
-    band_low_ = m.band_low_;
-    band_high_ = m.band_high_;
-    window_[0] = m.window_[0];
-    window_[1] = m.window_[1];
-    half_ = m.half_;
-    border_dx_ = m.border_dx_;
-    start_len_ = m.start_len_;
-    bothways_ = m.bothways_;
-    for (int i = 0; i < 3; ++i) fx_[i] = m.fx_[i];
-    hop_ = m.hop_;
+    d_ = d;
     for (int i = 0; i < kParts; ++i) {
         part_[i] = Empty();
         active_[i] = waiting_[i] = false;
@@ -122,7 +102,9 @@ void PathMover::Load(const LuaRef& desc, bool soon) {
     stopped_ = false;
 }
 
-int PathMover::DrawChance(bool soon) const { return soon ? RandomRange(1, ver_.max) : RandomRange(ver_.min, ver_.max); }
+int PathMover::DrawChance(bool soon) const {
+    return soon ? RandomRange(1, d_.ver.max) : RandomRange(d_.ver.min, d_.ver.max);
+}
 
 void PathMover::SetStartChance(int n, bool soon) {
     if (!loaded_ || running_) return;
@@ -132,7 +114,7 @@ void PathMover::SetStartChance(int n, bool soon) {
 void PathMover::Update() {
     if (!loaded_) return;
     if (!running_ && !stopped_) {
-        if (mode_ == kModeOnce) {
+        if (d_.mode == kModeOnce) {
             StartRun();
             stopped_ = true;
         } else if (TickOneIn(chance_, 0)) {
@@ -159,7 +141,7 @@ void PathMover::Update() {
     for (int i = 0; i < part_count_; ++i) still = still || active_[i];
     if (!still) {
         group_->RemoveAllChildren(false);
-        chance_ = RandomRange(ver_.min, ver_.max);
+        chance_ = RandomRange(d_.ver.min, d_.ver.max);
         running_ = false;
     }
 }
@@ -170,36 +152,37 @@ void PathMover::Render() {
 }
 
 void PathMover::StartRun() {
-    part_count_ = std::min(RandomRange(num_.min, num_.max), kParts);
+    part_count_ = std::min(RandomRange(d_.num.min, d_.num.max), kParts);
     if (part_count_ < 0) part_count_ = 0;
-    chance_ = RandomRange(ver_.min, ver_.max);
-    const bool forward = bothways_ ? RandomBool() : true;
-    const int start_x = forward ? x1_ : x2_;
-    end_x_ = forward ? x2_ : x1_;
-    const Range start_window = window_[forward ? 0 : 1];
-    const Range end_window = window_[forward ? 1 : 0];
-    moving_right_ = forward ? x1_ <= x2_ : x1_ > x2_;
-    Range y = {band_low_, band_high_};
-    if (mode_ == kModeSlanted) y = start_window;
-    end_x_ += moving_right_ ? border_dx_ : -border_dx_;
+    chance_ = RandomRange(d_.ver.min, d_.ver.max);
+    const bool forward = d_.bothways ? RandomBool() : true;
+    const int start_x = forward ? d_.x1 : d_.x2;
+    end_x_ = forward ? d_.x2 : d_.x1;
+    const Range start_window = d_.window[forward ? 0 : 1];
+    const Range end_window = d_.window[forward ? 1 : 0];
+    moving_right_ = forward ? d_.x1 <= d_.x2 : d_.x1 > d_.x2;
+    Range y = {d_.band_low, d_.band_high};
+    if (d_.mode == kModeSlanted) y = start_window;
+    end_x_ += moving_right_ ? d_.border_dx : -d_.border_dx;
     const int centre = RandomRange(y.min, y.max);
-    band_[0] = centre - half_;
-    band_[1] = centre + half_;
-    if (mode_ == kModeSlanted) {
+    band_[0] = centre - d_.half;
+    band_[1] = centre + d_.half;
+    if (d_.mode == kModeSlanted) {
         const int end_centre = RandomRange(end_window.min, end_window.max);
-        end_band_[0] = end_centre - half_;
-        end_band_[1] = end_centre + half_;
+        end_band_[0] = end_centre - d_.half;
+        end_band_[1] = end_centre + d_.half;
     }
     int spacing = 0;
     for (int i = 0; i < part_count_; ++i) {
-        std::string name = (boost::format("%1%_%2%") % base_name_ % (variants_ > 1 ? RandomRange(0, variants_) + 1 : 1)).str();
+        std::string name =
+            (boost::format("%1%_%2%") % d_.base_name % (d_.variants > 1 ? RandomRange(0, d_.variants) + 1 : 1)).str();
         const bool leftward = !moving_right_;
-        if (leftward && mirrored_) name = (boost::format("%1%_v") % name).str();
-        const int s = RandomRange(scale_.min, scale_.max);
-        const int hs = leftward && !mirrored_ ? -s : s;
+        if (leftward && d_.mirrored) name = (boost::format("%1%_v") % name).str();
+        const int s = RandomRange(d_.scale.min, d_.scale.max);
+        const int hs = leftward && !d_.mirrored ? -s : s;
         int x = start_x;
         if (i > 0) {
-            const int offset = RandomOffset(start_len_);
+            const int offset = RandomOffset(d_.start_len);
             x = moving_right_ ? start_x - offset : start_x + offset;
         }
         const int y0 = RandomRange(band_[0], band_[1]);
@@ -219,7 +202,7 @@ void PathMover::StartRun() {
         delay_[i] = spacing;
         waited_[i] = 0;
         waiting_[i] = delay_[i] > 0;
-        spacing += RandomRange(time_start_.min, time_start_.max);
+        spacing += RandomRange(d_.time_start.min, d_.time_start.max);
         // A waiting part stands still at its start: it is not seen until it sets off.
         part->SetActive(!waiting_[i]);
         part->SetVisible(!waiting_[i]);
@@ -240,7 +223,7 @@ float PathMover::NextSpeed(float drawn, float last) {
 }
 
 void PathMover::NextHop(int i) {
-    const float speed = NextSpeed(static_cast<float>(RandomRange(vel_.min, vel_.max)) / 10.0f, last_speed_[i]);
+    const float speed = NextSpeed(static_cast<float>(RandomRange(d_.vel.min, d_.vel.max)) / 10.0f, last_speed_[i]);
     last_speed_[i] = speed;
 
     const NodePtr& part = part_[i];
@@ -250,9 +233,9 @@ void PathMover::NextHop(int i) {
         group_->RemoveChild(part, false);
         return;
     }
-    const int tx = TruncateToInt(p.x) + (moving_right_ ? hop_ : -hop_);
+    const int tx = TruncateToInt(p.x) + (moving_right_ ? d_.hop : -d_.hop);
     int ty = 0;
-    if (mode_ == kModeSlanted) {
+    if (d_.mode == kModeSlanted) {
         ty = RandomRange(end_band_[0], end_band_[1]);
     } else {
         ty = RandomRange(band_[0], band_[1]);
@@ -260,7 +243,7 @@ void PathMover::NextHop(int i) {
     }
     last_y_[i] = ty;
     const bool past_end = moving_right_ ? tx > end_x_ : tx < end_x_;
-    const std::string& base = past_end ? fx_[2] : hops_[i] == 0 ? fx_[1] : fx_[0];
+    const std::string& base = past_end ? d_.fx[2] : hops_[i] == 0 ? d_.fx[1] : d_.fx[0];
     ++hops_[i];
     const std::string name = base + (next_down_[i] ? "_down" : "_up");
     next_down_[i] = !next_down_[i];

@@ -43,7 +43,7 @@ public:
     const z_engine::NodePtr& Part(int i) const { return part_[i]; }
     bool MovingRight() const { return moving_right_; }
     int EndX() const { return end_x_; }
-    int HopLength() const { return hop_; }
+    int HopLength() const { return d_.hop; }
 
 private:
     struct Range {
@@ -61,21 +61,24 @@ private:
     z_engine::NodePtr group_;
     z_engine::NodePtr part_[kParts];
 
-    // The description.
-    int mode_ = 0;
-    std::string base_name_;
-    int variants_ = 0;
-    bool mirrored_ = false;
-    Range num_, scale_, ver_, vel_, time_start_;
-    int x1_ = 0, x2_ = 0;
-    int band_low_ = 0, band_high_ = 0;
-    Range window_[2];  // mode 2: around the first and the second path point
-    int half_ = 0;
-    int border_dx_ = 0;
-    int start_len_ = 0;
-    bool bothways_ = false;
-    std::string fx_[3];  // middle, first and last hop
-    int hop_ = 0;
+    // The description, as read.
+    struct Description {
+        int mode = 0;
+        std::string base_name;
+        int variants = 0;
+        bool mirrored = false;
+        Range num, scale, ver, vel, time_start;
+        int x1 = 0, x2 = 0;
+        int band_low = 0, band_high = 0;
+        Range window[2];  // mode 2: around the first and the second path point
+        int half = 0;
+        int border_dx = 0;
+        int start_len = 0;
+        bool bothways = false;
+        std::string fx[3];  // middle, first and last hop
+        int hop = 0;
+    };
+    Description d_;
 
     // The run.
     int part_count_ = 0;

@@ -141,7 +141,9 @@ TEST_F(MapSceneTest, NearAnEndTheMoveTowardsItSlowsToAFloorOfATenthAndTheMoveAwa
     for (const Case& c : cases) {
         A33_SetMapX(c.left + 512);
         EXPECT_EQ(A33_Scene().border_side, c.side) << c.left;
-        if (c.side >= 0) EXPECT_FLOAT_EQ(A33_Scene().slow_factor, c.factor) << c.left;
+        if (c.side >= 0) {
+            EXPECT_FLOAT_EQ(A33_Scene().slow_factor, c.factor) << c.left;
+        }
     }
     // At left 100, 100 ms at 1 px/ms: 50 pixels towards the end, 100 away from it.
     const auto move = [&](float mouse_x) {
@@ -237,7 +239,8 @@ TEST_F(MapSceneTest, SheetZeroStaysWhereItsDescriptorPutsItAndSheet34DrawsOverAl
     A33_Render();
     Hge().Gfx_EndScene();
     std::vector<int> order;
-    for (const hgeQuad& q : Hge().Quads()) order.push_back(static_cast<int>(std::lround((q.v[0].col & 0xFF) / 7.0)) - 1);
+    for (const hgeQuad& q : Hge().Quads())
+        order.push_back(static_cast<int>(std::lround((q.v[0].col & 0xFF) / 7.0)) - 1);
     std::vector<int> expected;
     for (int i = kMapSheets - 2; i >= 0; --i) expected.push_back(i);
     expected.push_back(kMapSheets - 1);

@@ -63,9 +63,11 @@ TEST_F(MapBuildingsTest, TheEndOfACountUpThatReachesAThresholdStartsItsReelOnce)
         int b, stage, shown, target;
         const char* reel;
     };
-    const Case cases[] = {{1, 0, 0, 1, ""},           {1, 0, 0, 2, "a3_res_2_1"},
+    const Case cases[] = {{1, 0, 0, 1, ""},
+                          {1, 0, 0, 2, "a3_res_2_1"},
                           {1, 0, 0, 6, "a3_res_2_1"},  // two thresholds passed: one reel
-                          {3, 2, 2000, 2600, "a3_res_4_3"}, {3, 6, 13900, 14000, "final"}};
+                          {3, 2, 2000, 2600, "a3_res_4_3"},
+                          {3, 6, 13900, 14000, "final"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         ResetProfileState();  // thresholds 2, 5, 8...; for building 4 400, 1200, 2500... 14000
@@ -141,10 +143,29 @@ TEST_F(MapBuildingsTest, AfterALevelItsGainRisesOverItsBuildingASecondLaterButNo
         EXPECT_EQ(Sounds("a3_res_add"), 0);
         Run(2);
         EXPECT_EQ(Sounds("a3_res_add") + Sounds("g_task_open"), c.shown ? 2 : 0) << c.replay << c.gained;
-        if (c.shown) EXPECT_EQ(A3_Screen().gain_text->GetText(), L"+3");
+        if (c.shown) {
+            EXPECT_EQ(A3_Screen().gain_text->GetText(), L"+3");
+        }
         Run(20);
         EXPECT_EQ(PlayerProfile.res_show[1], PlayerProfile.res_cur[1]);
     }
+}
+
+TEST_F(MapBuildingsTest, TheStageCardSlidesOutUnderThePointerEvenWhileAWindowCoversTheMap) {
+    Open();
+    MapCovered = true;
+    Mouse(200, 60);  // over building 2
+    for (int i = 0; i < 2; ++i) {
+        Frame(20);
+        A3_Input();
+    }
+    const z_engine::NodePtr& card = A3_Screen().buildings[1].add_panel;
+    EXPECT_EQ(card->GetFx()->GetStartPoint(), hgeVector(0, -60));
+    EXPECT_EQ(card->GetFx()->GetEndPoint(), hgeVector(0, 80));
+    Mouse(600, 400);
+    Frame(20);
+    A3_Input();
+    EXPECT_EQ(card->GetFx()->GetEndPoint(), hgeVector(0, -60));
 }
 
 TEST_F(MapBuildingsTest, AGainForABuildingNotShownInTheModeAddsNothing) {

@@ -11,9 +11,10 @@ class MapGroupsTest : public ztest::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        ASSERT_EQ(GameData().DoString("a6_heroopen.shell_info = { { mode = 2, nodeobj = 'a' }, { mode = 1, nodeobj = 'b' }, "
-                                      "{ mode = 3, nodeobj = 'c' } }"),
-                  0);
+        ASSERT_EQ(
+            GameData().DoString("a6_heroopen.shell_info = { { mode = 2, nodeobj = 'a' }, { mode = 1, nodeobj = 'b' }, "
+                                "{ mode = 3, nodeobj = 'c' } }"),
+            0);
         LoadGameTables(GameData());
         A3_Open(false, 13, true);
         Run(10);
@@ -35,14 +36,18 @@ TEST_F(MapGroupsTest, TheBadgeCountsNewAwardsAndCollectedShellsUpToNine) {
         const wchar_t* text;
         bool visible;
     };
-    const Case cases[] = {{0, 0, L"", false}, {12, 0, L"9+", true}, {9, 0, L"9", true}, {7, 2, L"9", true}, {0, 1, L"1", true}};
+    const Case cases[] = {
+        {0, 0, L"", false}, {12, 0, L"9+", true}, {9, 0, L"9", true}, {7, 2, L"9", true}, {0, 1, L"1", true}};
     for (const Case& c : cases) {
-        for (int a = 0; a < kAwards; ++a) PlayerProfile.award_ach[a] = PlayerProfile.award_new[a] = a < c.awards ? 1 : 0;
+        for (int a = 0; a < kAwards; ++a)
+            PlayerProfile.award_ach[a] = PlayerProfile.award_new[a] = a < c.awards ? 1 : 0;
         PlayerProfile.award_ach[30] = 1;  // unlocked and seen: not new
         for (int s = 0; s < 3; ++s) PlayerProfile.shell[s] = s < c.collecting ? 2 : 0;
         A3_UpdateNotice();
         EXPECT_EQ(A3_Screen().notice->IsVisible(), c.visible) << c.awards << "+" << c.collecting;
-        if (c.visible) EXPECT_EQ(A3_Screen().notice_text->GetText(), c.text) << c.awards << "+" << c.collecting;
+        if (c.visible) {
+            EXPECT_EQ(A3_Screen().notice_text->GetText(), c.text) << c.awards << "+" << c.collecting;
+        }
         for (int s = 0; s < c.collecting; ++s) EXPECT_EQ(PlayerProfile.shell[s], 10);
     }
 }

@@ -167,8 +167,9 @@ protected:
             AnchoredPosition* at;
             float x, y;
             bool right;
-        } places[] = {{&p.play_hide, 92, 850, false},   {&p.play_show, 92, 690, false},  {&p.exit_hide, 196, 850, false},
-                      {&p.exit_show, 196, 722, false},  {&p.view_hide, 846, 850, true},  {&p.view_show, 846, 720, true},
+        } places[] = {{&p.play_hide, 92, 850, false},   {&p.play_show, 92, 690, false},
+                      {&p.exit_hide, 196, 850, false},  {&p.exit_show, 196, 722, false},
+                      {&p.view_hide, 846, 850, true},   {&p.view_show, 846, 720, true},
                       {&p.levels_hide, 948, 870, true}, {&p.levels_show, 948, 704, true}};
         for (const auto& place : places) {
             place.at->base = hgeVector(place.x, place.y);

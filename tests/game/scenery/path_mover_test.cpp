@@ -60,7 +60,8 @@ TEST_F(PathMoverTest, AHopsSpeedChangesByAtMostATenthOfThreeFromTheLast) {
     std::vector<float> speeds;
     for (int i = 0; i < 400 && m.IsRunning(); ++i) {
         Run(m, 1);
-        if (m.LastSpeed(0) >= 0 && (speeds.empty() || m.LastSpeed(0) != speeds.back())) speeds.push_back(m.LastSpeed(0));
+        if (m.LastSpeed(0) >= 0 && (speeds.empty() || m.LastSpeed(0) != speeds.back()))
+            speeds.push_back(m.LastSpeed(0));
     }
     ASSERT_GT(speeds.size(), 5u);
     for (std::size_t i = 1; i + 1 < speeds.size(); ++i) EXPECT_LE(std::fabs(speeds[i] - speeds[i - 1]), 0.30001f) << i;
@@ -72,9 +73,10 @@ TEST_F(PathMoverTest, InABandEachHopStaysWithin30PixelsOfTheLastAndASlantedPathD
         bool clamped;
     };
     // A band 400 high around the middle; a slanted path from a window at the top to one at the foot.
-    const Case cases[] = {{"test_mover.group_h = 400", true},
-                          {"test_mover.group_h = 400 test_mover.mode = 2 test_mover.show_pos = { { 0, 0 }, { 1000, 400 }, { 0, 150 } }",
-                           false}};
+    const Case cases[] = {
+        {"test_mover.group_h = 400", true},
+        {"test_mover.group_h = 400 test_mover.mode = 2 test_mover.show_pos = { { 0, 0 }, { 1000, 400 }, { 0, 150 } }",
+         false}};
     for (const Case& c : cases) {
         PathMover m;
         m.Load(Desc(c.changes), false);
@@ -143,10 +145,11 @@ TEST_F(PathMoverTest, ALeftwardRunMirrorsThePictureOrUsesItsMirroredTwin) {
         const char* picture;
         float hscale;
     };
-    const Case cases[] = {{"", "pic_1", 1.0f},
-                          {"test_mover.show_pos = { { 1000, 0 }, { 0, 400 } }", "pic_1", -1.0f},
-                          {"test_mover.show_pos = { { 1000, 0 }, { 0, 400 } } test_mover.node_name[3] = true", "pic_1_v", 1.0f},
-                          {"test_mover.node_name[2] = 1", "pic_1", 1.0f}};
+    const Case cases[] = {
+        {"", "pic_1", 1.0f},
+        {"test_mover.show_pos = { { 1000, 0 }, { 0, 400 } }", "pic_1", -1.0f},
+        {"test_mover.show_pos = { { 1000, 0 }, { 0, 400 } } test_mover.node_name[3] = true", "pic_1_v", 1.0f},
+        {"test_mover.node_name[2] = 1", "pic_1", 1.0f}};
     for (const Case& c : cases) {
         PathMover m;
         m.Load(Desc(c.changes), false);
