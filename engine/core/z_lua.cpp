@@ -562,11 +562,12 @@ int StrRep(lua_State* L) {
         return 1;
     }
     if (static_cast<std::uint64_t>(n) > Lua::kMaxStringResult / l) return luaL_error(L, "resulting string too large");
-    Charge(L, static_cast<std::uint64_t>(n) * l);  // one step per byte of the result
-    luaL_Buffer b;
-    luaL_buffinit(L, &b);
-    for (lua_Integer i = 0; i < n; ++i) luaL_addlstring(&b, s, l);
-    luaL_pushresult(&b);
+    const std::size_t total = static_cast<std::size_t>(n) * l;
+    Charge(L, total);  // one step per byte of the result
+    // Built in one block of the state's memory (a string buffer copies byte by byte).
+    auto* out = static_cast<char*>(lua_newuserdata(L, total));
+    for (std::size_t at = 0; at < total; at += l) std::memcpy(out + at, s, l);
+    lua_pushlstring(L, out, total);
     return 1;
 }
 
