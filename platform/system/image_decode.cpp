@@ -77,7 +77,9 @@ bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_
     if (data == nullptr || size == 0 || size > 0x7FFFFFFF) return false;
     int width = 0;
     int height = 0;
-    if (!ReadImageSize(data, size, width, height) || width > max_side || height > max_side) return false;
+    if (!ReadImageSize(data, size, width, height) || width > max_side || height > max_side ||
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 > kMaxImageBytes)
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);

@@ -13,6 +13,7 @@
 #include "engine/resources/z_texture.h"
 #include "platform/system/program_folder.h"
 #include "tests/engine/resources/resources_fixture.h"
+#include "tests/support/image_files.h"
 
 namespace RM = z_engine::ResourceManager;
 using z_engine::Texture;
@@ -146,17 +147,19 @@ TEST_F(TextureTest, FilesThatCannotBeLoadedStayUnloadedAndAreLoggedByName) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string sparse = dir_.Write("sparse.png", huge);
     std::filesystem::resize_file(sparse, z_engine::kMaxWholeFileBytes + 1ull);
+    // A real image of 16384 x 16384, within the side cap: a file of a megabyte, 1 GiB decoded.
+    const std::string gib = dir_.Write("gib.png", ztest::BlackBitmapPng(16384, 16384));
     RunLua("TEXTURES = { missing = { file = '" + folder + "/none.png', group = 'g' },"
            " empty = { file = '" + empty + "', group = 'g' }, junk = { file = '" + junk + "', group = 'g' },"
            " huge = { file = '" + huge_path + "', group = 'g' }, pipe = { file = '" + pipe + "', group = 'g' },"
-           " sparse = { file = '" + sparse + "', group = 'g' } }");
+           " sparse = { file = '" + sparse + "', group = 'g' }, gib = { file = '" + gib + "', group = 'g' } }");
     z_engine::InitTextures();
     RM::LoadGroup("g");
-    for (const char* name : {"missing", "empty", "junk", "huge", "pipe", "sparse"}) {
+    for (const char* name : {"missing", "empty", "junk", "huge", "pipe", "sparse", "gib"}) {
         EXPECT_FALSE(FindTexture(name)->IsLoaded()) << name;
         EXPECT_EQ(FindTexture(name)->GetHandle(), 0u) << name;
     }
-    for (const std::string& file : {folder + "/none.png", empty, junk, huge_path, pipe, sparse})
+    for (const std::string& file : {folder + "/none.png", empty, junk, huge_path, pipe, sparse, gib})
         EXPECT_EQ(CountLog("| Error     | can't load texture [" + file + "]"), 1) << file << "\n" << LogText();
     EXPECT_EQ(Hge().LiveTextures(), 1);
 
