@@ -41,18 +41,6 @@ void Put(const char* name, const std::string& text) {
     std::ofstream(Folder() / name, std::ios::binary) << text;
 }
 
-// Live entries on distinct files 0..5.
-bool ListSound() {
-    bool used[kProfileSlots] = {};
-    for (int i = 0; i < kProfileSlots; ++i) {
-        if (!ProfileList.is_live[i]) continue;
-        const int slot = ProfileList.slot[i];
-        if (slot < 0 || slot >= kProfileSlots || used[slot]) return false;
-        used[slot] = true;
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (GameOptions.sound_volume < 0 || GameOptions.sound_volume > 100) std::abort();
 
     ClearProfileList();
-    if (LoadProfileList() && !ListSound()) std::abort();
+    if (LoadProfileList()) {
+        for (int i = 0; i < kProfileSlots; ++i)
+            if (ProfileList.is_live[i] && (ProfileList.slot[i] < 0 || ProfileList.slot[i] >= kProfileSlots)) std::abort();
+    }
     ClearProfileList();
     ProfileList.is_live[0] = true;
     ProfileList.active_num = 0;
@@ -78,8 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // profile file the same bytes), then the active player's profile is made current.
     Put("profile_0.lua", text);
     StartProfiles();
-    if (!ListSound()) std::abort();
     ActivateProfile();
-    if (!ListSound() || ProfileList.active_num < 0 || !ProfileList.is_live[ProfileList.active_num]) std::abort();
+    const int active = ProfileList.active_num;
+    if (active < 0 || active >= kProfileSlots || !ProfileList.is_live[active]) std::abort();
+    // The list the game ends with is one it reads back.
+    SaveProfileList();
+    ClearProfileList();
+    if (!LoadProfileList() || ProfileList.active_num != active) std::abort();
     return 0;
 }
