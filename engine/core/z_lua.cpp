@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -21,10 +22,18 @@
 // inside one Lua instruction, where the instruction limit cannot see them: the pattern functions
 // (a matcher with a depth and a step budget), string.rep, unpack, table.concat and table.insert.
 // Each keeps the behaviour of the call it replaces on every input within the bounds of Lua
-// (engine/core/z_lua.h) and ends the chunk with a Lua error past them.
+// (engine/core/z_lua.h) and ends the chunk with a Lua error past them. The work each call does is
+// charged to the running chunk's instruction budget as well: every call is bounded, and so is
+// their sum, however many a loop makes.
 namespace z_engine {
 
 namespace {
+
+// Defined with the allocator, which keeps the chunk's count. What is left of the running chunk's
+// budget (no bound outside a run); and the charge of a call's work, which ends the chunk with the
+// instruction-limit error once the budget is spent.
+long RemainingBudget(lua_State* L);
+void Charge(lua_State* L, std::uint64_t work);
 
 // ---- pattern matching
 //
@@ -46,6 +55,9 @@ struct MatchState {
     int level;
     int depth;
     long steps;
+    // The smaller of the call's own bound and what is left of the chunk's budget.
+    long step_limit;
+    bool chunk_bound;
     struct {
         const char* init;
         std::ptrdiff_t len;
@@ -56,7 +68,9 @@ void TooComplex(MatchState* ms) { luaL_error(ms->L, "pattern too complex"); }
 
 void Step(MatchState* ms, long n = 1) {
     ms->steps += n;
-    if (ms->steps > Lua::kMaxPatternSteps) TooComplex(ms);
+    if (ms->steps <= ms->step_limit) return;
+    if (ms->chunk_bound) luaL_error(ms->L, "instruction limit exceeded");
+    TooComplex(ms);
 }
 
 int Uchar(char c) { return static_cast<unsigned char>(c); }
@@ -327,6 +341,15 @@ void InitState(MatchState& ms, lua_State* L, const char* s, std::size_t ls, cons
     ms.level = 0;
     ms.depth = 0;
     ms.steps = 0;
+    const long remaining = RemainingBudget(L);
+    ms.chunk_bound = remaining < Lua::kMaxPatternSteps;
+    ms.step_limit = ms.chunk_bound ? remaining : Lua::kMaxPatternSteps;
+}
+
+// Charges the steps of a finished call and hands its result count through.
+int Charged(MatchState& ms, int results) {
+    Charge(ms.L, static_cast<std::uint64_t>(ms.steps));
+    return results;
 }
 
 std::ptrdiff_t RelativePosition(std::ptrdiff_t pos, std::size_t len) {
@@ -366,7 +389,7 @@ int FindAux(lua_State* L, bool find) {
                 if (*at == *p && std::memcmp(at, p, lp) == 0) {
                     lua_pushinteger(L, at - s + 1);
                     lua_pushinteger(L, at - s + static_cast<std::ptrdiff_t>(lp));
-                    return 2;
+                    return Charged(ms, 2);
                 }
             }
         }
@@ -385,14 +408,14 @@ int FindAux(lua_State* L, bool find) {
                 if (find) {
                     lua_pushinteger(L, s1 - s + 1);
                     lua_pushinteger(L, res - s);
-                    return PushCaptures(&ms, nullptr, nullptr) + 2;
+                    return Charged(ms, PushCaptures(&ms, nullptr, nullptr) + 2);
                 }
-                return PushCaptures(&ms, s1, res);
+                return Charged(ms, PushCaptures(&ms, s1, res));
             }
         } while (s1++ < ms.src_end && !anchor);
     }
     lua_pushnil(L);
-    return 1;
+    return Charged(ms, 1);
 }
 
 int StrFind(lua_State* L) { return FindAux(L, true); }
@@ -415,10 +438,10 @@ int GmatchAux(lua_State* L) {
             if (e == src) start++;  // an empty match moves on at least one position
             lua_pushinteger(L, start);
             lua_replace(L, lua_upvalueindex(3));
-            return PushCaptures(&ms, src, e);
+            return Charged(ms, PushCaptures(&ms, src, e));
         }
     }
-    return 0;
+    return Charged(ms, 0);
 }
 
 int StrGmatch(lua_State* L) {
@@ -524,7 +547,7 @@ int StrGsub(lua_State* L) {
     luaL_addlstring(&b, src, static_cast<std::size_t>(ms.src_end - src));
     luaL_pushresult(&b);
     lua_pushinteger(L, n);
-    return 2;
+    return Charged(ms, 2);
 }
 
 // ---- results bounded by size
@@ -539,10 +562,12 @@ int StrRep(lua_State* L) {
         return 1;
     }
     if (static_cast<std::uint64_t>(n) > Lua::kMaxStringResult / l) return luaL_error(L, "resulting string too large");
-    luaL_Buffer b;
-    luaL_buffinit(L, &b);
-    for (lua_Integer i = 0; i < n; ++i) luaL_addlstring(&b, s, l);
-    luaL_pushresult(&b);
+    const std::size_t total = static_cast<std::size_t>(n) * l;
+    Charge(L, total);  // one step per byte of the result
+    // Built in one block of the state's memory (a string buffer copies byte by byte).
+    auto* out = static_cast<char*>(lua_newuserdata(L, total));
+    for (std::size_t at = 0; at < total; at += l) std::memcpy(out + at, s, l);
+    lua_pushlstring(L, out, total);
     return 1;
 }
 
@@ -555,6 +580,7 @@ int Unpack(lua_State* L) {
     const std::int64_t n = static_cast<std::int64_t>(e) - static_cast<std::int64_t>(i) + 1;
     if (n > Lua::kMaxUnpack || !lua_checkstack(L, static_cast<int>(n)))
         return luaL_error(L, "too many results to unpack");
+    Charge(L, static_cast<std::uint64_t>(n));
     for (std::int64_t k = 0; k < n; ++k) lua_rawgeti(L, 1, static_cast<int>(i + k));
     return static_cast<int>(n);
 }
@@ -576,6 +602,8 @@ int TableConcat(lua_State* L) {
         lua_pop(L, 1);
         if (total > Lua::kMaxStringResult) return luaL_error(L, "resulting string too large");
     }
+    // One step per element looked at and per byte of the result.
+    Charge(L, total + static_cast<std::uint64_t>(last >= first ? last - first + 1 : 0));
     luaL_Buffer b;
     luaL_buffinit(L, &b);
     for (std::int64_t i = first; i <= last; ++i) {
@@ -599,6 +627,7 @@ int TableInsert(lua_State* L) {
         case 3: {
             const std::int64_t pos = luaL_checkinteger(L, 2);
             if (pos < 1 || pos > std::numeric_limits<int>::max()) return luaL_error(L, "position out of bounds");
+            if (e > pos) Charge(L, static_cast<std::uint64_t>(e - pos));  // one step per element moved
             for (std::int64_t i = e; i > pos; i--) {
                 lua_rawgeti(L, 1, static_cast<int>(i - 1));
                 lua_rawseti(L, 1, static_cast<int>(i));
@@ -736,6 +765,31 @@ struct LuaAllocator {
         if (lua->instructions_ > lua->instruction_limit_) luaL_error(L, "instruction limit exceeded");
     }
 
+    static Lua* Of(lua_State* L) {
+        void* ud = nullptr;
+        lua_getallocf(L, &ud);
+        return static_cast<Lua*>(ud);
+    }
+
+    static long RemainingBudget(lua_State* L) {
+        const Lua* lua = Of(L);
+        if (!lua->running_) return std::numeric_limits<long>::max();
+        return std::max(0L, lua->instruction_limit_ - lua->instructions_);
+    }
+
+    // Library work counts as instructions: a call's bound keeps it short, this keeps their sum
+    // within the chunk's budget.
+    static void Charge(lua_State* L, std::uint64_t work) {
+        Lua* lua = Of(L);
+        if (!lua->running_) return;
+        const auto left = static_cast<std::uint64_t>(RemainingBudget(L));
+        if (work > left) {
+            lua->instructions_ = lua->instruction_limit_ + 1;
+            luaL_error(L, "instruction limit exceeded");
+        }
+        lua->instructions_ += static_cast<long>(work);
+    }
+
     // Runs the function on top of the stack under the limits.
     static int ProtectedRun(Lua& lua, int results) {
         lua_State* L = lua.State();
@@ -752,6 +806,13 @@ struct LuaAllocator {
         return status;
     }
 };
+
+namespace {
+
+long RemainingBudget(lua_State* L) { return LuaAllocator::RemainingBudget(L); }
+void Charge(lua_State* L, std::uint64_t work) { LuaAllocator::Charge(L, work); }
+
+}  // namespace
 
 // ---- Lua
 

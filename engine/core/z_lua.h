@@ -95,7 +95,10 @@ public:
     static constexpr std::size_t kMaxChunkBytes = 32u * 1024u * 1024u;
 
     // Bounds of the library calls of a Data state, which run inside one instruction where the
-    // instruction limit cannot see them. Exceeding one ends the chunk with a Lua error.
+    // instruction limit cannot see them. Exceeding one ends the chunk with a Lua error. The work
+    // of each call (its steps, or the bytes or elements it builds or moves) also counts as that
+    // many instructions, so that a loop of calls, each within its bound, still ends with the
+    // chunk's instruction limit.
     // string.rep and table.concat: the length of the result.
     static constexpr std::size_t kMaxStringResult = 16u * 1024u * 1024u;
     // unpack: the number of results.

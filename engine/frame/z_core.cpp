@@ -206,28 +206,31 @@ void Run() {
 }
 
 void Shutdown() {
+    if (ctx.hge) {
+        // The running instance owns "config.lua"; a refused start must not overwrite it.
+        if (!g.instance_refused) EngineConfig::Save();
+        ParticleTemplateManager::Clear();
+        z_engine::ResourceManager::UnloadAll();
+        z_engine::CursorManager::Release();
+        z_engine::SoundManager::Release();
+        const float frames = static_cast<float>(g.frame_count);
+        const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
+        const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
+        const std::int32_t busy = g.update_time_total + g.render_time_total;
+        const float fps = busy > 0 ? frames * 1000.0f / static_cast<float>(busy) : 0.0f;
+        Z_LOGF(EngineLog::Notice, boost::format("average update time: %1%") % update_avg);
+        Z_LOGF(EngineLog::Notice, boost::format("average render time: %1%") % render_avg);
+        Z_LOGF(EngineLog::Notice, boost::format("average FPS: %1%") % fps);
+        ctx.hge->System_Shutdown();
+        ctx.hge->Release();
+        ctx.hge = nullptr;
+    }
+    // Last: until every file of the user's folder is written, a second start must still be
+    // refused, or it would read and write the same files.
     if (g.instance_held) {
         z_engine::SingleInstance::Release();
         g.instance_held = false;
     }
-    if (!ctx.hge) return;
-    // The running instance owns "config.lua"; a refused start must not overwrite it.
-    if (!g.instance_refused) EngineConfig::Save();
-    ParticleTemplateManager::Clear();
-    z_engine::ResourceManager::UnloadAll();
-    z_engine::CursorManager::Release();
-    z_engine::SoundManager::Release();
-    const float frames = static_cast<float>(g.frame_count);
-    const float update_avg = frames > 0 ? static_cast<float>(g.update_time_total) / frames : 0.0f;
-    const float render_avg = frames > 0 ? static_cast<float>(g.render_time_total) / frames : 0.0f;
-    const std::int32_t busy = g.update_time_total + g.render_time_total;
-    const float fps = busy > 0 ? frames * 1000.0f / static_cast<float>(busy) : 0.0f;
-    Z_LOGF(EngineLog::Notice, boost::format("average update time: %1%") % update_avg);
-    Z_LOGF(EngineLog::Notice, boost::format("average render time: %1%") % render_avg);
-    Z_LOGF(EngineLog::Notice, boost::format("average FPS: %1%") % fps);
-    ctx.hge->System_Shutdown();
-    ctx.hge->Release();
-    ctx.hge = nullptr;
 }
 
 void RequestExit() { g.exit_request = true; }

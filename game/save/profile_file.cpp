@@ -1,12 +1,15 @@
 #include "game/save/profile_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include <boost/format.hpp>
 
+#include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_lua_writer.h"
+#include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/save/options.h"
 #include "game/save/profile_list.h"
@@ -37,7 +40,13 @@ std::string LevelArray(const char* key, const LevelRecord* levels, int count, F 
     return text + (count ? " };\n" : "};\n");
 }
 
-std::string FloatText(float v) {
+// %g writes an infinity or a NaN as "inf" or "nan", which is no Lua: the file would not load
+// again. Such a value is written as the new game's.
+std::string FeatCxText(float v) {
+    if (!std::isfinite(v)) {
+        Z_LOG(EngineLog::Warning, "feat_cx is no finite number; the new game's value is saved");
+        v = DefaultFeatCx();
+    }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
     return buffer;
@@ -170,7 +179,7 @@ std::string ProfileText() {
     t += Scalar("is_game_win", Flag(p.is_game_win));
     t += Scalar("level_num", Int(p.level_num));
     t += Scalar("reel_name", LuaTableWriter::QuotedText(p.reel_name));
-    t += Scalar("feat_cx", FloatText(p.feat_cx));
+    t += Scalar("feat_cx", FeatCxText(p.feat_cx));
     t += Scalar("cur_page_levels", Int(p.cur_page_levels));
     t += Scalar("options_sound_volume", Int(GameOptions.sound_volume));
     t += Scalar("options_music_volume", Int(GameOptions.music_volume));
@@ -211,7 +220,20 @@ std::string ProfileText() {
     t += Array("award_ach", p.award_ach, kAwards);
     t += Array("award_new", p.award_new, kAwards);
     t += Array("award_s_puzzle_level", p.award_s_puzzle_level, kPuzzleLevels);
+    const int a = ProfileList.active_num;
+    t += Scalar("name", LuaTableWriter::QuotedText(a >= 0 && a < kProfileSlots ? ProfileList.name[a] : ""));
     return t;
+}
+
+float DefaultFeatCx() {
+    try {
+        const LuaRef feat = GameData().GetGlobal("a33_feat");
+        if (!feat.IsTable()) return 0;
+        const float cx = feat["global_cx_default"].ToFloat();
+        return std::isfinite(cx) ? cx : 0;
+    } catch (const z_engine::Lua::Error&) {
+        return 0;
+    }
 }
 
 void SaveProfile() {
@@ -223,7 +245,11 @@ void SaveProfile() {
 bool LoadProfile() {
     const int a = ProfileList.active_num;
     if (a < 0 || a >= kProfileSlots) return true;
-    SaveData data = LoadSaveData(ProfileFileName(ProfileList.slot[a]));
+    return LoadProfileFile(ProfileFileName(ProfileList.slot[a]));
+}
+
+bool LoadProfileFile(const std::wstring& name) {
+    SaveData data = LoadSaveData(name);
     if (!data.Ok()) return false;
     try {
         return ReadProfile(data);

@@ -122,6 +122,8 @@ bool LoadProfileList() {
 void StartProfiles() {
     ClearProfileList();
     if (LoadProfileList()) return;
+    // Its names are kept where the rebuilt list, saved now and at exit, cannot reach them.
+    SaveFile::SetAside(L"profile_list.lua");
     ClearProfileList();
     std::string default_name;
     try {
@@ -142,8 +144,12 @@ void StartProfiles() {
         if (uin.IsNil()) continue;
         const int u = uin.ToInt();
         if (u > 0 && u > highest) highest = u;
+        const LuaRef held = file.Global("name");
+        const std::string name = held.Is(z_engine::LuaType::String) ? held.ToString() : std::string();
         ProfileList.is_live[found] = true;
-        ProfileList.name[found] = (boost::format("%1%%2%") % default_name % (found + 1)).str();
+        ProfileList.name[found] = IsNameText(name) && IsValidPlayerName(name)
+                                      ? name
+                                      : (boost::format("%1%%2%") % default_name % (found + 1)).str();
         ProfileList.slot[found] = k;
         ProfileList.next_uin = highest + 1 >= 10000 ? 0 : highest + 1;
         ProfileList.active_num = 0;

@@ -12,7 +12,9 @@ void SaveProfileList();
 // True when the whole list was read and is sound: every name is text the name-entry window could
 // have produced, and live entries have distinct file numbers 0..5.
 bool LoadProfileList();
-// At start-up: loads the list, or rebuilds it from the profile files and saves it.
+// At start-up: loads the list, or rebuilds it from the profile files and saves it. A list that
+// does not load is set aside first (see SaveFile::SetAside); the rebuilt entries take the names
+// their profile files hold, or the default name and a number.
 void StartProfiles();
 // Deletes the entry's profile file and removes the entry, shifting the later ones down.
 void DeleteProfile(int entry);

@@ -33,6 +33,24 @@ void ResetLevels(LevelRecord* levels, int count) {
     }
 }
 
+// The active entry's profile did not load. The player's save may still be recovered by hand: it
+// is set aside, never deleted. The backup is loaded in its place when it loads; a broken one is
+// set aside beside it. Only then does the player start a new game under the same entry.
+void RecoverProfile() {
+    const std::wstring file = ProfileFileName(ProfileList.slot[ProfileList.active_num]);
+    SaveFile::SetAside(file);
+    NewProfileState();
+    if (LoadProfileFile(file + L".bak")) {
+        if (!SaveFile::RestoreBackup(file)) Z_LOG(EngineLog::Warning, "can't put the profile's backup in its place");
+        Z_LOG(EngineLog::Warning, "player profile restored from its backup");
+        return;
+    }
+    SaveFile::SetAside(file + L".bak");
+    Z_LOG(EngineLog::Error, "player profile does not load; the player starts a new game");
+    NewProfileState();
+    SaveProfile();
+}
+
 }  // namespace
 
 void NewProfileState() {
@@ -67,11 +85,7 @@ void ResetProfileState() {
     ResetLevels(extra_levels[0], kExtraLevels);
     ResetLevels(extra_levels[1], kExtraLevels);
     ResetLevels(gx_levels, kEditionLevels);
-    try {
-        LuaRef feat = data.GetGlobal("a33_feat");
-        if (feat.IsTable()) p.feat_cx = Field(feat, "global_cx_default").ToFloat();
-    } catch (const z_engine::Lua::Error&) {
-    }
+    p.feat_cx = DefaultFeatCx();
     std::fill(std::begin(p.is_tip), std::end(p.is_tip), true);
     p.is_show_tips = true;
     try {
@@ -93,24 +107,8 @@ void ResetProfileState() {
 
 void ActivateProfile() {
     PurgePlaceholderProfiles();
-    bool backup_tried = false;
-    for (;;) {
-        NewProfileState();
-        if (LoadProfile()) break;
-        const int a = ProfileList.active_num;
-        const std::wstring file = ProfileFileName(ProfileList.slot[a]);
-        // The player's save may still be recovered by hand: it is set aside, never deleted.
-        SaveFile::SetAside(file);
-        if (!backup_tried && SaveFile::RestoreBackup(file)) {
-            backup_tried = true;
-            Z_LOG(EngineLog::Warning, "player profile restored from its backup");
-            continue;
-        }
-        Z_LOG(EngineLog::Error, "player profile does not load; the player starts a new game");
-        NewProfileState();
-        SaveProfile();
-        break;
-    }
+    NewProfileState();
+    if (!LoadProfile()) RecoverProfile();
     const int a = ProfileList.active_num;
     if (a >= 0 && a < kProfileSlots) return;
     ProfileList.is_live[0] = true;

@@ -6,7 +6,7 @@
 void NewProfileState();
 // Every field of the player's record but uin, and every level's status and medal, to a new game.
 void ResetProfileState();
-// Makes the active entry current. A profile that does not load is set aside (its backup is tried
-// first) and the player starts a new game under the same entry; with no player at all a
-// temporary one is made and saved.
+// Makes the active entry current. A profile that does not load is set aside and its backup loaded
+// in its place; when that does not load either, it is set aside too and the player starts a new
+// game under the same entry. With no player at all a temporary one is made and saved.
 void ActivateProfile();

@@ -1,5 +1,7 @@
 #include "game/save/save_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -7,6 +9,7 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_platform.h"
 #include "engine/core/z_string.h"
+#include "platform/system/message_box.h"
 
 namespace {
 
@@ -40,8 +43,14 @@ bool Write(const std::wstring& name, const std::string& text) {
     if (Exists(name) && ReadWhole(path, previous) &&
         !z_engine::WriteFileAtomic(PathOf(name + L".bak"), previous))
         Z_LOG(EngineLog::Warning, "can't keep a backup of [" + path.string() + "]");
+    // The atomic write fails on its first failing call, which leaves its reason in errno.
+    errno = 0;
     if (z_engine::WriteFileAtomic(PathOf(name), text)) return true;
+    const int error = errno;
+    const std::string reason = error != 0 ? std::strerror(error) : "unknown error";
     Z_LOG(EngineLog::Error, "can't save file [" + path.string() + "]");
+    platform::ShowErrorBox("Can't save " + path.filename().string(),
+                           "Can't save file [" + path.string() + "]: " + reason);
     return false;
 }
 
@@ -52,9 +61,10 @@ bool Remove(const std::wstring& name) {
 }
 
 void SetAside(const std::wstring& name) {
-    if (!Exists(name)) return;
     std::error_code ec;
     const std::filesystem::path from = FsPath(name);
+    const std::filesystem::file_status status = std::filesystem::symlink_status(from, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return;
     const std::filesystem::path to = FsPath(name + L".bad");
     std::filesystem::rename(from, to, ec);
     if (ec) Z_LOG(EngineLog::Error, "can't set aside broken file [" + from.string() + "]");
@@ -62,10 +72,9 @@ void SetAside(const std::wstring& name) {
 }
 
 bool RestoreBackup(const std::wstring& name) {
-    if (!Exists(name + L".bak")) return false;
-    std::error_code ec;
-    std::filesystem::copy_file(FsPath(name + L".bak"), FsPath(name), std::filesystem::copy_options::overwrite_existing, ec);
-    return !ec;
+    std::string text;
+    return Exists(name + L".bak") && ReadWhole(FsPath(name + L".bak"), text) &&
+           z_engine::WriteFileAtomic(PathOf(name), text);
 }
 
 }  // namespace SaveFile

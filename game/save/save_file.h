@@ -10,16 +10,20 @@
 namespace SaveFile {
 
 std::wstring PathOf(const std::wstring& name);
+// A regular file stands at the name.
 bool Exists(const std::wstring& name);
-// Replaces the file atomically; the copy it replaces is kept as name + ".bak". A failure is
-// logged and leaves the old file as it was.
+// Replaces the file atomically; the copy it replaces is kept as name + ".bak". A failure leaves
+// the old file as it was, is logged, and is shown to the player in an error box that names the
+// file and the reason: the game keeps no log of its own, and a lost save must not go unseen.
 bool Write(const std::wstring& name, const std::string& text);
 // Deletes the file and its backup; false when there was no file.
 bool Remove(const std::wstring& name);
-// Moves a file that does not load to name + ".bad" (the latest one kept), so that the next save
-// cannot overwrite what may still be recovered by hand.
+// Moves whatever stands at the name and does not load (a broken file, a pipe; not a folder) to
+// name + ".bad" (the latest one kept), so that the next save cannot overwrite what may still be
+// recovered by hand. A broken backup goes the same way, to name + ".bak.bad".
 void SetAside(const std::wstring& name);
-// Puts the backup in the file's place; false when there is none.
+// Puts a copy of the backup in the file's place, written as a save is; false when there is no
+// backup or it cannot be copied.
 bool RestoreBackup(const std::wstring& name);
 
 }  // namespace SaveFile

@@ -13,7 +13,7 @@
 //     swap (Mesa's software GL, single-buffered surfaces); elsewhere it is of the next frame,
 //     written when that frame ends.
 //   - HGE_ICON names the image "icon_<id>.png" in the working folder (the program folder), in
-//     place of a resource of the program file.
+//     place of a resource of the program file; one larger than 256 a side is scaled down to that.
 //   - HGE_HWNDPARENT, HGE_FPS, HGE_SCREENBPP, HGE_USESOUND and HGE_SHOWSPLASH are
 //     stored and reported but change nothing; the loop never suspends (as with HGE_DONTSUSPEND).
 //   - The graphics-restore function is never called: OpenGL keeps textures across mode switches.
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,45 @@ unsigned NextCodePoint(const char*& p) {
 }
 
 bool IsTypedByte(unsigned cp) { return (cp >= 0x20 && cp < 0x7F) || (cp >= 0xA0 && cp <= 0xFF); }
+
+// Window systems show icons of at most this size, and X carries the whole icon in one window
+// property: a huge one stalls the window manager's connection until the process is ended.
+constexpr int kMaxIconSide = 256;
+
+// The image scaled to fit max_side, each texel the average of the block it covers, taken over
+// premultiplied colour so that transparent texels lend no colour to the edges.
+platform::DecodedImage ScaledToFit(const platform::DecodedImage& image, int max_side) {
+    const double scale = static_cast<double>(max_side) / std::max(image.width, image.height);
+    platform::DecodedImage out;
+    out.width = std::clamp(static_cast<int>(std::lround(image.width * scale)), 1, max_side);
+    out.height = std::clamp(static_cast<int>(std::lround(image.height * scale)), 1, max_side);
+    out.texels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    const auto edge = [](int i, int from, int to) { return static_cast<int>(static_cast<std::int64_t>(i) * from / to); };
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = edge(y, image.height, out.height);
+        const int y1 = std::max(y0 + 1, edge(y + 1, image.height, out.height));
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = edge(x, image.width, out.width);
+            const int x1 = std::max(x0 + 1, edge(x + 1, image.width, out.width));
+            std::uint64_t a = 0, r = 0, g = 0, b = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const std::uint32_t t = image.texels[static_cast<std::size_t>(sy) * image.width + sx];
+                    const std::uint32_t ta = t >> 24;
+                    a += ta;
+                    r += ((t >> 16) & 0xFF) * ta;
+                    g += ((t >> 8) & 0xFF) * ta;
+                    b += (t & 0xFF) * ta;
+                }
+            const std::uint64_t count = static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
+            std::uint32_t texel = 0;
+            if (a > 0)
+                texel = static_cast<std::uint32_t>((a / count) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a));
+            out.texels[static_cast<std::size_t>(y) * out.width + x] = texel;
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -167,6 +207,7 @@ void SdlHge::SetWindowIcon() {
     (void)platform::ReadRegularFile("icon_" + std::to_string(icon) + ".png", platform::kMaxWholeFileBytes, bytes);
     platform::DecodedImage image;
     if (!platform::DecodeImage(bytes.data(), bytes.size(), image)) return;  // no icon is no failure
+    if (image.width > kMaxIconSide || image.height > kMaxIconSide) image = ScaledToFit(image, kMaxIconSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.texels.data(), image.width, image.height, 32,
                                                               image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -20,6 +21,26 @@
 namespace platform {
 
 namespace {
+
+// A RIFF WAVE file with a chunk, up to its sound data, that claims more bytes than the file holds:
+// the decoder would reserve the claimed size (up to 4 GiB) before finding the file short.
+bool WaveClaimsMoreThanItHolds(const std::vector<char>& bytes) {
+    const auto le32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) |
+                                          static_cast<unsigned char>(bytes[at + 1]) << 8 |
+                                          static_cast<unsigned char>(bytes[at + 2]) << 16 |
+                                          static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24);
+    };
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return false;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint64_t length = le32(at + 4);
+        if (length > bytes.size() - at - 8) return true;
+        if (std::memcmp(bytes.data() + at, "data", 4) == 0) return false;
+        at += 8 + length + (length & 1);
+    }
+    return false;
+}
 
 constexpr SoundHandle kSampleTag = 0x10000000u;
 constexpr SoundHandle kMusicTag = 0x20000000u;
@@ -225,7 +246,7 @@ public:
         if (max_channels < 1) return Fail(kSoundErrorParam), 0;
         std::vector<char> bytes;
         if (!ReadFile(file, bytes)) return Fail(kSoundErrorFileOpen), 0;
-        if (bytes.empty()) return Fail(kSoundErrorFormat), 0;
+        if (bytes.empty() || WaveClaimsMoreThanItHolds(bytes)) return Fail(kSoundErrorFormat), 0;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!rw) return Fail(kSoundErrorFileOpen), 0;
         Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);  // decoded whole: the bytes may go

@@ -107,6 +107,9 @@ bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_
     if (width > max_side || height > max_side)
         return RefuseImage(out, "too large: " + std::to_string(width) + " x " + std::to_string(height) +
                                     ", more than " + std::to_string(max_side) + " a side");
+    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 > kMaxImageBytes)
+        return RefuseImage(out, "too large: " + std::to_string(width) + " x " + std::to_string(height) +
+                                    ", more than " + std::to_string(kMaxImageBytes >> 20) + " MiB decoded");
     bool decoded = false;
     switch (format) {
         case ImageFormat::Png: decoded = DecodePng(p, size, out); break;

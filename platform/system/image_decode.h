@@ -25,6 +25,10 @@ struct DecodedImage {
 // The largest image side any backend takes when it knows no smaller one (a driver's maximum
 // texture size is usually 8192 or 16384).
 constexpr int kMaxImageSide = 16384;
+// The most bytes an image may take decoded (4 per texel). A small file can claim a huge image within
+// the side cap (16384 x 16384 is 1 GiB); this is 8192 x 8192, a driver's usual texture maximum, far
+// above the game's largest picture (a 1366 x 768 screen, 4 MiB).
+constexpr std::size_t kMaxImageBytes = 256u * 1024u * 1024u;
 
 // Reads the width and height from the header of a PNG, JPEG, BMP, GIF, TGA or QOI image without
 // decoding it (for a GIF, its logical screen). False when the format is none of these or the
@@ -32,8 +36,8 @@ constexpr int kMaxImageSide = 16384;
 bool ReadImageSize(const void* data, std::size_t size, int& width, int& height);
 
 // False, with the reason in out.error, for an empty, cut short or undecodable buffer, and, before
-// anything is decoded, for an image whose header gives no size or a side larger than max_side: a
-// small file can claim a huge image.
+// anything is decoded, for an image whose header gives no size, a side larger than max_side or
+// more than kMaxImageBytes decoded: a small file can claim a huge image.
 bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side = kMaxImageSide);
 
 // Writes texels as a PNG file.

@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary bytes as the player's "options.lua", "profile_list.lua" and
-// "profile_0.lua", read by the game's loaders from a scratch user-data folder. Any crash, hang or
-// sanitizer report is a fault; a file that does not load must leave the game able to go on.
-// Built and run by tools/fuzz.
+// "profile_0.lua", read by the game's loaders from a scratch user-data folder, then the start-up
+// of the profiles over them: the list loaded or rebuilt from the profile files, and the active
+// profile loaded or recovered. Any crash, hang or sanitizer report is a fault; a file that does
+// not load must leave the game able to go on. Built and run by tools/fuzz.
 #include <boost/make_shared.hpp>
 
 #include <cstddef>
@@ -20,6 +21,7 @@
 #include "game/save/options.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
+#include "game/save/profile_reset.h"
 
 namespace {
 
@@ -43,11 +45,11 @@ void Put(const char* name, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // Every run starts from an empty folder: what a run set aside or saved must not feed the next.
     std::error_code ec;
-    for (const char* name : {"options.lua", "profile_list.lua", "profile_0.lua"}) {
-        std::filesystem::remove(Folder() / (std::string(name) + ".bad"), ec);
-        Put(name, text);
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec))
+        std::filesystem::remove_all(entry.path(), ec);
+    for (const char* name : {"options.lua", "profile_list.lua", "profile_0.lua"}) Put(name, text);
     SetOptionDefaults();
     LoadOptions();
     if (GameOptions.sound_volume < 0 || GameOptions.sound_volume > 100) std::abort();
@@ -62,5 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProfileList.active_num = 0;
     PlayerProfile = PlayerProfileState{};
     (void)LoadProfile();
+
+    // Start-up: the list is read or rebuilt (a list that does not load is the usual case here, the
+    // profile file the same bytes), then the active player's profile is made current.
+    Put("profile_0.lua", text);
+    StartProfiles();
+    ActivateProfile();
+    const int active = ProfileList.active_num;
+    if (active < 0 || active >= kProfileSlots || !ProfileList.is_live[active]) std::abort();
+    // The list the game ends with is one it reads back.
+    SaveProfileList();
+    ClearProfileList();
+    if (!LoadProfileList() || ProfileList.active_num != active) std::abort();
     return 0;
 }

@@ -1,6 +1,8 @@
 // Small image files written by the tests themselves, byte by byte where the format is simple
 // enough (PNG chunks with stored deflate blocks, GIF, TGA, QOI, BMP) so that any colour type,
-// depth, chunk order or frame placement can be had; JPEG through libjpeg's compressor.
+// depth, chunk order or frame placement can be had; JPEG through libjpeg's compressor. Huge PNGs
+// of one colour are deflated row by row as they are made, so they cost little memory and make
+// small files (a solid one compresses about a thousand to one).
 #pragma once
 
 #include <cstdint>
@@ -56,5 +58,10 @@ enum class JpegKind { Rgb, Grey, AdobeInks, PlainInks, AdobeYcck };
 // step or two. Samples per pixel: 3 (R, G, B) for Rgb, 1 for Grey, 4 inks (C, M, Y, K as amounts
 // of ink, 255 full) otherwise; the Adobe kinds store them inverted, as Adobe's programs do.
 std::string MakeJpeg(int width, int height, JpegKind kind, const std::vector<std::uint8_t>& samples);
+
+// A PNG of one colour (0xAARRGGBB) in 8-bit RGBA.
+std::string SolidPng(int width, int height, std::uint32_t argb);
+// A black PNG of one bit per texel: the smallest file for its size, 1 GiB decoded at 16384 x 16384.
+std::string BlackBitmapPng(int width, int height);
 
 }  // namespace ztest

@@ -4,6 +4,7 @@
 
 #include <boost/format.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct RecordingScript {
     bool fail_get_defaults = false;
     bool fail_set_defaults = false;
     bool paused = false;
+    // Run when the device is freed (the engine's sound shutdown), to look at the state then.
+    std::function<void()> on_free;
 };
 
 class RecordingDevice final : public platform::SoundDevice {
@@ -43,7 +46,10 @@ public:
         script.paused = true;
         return inner_->Pause();
     }
-    void Free() override { inner_->Free(); }
+    void Free() override {
+        if (script.on_free) script.on_free();
+        inner_->Free();
+    }
     int ErrorCode() override { return script.fail_every_init ? 2 : inner_->ErrorCode(); }
     platform::SoundHandle SampleLoad(const std::string& file, int max_channels, bool loop) override {
         Record(boost::format("load %1% %2% %3%") % file % max_channels % loop);

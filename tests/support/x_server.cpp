@@ -90,10 +90,14 @@ std::optional<platform::DecodedImage> XServer::Screen() const {
     return image;
 }
 
+int XServer::Tool(const std::vector<std::string>& argv, std::string* out) const {
+    return RunTool(argv, out, WithEnvironment(CurrentEnvironment(), {"DISPLAY=" + name_}));
+}
+
 int XServer::Xdotool(const std::vector<std::string>& args, std::string* out) const {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunTool(argv, out, WithEnvironment(CurrentEnvironment(), {"DISPLAY=" + name_}));
+    return Tool(argv, out);
 }
 
 bool XServer::SendCloseRequest(unsigned long window) const {

@@ -25,7 +25,10 @@ public:
     const std::string& Name() const { return name_; }
     // The whole screen as it is now (0xFFRRGGBB texels); nothing when it cannot be read.
     std::optional<platform::DecodedImage> Screen() const;
-    // Runs xdotool on this display: its exit code and output as ztest::RunTool gives them.
+    // Runs an X client (the program and its arguments) on this display: its exit code and
+    // output as ztest::RunTool gives them.
+    int Tool(const std::vector<std::string>& argv, std::string* out = nullptr) const;
+    // Runs xdotool on this display.
     int Xdotool(const std::vector<std::string>& args, std::string* out = nullptr) const;
     // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
     bool SendCloseRequest(unsigned long window) const;

@@ -365,6 +365,50 @@ TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
         EXPECT_EQ(r[i + 1].ToString(), expected[i]) << "R[" << i + 1 << "]";
 }
 
+// Each call below its own bound, but a loop of them: their work counts against the chunk's budget
+// (here a tenth of a data state's, the same rule at a tenth of the time).
+class LuaBudgetTest : public LuaTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(LuaBudgetTest, ALoopOfBoundedCallsEndsWithTheChunksBudget) {
+    const BoundCase& c = GetParam();
+    Lua small(Lua::Kind::Data, Lua::kInstructionLimit / 10);
+    EXPECT_EQ(small.DoString(c.chunk), 1);
+    EXPECT_EQ(CountLog(c.expected_in_log), 1) << LogText();
+    EXPECT_EQ(small.DoString("OK = #string.rep('x', 1000000)"), 0) << "the next chunk has a budget of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, LuaBudgetTest,
+    ::testing::Values(
+        BoundCase{"rep", "while true do local s = string.rep('x', 1000000) end", "instruction limit exceeded"},
+        BoundCase{"failing_matches", "local s = string.rep('a', 2000) while true do local k = s:match('(.-)=(.*)') end",
+                  "instruction limit exceeded"},
+        BoundCase{"gsub", "local s = string.rep('a', 100000) while true do local t = s:gsub('a', 'b') end",
+                  "instruction limit exceeded"},
+        BoundCase{"concat",
+                  "local t = { string.rep('x', 100000), string.rep('y', 100000) } while true do local s = table.concat(t) end",
+                  "instruction limit exceeded"},
+        BoundCase{"unpack", "local t = {} for i = 1, 4096 do t[i] = i end while true do local a = unpack(t) end",
+                  "instruction limit exceeded"},
+        BoundCase{"inserts_at_the_front",
+                  "local t = {} for i = 1, 100000 do t[i] = i end while true do table.insert(t, 1, 0) t[#t] = nil end",
+                  "instruction limit exceeded"}),
+    [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
+
+// The bound of each call and the chunk's budget leave room for a data file's usual work: a match
+// that fails over a 2 KB text tries every start and every length, and a few of them in a file.
+TEST_F(LuaTest, LegitimateWorkOfLibraryCallsStaysWithinTheBudget) {
+    const char* chunk = R"(
+        local text = string.rep('key value ', 205)
+        for i = 1, 10 do assert(text:match('(.-)=(.*)') == nil) end
+        local parts = {}
+        for i = 1, 64 do parts[i] = string.rep('x', 65536) end
+        LENGTH = #table.concat(parts)
+    )";
+    EXPECT_EQ(lua.DoString(chunk), 0) << LogText();
+    EXPECT_EQ(lua.GetGlobal("LENGTH").ToInt(), 64 * 65536);
+}
+
 TEST_F(LuaTest, PatternErrorsKeepTheirMessages) {
     const std::pair<const char*, const char*> cases[] = {
         {"string.find('a', '[a')", "malformed pattern (missing ']')"},

@@ -13,6 +13,7 @@
 #include "engine/gui/z_gui_element.h"
 #include "engine/scene/z_cursor.h"
 #include "engine/scene/z_text_node.h"
+#include "platform/system/instance_lock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/program_folder.h"
 #include "platform/headless/headless_sound.h"
@@ -398,6 +399,36 @@ TEST_F(CoreTest, CursorAndSoundStartWithTheConfigurationFollowEachFrameAndSoundP
     EXPECT_FALSE(SM::IsEnabled());
     EXPECT_EQ(SM::Device(), nullptr);
     EXPECT_FALSE(CM::GetHolder());
+    platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
+}
+
+// The folder stays locked until the shutdown has written "config.lua" (the sound's release comes
+// after it) and everything else: a second start in that moment is still refused.
+TEST_F(CoreTest, ShutdownReleasesTheInstanceLockLast) {
+    const std::string folder = (dir.Path() / "userdata").string();
+    const std::string lock_name =
+        "QuillonGames.CoreTest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    const auto held = [&] {
+        platform::InstanceLock probe;
+        return probe.Acquire(folder, "", lock_name) == platform::InstanceLock::Result::HeldElsewhere;
+    };
+    ztest::RecordingDevice::script = ztest::RecordingDevice::Script{};
+    bool config_written = false;
+    bool held_after_config = false;
+    ztest::RecordingDevice::script.on_free = [&] {
+        config_written = dir.Read("userdata/config.lua").find("screen_width") != std::string::npos;
+        held_after_config = held();
+    };
+    platform::SetSoundDeviceCreator([] { return std::make_unique<ztest::RecordingDevice>(); });
+    g_script.exit_after = 1;
+    ASSERT_TRUE(EngineCore::Init());
+    EXPECT_TRUE(held());
+    EngineCore::Run();
+    EngineCore::Shutdown();
+    EXPECT_TRUE(config_written);
+    EXPECT_TRUE(held_after_config);
+    EXPECT_FALSE(held());
+    ztest::RecordingDevice::script = ztest::RecordingDevice::Script{};
     platform::SetSoundDeviceCreator(&platform::CreateHeadlessSoundDevice);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/resources/z_texture.h"
 #include "platform/system/program_folder.h"
 #include "tests/engine/resources/resources_fixture.h"
+#include "tests/support/image_files.h"
 
 namespace RM = z_engine::ResourceManager;
 using z_engine::Texture;
@@ -148,22 +149,27 @@ TEST_F(TextureTest, FilesThatCannotBeLoadedStayUnloadedAndAreLoggedByName) {
     const std::string whole = dir_.Read(std::filesystem::relative(Png("cut.png", 4, 4, Pattern(4, 4)), dir_.Path()).string());
     const std::string cut = dir_.Write("cut.png", whole.substr(0, whole.size() - 20));
     std::filesystem::resize_file(sparse, z_engine::kMaxWholeFileBytes + 1ull);
+    // A real image of 16384 x 16384, within the side cap: a file of a megabyte, 1 GiB decoded.
+    const std::string gib = dir_.Write("gib.png", ztest::BlackBitmapPng(16384, 16384));
     RunLua("TEXTURES = { missing = { file = '" + folder + "/none.png', group = 'g' },"
            " empty = { file = '" + empty + "', group = 'g' }, junk = { file = '" + junk + "', group = 'g' },"
            " huge = { file = '" + huge_path + "', group = 'g' }, pipe = { file = '" + pipe + "', group = 'g' },"
-           " sparse = { file = '" + sparse + "', group = 'g' }, cut = { file = '" + cut + "', group = 'g' } }");
+           " sparse = { file = '" + sparse + "', group = 'g' }, cut = { file = '" + cut + "', group = 'g' },"
+           " gib = { file = '" + gib + "', group = 'g' } }");
     z_engine::InitTextures();
     RM::LoadGroup("g");
-    for (const char* name : {"missing", "empty", "junk", "huge", "pipe", "sparse", "cut"}) {
+    for (const char* name : {"missing", "empty", "junk", "huge", "pipe", "sparse", "cut", "gib"}) {
         EXPECT_FALSE(FindTexture(name)->IsLoaded()) << name;
         EXPECT_EQ(FindTexture(name)->GetHandle(), 0u) << name;
     }
-    for (const std::string& file : {folder + "/none.png", empty, junk, huge_path, pipe, sparse})
+    for (const std::string& file : {folder + "/none.png", empty, junk, huge_path, pipe, sparse, gib})
         EXPECT_EQ(CountLog("| Error     | can't load texture [" + file + "]"), 1) << file << "\n" << LogText();
     // The decoder's refusals say why.
     EXPECT_EQ(CountLog("can't load texture [" + junk + "]: unsupported format"), 1) << LogText();
     EXPECT_EQ(CountLog("can't load texture [" + cut + "]: truncated"), 1) << LogText();
     EXPECT_EQ(CountLog("can't load texture [" + huge_path + "]: too large: 20000 x 20000, more than 16384 a side"), 1)
+        << LogText();
+    EXPECT_EQ(CountLog("can't load texture [" + gib + "]: too large: 16384 x 16384, more than 256 MiB decoded"), 1)
         << LogText();
     EXPECT_EQ(Hge().LiveTextures(), 1);
 

@@ -2,9 +2,14 @@
 // the engine and the game come up, a refused second start, and the saves at exit.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,11 +18,18 @@
 #include "engine/scene/z_node_factory.h"
 #include "game/app/game_entry.h"
 #include "game/app/game_screen.h"
+#include "game/save/game_data.h"
+#include "game/save/game_tables.h"
+#include "game/save/profile_file.h"
+#include "game/save/profile_list.h"
+#include "game/save/profile_reset.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/user_folders.h"
+#include "platform/headless/headless_backend.h"
 #include "tests/game/app/game_run_fixture.h"
+#include "tests/support/save_fixture.h"
 
 namespace {
 
@@ -186,6 +198,185 @@ TEST_F(GameEntryTest, ClosingTheWindowEndsTheRunThroughTheExitCallback) {
     EXPECT_FALSE(Calls(1, 'U').empty());
     EXPECT_TRUE(Calls(2, 'U').empty());
     EXPECT_TRUE(std::filesystem::exists(UserFile("options.lua")));
+}
+
+// The player's folder as a case leaves it before the game starts: file texts, and named pipes.
+struct PlayerFolder {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> pipes;
+};
+
+struct HostileSaves {
+    const char* name;
+    std::function<void(PlayerFolder&)> spoil;
+    // The files the first start sets aside ("name.bad"), in name order; no later start adds one.
+    std::vector<std::string> set_aside = {"profile_list.lua.bad"};
+};
+
+void PrintTo(const HostileSaves& c, std::ostream* os) { *os << c.name; }
+
+// Two players, Annabel (file 0) and Borislav (file 1, active), each with levels of their own.
+class HostileSavesTest : public GameEntryTest, public ::testing::WithParamInterface<HostileSaves> {
+protected:
+    static constexpr const char* kList =
+        "next_uin = 3;\nactive_num = 1;\nis_live = { 1,1,0,0,0,0 };\n"
+        "name = { \"Annabel\",\"Borislav\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
+    static constexpr const char* kAnnabelLevels = "levels_status = { 2,2,1 };";
+    static constexpr const char* kBorislavLevels = "levels_status = { 2,1,0 };";
+
+    void SetUp() override {
+        GameEntryTest::SetUp();
+        std::string game_data = ztest::kSmallGameData;
+        game_data += "levels_levels.gx = {";
+        for (int i = 0; i < 36; ++i) game_data += "{name=\"x\"},";
+        root_.Write("program/z_game.lua", game_data + "}\n");
+        // The players' files as the game writes them.
+        ASSERT_EQ(GameData().DoString(game_data + "}"), 0);
+        LoadGameTables(GameData());
+        ClearProfileList();
+        const auto profile = [](int entry, const char* name, int uin, std::array<int, 3> levels) {
+            ProfileList.is_live[entry] = true;
+            ProfileList.name[entry] = name;
+            ProfileList.active_num = entry;
+            PlayerProfile.uin = uin;
+            ResetProfileState();
+            for (int i = 0; i < 3; ++i) main_levels[i].status = levels[i];
+            return ProfileText();
+        };
+        folder_.files["profile_0.lua"] = profile(0, "Annabel", 1, {2, 2, 1});
+        folder_.files["profile_1.lua"] = profile(1, "Borislav", 2, {2, 1, 0});
+        folder_.files["profile_list.lua"] = kList;
+        ASSERT_NE(folder_.files["profile_0.lua"].find(kAnnabelLevels), std::string::npos);
+        GetParam().spoil(folder_);
+        std::filesystem::create_directories(UserFolder());
+        for (const auto& [name, text] : folder_.files) WriteUserFile(name, text);
+        for (const std::string& name : folder_.pipes) ASSERT_EQ(::mkfifo(UserFile(name).c_str(), 0600), 0) << name;
+    }
+
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+            if (entry.path().extension() == ".bad") names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Whether some regular file of the player's folder holds the text.
+    bool SomeFileHolds(const std::string& text) const {
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+            if (entry.is_regular_file() && ztest::ReadWholeFile(entry.path()).find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    PlayerFolder folder_;
+};
+
+// Whatever a case breaks, the game starts and ends normally, and every name and every level the
+// players had is still in some file of their folder, run after run.
+TEST_P(HostileSavesTest, EveryNameAndLevelThePlayersHadSurvivesThreeRuns) {
+    const PlayerFolder before = folder_;
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        EXPECT_EQ(Run([](HeadlessHge&, int frame) {
+                      if (frame == 2) EngineCore::RequestExit();
+                  }),
+                  0);
+        for (const char* text : {"Annabel", "Borislav", kAnnabelLevels, kBorislavLevels})
+            EXPECT_TRUE(SomeFileHolds(text)) << text;
+        EXPECT_EQ(SetAside(), GetParam().set_aside);
+        // A list the game rejected is kept as it was.
+        const std::string list = before.files.at("profile_list.lua");
+        if (list != kList) {
+            EXPECT_EQ(ReadUserFile("profile_list.lua.bad"), list);
+        }
+    }
+}
+
+// The list: "Annabel" becomes each of these.
+std::function<void(PlayerFolder&)> ListName(const std::string& name) {
+    return [name](PlayerFolder& f) {
+        std::string& list = f.files["profile_list.lua"];
+        list.replace(list.find("\"Annabel\""), 9, "'" + name + "'");
+        list += "\n-- Annabel";  // her name stays in the rejected list
+    };
+}
+
+std::function<void(PlayerFolder&)> List(const std::function<std::string(const std::string&)>& change) {
+    return [change](PlayerFolder& f) { f.files["profile_list.lua"] = change(f.files["profile_list.lua"]); };
+}
+
+std::string RandomBytes() {
+    std::string bytes;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 300; ++i) bytes += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileSavesTest,
+    ::testing::Values(
+        // Lists the game rejects and rebuilds from the profile files.
+        HostileSaves{"list_truncated", List([](const std::string& l) { return l.substr(0, l.size() - 20); })},
+        HostileSaves{"list_random_bytes", List([](const std::string& l) { return RandomBytes() + l; })},
+        HostileSaves{"list_with_a_nul", ListName(std::string("Anna\0bel", 8))},
+        HostileSaves{"list_bytecode", List([](const std::string& l) { return "\x1bLuaQ" + l; })},
+        HostileSaves{"list_endless_loop", List([](const std::string& l) { return l + "\nwhile true do end"; })},
+        HostileSaves{"list_os_and_io_calls",
+                     List([](const std::string& l) { return l + "\nos.remove('profile_0.lua') io.write('x')"; })},
+        HostileSaves{"list_name_with_a_quote", ListName("Anna\"bel")},
+        HostileSaves{"list_name_with_a_newline", ListName("Anna\\nbel")},
+        HostileSaves{"list_name_of_invalid_utf8", ListName("Anna\xff")},
+        HostileSaves{"list_name_of_100_kb", ListName(std::string(100 * 1024, 'a'))},
+        HostileSaves{"list_duplicate_file_numbers",
+                     List([](const std::string& l) { return l.substr(0, l.find("slot")) + "slot = { 1,1,2,3,4,5 };"; })},
+        HostileSaves{"list_live_slot_9",
+                     List([](const std::string& l) { return l.substr(0, l.find("slot")) + "slot = { 0,9,2,3,4,5 };"; })},
+        // Profiles.
+        HostileSaves{"profile_scroll_out_of_float_range",
+                     [](PlayerFolder& f) {
+                         std::string& p = f.files["profile_1.lua"];
+                         p.replace(p.find("feat_cx = "), 10, "feat_cx = 1e39 + ");
+                     },
+                     {}},
+        HostileSaves{"profile_scroll_nan",
+                     [](PlayerFolder& f) {
+                         std::string& p = f.files["profile_1.lua"];
+                         p.replace(p.find("feat_cx = "), 10, "feat_cx = 0/0 + ");
+                     },
+                     {}},
+        HostileSaves{"profile_broken_and_its_backup_broken",
+                     [](PlayerFolder& f) {
+                         std::string good = f.files["profile_1.lua"];
+                         f.files["profile_1.lua"] = good.substr(0, good.size() - 30);
+                         // The backup: the game before his last level.
+                         good.replace(good.find("levels_status = { 2,1,0 };"), 26, "levels_status = { 2,0,0 };");
+                         f.files["profile_1.lua.bak"] = good.substr(0, good.size() - 60);
+                     },
+                     {"profile_1.lua.bad", "profile_1.lua.bak.bad"}},
+        HostileSaves{"profile_a_named_pipe_with_a_good_backup",
+                     [](PlayerFolder& f) {
+                         f.files["profile_1.lua.bak"] = f.files["profile_1.lua"];
+                         f.files.erase("profile_1.lua");
+                         f.pipes.push_back("profile_1.lua");
+                     },
+                     {"profile_1.lua.bad"}}),
+    [](const ::testing::TestParamInfo<HostileSaves>& p) { return std::string(p.param.name); });
+
+// A save that fails at exit shows the player a box naming the file and the reason, and the game
+// ends as always.
+TEST_F(GameEntryTest, ASaveThatFailsAtExitIsShownInABox) {
+    ClearHeadlessErrorBoxes();
+    const int result = Run([&](HeadlessHge&, int frame) {
+        if (frame != 2) return;
+        // Nothing can replace a folder.
+        std::filesystem::remove(UserFile("options.lua"));
+        std::filesystem::create_directories(UserFile("options.lua"));
+        EngineCore::RequestExit();
+    });
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(HeadlessErrorBoxes().size(), 1u);
+    EXPECT_EQ(HeadlessErrorBoxes()[0],
+              "Can't save options.lua|Can't save file [" + UserFile("options.lua") + "]: Is a directory");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "platform/system/image_decode.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
 
 namespace {
@@ -76,8 +78,9 @@ protected:
     fs::path UserFolder() const { return root_.Path() / "xdg/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX"; }
     std::string Stderr() const { return ztest::ReadWholeFile(Path("stderr.txt")); }
 
-    // Starts the game on the server with fresh per-user folders; then waits for its window.
-    void StartGame(const ztest::XServer& x) {
+    // Starts the game on the server with fresh per-user folders; then waits for its window. A
+    // launcher (a program and its arguments) may run the game.
+    void StartGame(const ztest::XServer& x, const std::vector<std::string>& launcher = {}) {
         ztest::SpawnOptions options;
         options.env = ztest::WithEnvironment(
             ztest::CurrentEnvironment(),
@@ -85,9 +88,11 @@ protected:
              "TMPDIR=" + Path("tmp"), "DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
              // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at
              // exit is left for the leak check to trip over.
-             "LP_NUM_THREADS=0"});
+             "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true"});
         options.stderr_path = Path("stderr.txt");
-        game_ = ztest::Spawn({(program_ / "veldra").string()}, options);
+        std::vector<std::string> argv = launcher;
+        argv.push_back((program_ / "veldra").string());
+        game_ = ztest::Spawn(argv, options);
         ASSERT_GT(game_, 0);
         const Clock::time_point end = Clock::now() + kGuard;
         while (window_.empty() && Clock::now() < end) {
@@ -455,6 +460,125 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
     // The map's place was saved with the player.
     const std::string profile = ztest::ReadWholeFile(UserFolder() / "profile_0.lua");
     EXPECT_EQ(profile.find("feat_cx = 700;"), std::string::npos) << "the map's scroll was not saved";
+}
+
+// The window's icon as the window manager reads it (_NET_WM_ICON: width, height, then ARGB
+// texels); nothing while the window has none.
+std::optional<std::vector<unsigned long>> WindowIcon(const ztest::XServer& x, const std::string& window) {
+    std::string out;
+    if (x.Tool({"xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, &out) != 0)
+        return std::nullopt;
+    const std::size_t at = out.find(" = ");
+    if (at == std::string::npos) return std::nullopt;
+    std::vector<unsigned long> values;
+    std::istringstream in(out.substr(at + 3));
+    for (std::string item; std::getline(in, item, ',');) values.push_back(std::stoul(item));
+    if (values.size() < 2) return std::nullopt;
+    return values;
+}
+
+// An icon image larger than a window icon can be is scaled down to 256 a side; one that would
+// take 1 GiB decoded (a small file of 16384 x 16384) is refused undecoded: the window shows at
+// once, without an icon, and the game ends as always.
+TEST_F(GameWindowTest, AnIconTooLargeIsScaledDownAndAHugeOneRefused) {
+    struct Case {
+        const char* what;
+        std::string png;
+        unsigned long width, height;  // of the icon the window gets; 0: none
+    };
+    const Case cases[] = {
+        {"1024 x 512", ztest::SolidPng(1024, 512, 0xFFE69F00), 256, 128},
+        {"16384 x 16384", ztest::BlackBitmapPng(16384, 16384), 0, 0},
+    };
+    if (!ztest::OnPath("xprop")) GTEST_SKIP() << "no xprop";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ztest::XServer x(1024, 768);
+        ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+        std::ofstream(program_ / "icon_101.png", std::ios::binary | std::ios::trunc) << c.png;
+        window_.clear();
+        StartGame(x);
+        if (HasFatalFailure()) return;
+        std::optional<std::vector<unsigned long>> icon;
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(c.width ? 30 : 2);
+        while (!(icon = WindowIcon(x, window_)) && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (c.width == 0) {
+            EXPECT_FALSE(icon) << "an icon was set";
+        } else {
+            ASSERT_TRUE(icon) << "no icon was set";
+            ASSERT_EQ((*icon)[0], c.width);
+            ASSERT_EQ((*icon)[1], c.height);
+            ASSERT_EQ(icon->size(), 2 + c.width * c.height);
+            EXPECT_EQ((*icon)[2 + c.width * c.height / 2], 0xFFE69F00ul) << "the colour of the image";
+        }
+        const std::optional<int> status = CloseAndWait(x);
+        ASSERT_TRUE(status) << "the game did not end after its window was closed";
+        ASSERT_TRUE(WIFEXITED(*status)) << *status;
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    }
+}
+
+// Saves that fail at exit (here files may not grow past 64 bytes, as on a full disk) leave every
+// file whole and as it was, and the player is told, file by file, in a box that names the file;
+// the game still ends with exit code 0.
+TEST_F(GameWindowTest, SavesThatFailAtExitKeepTheFilesAndAreShownOneBoxPerFile) {
+    if (!ztest::OnPath("prlimit")) GTEST_SKIP() << "no prlimit";
+    const ztest::XServer x(1024, 768);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    fs::create_directories(UserFolder());
+    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+    // A first run makes the player's files.
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(CloseAndWait(x));
+    // Its player, still unnamed, is given a name: the next start keeps it instead of making a new one.
+    const char* const saves[] = {"options.lua", "profile_list.lua", "profile_0.lua"};
+    std::vector<std::string> before;
+    for (const char* name : saves) {
+        std::string text = ztest::ReadWholeFile(UserFolder() / name);
+        ASSERT_FALSE(text.empty()) << name;
+        if (const std::size_t at = text.find("\"a1994505\""); at != std::string::npos) text.replace(at, 10, "\"Ann\"");
+        std::ofstream(UserFolder() / name, std::ios::binary | std::ios::trunc) << text;
+        before.push_back(text);
+    }
+
+    // Past the limit a write fails instead of the signal ending the process: the ignored signal
+    // stays ignored in the child.
+    void (*const old_handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    window_.clear();
+    StartGame(x, {"prlimit", "--fsize=64", "--"});
+    ::signal(SIGXFSZ, old_handler);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(x.SendCloseRequest(std::stoul(window_)));
+    // The boxes are windows of their own, found by their titles (xdotool does not see them: they
+    // have no class); each is closed as its close button would.
+    std::vector<std::string> boxes;
+    std::optional<int> status;
+    const Clock::time_point end = Clock::now() + kGuard;
+    while (!status && Clock::now() < end) {
+        std::string tree;
+        x.Tool({"xwininfo", "-root", "-children"}, &tree);
+        std::istringstream lines(tree);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t title = line.find(" \"Can't save ");
+            if (title == std::string::npos) continue;
+            const std::string name = line.substr(title + 2, line.find('"', title + 2) - title - 2);
+            if (boxes.empty() || boxes.back() != name) boxes.push_back(name);
+            x.SendCloseRequest(std::stoul(line.substr(0, title), nullptr, 16));
+        }
+        int wait_status = 0;
+        if (::waitpid(game_, &wait_status, WNOHANG) == game_) status = wait_status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    game_ = status ? -1 : game_;
+    ASSERT_TRUE(status) << "the game did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Can't save options.lua", "Can't save profile_list.lua",
+                                               "Can't save profile_0.lua"}));
+    for (std::size_t i = 0; i < std::size(saves); ++i)
+        EXPECT_EQ(ztest::ReadWholeFile(UserFolder() / saves[i]), before[i]) << saves[i];
 }
 
 }  // namespace

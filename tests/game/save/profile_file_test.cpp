@@ -97,7 +97,8 @@ TEST_F(ProfileFileTest, TheTextHasTheFilesLineForms) {
     EXPECT_NE(text.find("\nlevels_status = { 1,2,0 };\n"), std::string::npos);
     EXPECT_NE(text.find("\noptions_sound_volume = 50;\noptions_music_volume = 50;\noptions_is_cursor_system = 1;\n"),
               std::string::npos);
-    const std::string last = "award_s_puzzle_level = { 1,1,1,1,1,1,1,1,1 };\n";
+    // The active player's name last, as the list has it.
+    const std::string last = "award_s_puzzle_level = { 1,1,1,1,1,1,1,1,1 };\nname = \"Ann\";\n";
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
 
     shell_count = 0;
@@ -165,6 +166,27 @@ TEST_F(ProfileFileTest, ConversionsOfTheRead) {
     EXPECT_TRUE(PlayerProfile.is_tip[0]);
     EXPECT_FALSE(PlayerProfile.is_tip[1]);
     EXPECT_EQ(GameOptions.sound_volume, 50);  // the options' own file restores them
+}
+
+// A scroll position outside float range reads as an infinity, and 0/0 as NaN: written with %g they
+// would be "inf" or "-nan", which is no Lua, and the next start would not load the file.
+TEST_F(ProfileFileTest, ANonFiniteScrollPositionIsSavedAsTheNewGamesValue) {
+    FillEveryKey();
+    SaveProfile();
+    for (const char* value : {"1e39", "-1e39", "0/0"}) {
+        SCOPED_TRACE(value);
+        PutEdited("feat_cx", std::string("feat_cx = ") + value + ";\n");
+        ResetProfileState();
+        ASSERT_TRUE(LoadProfile());
+        SaveProfile();
+        EXPECT_NE(Saved().find("\nfeat_cx = 1536.5;\n"), std::string::npos) << Saved();
+        ResetProfileState();
+        PlayerProfile.feat_cx = 0;
+        ASSERT_TRUE(LoadProfile());
+        EXPECT_EQ(PlayerProfile.feat_cx, 1536.5f);
+        EXPECT_EQ(main_levels[1].status, 2);
+    }
+    EXPECT_EQ(CountLog("feat_cx is no finite number"), 3);
 }
 
 TEST_F(ProfileFileTest, NoActivePlayerReadsAndWritesNothing) {

@@ -108,6 +108,32 @@ TEST_F(ProfileListTest, AMissingListIsRebuiltFromTheProfileFiles) {
     EXPECT_TRUE(Has("profile_list.lua"));
 }
 
+// The rebuilt list is saved at once and again at exit: the rejected one is set aside before, and
+// the players keep the names their profile files hold.
+TEST_F(ProfileListTest, ARejectedListIsSetAsideAndTheRebuildTakesTheNamesTheProfilesHold) {
+    const auto profile = [&](int file, const std::string& name_line) {
+        Put("profile_" + std::to_string(file) + ".lua", "uin = " + std::to_string(file + 1) + "\n" + name_line);
+    };
+    profile(0, "name = \"Ann\";");
+    profile(1, "");                       // written before profiles held names
+    profile(2, "name = \"Bo 2\";");
+    profile(3, "name = \"a1994505\";");  // a temporary player is not made one again
+    profile(4, "name = \"A\\\"B\";");     // a name the name-entry window refuses
+    profile(5, "name = 7;");
+    const std::string rejected = "name = { 'Ann', 'Cy', 'Bo 2' } is_live = { 1, 1, 1";  // truncated
+    Put("profile_list.lua", rejected);
+    StartProfiles();
+    EXPECT_EQ(File("profile_list.lua.bad"), rejected);
+    const char* const names[] = {"Ann", "Player2", "Bo 2", "Player4", "Player5", "Player6"};
+    for (int i = 0; i < kProfileSlots; ++i) {
+        EXPECT_TRUE(ProfileList.is_live[i]);
+        EXPECT_EQ(ProfileList.name[i], names[i]) << i;
+    }
+    SaveProfileList();  // as at exit: the rebuilt list is all there is to back up
+    EXPECT_EQ(File("profile_list.lua.bad"), rejected);
+    EXPECT_FALSE(Has("profile_list.lua.bak.bad"));
+}
+
 TEST_F(ProfileListTest, ARebuildFromOneFileWithUinZeroStartsAtTwo) {
     Put("profile_0.lua", "uin = 0");
     StartProfiles();

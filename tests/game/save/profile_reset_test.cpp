@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "game/app/screen_transition.h"
 #include "game/save/profile_file.h"
@@ -131,6 +135,49 @@ TEST_F(ProfileResetTest, ABrokenProfileIsRecoveredFromItsBackup) {
     ActivateProfile();
     EXPECT_EQ(PlayerProfile.level_num, 1);
     EXPECT_EQ(ProfileList.name[0], "Ann");
+    EXPECT_EQ(File("profile_0.lua.bad"), "uin = ");
+}
+
+// The player's file and its backup as they stand when the game starts, and where the game the
+// backup holds (level_num 1) must be afterwards.
+TEST_F(ProfileResetTest, AProfileThatDoesNotLoadKeepsEveryCopyOfThePlayersGame) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int level_num;      // the game the player goes on with
+        const char* kept;   // where the backup's game is afterwards
+    };
+    const std::string file = (dir.Path() / "profile_0.lua").string();
+    const Case cases[] = {
+        {"a named pipe with a good backup",
+         [&] {
+             std::filesystem::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         },
+         1, "profile_0.lua.bak"},
+        {"a broken file with a broken backup",
+         [&] {
+             Put("profile_0.lua", "uin = ");
+             Put("profile_0.lua.bak", File("profile_0.lua.bak") + "level_num = ");
+         },
+         0, "profile_0.lua.bak.bad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        ClearProfileList();
+        Player(0, "Ann", 0, 1);
+        ProfileList.active_num = 0;
+        SaveProfile();  // the level_num 1 save becomes the backup too
+        c.arrange();
+        ActivateProfile();
+        SaveProfile();  // as at exit, twice: no save puts a game over one not yet seen loaded
+        SaveProfile();
+        EXPECT_EQ(PlayerProfile.level_num, c.level_num);
+        EXPECT_NE(File(c.kept).find("\nlevel_num = 1;\n"), std::string::npos) << File(c.kept);
+        EXPECT_TRUE(Has("profile_0.lua.bad")) << "the original kept";
+    }
     EXPECT_EQ(File("profile_0.lua.bad"), "uin = ");
 }
 

@@ -113,6 +113,10 @@ TEST_F(SdlSoundTest, TwoModulesPlayTogetherAndAStoppedOneCanBeResumed) {
 
 TEST_F(SdlSoundTest, FilesThatAreMissingOrNoSoundAreRefusedWithTheirReason) {
     const std::string junk = dir.Write("junk.wav", std::string(200, 'x'));
+    // A sound whose header claims 4 GiB of data in a file of a few bytes.
+    std::string claim = ztest::MakeWav(100, 1000, 1000);
+    claim.replace(40, 4, "\xF0\xFF\xFF\xFF", 4);
+    const std::string huge = dir.Write("huge.wav", claim);
     // A named pipe with no writer: a blocking open would stall the game for good.
     const std::string pipe = dir.Str() + "/pipe.wav";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -124,6 +128,7 @@ TEST_F(SdlSoundTest, FilesThatAreMissingOrNoSoundAreRefusedWithTheirReason) {
     const Case cases[] = {
         {false, dir.Str() + "/none.wav", platform::kSoundErrorFileOpen},
         {false, junk, platform::kSoundErrorFormat},
+        {false, huge, platform::kSoundErrorFormat},
         {true, dir.Str() + "/none.mod", platform::kSoundErrorFileOpen},
         {true, junk, platform::kSoundErrorFormat},
         {false, pipe, platform::kSoundErrorFileOpen},
