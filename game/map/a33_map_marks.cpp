@@ -8,7 +8,6 @@
 #include "engine/gui/z_gui_element.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/wide_screen.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
@@ -20,6 +19,7 @@
 #include "game/services/game_random.h"
 #include "game/services/geometry.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 
 namespace {

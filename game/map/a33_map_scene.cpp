@@ -13,7 +13,6 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
-#include "game/app/wide_screen.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_events.h"
 #include "game/map/a33_map_marks.h"
@@ -27,6 +26,7 @@
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
 #include "game/services/geometry.h"
+#include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 
 bool MapInputLock = false;

@@ -5,10 +5,10 @@
 
 #include "engine/core/z_sound.h"
 #include "engine/scene/z_node_factory.h"
-#include "game/app/wide_screen.h"
 #include "game/map/a33_map_marks.h"
 #include "game/map/a3_map_state.h"
 #include "game/progress/level_select.h"
+#include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
-#include "game/app/wide_screen.h"
 #include "game/level/cover_popups.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
@@ -31,6 +30,7 @@
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a18_extras.h"
 
