@@ -202,7 +202,9 @@ TEST_P(HostileCloudsTest, IsLoggedAndCappedWithoutAnError) {
     EXPECT_TRUE(clouds.IsActive());
     EXPECT_EQ(clouds.CloudCount(), c.count);
     EXPECT_EQ(clouds.UsedSlots(), c.count);
-    if (*c.log) EXPECT_EQ(CountLog(c.log), 1) << LogText();
+    if (*c.log) {
+        EXPECT_EQ(CountLog(c.log), 1) << LogText();
+    }
     EXPECT_EQ(static_cast<int>(Hge().LogLines().size()), *c.log ? 1 : 0) << LogText();
     for (int frame = 0; frame < 20; ++frame) Frame();
 }
