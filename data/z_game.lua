@@ -116,7 +116,7 @@ scenery_effects = {
     min_surfs = 10, max_surfs = 24, min_surfs_time = 2000, max_surfs_time = 5000,
     min_surfs_ver = 1, max_surfs_ver = 4, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
     num_every_time = 2, common_time = 0,
-    intersect_rect = { start = { -120, 628, 1100, 640 }, endd = { -120, 600, 1100, 616 } },
+    intersect_rect = { start = { -120, 626, 1100, 636 }, endd = { -120, 560, 1100, 590 } },
     is_parent = true, parent_name = "gb_surf_sway", parent_num = 2,
   },
   strip = { node = "gb_sea_strip", start_pos = { -171, 608 }, vel = 0.25, dir = 1 },
