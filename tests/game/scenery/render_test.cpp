@@ -33,6 +33,7 @@ struct Scenery {
     ScrollStrip sea;
     SurfEffect surf;
     int frames = 0;
+    float start = 0;
 };
 
 Scenery* g_scenery = nullptr;
@@ -40,8 +41,10 @@ HGE* g_hge = nullptr;
 
 bool SceneryFrame() {
     TickClock::Frame();
-    ++g_scenery->frames;
-    return g_hge->Timer_GetTime() >= kSeconds || g_scenery->frames >= 2000;
+    if (g_scenery->frames++ == 0) g_scenery->start = g_hge->Timer_GetTime();
+    // A few seconds of real time from the first frame, and enough frames on a busy machine.
+    const bool enough = g_hge->Timer_GetTime() - g_scenery->start >= kSeconds && g_scenery->frames >= 30;
+    return enough || g_scenery->frames >= 2000;
 }
 
 // A sky from deep blue at the top to pale at the sea's horizon.
@@ -111,7 +114,7 @@ TEST_F(SceneryRenderTest, TheShippedEffectsDrawOverTheSky) {
     ASSERT_TRUE(hge_->System_Start());
     hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
     hge_->System_SetState(HGE_RENDERFUNC, static_cast<hgeCallback>(nullptr));
-    ASSERT_GT(s.frames, 10);
+    ASSERT_GE(s.frames, 30);
 
     int w = 0, h = 0;
     const std::vector<std::uint32_t> shot = Snapshot(w, h);
