@@ -362,6 +362,138 @@ NODES.nt_covertext_left = cover_text("", 0)
 NODES.nt_covertext_right = cover_text("", 2)
 -- End of hover pop-ups and hover texts.
 
+-- Playing field: art by tools/make_field_art; do not edit by hand.
+TEXTURES.s_field = { file = "field/field.png", group = "100" }
+TEXTURES.g_back_gold = { file = "field/back_gold.png", group = "100" }
+IMAGES.g_back_gold = { tex = "g_back_gold", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+IMAGES.s_cell = { tex = "s_field", x = 0, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_tile_1 = { tex = "s_field", x = 96, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_tile_2 = { tex = "s_field", x = 192, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_tile_3 = { tex = "s_field", x = 288, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_chip_1 = { tex = "s_field", x = 384, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_2 = { tex = "s_field", x = 480, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_3 = { tex = "s_field", x = 576, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_4 = { tex = "s_field", x = 672, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_5 = { tex = "s_field", x = 768, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_6 = { tex = "s_field", x = 864, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_7 = { tex = "s_field", x = 0, y = 96, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_8 = { tex = "s_field", x = 96, y = 96, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_9 = { tex = "s_field", x = 192, y = 96, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chip_10 = { tex = "s_field", x = 288, y = 96, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_edge_1_1 = { tex = "s_field", x = 384, y = 96, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_1_2 = { tex = "s_field", x = 480, y = 96, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_1_3 = { tex = "s_field", x = 576, y = 96, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_2_1 = { tex = "s_field", x = 672, y = 96, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_2_2 = { tex = "s_field", x = 768, y = 96, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_2_3 = { tex = "s_field", x = 864, y = 96, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_3_1 = { tex = "s_field", x = 0, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_3_2 = { tex = "s_field", x = 96, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_3_3 = { tex = "s_field", x = 192, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_4_1 = { tex = "s_field", x = 288, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_4_2 = { tex = "s_field", x = 384, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_4_3 = { tex = "s_field", x = 480, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_5_1 = { tex = "s_field", x = 576, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_5_2 = { tex = "s_field", x = 672, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_5_3 = { tex = "s_field", x = 768, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_6_1 = { tex = "s_field", x = 864, y = 192, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_6_2 = { tex = "s_field", x = 0, y = 288, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_edge_6_3 = { tex = "s_field", x = 96, y = 288, w = 96, h = 86, hot_spot = { 48, 43 }, blend_mode = 2 }
+IMAGES.s_border_1_1 = { tex = "s_field", x = 192, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_1_2 = { tex = "s_field", x = 288, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_1_3 = { tex = "s_field", x = 384, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_2_1 = { tex = "s_field", x = 480, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_2_2 = { tex = "s_field", x = 576, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_2_3 = { tex = "s_field", x = 672, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_3_1 = { tex = "s_field", x = 768, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_3_2 = { tex = "s_field", x = 864, y = 288, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_3_3 = { tex = "s_field", x = 0, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_4_1 = { tex = "s_field", x = 96, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_4_2 = { tex = "s_field", x = 192, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_4_3 = { tex = "s_field", x = 288, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_5_1 = { tex = "s_field", x = 384, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_5_2 = { tex = "s_field", x = 480, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_5_3 = { tex = "s_field", x = 576, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_6_1 = { tex = "s_field", x = 672, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_6_2 = { tex = "s_field", x = 768, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_border_6_3 = { tex = "s_field", x = 864, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+local function s_data() return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
+NODES.s_cell = { type = 1, id = "s_cell", image = "s_cell", node_data = s_data() }
+NODES.s_tile_1 = { type = 1, id = "s_tile_1", image = "s_tile_1", node_data = s_data() }
+NODES.s_tile_2 = { type = 1, id = "s_tile_2", image = "s_tile_2", node_data = s_data() }
+NODES.s_tile_3 = { type = 1, id = "s_tile_3", image = "s_tile_3", node_data = s_data() }
+NODES.s_chip_1 = { type = 1, id = "s_chip_1", image = "s_chip_1", node_data = s_data() }
+NODES.s_chip_2 = { type = 1, id = "s_chip_2", image = "s_chip_2", node_data = s_data() }
+NODES.s_chip_3 = { type = 1, id = "s_chip_3", image = "s_chip_3", node_data = s_data() }
+NODES.s_chip_4 = { type = 1, id = "s_chip_4", image = "s_chip_4", node_data = s_data() }
+NODES.s_chip_5 = { type = 1, id = "s_chip_5", image = "s_chip_5", node_data = s_data() }
+NODES.s_chip_6 = { type = 1, id = "s_chip_6", image = "s_chip_6", node_data = s_data() }
+NODES.s_chip_7 = { type = 1, id = "s_chip_7", image = "s_chip_7", node_data = s_data() }
+NODES.s_chip_8 = { type = 1, id = "s_chip_8", image = "s_chip_8", node_data = s_data() }
+NODES.s_chip_9 = { type = 1, id = "s_chip_9", image = "s_chip_9", node_data = s_data() }
+NODES.s_chip_10 = { type = 1, id = "s_chip_10", image = "s_chip_10", node_data = s_data() }
+NODES.s_edge_1_1 = { type = 1, id = "s_edge_1_1", image = "s_edge_1_1", node_data = s_data() }
+NODES.s_edge_1_2 = { type = 1, id = "s_edge_1_2", image = "s_edge_1_2", node_data = s_data() }
+NODES.s_edge_1_3 = { type = 1, id = "s_edge_1_3", image = "s_edge_1_3", node_data = s_data() }
+NODES.s_edge_2_1 = { type = 1, id = "s_edge_2_1", image = "s_edge_2_1", node_data = s_data() }
+NODES.s_edge_2_2 = { type = 1, id = "s_edge_2_2", image = "s_edge_2_2", node_data = s_data() }
+NODES.s_edge_2_3 = { type = 1, id = "s_edge_2_3", image = "s_edge_2_3", node_data = s_data() }
+NODES.s_edge_3_1 = { type = 1, id = "s_edge_3_1", image = "s_edge_3_1", node_data = s_data() }
+NODES.s_edge_3_2 = { type = 1, id = "s_edge_3_2", image = "s_edge_3_2", node_data = s_data() }
+NODES.s_edge_3_3 = { type = 1, id = "s_edge_3_3", image = "s_edge_3_3", node_data = s_data() }
+NODES.s_edge_4_1 = { type = 1, id = "s_edge_4_1", image = "s_edge_4_1", node_data = s_data() }
+NODES.s_edge_4_2 = { type = 1, id = "s_edge_4_2", image = "s_edge_4_2", node_data = s_data() }
+NODES.s_edge_4_3 = { type = 1, id = "s_edge_4_3", image = "s_edge_4_3", node_data = s_data() }
+NODES.s_edge_5_1 = { type = 1, id = "s_edge_5_1", image = "s_edge_5_1", node_data = s_data() }
+NODES.s_edge_5_2 = { type = 1, id = "s_edge_5_2", image = "s_edge_5_2", node_data = s_data() }
+NODES.s_edge_5_3 = { type = 1, id = "s_edge_5_3", image = "s_edge_5_3", node_data = s_data() }
+NODES.s_edge_6_1 = { type = 1, id = "s_edge_6_1", image = "s_edge_6_1", node_data = s_data() }
+NODES.s_edge_6_2 = { type = 1, id = "s_edge_6_2", image = "s_edge_6_2", node_data = s_data() }
+NODES.s_edge_6_3 = { type = 1, id = "s_edge_6_3", image = "s_edge_6_3", node_data = s_data() }
+NODES.s_border_1_1 = { type = 1, id = "s_border_1_1", image = "s_border_1_1", node_data = s_data() }
+NODES.s_border_1_2 = { type = 1, id = "s_border_1_2", image = "s_border_1_2", node_data = s_data() }
+NODES.s_border_1_3 = { type = 1, id = "s_border_1_3", image = "s_border_1_3", node_data = s_data() }
+NODES.s_border_2_1 = { type = 1, id = "s_border_2_1", image = "s_border_2_1", node_data = s_data() }
+NODES.s_border_2_2 = { type = 1, id = "s_border_2_2", image = "s_border_2_2", node_data = s_data() }
+NODES.s_border_2_3 = { type = 1, id = "s_border_2_3", image = "s_border_2_3", node_data = s_data() }
+NODES.s_border_3_1 = { type = 1, id = "s_border_3_1", image = "s_border_3_1", node_data = s_data() }
+NODES.s_border_3_2 = { type = 1, id = "s_border_3_2", image = "s_border_3_2", node_data = s_data() }
+NODES.s_border_3_3 = { type = 1, id = "s_border_3_3", image = "s_border_3_3", node_data = s_data() }
+NODES.s_border_4_1 = { type = 1, id = "s_border_4_1", image = "s_border_4_1", node_data = s_data() }
+NODES.s_border_4_2 = { type = 1, id = "s_border_4_2", image = "s_border_4_2", node_data = s_data() }
+NODES.s_border_4_3 = { type = 1, id = "s_border_4_3", image = "s_border_4_3", node_data = s_data() }
+NODES.s_border_5_1 = { type = 1, id = "s_border_5_1", image = "s_border_5_1", node_data = s_data() }
+NODES.s_border_5_2 = { type = 1, id = "s_border_5_2", image = "s_border_5_2", node_data = s_data() }
+NODES.s_border_5_3 = { type = 1, id = "s_border_5_3", image = "s_border_5_3", node_data = s_data() }
+NODES.s_border_6_1 = { type = 1, id = "s_border_6_1", image = "s_border_6_1", node_data = s_data() }
+NODES.s_border_6_2 = { type = 1, id = "s_border_6_2", image = "s_border_6_2", node_data = s_data() }
+NODES.s_border_6_3 = { type = 1, id = "s_border_6_3", image = "s_border_6_3", node_data = s_data() }
+NODES.g_back_gold = { type = 1, id = "g_back_gold", image = "g_back_gold", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+local function s_curve(...) return { data = { ... } } end
+local function s_fx(lifetime, curves)
+  curves.stopflags = lifetime > 0 and 1 or 0
+  curves.lifetime = lifetime
+  curves.pos = { -1000, -1000, -1000, -1000 }
+  return curves
+end
+-- Held: nothing changes (a piece at rest); invisible until its cell's turn to appear.
+FX.nofx = s_fx(0, {})
+FX.noalpha = s_fx(0, { color_a = s_curve(0, 0, 0) })
+-- The board fades in; each cell pops up from small as the spread reaches it.
+FX.s_level_start_gf_app = s_fx(500, { color_a = s_curve(0, 0, 0, 500, 255, 255) })
+FX.s_level_start_cell_app = s_fx(320, { color_a = s_curve(0, 0, 0, 160, 255, 255, 320, 255, 255),
+  hscale = s_curve(0, 0.4, 0.4, 200, 1.12, 1.12, 320, 1, 1) })
+-- The board goes: fading (failed, restarted) or fading as it swells (won).
+FX.s_level_win_gf_dis = s_fx(800, { color_a = s_curve(0, 255, 255, 800, 0, 0) })
+FX.s_level_win_gf_dis2 = s_fx(1000, { color_a = s_curve(0, 255, 255, 300, 255, 255, 1000, 0, 0),
+  hscale = s_curve(0, 1, 1, 1000, 1.15, 1.15) })
+-- The view mode hides and shows the board.
+FX.s_view_hide = s_fx(300, { color_a = s_curve(0, 255, 255, 300, 0, 0) })
+FX.s_view_show = s_fx(300, { color_a = s_curve(0, 0, 0, 300, 255, 255) })
+-- Outline edges come and go as cells come into play.
+FX.s_edge_app = s_fx(400, { color_a = s_curve(0, 0, 0, 400, 255, 255) })
+FX.s_edge_dis = s_fx(400, { color_a = s_curve(0, 255, 255, 400, 0, 0) })
+-- End of the playing field.
+
 -- Scenery effects: art by tools/make_scenery_art.py; do not edit by hand.
 -- Clouds and wisps, an eagle in flight, spray and foam, and a band of sea that wraps without a
 -- seam, with the FX that fly them; the scenery's effect tables in z_game.lua name them.

@@ -61,6 +61,24 @@ end
 -- The world map's objects, by sheet; none yet.
 a33_feat = { objects = {} }
 
+-- Playing field: the test level ("levels/test_level.lua", two fields in ten colours with holes,
+-- tiles, borders and cells that come later), its tables, and the field's idle times. The debug
+-- "play_level" names it to start it from the title until the world map picks levels.
+levels_levels.main[#levels_levels.main + 1] = { name = "test_level", reel = "", res_uin = 0, res_num = 0,
+  shell = 0, shellspy = 0 }
+levels_mode.test_level = { name = "gold", back = "g_back_gold" }
+levels_chips = levels_chips or {}
+levels_chips.test_level = { num = 10, skin = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 } }
+levels_fieldappear = levels_fieldappear or {}
+-- The board lights up from its middle, a cell that comes into play later.
+levels_fieldappear.test_level = { field_appear = { { 8, 5 } } }
+-- Milliseconds of idleness before a hint, and before the board is judged to have no move.
+g_interface.hints_time_normal = 10000
+g_interface.nomove_time_normal = 2000
+g_interface.hints_time_puzzle = 15000
+g_interface.nomove_time_puzzle = 2000
+-- End of the playing field.
+
 -- Scenery effects: the decorations a level background runs, as its file will give them. A sky of
 -- clouds that hand over at the wide view's right edge, far small ones above and near large ones
 -- below; eagles from either side and wisps drifting left; clouds in chains; spray and foam along

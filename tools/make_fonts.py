@@ -18,11 +18,12 @@ tools/install-art-deps installs them)
 """
 import math
 import os
-import re
 import sys
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+from data_block import replace_block
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DATA = os.path.join(ROOT, "data")
@@ -149,16 +150,7 @@ def make_font(name, file, px, gap, style):
 
 def main():
     block = BLOCK_BEGIN + "".join(make_font(*f) for f in FONTS) + BLOCK_END
-    path = os.path.join(DATA, "z_engine.lua")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    pattern = re.compile(re.escape(BLOCK_BEGIN) + ".*?" + re.escape(BLOCK_END), re.S)
-    if pattern.search(text):
-        text = pattern.sub(lambda _: block, text)
-    else:
-        text = text.rstrip("\n") + "\n\n" + block
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    replace_block(os.path.join(DATA, "z_engine.lua"), BLOCK_BEGIN, BLOCK_END.rstrip("\n"), block)
     return 0
 
 

@@ -7,10 +7,11 @@ blended edges carry no dark fringe. One light from the top left: a vertical grad
 darker rim, a soft highlight on the upper half and a faint shadow below right.
 """
 import os
-import re
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
+
+from data_block import replace_block
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SS = 2  # supersampling
@@ -273,14 +274,8 @@ def main():
     os.makedirs(os.path.dirname(out), exist_ok=True)
     atlas.save(out, optimize=True)
 
-    path = os.path.join(ROOT, "data", "z_engine.lua")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    block = lua_block()
-    pattern = re.compile(r"-- GUI elements: made by tools/make_gui_art\.py.*?-- End of GUI elements\.\n", re.S)
-    text = pattern.sub(lambda _: block, text) if pattern.search(text) else text.rstrip("\n") + "\n\n" + block
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), "-- GUI elements: made by tools/make_gui_art.py",
+                  "-- End of GUI elements.", lua_block())
 
 
 if __name__ == "__main__":

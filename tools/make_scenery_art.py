@@ -16,10 +16,11 @@ tools/make_scenery_art.
 import math
 import os
 import random
-import re
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw
+
+from data_block import replace_block
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SS = 4  # supersampling of every shape
@@ -551,15 +552,8 @@ def main():
 
     save(sea_strip(12), "scenery/sea.png")
 
-    path = os.path.join(ROOT, "data", "z_engine.lua")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    block = lua_block()
-    pattern = re.compile(r"-- Scenery effects: art by tools/make_scenery_art\.py.*?-- End of scenery effects\.\n", re.S)
-    text = pattern.sub(lambda _: block, text) if pattern.search(text) else text.rstrip("\n") + "\n\n" + block
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), "-- Scenery effects: art by tools/make_scenery_art.py",
+                  "-- End of scenery effects.", lua_block())
 
 if __name__ == "__main__":
     main()

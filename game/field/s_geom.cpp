@@ -4,15 +4,10 @@
 
 #include <boost/format.hpp>
 
-#include "engine/core/z_random.h"
 #include "game/field/s_gf.h"
+#include "game/services/game_random.h"
 
 S_GEOM s_geom;
-
-int S_RandomRange(int a, int b) {
-    if (a < b - 1) return EngineRandom::NextInt(a, b - 1);
-    return a;
-}
 
 namespace {
 
@@ -189,7 +184,7 @@ int S_GEOM::RandomSkin(int kind) {
         case ElId::kCrystal: n = 2; break;
         default: return 0;
     }
-    return 1 + S_RandomRange(0, n);
+    return 1 + RandomRange(0, n);
 }
 
 std::string S_GEOM::GetNodeName(int kind, int add, int num, int skin, int id2, int add2) {

@@ -126,6 +126,3 @@ struct S_GEOM {
 };
 
 extern S_GEOM s_geom;
-
-// A uniform integer in [a, b - 1]; a when b - 1 <= a (no draw).
-int S_RandomRange(int a, int b);

@@ -1,8 +1,13 @@
 #include "game/field/s_gf.h"
 
+#include <algorithm>
+
+#include <boost/format.hpp>
+
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
+#include "game/field/s_edge.h"
 #include "game/field/s_el.h"
 #include "game/progress/current_level.h"
 #include "game/save/level_records.h"
@@ -33,6 +38,82 @@ void S_GF::Reset(int index) {
     for (int& n : extra_num) n = 0;
     found_slot = -1;
     if (!root) root = NodeFactory::CreateBasicNode();
+}
+
+namespace {
+
+void LoadError(const boost::format& message) { ScreenLog::Error(message.str()); }
+
+}  // namespace
+
+bool S_GF::Load(int index, const LuaRef& level_globals) {
+    Reset(index);
+    root = NodeFactory::Instance().GetNode("empty");
+    if (!root) root = NodeFactory::CreateBasicNode();
+    const int number = index + 1;
+    try {
+        const LuaRef lea = level_globals[(boost::format("lea_%1%") % number).str()];
+        if (!lea.IsTable()) {
+            LoadError(boost::format("_S_GF::Load: lea_%1% is not a table") % number);
+            return false;
+        }
+        const LuaRef field_pos = lea["pos"];
+        if (!field_pos.IsTable()) {
+            LoadError(boost::format("_S_GF::Load: lea_%1% has no pos") % number);
+            return false;
+        }
+        z_engine::ReadLuaVector(pos, field_pos);
+        Layout();
+
+        const LuaRef el = lea["el"];
+        const int count = el.IsTable() ? el.Length() : 0;
+        for (int k = 1; k <= count; ++k) {
+            const LuaRef record = el[k];
+            const LuaRef cell_pos = record.IsTable() ? record["pos"] : record;
+            if (!cell_pos.IsTable()) {
+                LoadError(boost::format("_S_GF::Load: lea_%1% record %2% has no pos") % number % k);
+                return false;
+            }
+            const int c = cell_pos[1].ToInt();
+            const int r = cell_pos[2].ToInt();
+            // Outside the grid a record has no cell to stand on.
+            if (!S_GEOM::InGrid(c, r)) {
+                LoadError(boost::format("_S_GF::Load: lea_%1% record %2% on (%3%, %4%) outside the field") % number %
+                          k % c % r);
+                continue;
+            }
+            cell[c][r].state = CellState::kPresent;
+            if (record["id"].ToInt() == ElId::kEmpty) {
+                keep_empty[c][r] = 1;
+                continue;
+            }
+            if (!s_el[gf].ReadRecord(record)) return false;
+            AddStaged();
+        }
+
+        extra_amount = std::clamp(lea["extra_amount"].ToInt(), 0, kExtraLists);
+        for (int k = 0; k < extra_amount; ++k) {
+            const LuaRef list = lea[(boost::format("extra_%1%") % (k + 1)).str()];
+            extra_num[k] = list.IsTable() ? std::clamp(list.Length(), 0, kExtraRecords) : 0;
+            for (int l = 0; l < extra_num[k]; ++l) {
+                if (!s_el[gf].ReadRecord(list[l + 1])) return false;
+                std::copy(s_el[gf].staging, s_el[gf].staging + kStagingSize, extra[k][l]);
+            }
+        }
+        for (int k = 0; k < extra_amount; ++k) {
+            for (int l = 0; l < extra_num[k]; ++l) {
+                const int* rec = extra[k][l];
+                if (rec[Staging::kId] == ElId::kCellApp && S_GEOM::InGrid(rec[Staging::kCol], rec[Staging::kRow]))
+                    SetCellLater(rec[Staging::kCol], rec[Staging::kRow], true);
+            }
+        }
+    } catch (const z_engine::Lua::Error&) {
+        LoadError(boost::format("_S_GF::Load: lea_%1% is broken") % number);
+        return false;
+    }
+    s_edge[gf].Build(false);
+    root->StartFx("noalpha");
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,6 +57,12 @@ public:
 
     // Empties every cell (state none, no stack, not busy) and makes the root node when missing.
     void Reset(int index);
+    // Builds field `index` from the level global "lea_%1%" (index + 1): a new root at the field's
+    // position, the cells and elements of its main list, its extra lists kept off the board, the
+    // cells that come later hidden, and the outline. The root is left transparent until the field
+    // appears. False (logged) when the level lacks a table the reader indexes; a record outside
+    // the grid is skipped (logged).
+    bool Load(int index, const LuaRef& level_globals);
 
     // Stack operations.
     void AddElToGF(int element);

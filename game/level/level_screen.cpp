@@ -1,14 +1,232 @@
 #include "game/level/level_screen.h"
 
+#include <string>
+
+#include "engine/core/z_lua.h"
+#include "engine/resources/z_resource_manager.h"
+#include "engine/scene/z_node_factory.h"
+#include "engine/scene/z_node_registry.h"
+#include "game/app/screen_transition.h"
+#include "game/editor/level_file.h"
+#include "game/field/chain_input.h"
+#include "game/field/s_field.h"
+#include "game/progress/current_level.h"
+#include "game/progress/level_select.h"
+#include "game/save/game_data.h"
+#include "game/save/level_records.h"
+#include "game/services/game_timer.h"
+#include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
 
 bool LevelOverlayFlag = false;
 bool LevelGoalFlags[2] = {false, false};
 bool LevelViewModeFlag = false;
+z_engine::DelayedCalls LevelDelayedCalls;
+FxPlayer LevelFx;
 
-void LevelInput() {}
-void LevelUpdate() {}
-void LevelRender() {}
+namespace {
 
-void LevelEnter() { WindowRegistry::Open(1); }
-void LevelLeave() { WindowRegistry::Close(1); }
+constexpr int kLevelWindow = 1;
+constexpr int kTipWindow = 8;
+constexpr int kLevelFxLayer = 5000;
+constexpr int kCalmWaitMs = 5000;
+constexpr int kEndHoldMs = 1200;
+constexpr const char* kLevelGroup = "100";
+
+struct LevelState {
+    bool loaded = false;
+    bool leave_pending = false;  // the level could not be built: back to the map once possible
+    int phase = kLevelStart;
+    bool phase_begun = false;
+    CountdownTimer phase_timer;
+    bool calm_waiting = false;
+    CountdownTimer calm_timer;
+    int hint_time = 0;
+    int nomove_time = 0;
+    z_engine::LuaData data;
+    z_engine::NodePtr back;
+};
+LevelState g_level;
+
+int InterfaceTime(const char* key) {
+    try {
+        const z_engine::LuaRef t = GameData().GetGlobal("g_interface");
+        return t.IsTable() ? t[key].ToInt() : 0;
+    } catch (const z_engine::Lua::Error&) {
+        return 0;
+    }
+}
+
+std::string LevelBackName() {
+    try {
+        const z_engine::LuaRef modes = GameData().GetGlobal("levels_mode");
+        const z_engine::LuaRef entry = modes.IsTable() ? modes[CurrentLevel.name] : modes;
+        return entry.IsTable() ? entry["back"].ToString() : std::string();
+    } catch (const z_engine::Lua::Error&) {
+        return std::string();
+    }
+}
+
+void ResetLevelState() {
+    CurrentLevel.timed = PlayerProfile.is_time;
+    CurrentLevel.gold_earned = 0;
+    CurrentLevel.goal_reached = false;
+    CurrentLevel.time_over = false;
+    CurrentLevel.input_allowed = false;
+    LevelDelayedCalls = z_engine::DelayedCalls();
+    LevelFx.Reset(kLevelFxLayer);
+    const bool puzzle = CurrentLevel.mode == "puzzle";
+    g_level.hint_time = InterfaceTime(puzzle ? "hints_time_puzzle" : "hints_time_normal");
+    g_level.nomove_time = InterfaceTime(puzzle ? "nomove_time_puzzle" : "nomove_time_normal");
+}
+
+void Fail(const std::string& why) {
+    ScreenLog::Error(why);
+    g_level.leave_pending = true;
+}
+
+void EnterPhase(int phase) {
+    g_level.phase = phase;
+    g_level.phase_begun = false;
+}
+
+// The end of a level: the board goes, and after a moment the level is left.
+void EndStep(void (*hide)(), int transition, bool won) {
+    if (!g_level.phase_begun) {
+        g_level.phase_begun = true;
+        CurrentLevel.input_allowed = false;
+        S_INPUT::CancelChain(-1, -1);
+        hide();
+        if (won) LevelWin();
+        g_level.phase_timer.Start(kEndHoldMs);
+        return;
+    }
+    if (g_level.phase_timer.IsActive() && !g_level.phase_timer.Update()) return;
+    if (!IsTransitionActive()) StartTransition(transition);
+}
+
+void PhaseStep() {
+    switch (g_level.phase) {
+        case kLevelStart:
+            // The board appears once the screen is uncovered; play begins when it stands.
+            if (!g_level.phase_begun) {
+                if (IsTransitionActive()) return;
+                g_level.phase_begun = true;
+                S_FieldAppear();
+                return;
+            }
+            if (s_field.appear_active) return;
+            EnterPhase(kLevelPlay);
+            CurrentLevel.input_allowed = true;
+            break;
+        case kLevelFail:
+            EndStep(&S_FailDis, FailToMap, false);
+            break;
+        case kLevelWin:
+            EndStep(&S_WinDis, WinToMap, true);
+            break;
+        default:
+            break;
+    }
+}
+
+// A reached goal or the time's end waits for a calm board; after 5 s the player is held off.
+void GoalStep() {
+    if (g_level.phase != kLevelPlay) return;
+    if (!CurrentLevel.goal_reached && !CurrentLevel.time_over) {
+        g_level.calm_waiting = false;
+        return;
+    }
+    if (CanCheckMoves()) {
+        g_level.calm_waiting = false;
+        EnterPhase(CurrentLevel.goal_reached ? kLevelWin : kLevelFail);
+        return;
+    }
+    if (!g_level.calm_waiting) {
+        g_level.calm_waiting = true;
+        g_level.calm_timer.Start(kCalmWaitMs);
+    }
+    if (g_level.calm_timer.Update()) S_LockInput();
+}
+
+}  // namespace
+
+void LevelEnter() {
+    WindowRegistry::Open(kLevelWindow);
+    g_level = LevelState{};
+    ResetLevelState();
+    z_engine::ResourceManager::LoadGroup(kLevelGroup);
+    const std::string back = LevelBackName();
+    if (!back.empty()) g_level.back = z_engine::NodeFactory::Instance().GetNode(back);
+
+    // Every load runs in a state of its own: nothing of an earlier level's globals remains.
+    const std::string path = LevelFilePath(CurrentLevel.name);
+    g_level.data = z_engine::LoadLuaDataFile(path);
+    if (!g_level.data.Ok()) {
+        Fail("LevelEnter: can't load level [" + path + "]: " + g_level.data.Error());
+        return;
+    }
+    bool built = false;
+    try {
+        built = S_Init(g_level.data.Globals());
+    } catch (const z_engine::Lua::Error&) {
+        built = false;
+    }
+    if (!built) {
+        Fail("LevelEnter: level [" + CurrentLevel.name + "] can't be played");
+        return;
+    }
+    g_level.loaded = true;
+    EnterPhase(kLevelStart);
+}
+
+void LevelLeave() {
+    if (g_level.loaded) S_Release();
+    LevelFx.StopAll();
+    g_level = LevelState{};
+    CurrentLevel.input_allowed = false;
+    z_engine::ResourceManager::UnloadGroup(kLevelGroup);
+    WindowRegistry::Close(kLevelWindow);
+}
+
+void LevelInput() {
+    if (!g_level.loaded || g_level.phase != kLevelPlay || IsTransitionActive()) return;
+    if (LevelOverlayFlag || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed) return;
+    S_Input();
+}
+
+void LevelUpdate() {
+    if (!g_level.loaded) {
+        if (g_level.leave_pending && !IsTransitionActive()) {
+            g_level.leave_pending = false;
+            StartTransition(FailToMap);
+        }
+        return;
+    }
+    PhaseStep();
+    LevelDelayedCalls.Update(-1.0f);
+    S_Update();
+    GoalStep();
+}
+
+void LevelRender() {
+    if (g_level.back) z_engine::UpdateAndDrawNode(g_level.back);
+    if (g_level.loaded) S_Render();
+    LevelFx.UpdateAndRender();
+}
+
+int CurrentLevelPhase() { return g_level.phase; }
+bool IsLevelLoaded() { return g_level.loaded; }
+
+void SetLevelPhaseFail() { EnterPhase(kLevelFail); }
+
+bool IsLevelIdle() { return s_field.field_idle && !WindowRegistry::IsOpen(kTipWindow); }
+
+bool CanCheckMoves() { return IsLevelIdle() && !s_field.fly_busy && !s_field.fall_pending; }
+
+bool CanPlayerAct() { return s_field.field_idle; }
+
+bool IsLevelBusy() { return g_level.phase != kLevelPlay || LevelOverlayFlag || LevelViewModeFlag; }
+
+int LevelHintTime() { return g_level.hint_time; }
+int LevelNoMoveTime() { return g_level.nomove_time; }

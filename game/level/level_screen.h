@@ -1,7 +1,14 @@
 // Window 1, the level: the playing field and the in-level interface, with the flags the frame
-// dispatch reads when the window loses the focus. The level flow is not built yet; these entry
-// points keep its place in the frame dispatch.
+// dispatch reads when the window loses the focus.
+//
+// The level flow so far: entering runs the level file (a fresh plain-data state for every load)
+// and builds the field, the start phase lets it appear, then the level is played; a goal or the
+// time running out on a calm board leads to the win or fail phase, which hide the board and leave
+// for the map. A level that cannot be played is logged and left.
 #pragma once
+
+#include "engine/scene/z_delayed_calls.h"
+#include "game/services/fx_player.h"
 
 void LevelInput();
 void LevelUpdate();
@@ -18,3 +25,36 @@ extern bool LevelViewModeFlag;
 // Enters and leaves the current level: window 1 opens and closes.
 void LevelEnter();
 void LevelLeave();
+
+enum LevelPhase {
+    kLevelPlay = 0,
+    kLevelStart = 1,
+    kLevelRestart = 2,
+    kLevelFail = 3,
+    kLevelWin = 4,
+    kLevelSkip = 5,
+};
+
+int CurrentLevelPhase();
+// True while a level's field is built and in play or in one of its phases.
+bool IsLevelLoaded();
+
+// Failed or out of moves: the fail sequence follows.
+void SetLevelPhaseFail();
+// The field was idle this frame and no tip is shown or waiting.
+bool IsLevelIdle();
+// Idle, no tool flight latched and no fall pending: hints may show and moves may be judged.
+bool CanCheckMoves();
+// The field was idle this frame.
+bool CanPlayerAct();
+// Not in play, a window stands over the level, or the view mode is on.
+bool IsLevelBusy();
+
+// Milliseconds of idleness before a hint, and before the board is judged to have no move.
+int LevelHintTime();
+int LevelNoMoveTime();
+
+// Emptied when a level is entered, stepped once per frame by the level update.
+extern z_engine::DelayedCalls LevelDelayedCalls;
+// The level screen's one-shot effects.
+extern FxPlayer LevelFx;

@@ -61,12 +61,6 @@ protected:
         z_engine::Lua::Instance().DoString("TITLE = nil");
         GameRunTest::TearDown();
     }
-    // The real logo screen; its first input hooks the test's script in.
-    static void LogoInput() {
-        ztest::game_run::HookScript();
-        A13_Input();
-    }
-    void UseLogoScreen() { WindowHandlersOf(13) = WindowHandlers{&LogoInput, &A13_Update, &A13_Render}; }
 };
 
 TEST_F(GameInitTest, ReadsSwitchesLinksAndPositionsAndPlacesThemForTheFullScreenOffset) {

@@ -20,6 +20,7 @@
 #include "engine/frame/z_core.h"
 #include "game/app/game_entry.h"
 #include "game/app/game_frame.h"
+#include "game/app/logo_screen.h"
 #include "game/level/level_screen.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
@@ -140,6 +141,13 @@ protected:
         return GameMain();
     }
 
+    // The real logo screen in window 13; its first input hooks the test's script in.
+    static void LogoInput() {
+        game_run::HookScript();
+        A13_Input();
+    }
+    static void UseLogoScreen() { WindowHandlersOf(13) = WindowHandlers{&LogoInput, &A13_Update, &A13_Render}; }
+
     // The window ids whose handler of the phase ran in the frame, in call order.
     static std::vector<int> Calls(int frame, char phase) {
         std::vector<int> ids;
@@ -169,6 +177,19 @@ protected:
 
 private:
     std::filesystem::path old_cwd_;
+};
+
+// The whole game over the shipped data folder; the title's state is the process's, so it goes.
+class ShippedGameRunTest : public GameRunTest {
+protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        SetHeadlessProgramFolder(std::string(ZE_TEST_DATA_DIR) + "/");
+    }
+    void TearDown() override {
+        z_engine::Lua::Instance().DoString("TITLE = nil");
+        GameRunTest::TearDown();
+    }
 };
 
 }  // namespace ztest

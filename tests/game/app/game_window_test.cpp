@@ -1,13 +1,15 @@
 // The real executable in a real window, each case on an X server of its own with a fresh home
 // folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
-// the cloud cover; closing the window saves and ends the game with exit code 0. Skipped without
-// Xvfb or xdotool.
+// the cloud cover, or with the debug start level into the test level's board; closing the window
+// saves and ends the game with exit code 0. Skipped without Xvfb or xdotool. With
+// ZE_SCREENSHOT_DIR set, the board's screen is written there as "screenshot-board.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -126,15 +128,16 @@ protected:
     // size and shows the logo (nothing, with the failure recorded, when it did not).
     std::optional<Rect> StartUntilTheLogo(const ztest::XServer& x, int w, int h);
 
-    // The title's prompt waits for a key: it would otherwise leave by itself after a while.
-    void KeepThePromptWaiting() {
+    // Replaces a text of the program's game data.
+    void ChangeGameData(const std::string& from, const std::string& to) {
         const fs::path game_data = program_ / "z_game.lua";
         std::string text = ztest::ReadWholeFile(game_data);
-        const std::string wait = "time_go = 30000";
-        ASSERT_NE(text.find(wait), std::string::npos);
-        text.replace(text.find(wait), wait.size(), "time_go = 3600000");
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
         std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
     }
+    // The title's prompt waits for a key: it would otherwise leave by itself after a while.
+    void KeepThePromptWaiting() { ChangeGameData("time_go = 30000", "time_go = 3600000"); }
 
     // Closes the window as its close box does; the wait status, or nothing when it did not end.
     std::optional<int> CloseAndWait(const ztest::XServer& x) {
@@ -299,6 +302,56 @@ TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     // The margins, 171 pixels each, show the sky, not black.
     EXPECT_GT(ztest::MeanBrightness(Crop(*title, {0, 0, 171, 768})), 80);
     EXPECT_GT(ztest::MeanBrightness(Crop(*title, {1366 - 171, 0, 171, 768})), 80);
+}
+
+// The test level's board on its backdrop, as the 1024x768 design places it: the first chips of
+// the level in their colours on the left, a cell kept empty in the cells' blue, the gold outline
+// at the board's left rim, and the sky above the board.
+bool ShowsTheBoard(const platform::DecodedImage& window) {
+    const auto near = [&](int x, int y, int r, int g, int b, int tolerance) {
+        return ztest::CountColor(Crop(window, {x - 2, y - 2, 5, 5}), r, g, b, tolerance) >= 20;
+    };
+    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols; the empty cell (1, 3); the rim
+    // along the board's left side, whichever variants its edges drew.
+    return near(134, 477 + 17, 0, 150, 110, 60) && near(188, 322 + 17, 190, 85, 0, 60) &&
+           near(188, 446 + 17, 66, 68, 80, 40) && near(134, 291, 146, 180, 222, 40) &&
+           ztest::CountColor(Crop(window, {86, 250, 30, 200}), 214, 150, 48, 60) > 400 &&
+           ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
+}
+
+TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStartLevel) {
+    const ztest::XServer x(1024, 768);
+    ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
+    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    if (!window) return;
+
+    bool board = false;
+    const Clock::time_point end = Clock::now() + kGuard;
+    while (!board && Clock::now() < end) {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"keydown", "space"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x.Xdotool({"keyup", "space"});
+        board = WaitForScreen(x, *window, &ShowsTheBoard, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(board) << "the board never showed\n" << Stderr();
+    // Once every cell has lit up, the board stands still; the pointer waits in a corner.
+    x.Xdotool({"mousemove", "1016", "760"});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::optional<platform::DecodedImage> shot;
+    EXPECT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
+        if (ShowsTheBoard(w)) shot = w;
+        return shot.has_value();
+    }));
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && shot) {
+        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-board.png").c_str(), shot->width, shot->height,
+                                       shot->texels.data()));
+    }
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
 }
 
 }  // namespace

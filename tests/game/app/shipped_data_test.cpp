@@ -22,22 +22,12 @@
 
 namespace {
 
-class ShippedDataTest : public ztest::GameRunTest {
+class ShippedDataTest : public ztest::ShippedGameRunTest {
 protected:
     void SetUp() override {
-        GameRunTest::SetUp();
-        SetHeadlessProgramFolder(std::string(ZE_TEST_DATA_DIR) + "/");
+        ShippedGameRunTest::SetUp();
         GameData().DoString("debug = nil a13_intro = nil a3_map = nil g_interface = nil");
     }
-    void TearDown() override {
-        z_engine::Lua::Instance().DoString("TITLE = nil");
-        GameRunTest::TearDown();
-    }
-    static void LogoInput() {
-        ztest::game_run::HookScript();
-        A13_Input();
-    }
-    static void UseLogoScreen() { WindowHandlersOf(13) = WindowHandlers{&LogoInput, &A13_Update, &A13_Render}; }
     static std::vector<std::string> Keys(const char* table) {
         const z_engine::LuaRef t = z_engine::Lua::Instance().GetGlobal(table);
         return t.IsTable() ? t.Keys() : std::vector<std::string>{};

@@ -1,14 +1,26 @@
 // Shared set-up of the field tests: the engine on a headless interface, the geometry built and
-// field 0 current, with every cell present and its element store emptied.
+// field 0 current, with every cell present and its element store emptied. Levels are given as
+// level-file text, run as plain data, with the game data's tables for the level "t".
 #pragma once
 
 #include <string>
 
+#include <boost/format.hpp>
+
+#include "engine/core/z_lua.h"
+#include "engine/fx/z_fx.h"
+#include "game/field/chain_input.h"
 #include "game/field/s_am.h"
+#include "game/field/s_edge.h"
 #include "game/field/s_el.h"
+#include "game/field/s_field.h"
+#include "game/field/s_freenode.h"
+#include "game/field/s_gen.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
+#include "game/field/s_power.h"
 #include "game/progress/current_level.h"
+#include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/screen_log.h"
 #include "tests/engine/scene/scene_fixture.h"
@@ -19,11 +31,23 @@ class FieldTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        RunLua("FX = { nofx = { pos = { -1000, -1000, -1000, -1000 } }, "
-               "s_chain_shake = { pos = { -1000, -1000, -1000, -1000 } } }");
+        // The field's effects: held ones, and 100 ms ones that end.
+        RunLua("local function ends(alpha) return { stopflags = 1, lifetime = 100, color_a = { data = alpha } } end "
+               "FX = { nofx = {}, s_chain_shake = {}, noalpha = { color_a = { data = { 0, 0, 0 } } }, "
+               "s_level_start_gf_app = ends({ 0, 0, 0, 100, 255, 255 }), "
+               "s_level_start_cell_app = ends({ 0, 0, 0, 100, 255, 255 }), "
+               "s_level_win_gf_dis = ends({ 0, 255, 255, 100, 0, 0 }), s_level_win_gf_dis2 = ends({ 0, 255, 255 }), "
+               "s_view_hide = ends({ 0, 255, 255, 100, 0, 0 }), s_view_show = ends({ 0, 0, 0, 100, 255, 255 }), "
+               "s_edge_app = ends({ 0, 0, 0, 100, 255, 255 }), s_edge_dis = ends({ 0, 255, 255, 100, 0, 0 }) }");
         ScreenLog::Clear();
         CurrentLevel = CurrentLevelState{};
+        CurrentLevel.name = "t";
         s_am = S_AM{};
+        s_input = S_INPUT{};
+        s_gen = S_GEN{};
+        s_power = S_POWER{};
+        s_field = S_FIELD_STATE{};
+        s_freenode.Reset();
         for (int& c : trigger_count) c = 0;
         s_geom.Build();
         cur_field = 0;
@@ -31,13 +55,20 @@ protected:
         Field().Reset(0);
         Field().Layout();
         Store().Init(0);
+        s_edge[0].Init(0);
         for (int c = 0; c < kFieldCols; ++c)
             for (int r = 0; r < kFieldRows; ++r) Field().cell[c][r].state = CellState::kPresent;
+        GameData().DoString("levels_chips = { t = { num = 2, skin = { 3, 5 } } } levels_fieldappear = { t = {} }");
     }
     void TearDown() override {
+        GameData().DoString("levels_chips = nil levels_fieldappear = nil");
+        level_ = z_engine::LuaData();
+        s_freenode.Reset();
+        s_field_fx.StopAll();
         for (int i = 0; i < kFieldCount; ++i) {
             s_gf[i].root.reset();
             for (ElRecord& r : s_el[i].el) r = ElRecord{};
+            for (NodePtr& n : s_edge[i].nodes) n.reset();
         }
         SceneTest::TearDown();
     }
@@ -55,6 +86,37 @@ protected:
             if (ScreenLog::GetLine(i) == text) ++n;
         return n;
     }
+
+    // Level-file text: one element record, a field of records, every cell of the grid.
+    static std::string Record(int id, int col, int row, int add = 0) {
+        return (boost::format("{ id = %1%, pos = { %2%, %3% }, add = %4%, flag = { 0, 0 } },") % id % col % row % add)
+            .str();
+    }
+    static std::string Lea(int number, const std::string& records, const std::string& more = "") {
+        return (boost::format("lea_%1% = { pos = { 512, 384 }, el = { %2% }, %3% }\n") % number % records % more).str();
+    }
+    static std::string EveryCell(int id, int add = 0) {
+        std::string records;
+        for (int r = 0; r < kFieldRows; ++r)
+            for (int c = 0; c < kFieldCols; ++c) records += Record(id, c, r, add);
+        return records;
+    }
+
+    // Runs the level text as plain data and builds the fields from it.
+    bool InitLevel(const std::string& text) {
+        level_ = z_engine::LoadLuaData(text, "level");
+        if (!level_.Ok()) return false;
+        return S_InitDyn(level_.Globals());
+    }
+    bool LoadField(int index, const std::string& text) {
+        level_ = z_engine::LoadLuaData(text, "level");
+        if (!level_.Ok()) return false;
+        s_el[index].Init(index);
+        s_edge[index].Init(index);
+        return s_gf[index].Load(index, level_.Globals());
+    }
+
+    z_engine::LuaData level_;
 };
 
 }  // namespace ztest

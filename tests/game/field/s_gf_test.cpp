@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <boost/format.hpp>
+
 #include "tests/game/field/field_fixture.h"
 
 namespace {
@@ -237,6 +241,108 @@ TEST_F(CellTest, CellsOutsideTheGridAnswerNothing) {
     Field().DelElFromGF(-1, -1, -1, true);
     Field().SetCellLater(99, 99, true);
     EXPECT_EQ(Field().GetEdgePos(8, 5, kDirUp), hgeVector(0, -31));
+}
+
+class LoadTest : public ztest::FieldTest {};
+
+TEST_F(LoadTest, LoadPlacesTheRootCellsElementsAndEmptyMarksOfItsArrangement) {
+    const std::string records = Record(10, 3, 3) + Record(1, 3, 3) + Record(10, 4, 4) + Record(100, 4, 4, 2);
+    ASSERT_TRUE(LoadField(1, "lea_2 = { pos = { 400.5, 300 }, el = { " + records + " } }"));
+    const S_GF& f = s_gf[1];
+    EXPECT_EQ(f.gf, 1);
+    EXPECT_EQ(f.root->GetPosition(), hgeVector(400.5f, 300));
+    EXPECT_EQ(f.root->GetFx()->GetAlpha(), 0);  // hidden until the field appears
+    EXPECT_TRUE(f.CellExists(3, 3));
+    EXPECT_EQ(f.keep_empty[3][3], 1);
+    ASSERT_EQ(f.cell[3][3].num_el, 1);  // the cell's own picture, no piece
+    EXPECT_EQ(f.cell[3][3].el_id[0], ElId::kCell);
+    ASSERT_EQ(f.cell[4][4].num_el, 2);
+    EXPECT_EQ(s_el[1].el[f.cell[4][4].el[1]].add, 2);
+    EXPECT_EQ(s_el[1].el[f.cell[4][4].el[1]].holder->GetParent(), f.root.get());
+    EXPECT_FALSE(f.CellExists(5, 5));
+    EXPECT_EQ(f.extra_amount, 0);
+}
+
+TEST_F(LoadTest, ExtraListsAreClampedAndKeptOffTheBoard) {
+    std::string lists;
+    for (int k = 1; k <= 25; ++k) lists += (boost::format("extra_%1% = { %2% },") % k % Record(203, k % 17, 1, k)).str();
+    std::string long_list;
+    for (int i = 0; i < 600; ++i) long_list += Record(100, i % 17, i % 11, 1 + i % 10);
+    ASSERT_TRUE(LoadField(0, Lea(1, Record(10, 0, 0), "extra_amount = 25, " + lists + " extra_3 = { " + long_list + " }")));
+    EXPECT_EQ(Field().extra_amount, 20);
+    EXPECT_EQ(Field().extra_num[0], 1);
+    EXPECT_EQ(Field().extra_num[2], 500);
+    EXPECT_EQ(Field().extra[1][0][Staging::kId], 203);
+    EXPECT_EQ(Field().extra[1][0][Staging::kAdd], 2);
+    EXPECT_EQ(Field().extra[1][0][Staging::kId2], 1);  // the game's default
+    EXPECT_EQ(Field().extra[2][499][Staging::kAdd], 1 + 499 % 10);
+    EXPECT_EQ(Field().cell[1][1].num_el, 0);  // nothing of the lists on the board
+    EXPECT_FALSE(Field().CellExists(1, 1));
+
+    ASSERT_TRUE(LoadField(0, Lea(1, Record(10, 0, 0), "extra_amount = -3, extra_1 = { " + Record(100, 1, 1) + " }")));
+    EXPECT_EQ(Field().extra_amount, 0);
+}
+
+TEST_F(LoadTest, CellsThatComeLaterAreHiddenAndOutlinedAsHoles) {
+    const std::string records = Record(10, 5, 1) + Record(10, 5, 2) + Record(100, 5, 2, 4) + Record(10, 5, 3);
+    ASSERT_TRUE(LoadField(0, Lea(1, records, "extra_amount = 1, extra_1 = { " + Record(8, 5, 2) + Record(8, 9, 9) +
+                                                  Record(8, 30, 2) + " }")));
+    EXPECT_EQ(Field().cell[5][2].state, CellState::kLater);
+    EXPECT_EQ(Field().cell[9][9].state, CellState::kLater);  // named by the list alone
+    const S_CELL& later = Field().cell[5][2];
+    for (int i = 0; i < later.num_el; ++i) {
+        EXPECT_EQ(Rec(later.el[i]).in_use, 2);
+        EXPECT_FALSE(Rec(later.el[i]).holder->IsVisible());
+    }
+    // The cells above and below face the later cell with an edge, as they would a hole.
+    EXPECT_EQ(s_edge[0].has_edge[kDirDown][5][1], 1);
+    EXPECT_EQ(s_edge[0].has_edge[kDirUp][5][3], 1);
+    EXPECT_EQ(s_edge[0].has_edge[kDirUp][5][2], 0);
+}
+
+TEST_F(LoadTest, ARecordOutsideTheGridIsSkippedBeforeItMarksAnything) {
+    const std::string records = Record(1, 17, 3) + Record(10, -1, 0) + Record(100, 2, 11) + Record(10, 2, 2);
+    ASSERT_TRUE(LoadField(0, Lea(1, records)));
+    EXPECT_EQ(ScreenLogCount("_S_GF::Load: lea_1 record 1 on (17, 3) outside the field"), 1);
+    EXPECT_EQ(ScreenLogCount("_S_GF::Load: lea_1 record 3 on (2, 11) outside the field"), 1);
+    int present = 0;
+    for (int c = 0; c < kFieldCols; ++c)
+        for (int r = 0; r < kFieldRows; ++r) present += Field().cell[c][r].state != CellState::kNone;
+    EXPECT_EQ(present, 1);
+    for (const auto& column : Field().keep_empty)
+        for (int v : column) EXPECT_EQ(v, 0);
+}
+
+TEST_F(LoadTest, ALevelLackingATableTheReaderIndexesIsRefusedWithItsReason) {
+    struct Case {
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"lea_1 = 7", "_S_GF::Load: lea_1 is not a table"},
+        {"x = 1", "_S_GF::Load: lea_1 is not a table"},
+        {"lea_1 = { el = {} }", "_S_GF::Load: lea_1 has no pos"},
+        {"lea_1 = { pos = 'here', el = {} }", "_S_GF::Load: lea_1 has no pos"},
+        {"lea_1 = { pos = { 1, 2 }, el = { { id = 10 } } }", "_S_GF::Load: lea_1 record 1 has no pos"},
+        {"lea_1 = { pos = { 1, 2 }, el = { 5 } }", "_S_GF::Load: lea_1 record 1 has no pos"},
+        {"lea_1 = { pos = { 1, 2 }, el = { { id = 100, pos = { 1, 1 } } } }", "_S_EL::ReadRecord: element 100 has no flag"},
+        {"lea_1 = { pos = { 1, 2 }, el = {}, extra_amount = 1, extra_1 = { { id = 8, pos = { 1, 1 } } } }",
+         "_S_EL::ReadRecord: element 8 has no flag"},
+        {"lea_1 = { pos = { 1, 2 }, el = {}, extra_amount = 1, extra_1 = 'abc' }", nullptr},
+        {"lea_1 = { pos = { 1, 2 }, el = 'abcdef' }", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        ScreenLog::Clear();
+        const bool loaded = LoadField(0, k.text);
+        if (k.logged == nullptr) {
+            // A string where a list stands reads as no list.
+            EXPECT_TRUE(loaded);
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(ScreenLog::GetLine(0), k.logged);
+    }
 }
 
 }  // namespace
