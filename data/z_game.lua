@@ -81,8 +81,9 @@ g_interface.nomove_time_puzzle = 2000
 
 -- Scenery effects: the decorations a level background runs, as its file will give them. A sky of
 -- clouds that hand over at the wide view's right edge, far small ones above and near large ones
--- below; eagles from either side and wisps drifting left; clouds in chains; spray and foam along
--- the sea's crest, carried by a slow sway; and the sea scrolling left under them.
+-- below; eagles from either side and wisps drifting left; clouds in chains; spray and foam
+-- breaking at one stretch of the sea's crest, which a slow sway carries to and fro; and the sea
+-- scrolling left under them.
 scenery_effects = {
   clouds = {
     dir_border = 2, limit_border_min = -171, limit_border_max = 1195, num_clouds = 7,
@@ -134,7 +135,7 @@ scenery_effects = {
     min_surfs = 10, max_surfs = 24, min_surfs_time = 2000, max_surfs_time = 5000,
     min_surfs_ver = 1, max_surfs_ver = 4, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
     num_every_time = 2, common_time = 0,
-    intersect_rect = { start = { -120, 626, 1100, 636 }, endd = { -120, 560, 1100, 590 } },
+    intersect_rect = { start = { 340, 628, 420, 636 }, endd = { 330, 556, 430, 580 } },
     is_parent = true, parent_name = "gb_surf_sway", parent_num = 2,
   },
   strip = { node = "gb_sea_strip", start_pos = { -171, 608 }, vel = 0.25, dir = 1 },

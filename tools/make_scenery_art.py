@@ -495,11 +495,11 @@ local function gb_surf(life, speed, grow)
     color_a = gb_curve(0, 0, 0, 150, 255, 255, life * 0.55, 230, 230, life, 0, 0),
     hscale = gb_curve(0, 0.6, 0.7, life, grow, grow + 0.2), vscale = gb_curve(0, 0.6, 0.7, life, grow, grow + 0.2) }}
 end
-FX.gb_surf_fx_1 = gb_surf(900, 60, 1.0)
-FX.gb_surf_fx_2 = gb_surf(1300, 40, 1.2)
-FX.gb_surf_fx_3 = gb_surf(1700, 28, 1.35)
-FX.gb_surf_sway_1 = {{ stopflags = 2, lifetime = 0, pos = {{ 0, 0, 48, 0 }}, motion = {{ type = 1 }}, velocity = gb_curve(0, 14, 20) }}
-FX.gb_surf_sway_2 = {{ stopflags = 2, lifetime = 0, pos = {{ 48, 0, 0, 0 }}, motion = {{ type = 1 }}, velocity = gb_curve(0, 14, 20) }}
+FX.gb_surf_fx_1 = gb_surf(900, 90, 1.0)
+FX.gb_surf_fx_2 = gb_surf(1300, 60, 1.2)
+FX.gb_surf_fx_3 = gb_surf(1700, 40, 1.35)
+FX.gb_surf_sway_1 = {{ stopflags = 2, lifetime = 0, pos = {{ 0, 0, 360, 0 }}, motion = {{ type = 1 }}, velocity = gb_curve(0, 14, 20) }}
+FX.gb_surf_sway_2 = {{ stopflags = 2, lifetime = 0, pos = {{ 360, 0, 0, 0 }}, motion = {{ type = 1 }}, velocity = gb_curve(0, 14, 20) }}
 -- End of scenery effects.
 """
 

@@ -1,6 +1,7 @@
-// The shipped effects drawn through the real window (offscreen) for a few seconds of real frames
-// over a sky: clouds in the sky, the eagle of the first flight, spray and foam above the sea's
-// crest, and the sea strip across the whole width however far it has scrolled. With
+// The shipped effects drawn through the real window (offscreen) over a sky for a few seconds of
+// real frames, until spray has risen and the eagle of the first flight is in view: clouds in the
+// sky, the eagle where it flies, spray and foam above the sea's crest, and the sea strip across
+// the whole width however far it has scrolled. With
 // ZE_SCREENSHOT_DIR set, the last frame is kept there as screenshot-scenery-effects.png.
 #include <gtest/gtest.h>
 
@@ -24,7 +25,10 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr float kSeconds = 4.0f;
+constexpr float kSeconds = 3.0f;
+constexpr float kGuardSeconds = 15.0f;
+// The sky's red at a row: the gradient drawn below.
+int SkyRed(int y) { return 62 + (176 - 62) * y / kHeight; }
 
 struct Scenery {
     CloudsEffect clouds;
@@ -34,17 +38,35 @@ struct Scenery {
     SurfEffect surf;
     int frames = 0;
     float start = 0;
+    bool ready = false;
+
+    // Surfs that have risen clear of the sea's crest and are mostly opaque.
+    int RisenSurfs() const {
+        int n = 0;
+        for (int i = 0; i < SurfEffect::kSlots; ++i) {
+            if (!surf.IsUsed(i)) continue;
+            const z_engine::NodeTransform& t = surf.Surf(i)->GetAbsoluteTransform();
+            n += t.y < 600 && t.color.a > 0.6f ? 1 : 0;
+        }
+        return n;
+    }
+    bool EagleInView() const {
+        return eagles.IsFlying(0) && eagles.Node(0)->GetPosition().x > 64 && eagles.Node(0)->GetPosition().x < 960;
+    }
 };
 
 Scenery* g_scenery = nullptr;
 HGE* g_hge = nullptr;
 
+// Frames of real time until the picture holds all it should: a few seconds from the first frame
+// (however slow the start), risen spray and the first eagle in view.
 bool SceneryFrame() {
     TickClock::Frame();
-    if (g_scenery->frames++ == 0) g_scenery->start = g_hge->Timer_GetTime();
-    // A few seconds of real time from the first frame, and enough frames on a busy machine.
-    const bool enough = g_hge->Timer_GetTime() - g_scenery->start >= kSeconds && g_scenery->frames >= 30;
-    return enough || g_scenery->frames >= 2000;
+    Scenery& s = *g_scenery;
+    if (s.frames++ == 0) s.start = g_hge->Timer_GetTime();
+    const float elapsed = g_hge->Timer_GetTime() - s.start;
+    s.ready = elapsed >= kSeconds && s.frames >= 30 && s.RisenSurfs() >= 3 && s.EagleInView();
+    return s.ready || elapsed >= kGuardSeconds;
 }
 
 // A sky from deep blue at the top to pale at the sea's horizon.
@@ -89,6 +111,7 @@ protected:
         if (hge_) {
             std::filesystem::current_path(cwd_);
             GameData().DoString("scenery_effects = nil");
+            z_engine::Lua::Instance().DoString("TEXTURES = nil IMAGES = nil NODES = nil FX = nil COUNTER = nil");
         }
         scenery_.reset();
         CloseWindow();
@@ -114,7 +137,7 @@ TEST_F(SceneryRenderTest, TheShippedEffectsDrawOverTheSky) {
     ASSERT_TRUE(hge_->System_Start());
     hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
     hge_->System_SetState(HGE_RENDERFUNC, static_cast<hgeCallback>(nullptr));
-    ASSERT_GE(s.frames, 30);
+    ASSERT_TRUE(s.ready) << s.frames << " frames, " << s.RisenSurfs() << " risen surfs, eagle in view " << s.EagleInView();
 
     int w = 0, h = 0;
     const std::vector<std::uint32_t> shot = Snapshot(w, h);
@@ -135,10 +158,22 @@ TEST_F(SceneryRenderTest, TheShippedEffectsDrawOverTheSky) {
     };
     // Cloud white in the sky, which is never that light.
     EXPECT_GT(count(0, 480, [](int r, int g, int b) { return r > 215 && g > 215 && b > 230; }), 15000);
-    // The eagle's browns, in the band of its first flight.
-    EXPECT_GT(count(150, 350, [](int r, int g, int b) { return r > g + 20 && g > b + 10 && r < 190; }), 300);
-    // Spray and foam rise above the crest, where only the sky is otherwise.
-    EXPECT_GT(count(560, 617, [](int r, int g, int b) { return r > 200 && g > 215 && b > 230; }), 20);
+    // The eagle's browns where it flies.
+    const hgeVector eagle = s.eagles.Node(0)->GetPosition();
+    int browns = 0;
+    for (int y = static_cast<int>(eagle.y) - 56; y < static_cast<int>(eagle.y) + 56; ++y)
+        for (int x = static_cast<int>(eagle.x) - 64; x < static_cast<int>(eagle.x) + 64; ++x) {
+            const std::uint32_t p = shot[static_cast<std::size_t>(y * kWidth + x)];
+            const int r = static_cast<int>(GETR(p)), g = static_cast<int>(GETG(p)), b = static_cast<int>(GETB(p));
+            browns += r > g + 20 && g > b + 10 && r < 190 ? 1 : 0;
+        }
+    EXPECT_GT(browns, 300);
+    // Spray and foam above the crest, where only the sky is otherwise.
+    int spray = 0;
+    for (int y = 560; y < 617; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            spray += static_cast<int>(GETR(shot[static_cast<std::size_t>(y * kWidth + x)])) > SkyRed(y) + 25 ? 1 : 0;
+    EXPECT_GT(spray, 40);
     // The sea fills every column below its crest, whatever its offset: the two pieces leave no gap
     // where the sky (red above 150 there) would show.
     for (int x = 0; x < kWidth; ++x) {
