@@ -5,12 +5,15 @@
 // ZE_SCREENSHOT_DIR set, the last frame is kept there as screenshot-scenery-effects.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/z_lua.h"
+#include "engine/core/z_random.h"
 #include "engine/resources/z_texture.h"
 #include "game/save/game_data.h"
 #include "game/scenery/clouds_effect.h"
@@ -61,6 +64,9 @@ HGE* g_hge = nullptr;
 // Frames of real time until the picture holds all it should: a few seconds from the first frame
 // (however slow the start), risen spray and the first eagle in view.
 bool SceneryFrame() {
+    // Paced like a game's frames: an offscreen canvas has no vertical sync, and frames shorter
+    // than a millisecond would leave the millisecond clocks standing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(12));
     TickClock::Frame();
     Scenery& s = *g_scenery;
     if (s.frames++ == 0) s.start = g_hge->Timer_GetTime();
@@ -106,6 +112,7 @@ protected:
         ASSERT_EQ(GameData().DoFile("z_game.lua"), 0);
         WideViewRect = hgeRect(-171, 0, 1195, 768);
         TickClock::Init();
+        EngineRandom::Seed(2);  // a sky spread well over the screenshot
     }
     void TearDown() override {
         if (hge_) {
