@@ -494,6 +494,448 @@ FX.s_edge_app = s_fx(400, { color_a = s_curve(0, 0, 0, 400, 255, 255) })
 FX.s_edge_dis = s_fx(400, { color_a = s_curve(0, 255, 255, 400, 0, 0) })
 -- End of the playing field.
 
+-- World map art: made by tools/make_map_art.py; do not edit by hand.
+TEXTURES.a33_sky = { file = "map/sky.png", group = "33" }
+IMAGES.a33_sky = { tex = "a33_sky", x = 0, y = 0, w = 1602, h = 768, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_mountains = { file = "map/mountains.png", group = "33" }
+IMAGES.a33_mountains = { tex = "a33_mountains", x = 0, y = 0, w = 2002, h = 380, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_hills_1 = { file = "map/hills_1.png", group = "33" }
+IMAGES.a33_hills_1 = { tex = "a33_hills_1", x = 0, y = 0, w = 1227, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_hills_2 = { file = "map/hills_2.png", group = "33" }
+IMAGES.a33_hills_2 = { tex = "a33_hills_2", x = 0, y = 0, w = 1229, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_land_1 = { file = "map/land_1.png", group = "33" }
+IMAGES.a33_land_1 = { tex = "a33_land_1", x = 0, y = 0, w = 1502, h = 518, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_land_2 = { file = "map/land_2.png", group = "33" }
+IMAGES.a33_land_2 = { tex = "a33_land_2", x = 0, y = 0, w = 1504, h = 518, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_front_1 = { file = "map/front_1.png", group = "33" }
+IMAGES.a33_front_1 = { tex = "a33_front_1", x = 0, y = 0, w = 1752, h = 200, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_front_2 = { file = "map/front_2.png", group = "33" }
+IMAGES.a33_front_2 = { tex = "a33_front_2", x = 0, y = 0, w = 1754, h = 200, hot_spot = { 0, 0 }, blend_mode = 2 }
+TEXTURES.a33_objects = { file = "map/objects.png", group = "33" }
+IMAGES.a33_obj_castle = { tex = "a33_objects", x = 2, y = 2, w = 230, h = 190, hot_spot = { 120, 178 }, blend_mode = 2 }
+NODES.a33_obj_castle = { type = 1, image = "a33_obj_castle", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_castle_wall = { tex = "a33_objects", x = 592, y = 2, w = 240, h = 100, hot_spot = { 120, 92 }, blend_mode = 2 }
+NODES.a33_obj_castle_wall = { type = 1, image = "a33_obj_castle_wall", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_tower = { tex = "a33_objects", x = 316, y = 2, w = 60, h = 150, hot_spot = { 30, 140 }, blend_mode = 2 }
+NODES.a33_obj_tower = { type = 1, image = "a33_obj_tower", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_house_red = { tex = "a33_objects", x = 166, y = 280, w = 80, h = 70, hot_spot = { 30, 56 }, blend_mode = 2 }
+NODES.a33_obj_house_red = { type = 1, image = "a33_obj_house_red", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_house_blue = { tex = "a33_objects", x = 2, y = 280, w = 80, h = 70, hot_spot = { 30, 56 }, blend_mode = 2 }
+NODES.a33_obj_house_blue = { type = 1, image = "a33_obj_house_blue", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_house_brown = { tex = "a33_objects", x = 84, y = 280, w = 80, h = 70, hot_spot = { 30, 56 }, blend_mode = 2 }
+NODES.a33_obj_house_brown = { type = 1, image = "a33_obj_house_brown", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_hall_red = { tex = "a33_objects", x = 852, y = 194, w = 90, h = 70, hot_spot = { 40, 54 }, blend_mode = 2 }
+NODES.a33_obj_hall_red = { type = 1, image = "a33_obj_hall_red", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_hall_blue = { tex = "a33_objects", x = 760, y = 194, w = 90, h = 70, hot_spot = { 40, 54 }, blend_mode = 2 }
+NODES.a33_obj_hall_blue = { type = 1, image = "a33_obj_hall_blue", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_windmill = { tex = "a33_objects", x = 378, y = 2, w = 80, h = 126, hot_spot = { 40, 118 }, blend_mode = 2 }
+NODES.a33_obj_windmill = { type = 1, image = "a33_obj_windmill", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_lighthouse = { tex = "a33_objects", x = 234, y = 2, w = 80, h = 162, hot_spot = { 40, 154 }, blend_mode = 2 }
+NODES.a33_obj_lighthouse = { type = 1, image = "a33_obj_lighthouse", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_light = { tex = "a33_objects", x = 404, y = 194, w = 120, h = 80, hot_spot = { 60, 40 }, blend_mode = 2 }
+NODES.a33_obj_light = { type = 1, image = "a33_obj_light", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_bridge = { tex = "a33_objects", x = 272, y = 194, w = 130, h = 80, hot_spot = { 65, 40 }, blend_mode = 2 }
+NODES.a33_obj_bridge = { type = 1, image = "a33_obj_bridge", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_temple = { tex = "a33_objects", x = 460, y = 2, w = 130, h = 104, hot_spot = { 65, 98 }, blend_mode = 2 }
+NODES.a33_obj_temple = { type = 1, image = "a33_obj_temple", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_market = { tex = "a33_objects", x = 248, y = 280, w = 120, h = 66, hot_spot = { 60, 60 }, blend_mode = 2 }
+NODES.a33_obj_market = { type = 1, image = "a33_obj_market", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_ship = { tex = "a33_objects", x = 2, y = 194, w = 104, h = 84, hot_spot = { 52, 74 }, blend_mode = 2 }
+NODES.a33_obj_ship = { type = 1, image = "a33_obj_ship", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_pier = { tex = "a33_objects", x = 484, y = 280, w = 150, h = 46, hot_spot = { 75, 30 }, blend_mode = 2 }
+NODES.a33_obj_pier = { type = 1, image = "a33_obj_pier", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_barn = { tex = "a33_objects", x = 170, y = 194, w = 100, h = 80, hot_spot = { 45, 66 }, blend_mode = 2 }
+NODES.a33_obj_barn = { type = 1, image = "a33_obj_barn", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_mine = { tex = "a33_objects", x = 526, y = 194, w = 100, h = 76, hot_spot = { 50, 70 }, blend_mode = 2 }
+NODES.a33_obj_mine = { type = 1, image = "a33_obj_mine", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_statue = { tex = "a33_objects", x = 108, y = 194, w = 60, h = 84, hot_spot = { 30, 80 }, blend_mode = 2 }
+NODES.a33_obj_statue = { type = 1, image = "a33_obj_statue", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_well = { tex = "a33_objects", x = 434, y = 280, w = 48, h = 50, hot_spot = { 24, 44 }, blend_mode = 2 }
+NODES.a33_obj_well = { type = 1, image = "a33_obj_well", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_tent = { tex = "a33_objects", x = 370, y = 280, w = 62, h = 50, hot_spot = { 30, 44 }, blend_mode = 2 }
+NODES.a33_obj_tent = { type = 1, image = "a33_obj_tent", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_orchard = { tex = "a33_objects", x = 628, y = 194, w = 130, h = 72, hot_spot = { 65, 62 }, blend_mode = 2 }
+NODES.a33_obj_orchard = { type = 1, image = "a33_obj_orchard", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_obj_glow = { tex = "a33_objects", x = 834, y = 2, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+NODES.a33_obj_glow = { type = 1, image = "a33_obj_glow", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+TEXTURES.a33_creatures = { file = "map/creatures.png", group = "33" }
+IMAGES.a33_dragon_red_1 = { tex = "a33_creatures", x = 380, y = 2, w = 124, h = 72, hot_spot = { 62, 36 }, blend_mode = 2 }
+NODES.a33_dragon_red_1 = { type = 1, image = "a33_dragon_red_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_dragon_green_1 = { tex = "a33_creatures", x = 254, y = 2, w = 124, h = 72, hot_spot = { 62, 36 }, blend_mode = 2 }
+NODES.a33_dragon_green_1 = { type = 1, image = "a33_dragon_green_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_dragon_blue_1 = { tex = "a33_creatures", x = 2, y = 2, w = 124, h = 72, hot_spot = { 62, 36 }, blend_mode = 2 }
+NODES.a33_dragon_blue_1 = { type = 1, image = "a33_dragon_blue_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_dragon_gold_1 = { tex = "a33_creatures", x = 128, y = 2, w = 124, h = 72, hot_spot = { 62, 36 }, blend_mode = 2 }
+NODES.a33_dragon_gold_1 = { type = 1, image = "a33_dragon_gold_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_dragon_small_1 = { tex = "a33_creatures", x = 2, y = 76, w = 70, h = 42, hot_spot = { 35, 21 }, blend_mode = 2 }
+NODES.a33_dragon_small_1 = { type = 1, image = "a33_dragon_small_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_bird_1 = { tex = "a33_creatures", x = 74, y = 76, w = 30, h = 22, hot_spot = { 15, 11 }, blend_mode = 2 }
+NODES.a33_bird_1 = { type = 1, image = "a33_bird_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_bird_2 = { tex = "a33_creatures", x = 106, y = 76, w = 30, h = 22, hot_spot = { 15, 11 }, blend_mode = 2 }
+NODES.a33_bird_2 = { type = 1, image = "a33_bird_2", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_eyes_1 = { tex = "a33_creatures", x = 312, y = 76, w = 28, h = 14, hot_spot = { 14, 7 }, blend_mode = 2 }
+NODES.a33_eyes_1 = { type = 1, image = "a33_eyes_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_eyes_2 = { tex = "a33_creatures", x = 342, y = 76, w = 28, h = 14, hot_spot = { 14, 7 }, blend_mode = 2 }
+NODES.a33_eyes_2 = { type = 1, image = "a33_eyes_2", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_fish_1 = { tex = "a33_creatures", x = 174, y = 76, w = 34, h = 20, hot_spot = { 17, 10 }, blend_mode = 2 }
+NODES.a33_fish_1 = { type = 1, image = "a33_fish_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_fish_2 = { tex = "a33_creatures", x = 210, y = 76, w = 34, h = 20, hot_spot = { 17, 10 }, blend_mode = 2 }
+NODES.a33_fish_2 = { type = 1, image = "a33_fish_2", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_fish_3 = { tex = "a33_creatures", x = 246, y = 76, w = 34, h = 20, hot_spot = { 17, 10 }, blend_mode = 2 }
+NODES.a33_fish_3 = { type = 1, image = "a33_fish_3", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_coleye_1 = { tex = "a33_creatures", x = 282, y = 76, w = 28, h = 14, hot_spot = { 14, 7 }, blend_mode = 2 }
+NODES.a33_coleye_1 = { type = 1, image = "a33_coleye_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.a33_colfish_1 = { tex = "a33_creatures", x = 138, y = 76, w = 34, h = 20, hot_spot = { 17, 10 }, blend_mode = 2 }
+NODES.a33_colfish_1 = { type = 1, image = "a33_colfish_1", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+TEXTURES.a33_scene = { file = "map/scene.png", group = "33" }
+IMAGES.a33_scrool_l = { tex = "a33_scene", x = 950, y = 2, w = 64, h = 116, hot_spot = { 0, 58 }, blend_mode = 2 }
+IMAGES.a33_scrool_r = { tex = "a33_scene", x = 2, y = 144, w = 64, h = 116, hot_spot = { 64, 58 }, blend_mode = 2 }
+IMAGES.a3_bubble_1 = { tex = "a33_scene", x = 2, y = 2, w = 220, h = 140, hot_spot = { 36, 132 }, blend_mode = 2 }
+IMAGES.a3_bubble_2 = { tex = "a33_scene", x = 224, y = 2, w = 220, h = 140, hot_spot = { 184, 132 }, blend_mode = 2 }
+IMAGES.a33_shell = { tex = "a33_scene", x = 330, y = 144, w = 48, h = 44, hot_spot = { 24, 22 }, blend_mode = 2 }
+IMAGES.a33_shell_light = { tex = "a33_scene", x = 380, y = 144, w = 48, h = 44, hot_spot = { 24, 22 }, blend_mode = 2 }
+IMAGES.a33_cloud_1 = { tex = "a33_scene", x = 68, y = 144, w = 260, h = 90, hot_spot = { 130, 45 }, blend_mode = 2 }
+IMAGES.a33_cloud_2 = { tex = "a33_scene", x = 446, y = 2, w = 340, h = 124, hot_spot = { 170, 62 }, blend_mode = 2 }
+IMAGES.a33_vignette = { tex = "a33_scene", x = 788, y = 2, w = 160, h = 120, hot_spot = { 80, 60 }, blend_mode = 2 }
+IMAGES.a33_click_1 = { tex = "a33_scene", x = 430, y = 144, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a33_click_2 = { tex = "a33_scene", x = 472, y = 144, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a33_click_3 = { tex = "a33_scene", x = 514, y = 144, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a33_click_4 = { tex = "a33_scene", x = 556, y = 144, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+TEXTURES.a3_ui = { file = "map/ui.png", group = "3" }
+IMAGES.a3_play_n = { tex = "a3_ui", x = 848, y = 2, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
+IMAGES.a3_play_c = { tex = "a3_ui", x = 706, y = 2, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
+IMAGES.a3_play_p = { tex = "a3_ui", x = 2, y = 224, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
+IMAGES.a3_exit_n = { tex = "a3_ui", x = 218, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_exit_c = { tex = "a3_ui", x = 146, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_exit_p = { tex = "a3_ui", x = 290, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_view_n = { tex = "a3_ui", x = 866, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_view_c = { tex = "a3_ui", x = 794, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_view_p = { tex = "a3_ui", x = 938, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_menu_n = { tex = "a3_ui", x = 650, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_menu_c = { tex = "a3_ui", x = 578, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_menu_p = { tex = "a3_ui", x = 722, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_gx_n = { tex = "a3_ui", x = 434, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_gx_c = { tex = "a3_ui", x = 362, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_gx_p = { tex = "a3_ui", x = 506, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a31_back_n = { tex = "a3_ui", x = 2, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a31_back_c = { tex = "a3_ui", x = 946, y = 224, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a31_back_p = { tex = "a3_ui", x = 74, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_player_n = { tex = "a3_ui", x = 594, y = 428, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
+IMAGES.a3_player_c = { tex = "a3_ui", x = 332, y = 428, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
+IMAGES.a3_player_p = { tex = "a3_ui", x = 2, y = 494, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
+IMAGES.button_a3_levels_n = { tex = "a3_ui", x = 492, y = 224, w = 128, h = 104, hot_spot = { 64, 52 }, blend_mode = 2 }
+IMAGES.button_a3_levels_c = { tex = "a3_ui", x = 362, y = 224, w = 128, h = 104, hot_spot = { 64, 52 }, blend_mode = 2 }
+IMAGES.a3_res_preview_star_empty = { tex = "a3_ui", x = 332, y = 494, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
+IMAGES.a3_res_preview_star_full = { tex = "a3_ui", x = 360, y = 494, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
+IMAGES.a3_res_preview_star_cur = { tex = "a3_ui", x = 304, y = 494, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
+IMAGES.a3_res_plate = { tex = "a3_ui", x = 144, y = 224, w = 110, h = 124, hot_spot = { 52, 48 }, blend_mode = 2 }
+IMAGES.a3_res_progress = { tex = "a3_ui", x = 388, y = 494, w = 78, h = 12, hot_spot = { 0, 6 }, blend_mode = 2 }
+IMAGES.a3_res_icon_1 = { tex = "a3_ui", x = 2, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_2 = { tex = "a3_ui", x = 68, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_3 = { tex = "a3_ui", x = 134, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_4 = { tex = "a3_ui", x = 200, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_5 = { tex = "a3_ui", x = 266, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_wreath = { tex = "a3_ui", x = 256, y = 224, w = 104, h = 104, hot_spot = { 52, 52 }, blend_mode = 2 }
+IMAGES.a3_res_add_back = { tex = "a3_ui", x = 224, y = 2, w = 196, h = 170, hot_spot = { 98, 0 }, blend_mode = 2 }
+IMAGES.a3_not_back = { tex = "a3_ui", x = 264, y = 494, w = 38, h = 38, hot_spot = { 19, 19 }, blend_mode = 2 }
+IMAGES.a3_play_hilight = { tex = "a3_ui", x = 422, y = 2, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
+IMAGES.a3_addfx_stars = { tex = "a3_ui", x = 622, y = 224, w = 90, h = 90, hot_spot = { 45, 45 }, blend_mode = 2 }
+IMAGES.a3_addfx_scrool = { tex = "a3_ui", x = 574, y = 2, w = 130, h = 130, hot_spot = { 65, 65 }, blend_mode = 2 }
+IMAGES.a3_res_complete_fx = { tex = "a3_ui", x = 2, y = 2, w = 220, h = 220, hot_spot = { 110, 110 }, blend_mode = 2 }
+IMAGES.a31_main = { tex = "a3_ui", x = 714, y = 224, w = 230, h = 84, hot_spot = { 115, 42 }, blend_mode = 2 }
+TEXTURES.a3_stages = { file = "map/stages.png", group = "3" }
+IMAGES.a3_res_1_preview_1 = { tex = "a3_stages", x = 2, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_1_preview_2 = { tex = "a3_stages", x = 154, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_1_preview_3 = { tex = "a3_stages", x = 306, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_1_preview_4 = { tex = "a3_stages", x = 458, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_1_preview_5 = { tex = "a3_stages", x = 610, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_1_preview_6 = { tex = "a3_stages", x = 762, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_1_preview_7 = { tex = "a3_stages", x = 2, y = 104, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_2_preview_1 = { tex = "a3_stages", x = 154, y = 104, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_2_preview_2 = { tex = "a3_stages", x = 306, y = 104, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_2_preview_3 = { tex = "a3_stages", x = 458, y = 104, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_2_preview_4 = { tex = "a3_stages", x = 610, y = 104, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_2_preview_5 = { tex = "a3_stages", x = 762, y = 104, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_2_preview_6 = { tex = "a3_stages", x = 2, y = 206, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_2_preview_7 = { tex = "a3_stages", x = 154, y = 206, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_3_preview_1 = { tex = "a3_stages", x = 306, y = 206, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_3_preview_2 = { tex = "a3_stages", x = 458, y = 206, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_3_preview_3 = { tex = "a3_stages", x = 610, y = 206, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_3_preview_4 = { tex = "a3_stages", x = 762, y = 206, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_3_preview_5 = { tex = "a3_stages", x = 2, y = 308, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_3_preview_6 = { tex = "a3_stages", x = 154, y = 308, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_3_preview_7 = { tex = "a3_stages", x = 306, y = 308, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_4_preview_1 = { tex = "a3_stages", x = 458, y = 308, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_4_preview_2 = { tex = "a3_stages", x = 610, y = 308, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_4_preview_3 = { tex = "a3_stages", x = 762, y = 308, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_4_preview_4 = { tex = "a3_stages", x = 2, y = 410, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_4_preview_5 = { tex = "a3_stages", x = 154, y = 410, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_4_preview_6 = { tex = "a3_stages", x = 306, y = 410, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_4_preview_7 = { tex = "a3_stages", x = 458, y = 410, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_5_preview_1 = { tex = "a3_stages", x = 610, y = 410, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_5_preview_2 = { tex = "a3_stages", x = 762, y = 410, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_5_preview_3 = { tex = "a3_stages", x = 2, y = 512, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_5_preview_4 = { tex = "a3_stages", x = 154, y = 512, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_5_preview_5 = { tex = "a3_stages", x = 306, y = 512, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_5_preview_6 = { tex = "a3_stages", x = 458, y = 512, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+IMAGES.a3_res_5_preview_7 = { tex = "a3_stages", x = 610, y = 512, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
+-- End of world map art.
+
+-- World map: the screen (window 3), the map scene (window 33) and the map-view panel (window 31).
+-- Their pictures come from the art block of tools/make_map_art below.
+local function map_data(x, y, z)
+  return { x = x or 0, y = y or 0, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } }
+end
+local function map_sprite(image, x, y, z, fx)
+  return { type = 1, image = image, fx = fx, node_data = map_data(x, y, z) }
+end
+local function map_group(children, x, y, z)
+  return { type = 0, children = children, node_data = map_data(x, y, z) }
+end
+local function map_text(font, text, h_al, x, y, z, colour)
+  return { type = 4, font = font, text = text, h_al = h_al, v_al = 1,
+           node_data = { x = x, y = y, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = colour } }
+end
+-- A button of three looks (its normal, cover and pressed pictures), its text in those looks.
+local function map_button(name, looks, w, h, x, y, text_node)
+  local t = text_node or "nt_gui_none"
+  NODES[looks .. "_n"] = map_sprite(looks .. "_n")
+  NODES[looks .. "_c"] = map_sprite(looks .. "_c")
+  NODES[looks .. "_p"] = map_sprite(looks .. "_p")
+  GUI[name] = { type = 1, name = name, width = w, height = h,
+    normal_visual = looks .. "_n", cover_visual = looks .. "_c", pressed_visual = looks .. "_p",
+    normal_text = t, cover_text = t, pressed_text = t, text = "",
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    node_data = map_data(x, y, 1) }
+end
+local function map_fx(lifetime, t)
+  t.stopflags = t.stopflags or 1
+  t.lifetime = lifetime
+  t.pos = t.pos or { -1000, -1000, -1000, -1000 }
+  return t
+end
+local function curve(...) return { data = { ... } } end
+-- A slide to the end point given when played, fast at first and settling.
+local function slide(speed)
+  return map_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, speed, speed, 250, speed / 3, speed / 3, 600, 120, 120) })
+end
+
+-- Effects every screen may play: hidden at once, and shown at once with any slide stopped.
+FX.noalpha = map_fx(0, { stopflags = 0, color_a = curve(0, 0, 0) })
+FX.nofx = map_fx(0, { stopflags = 0 })
+
+-- The screen's groups and their slides.
+FX.a3_show_play = slide(1100)
+FX.a3_hide_play = slide(1100)
+FX.a3_show_menu = slide(900)
+FX.a3_hide_menu = slide(900)
+FX.a3_show_res = slide(900)
+NODES.a3_play_main = map_group({}, 0, 0)
+NODES.a3_play_hilight_main = map_group({}, 0, -8, -1)
+NODES.a3_play_hilight = map_sprite("a3_play_hilight", 0, 0, 0, "a3_play_hilight_pulse")
+FX.a3_play_hilight_pulse = map_fx(1600, { color_a = curve(0, 0, 0, 500, 220, 220, 1600, 0, 0),
+  hscale = curve(0, 0.8, 0.8, 1600, 1.25, 1.25) })
+map_button("a3_play", "a3_play", 110, 120, 0, 0)
+NODES.a3_exit_main = map_group({}, 0, 0)
+map_button("a3_exit", "a3_exit", 60, 60, 0, 0)
+NODES.a3_player_main = map_group({}, 0, 0)
+NODES.a3_nt_player = map_text("nt_small", "Player", 0, -104, 0, 2, { 255, 140, 90, 40 })
+NODES.nt_a3_player = map_text("nt_main", "", 1, 26, -1, 2, { 255, 90, 50, 20 })
+map_button("a3_player", "a3_player", 250, 52, 0, 0, "nt_a3_player")
+map_button("a3_gx", "a3_gx", 60, 60, 164, 2)
+NODES.a3_view_main = map_group({}, 0, 0)
+map_button("a3_view", "a3_view", 60, 60, 0, 0)
+map_button("a3_menu", "a3_menu", 60, 60, -76, 0)
+-- Built and bound by the screen but never shown: the main menu offers them.
+map_button("a3_options", "a3_menu", 60, 60, -76, 0)
+map_button("a3_awards", "a3_menu", 60, 60, -76, 0)
+map_button("a3_shell", "a3_menu", 60, 60, -76, 0)
+NODES.a3_not_main = map_group({}, -52, -26, 3)
+NODES.a3_not_back = map_sprite("a3_not_back", 0, 0, 0)
+NODES.nt_a3_not = map_text("nt_small", "", 1, 0, -1, 1, { 255, 255, 255, 255 })
+FX.a3_not_new = map_fx(400, { hscale = curve(0, 1.7, 1.7, 250, 0.9, 0.9, 400, 1, 1) })
+NODES.a3_levels_main = map_group({}, 0, 0)
+NODES.button_a3_levels_n = map_sprite("button_a3_levels_n", 0, 0, 0)
+NODES.button_a3_levels_c = map_sprite("button_a3_levels_c", 0, 0, 1)
+FX.a3_but_levels_app = map_fx(2000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 120, 120),
+  color_a = curve(0, 0, 0, 150, 255, 255) })
+FX.a3_but_levels_dis = map_fx(2000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 120, 120),
+  color_a = curve(0, 255, 255, 150, 0, 0) })
+texts.a3_map = { player_create = "New player", player_change = "%1%", not_1 = "%1%", not_2 = "%1%+" }
+SOUNDS.menu_show = { "sounds/map/menu_show.wav", 0, false, 80 }
+SOUNDS.menu_hide = { "sounds/map/menu_hide.wav", 0, false, 80 }
+SOUNDS.a3_but_levels_cover = { "sounds/map/a3_but_levels_cover.wav", 0, false, 80 }
+SOUNDS.music_map = { "sounds/music_map.xm", 2, true, 80 }
+
+-- The buildings: a medallion with the building's emblem and its progress bar, the crest of a
+-- complete building, the stage card with the next stage and a star per threshold.
+for b = 1, 5 do
+  NODES["a3_res_main_" .. b] = map_group({ "a3_res_plate" }, 0, 0)
+  NODES["a3_res_icon_" .. b] = map_sprite("a3_res_icon_" .. b, 0, -2, 0)
+  NODES["a3_res_complete_" .. b] = map_sprite("a3_res_wreath", 0, -2, 3)
+  for k = 1, 7 do
+    NODES["a3_res_" .. b .. "_preview_" .. k] = map_sprite("a3_res_" .. b .. "_preview_" .. k, 0, 12, 1)
+  end
+end
+for n = 1, 7 do NODES["a3_res_preview_star_main_" .. n] = map_group({}, 0, 0, 2) end
+NODES.a3_res_plate = map_sprite("a3_res_plate", 0, 0, 0)
+NODES.a3_res_progress = map_sprite("a3_res_progress", -39, 59, 1)
+-- The card waits unseen behind its medallion until the pointer rests on the building.
+NODES.a3_res_add_back = map_sprite("a3_res_add_back", 0, 0, -6, "noalpha")
+NODES.a3_res_icon_main = map_group({}, 0, 0, 1)
+NODES.a3_res_preview_star_empty = map_sprite("a3_res_preview_star_empty", 0, 0, 0)
+NODES.a3_res_preview_star_full = map_sprite("a3_res_preview_star_full", 0, 0, 0)
+NODES.a3_res_preview_star_cur = map_sprite("a3_res_preview_star_cur", 0, 0, 1, "a3_res_star_pulse")
+FX.a3_res_star_pulse = map_fx(0, { stopflags = 0, hscale = { data = { 0, 0.9, 0.9, 500, 1.15, 1.15, 1000, 0.9, 0.9 }, period = 1000 } })
+NODES.a3_res_hit = { type = 0, node_data = map_data() }
+GUI.a3_res = { type = 1, name = "a3_res", width = 96, height = 124,
+  normal_visual = "a3_res_hit", cover_visual = "a3_res_hit", pressed_visual = "a3_res_hit",
+  normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none", text = "",
+  fx_normal_cover = "gui_stay", fx_cover_cover = "gui_stay", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+  fx_normal_uncover = "gui_stay", fx_cover_uncover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+  node_data = map_data(0, 12, 4) }
+FX.a3_res_add_app = map_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 700, 700, 200, 250, 250),
+  color_a = curve(0, 0, 0, 120, 255, 255) })
+FX.a3_res_add_dis = map_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 700, 700, 200, 250, 250),
+  color_a = curve(0, 255, 255, 200, 0, 0) })
+-- The gain after a level: "+N" rising in gold with sparkles, a glow under the building.
+NODES.nt_a3_add_res_rom = map_text("nt_title", "", 1, 0, 0, 5, { 255, 255, 214, 90 })
+NODES.a3_addfx_stars = map_sprite("a3_addfx_stars", 0, 0, 4)
+NODES.a3_addfx_scrool = map_sprite("a3_addfx_scrool", 0, 0, 3)
+FX.a3_add_res_rom = map_fx(1600, { motion = { type = 2, data = curve(0, -90, -90) }, velocity = curve(0, 60, 60, 1600, 20, 20),
+  color_a = curve(0, 0, 0, 150, 255, 255, 1100, 255, 255, 1600, 0, 0), hscale = curve(0, 0.6, 0.6, 200, 1.1, 1.1, 350, 1, 1) })
+FX.a3_res_addfx_scrool_main = map_fx(1200, { color_a = curve(0, 0, 0, 200, 230, 230, 1200, 0, 0),
+  hscale = curve(0, 0.5, 0.5, 1200, 1.4, 1.4) })
+NODES.a3_res_complete_fx = map_sprite("a3_res_complete_fx", 0, 0, 6)
+FX.a3_res_complete_fx = map_fx(1500, { color_a = curve(0, 0, 0, 200, 255, 255, 1500, 0, 0),
+  hscale = curve(0, 0.3, 0.3, 600, 1.3, 1.3, 1500, 1.6, 1.6), angle = curve(0, 0, 0, 1500, 40, 40) })
+SOUNDS.g_task_open = { "sounds/map/g_task_open.wav", 0, false, 90 }
+SOUNDS.a3_res_add = { "sounds/map/a3_res_add.wav", 0, false, 90 }
+SOUNDS.a3_res_complete = { "sounds/map/a3_res_complete.wav", 0, false, 100 }
+
+-- The map scene's sheets: the sky at the back (33), far clouds (32), mountains (31), hills (30),
+-- near clouds (29), the land (1), the hedge in front (34) and a still vignette (0).
+for i = 0, 34 do NODES[string.format("a33_s%02d_main", i)] = map_group({}, 0, 0) end
+NODES.a33_s00_main = { type = 1, image = "a33_vignette", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 8.6, vscale = 6.5, color = { 255, 255, 255, 255 } } }
+-- Each picture has a clear column at either side (it stands a pixel left of its art); a later tile
+-- starts two pixels early, its art covering its neighbour's edge.
+NODES.a33_s01_main = map_group({ "a33_land_1", "a33_land_2" }, 0, 0)
+NODES.a33_s30_main = map_group({ "a33_hills_1", "a33_hills_2" }, 0, 0)
+NODES.a33_s31_main = map_group({ "a33_mountains" }, 0, 0)
+NODES.a33_s33_main = map_group({ "a33_sky" }, 0, 0)
+NODES.a33_s34_main = map_group({ "a33_front_1", "a33_front_2" }, 0, 0)
+NODES.a33_sky = map_sprite("a33_sky", -1, 0)
+NODES.a33_mountains = map_sprite("a33_mountains", -1, 20)
+NODES.a33_hills_1 = map_sprite("a33_hills_1", -1, 150)
+NODES.a33_hills_2 = map_sprite("a33_hills_2", 1222, 150)
+NODES.a33_land_1 = map_sprite("a33_land_1", -1, 250, -100)
+NODES.a33_land_2 = map_sprite("a33_land_2", 1497, 250, -100)
+NODES.a33_front_1 = map_sprite("a33_front_1", -1, 568)
+NODES.a33_front_2 = map_sprite("a33_front_2", 1747, 568)
+NODES.a33_cloud_1 = map_sprite("a33_cloud_1", 0, 0)
+NODES.a33_cloud_2 = map_sprite("a33_cloud_2", 0, 0)
+FX.a33_cloud_fly_1 = map_fx(300000, { motion = { type = 1 }, velocity = curve(0, 8, 8) })
+FX.a33_cloud_fly_2 = map_fx(300000, { motion = { type = 1 }, velocity = curve(0, 14, 14) })
+
+-- The scroll arrows at the screen's sides: three strengths by speed zone, and the whole side
+-- fading out at the map's end.
+NODES.a33_scrool_l = map_sprite("a33_scrool_l", 0, 384)
+NODES.a33_scrool_r = map_sprite("a33_scrool_r", 1024, 384)
+local arrow_alpha = { 110, 180, 255 }
+local arrow_scale = { 0.8, 0.9, 1.05 }
+for k = 1, 3 do
+  local a, s = arrow_alpha[k], arrow_scale[k]
+  FX["a33_scrool_app_" .. k] = map_fx(0, { stopflags = 0, color_a = curve(0, a * 0.3, a * 0.3, 200, a, a),
+    hscale = { data = { 0, s, s, 400, s * 1.06, s * 1.06, 800, s, s }, period = 800 } })
+end
+for k = 0, 2 do
+  local a, s = k == 0 and 0 or arrow_alpha[k], k == 0 and 0.8 or arrow_scale[k]
+  FX["a33_scrool_dis_" .. k] = map_fx(0, { stopflags = 0, color_a = curve(0, 255, 255, 250, a, a), hscale = curve(0, s, s) })
+end
+FX.a33_scrool_app_border = map_fx(300, { color_a = curve(0, 0, 0, 300, 255, 255) })
+FX.a33_scrool_dis_border = map_fx(300, { color_a = curve(0, 255, 255, 300, 0, 0) })
+FX.a33_scrool_dis_border.stopflags = 0
+
+-- Speech bubbles of the reels.
+NODES.a3_bubble_1 = map_sprite("a3_bubble_1", 0, 0)
+NODES.a3_bubble_2 = map_sprite("a3_bubble_2", 0, 0)
+FX.a3_bubble_app = map_fx(300, { color_a = curve(0, 0, 0, 200, 255, 255), hscale = curve(0, 0.4, 0.4, 200, 1.08, 1.08, 300, 1, 1) })
+FX.a3_bubble_app.stopflags = 0
+FX.a3_bubble_dis_fast = map_fx(250, { color_a = curve(0, 255, 255, 250, 0, 0), hscale = curve(0, 1, 1, 250, 0.7, 0.7) })
+FX.a3_bubble_dis_fast.stopflags = 0
+SOUNDS.a33_bubble_app = { "sounds/map/a33_bubble_app.wav", 0, false, 80 }
+
+-- Map objects appear with a glow; each picture stands on its foot.
+FX.a33_event_object_app_normal = map_fx(700, { color_a = curve(0, 0, 0, 500, 255, 255), vscale = curve(0, 0.2, 0.2, 450, 1.1, 1.1, 700, 1, 1),
+  hscale = curve(0, 0.7, 0.7, 450, 1.05, 1.05, 700, 1, 1) })
+FX.a33_event_object_dis_normal = map_fx(600, { color_a = curve(0, 255, 255, 600, 0, 0) })
+FX.a33_event_object_dis_normal.stopflags = 0
+NODES.a33_obj_glow.fx = "a33_obj_glow_fx"
+FX.a33_obj_glow_fx = map_fx(1400, { color_a = curve(0, 0, 0, 300, 255, 255, 1400, 0, 0), hscale = curve(0, 0.4, 0.4, 1400, 2.2, 2.2),
+  angle = curve(0, 0, 0, 1400, 60, 60) })
+FX.a33_obj_glow_fx.stopflags = 0
+SOUNDS.a33_object_add = { "sounds/map/a33_object_add.wav", 0, false, 80 }
+SOUNDS.a33_object_light_add = { "sounds/map/a33_object_light_add.wav", 0, false, 90 }
+
+-- Click marks: sparkles that rise a little and fade.
+FX.a33_click_fx = map_fx(600, { color_a = curve(0, 255, 255, 600, 0, 0), hscale = curve(0, 0.5, 0.5, 200, 1.1, 1.1, 600, 0.6, 0.6),
+  angle = curve(0, 0, 0, 600, 90, 90) })
+for k = 1, 4 do NODES["a33_click_" .. k] = map_sprite("a33_click_" .. k, 0, 0, 30, "a33_click_fx") end
+
+-- The shells' spots on the map, and their fading around a minigame and when collected.
+for i = 1, 8 do
+  NODES["a33_shell_" .. i] = map_sprite("a33_shell", 0, 0, 25)
+  NODES["a33_shell_" .. i .. "_light"] = map_sprite("a33_shell_light", 0, 0, 25, "a33_shell_glint")
+end
+NODES.a33_shell_fly = map_sprite("a33_shell", 0, 0, 40)
+FX.a33_shell_glint = map_fx(0, { stopflags = 0, hscale = { data = { 0, 1, 1, 600, 1.12, 1.12, 1200, 1, 1 }, period = 1200 } })
+FX.a33_shellspy_dis = map_fx(500, { color_a = curve(0, 255, 255, 500, 0, 0), hscale = curve(0, 1, 1, 200, 1.4, 1.4, 500, 0.2, 0.2) })
+FX.a33_shellspy_dis.stopflags = 0
+FX.p_ispy_ispy_dis = map_fx(400, { color_a = curve(0, 255, 255, 400, 0, 0) })
+FX.p_ispy_ispy_dis.stopflags = 0
+FX.p_ispy_ispy_app = map_fx(400, { color_a = curve(0, 0, 0, 400, 255, 255) })
+-- A shell flying from its spot to the menu corner (nothing starts such a flight yet).
+FX.p_ispy_collect_start = map_fx(500, { hscale = curve(0, 1, 1, 250, 1.5, 1.5, 500, 1.2, 1.2) })
+FX.a33_shellspy_collect_fly = slide(700)
+NODES.p_ispy_collect_fx = map_sprite("a3_addfx_stars", 0, 0, 40)
+FX.p_ispy_collect_fx = map_fx(600, { color_a = curve(0, 255, 255, 600, 0, 0), hscale = curve(0, 0.5, 0.5, 600, 1.6, 1.6) })
+
+-- The creatures' hops: a part fades in where it starts, then each hop flies, flaps, blinks or
+-- jumps to its next point ("_up" and "_down" in turn).
+FX.quillon_fish_move_start = map_fx(300, { color_a = curve(0, 0, 0, 300, 255, 255) })
+for _, turn in ipairs({ "_up", "_down" }) do
+  local lift = turn == "_up" and 0.94 or 1.04
+  FX["a33_fly" .. turn] = map_fx(60000, { stopflags = 2, motion = { type = 1 }, velocity = curve(0, 90, 90),
+    vscale = { data = { 0, 1, 1, 350, lift, lift, 700, 1, 1 }, period = 700 } })
+  FX["a33_flap" .. turn] = map_fx(60000, { stopflags = 2, motion = { type = 1 }, velocity = curve(0, 110, 110),
+    vscale = { data = { 0, 1, 1, 120, 0.55, 0.55, 240, 1, 1 }, period = 240 } })
+  FX["a33_blink" .. turn] = map_fx(60000, { stopflags = 2, motion = { type = 1 }, velocity = curve(0, 16, 16),
+    color_a = { data = { 0, 255, 255, 1800, 255, 255, 1900, 0, 0, 2000, 255, 255 }, period = 2000 } })
+end
+-- Fish jump over an arc above the water and dive back; "jumpl" for fish swimming to the left.
+FX.a33_jump_up = map_fx(60000, { stopflags = 2, motion = { type = 4, data = { rmin = 0.7, rmax = 0.8, angle_dir = 135, angle_spread = 10 } },
+  velocity = curve(0, 70, 70), angle = curve(0, -30, -30, 1000, 30, 30) })
+FX.a33_jump_down = map_fx(60000, { stopflags = 2, motion = { type = 1 }, velocity = curve(0, 90, 90), color_a = curve(0, 0, 0) })
+FX.a33_jumpl_up = map_fx(60000, { stopflags = 2, motion = { type = 4, data = { rmin = 0.7, rmax = 0.8, angle_dir = -135, angle_spread = 10 } },
+  velocity = curve(0, 70, 70), angle = curve(0, 30, 30, 1000, -30, -30) })
+FX.a33_jumpl_down = FX.a33_jump_down
+SOUNDS.a33_dra_app_1 = { "sounds/map/a33_dra_app_1.wav", 0, false, 80 }
+SOUNDS.a33_dra_app_2 = { "sounds/map/a33_dra_app_2.wav", 0, false, 80 }
+SOUNDS.a33_dra_app_3 = { "sounds/map/a33_dra_app_3.wav", 0, false, 80 }
+for _, name in ipairs({ "map_birds_1", "map_birds_2", "map_wind", "map_water", "map_gull" }) do
+  SOUNDS[name] = { "sounds/map/" .. name .. ".wav", 0, false, 70 }
+end
+
+-- The map-view panel: a small sign with the way back, sliding in at the left.
+NODES.a31_main = map_sprite("a31_main", 0, 0)
+map_button("a31_back", "a31_back", 60, 60, -80, -2)
+FX.a31_show = slide(900)
+FX.a31_hide = slide(900)
+FX.a31_vanish = map_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 300, 300, 300, 900, 900),
+  color_a = curve(0, 255, 255, 400, 0, 0) })
+-- End of world map.
+
 -- Scenery effects: art by tools/make_scenery_art.py; do not edit by hand.
 -- Clouds and wisps, an eagle in flight, spray and foam, and a band of sea that wraps without a
 -- seam, with the FX that fly them; the scenery's effect tables in z_game.lua name them.

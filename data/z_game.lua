@@ -13,13 +13,47 @@ debug = {
 -- The logo screen's prompt leaves by itself after this many milliseconds.
 a13_intro = { time_go = 30000 }
 
--- The world map's buttons, hidden below the screen and shown; play and exit stick to the left
--- edge, view and levels to the right.
+-- World map (window 3). Its buttons, hidden below the screen and shown (play and exit stick to the
+-- left edge, view and levels to the right), the player panel above the screen, the levels button's
+-- lift, the idle time after which the bare map shows, the play button's blink; and the five
+-- resource buildings: which show in each building mode (before the game is won, after it while
+-- building 1 has resources, after it), their seven thresholds each, where they stand and hide, the
+-- stage card that slides out under a building and its stars, and where the gain text rises.
 a3_map = {
-  play_hide_pos = { 90, 830 }, play_show_pos = { 90, 700 },
-  exit_hide_pos = { 200, 830 }, exit_show_pos = { 200, 710 },
-  view_hide_pos = { 824, 830 }, view_show_pos = { 824, 710 },
-  levels_hide_pos = { 934, 830 }, levels_show_pos = { 934, 700 },
+  play_hide_pos = { 92, 850 }, play_show_pos = { 92, 690 },
+  exit_hide_pos = { 196, 850 }, exit_show_pos = { 196, 722 },
+  view_hide_pos = { 846, 850 }, view_show_pos = { 846, 720 },
+  levels_hide_pos = { 948, 870 }, levels_show_pos = { 948, 704 },
+  player_gx_hide_pos = { 150, -70 }, player_gx_show_pos = { 150, 40 },
+  but_levels_pos_n = { 0, 0 }, but_levels_pos_c = { 0, -10 },
+  idle_time = 60000,
+  play_blink_pause_1 = 2500, play_blink_pause_2 = 6000,
+  is_res_modes = {
+    { false, true, true, true, true },
+    { true, true, true, true, true },
+    { false, true, true, true, true },
+  },
+  res_builds = { 7, 7, 7, 7, 7 },
+  res_need = {
+    { 5, 10, 20, 30, 45, 60, 80 },
+    { 4, 10, 18, 28, 40, 55, 75 },
+    { 4, 10, 18, 28, 40, 55, 75 },
+    { 400, 1200, 2500, 4500, 7000, 10000, 14000 },
+    { 4, 10, 18, 28, 40, 55, 75 },
+  },
+  res_show_pos = { { 372, 58 }, { 496, 58 }, { 620, 58 }, { 744, 58 }, { 868, 58 } },
+  res_hide_pos = { { 372, -90 }, { 496, -90 }, { 620, -90 }, { 744, -90 }, { 868, -90 } },
+  res_add_show = { 0, 78 }, res_add_hide = { 0, -60 },
+  res_add_stars = {
+    pack_1 = { { 0, 144 } },
+    pack_2 = { { -14, 144 }, { 14, 144 } },
+    pack_3 = { { -28, 144 }, { 0, 144 }, { 28, 144 } },
+    pack_4 = { { -42, 144 }, { -14, 144 }, { 14, 144 }, { 42, 144 } },
+    pack_5 = { { -56, 144 }, { -28, 144 }, { 0, 144 }, { 28, 144 }, { 56, 144 } },
+    pack_6 = { { -70, 144 }, { -42, 144 }, { -14, 144 }, { 14, 144 }, { 42, 144 }, { 70, 144 } },
+    pack_7 = { { -75, 144 }, { -50, 144 }, { -25, 144 }, { 0, 144 }, { 25, 144 }, { 50, 144 }, { 75, 144 } },
+  },
+  text_add_res_pos_dx = 0, text_add_res_pos_dy = 10,
 }
 
 -- The in-level panels: the timer and menu on the left, the resources, tools, tasks and heroes on
@@ -38,8 +72,9 @@ g_interface = {
   pos_hide_hero_slot_3 = { 1144, 650 }, pos_show_hero_slot_3 = { 964, 650 },
 }
 
--- The shells heroes collect; none yet.
-a6_heroopen = { shell_info = {} }
+-- The shells heroes collect (the map's own are added with the map's objects below); when the game is
+-- won and this many map shells or fewer are left open, their spots glow.
+a6_heroopen = { num_shells_to_light = 3, shell_info = {} }
 
 -- The level groups: the main run, two groups of nine extra levels, and the edition's levels. The
 -- levels themselves come with the level screens; until then the groups hold placeholders.
@@ -58,9 +93,6 @@ for i = 1, 36 do
   levels_levels.gx[i] = placeholder_level(string.format("gx_%02d", i))
 end
 
--- The world map's objects, by sheet; none yet.
-a33_feat = { objects = {} }
-
 -- Playing field: the test level ("levels/test_level.lua", two fields in ten colours with holes,
 -- tiles, borders and cells that come later), its tables, and the field's idle times. The debug
 -- "play_level" names it to start it from the title until the world map picks levels.
@@ -78,6 +110,211 @@ g_interface.nomove_time_normal = 2000
 g_interface.hints_time_puzzle = 15000
 g_interface.nomove_time_puzzle = 2000
 -- End of the playing field.
+
+-- World map scene (window 33). Its 35 sheets (33 the sky at the back, 1 the land the map's x is
+-- measured on, 34 the hedge over everything, 0 a still vignette) with their widths and places, where
+-- a new game looks first, the speed zones at the screen's sides (widths, half heights around y 384,
+-- pixels per ms, nearest the edge fastest), the ramps, the goto speed and the slow-down near the
+-- ends, the two ambient sound packs, the click marks' delays and mouse-speed radii, the scripted map
+-- events, and the path movers of the creatures.
+local sheet_width = {}
+for i = 1, 35 do sheet_width[i] = 0 end
+sheet_width[2] = 3000   -- sheet 1: the land
+sheet_width[30] = 2700  -- sheet 29: near clouds
+sheet_width[31] = 2450  -- sheet 30: hills
+sheet_width[32] = 2000  -- sheet 31: mountains
+sheet_width[33] = 1700  -- sheet 32: far clouds
+sheet_width[34] = 1600  -- sheet 33: the sky
+sheet_width[35] = 3500  -- sheet 34: the hedge
+local sheet_pos = {}
+for i = 1, 35 do sheet_pos[i] = { 0, 0 } end
+
+a33_feat = {
+  global_cx_default = 700,
+  b_width = sheet_width,
+  pos_sheets = sheet_pos,
+  scrool_buttons_x = { 90, 55, 24 },
+  scrool_buttons_y = { 300, 260, 220 },
+  scrool_buttons_velocity = { 0.22, 0.5, 0.95 },
+  scrool_vel_d_normal = 0.002,
+  scrool_vel_d_stop = 0.003,
+  scrool_goto_velocity = 0.8,
+  scrool_vel_d_goto = 0.0016,
+  a33_scrool_borders_len = 260,
+  sound_surr_packs = { "meadow", "coast" },
+  click_delay_time = { 220, 140, 90, 50 },
+  click_mode_r = { 4, 12, 30 },
+  click_mode_delay = 60,
+  objects = {},
+  -- Map events: steps { "goto", x }, { "add", object, fx, ms }, { "del", object, fx, ms },
+  -- { "pause", ms }, { "anim", kind, count to start with, count after }, { "free_node", node, sheet },
+  -- { "free_fish", mover, sheet }, { "sound", name }.
+  events = {
+    ev_castle_walls = { { "goto", 1712 }, { "add", 4, "" }, { "pause", 500 } },
+    ev_castle_towers = { { "goto", 1712 }, { "add", 5, "" }, { "add", 6, "", 400 }, { "pause", 500 } },
+    ev_lighthouse = { { "goto", 2500 }, { "add", 1, "" }, { "add", 14, "" }, { "pause", 600 } },
+    ev_harbour = { { "goto", 2500 }, { "add", 15, "" }, { "add", 16, "", 300 }, { "add", 35, "" }, { "anim", 5, 1, 1 } },
+    ev_farm = { { "goto", 1250 }, { "add", 7, "" }, { "add", 8, "", 300 }, { "add", 9, "" }, { "add", 10, "" } },
+    ev_west = { { "goto", 400 }, { "add", 20, "" }, { "add", 21, "", 300 }, { "add", 22, "" }, { "add", 23, "" } },
+    ev_river = { { "goto", 800 }, { "add", 17, "" }, { "add", 18, "", 300 }, { "add", 24, "" }, { "add", 26, "" } },
+    ev_east = { { "goto", 2150 }, { "add", 11, "" }, { "add", 12, "", 300 }, { "add", 29, "" }, { "add", 37, "" } },
+    ev_temple = { { "goto", 2300 }, { "add", 13, "" }, { "add", 32, "" }, { "add", 33, "" }, { "pause", 400 } },
+    ev_dragons = { { "goto", 1712 }, { "sound", "a33_dra_app_1" }, { "anim", 2, 1, 1 }, { "pause", 1200 } },
+    ev_creatures = { { "anim", 3, 1, 1 }, { "anim", 4, 1, 1 }, { "anim", 5, 1, 1 } },
+    ev_treasures = { { "anim", 6, 1, 1 }, { "anim", 7, 1, 1 } },
+  },
+  -- Path movers: the creatures' flights and jumps over sheet 1 (see the scenery's path mover).
+  fishes = {
+    dragon_red = { node_name = { "a33_dragon_red", 1, false }, num = { 1, 2 }, scale = { 0.55, 0.75 }, ver = { 150, 400 },
+      show_pos = { { -160, 110 }, { 3160, 250 } }, group_h = 40, border_dx = 60, start_len = 0, vel = { 7, 12 },
+      bothways = true, fx_name = { "a33_fly" }, path_part_num = 24, time_start = { 0, 1 } },
+    dragon_green = { node_name = { "a33_dragon_green", 1, false }, num = { 1, 2 }, scale = { 0.55, 0.75 }, ver = { 150, 400 },
+      show_pos = { { -160, 120 }, { 3160, 260 } }, group_h = 40, border_dx = 60, start_len = 0, vel = { 7, 12 },
+      bothways = true, fx_name = { "a33_fly" }, path_part_num = 24, time_start = { 0, 1 } },
+    dragon_blue = { node_name = { "a33_dragon_blue", 1, false }, num = { 1, 2 }, scale = { 0.55, 0.75 }, ver = { 150, 400 },
+      show_pos = { { -160, 100 }, { 3160, 240 } }, group_h = 40, border_dx = 60, start_len = 0, vel = { 7, 12 },
+      bothways = true, fx_name = { "a33_fly" }, path_part_num = 24, time_start = { 0, 1 } },
+    dragon_gold = { node_name = { "a33_dragon_gold", 1, false }, num = { 1, 2 }, scale = { 0.6, 0.8 }, ver = { 150, 400 },
+      show_pos = { { -160, 110 }, { 3160, 250 } }, group_h = 40, border_dx = 60, start_len = 0, vel = { 7, 11 },
+      bothways = true, fx_name = { "a33_fly" }, path_part_num = 24, time_start = { 0, 1 } },
+    dragon_small = { node_name = { "a33_dragon_small", 1, false }, num = { 2, 4 }, scale = { 0.8, 1.0 }, ver = { 150, 400 },
+      show_pos = { { -160, 140 }, { 3160, 300 } }, group_h = 60, border_dx = 60, start_len = 160, vel = { 9, 14 },
+      bothways = true, fx_name = { "a33_fly" }, path_part_num = 30, time_start = { 400, 1200 } },
+    birds_west = { node_name = { "a33_bird", 2, false }, num = { 3, 7 }, scale = { 0.7, 1.0 }, ver = { 90, 300 },
+      show_pos = { { -100, 330 }, { 1700, 470 } }, group_h = 60, border_dx = 40, start_len = 90, vel = { 9, 15 },
+      bothways = true, fx_name = { "a33_flap" }, path_part_num = 24, time_start = { 80, 400 } },
+    birds_east = { node_name = { "a33_bird", 2, false }, num = { 3, 7 }, scale = { 0.7, 1.0 }, ver = { 90, 300 },
+      show_pos = { { 1300, 320 }, { 3100, 460 } }, group_h = 60, border_dx = 40, start_len = 90, vel = { 9, 15 },
+      bothways = true, fx_name = { "a33_flap" }, path_part_num = 24, time_start = { 80, 400 } },
+    birds_high = { node_name = { "a33_bird", 2, false }, num = { 2, 5 }, scale = { 0.5, 0.7 }, ver = { 120, 360 },
+      show_pos = { { -100, 150 }, { 3100, 260 } }, group_h = 40, border_dx = 40, start_len = 60, vel = { 7, 12 },
+      bothways = true, fx_name = { "a33_flap" }, path_part_num = 40, time_start = { 80, 400 } },
+    eyes_west = { node_name = { "a33_eyes", 2, false }, num = { 1, 2 }, scale = { 0.9, 1.1 }, ver = { 150, 500 },
+      show_pos = { { 60, 420 }, { 300, 480 } }, group_h = 10, border_dx = 0, start_len = 0, vel = { 4, 7 },
+      bothways = true, fx_name = { "a33_blink" }, path_part_num = 4, time_start = { 0, 1 } },
+    eyes_north = { node_name = { "a33_eyes", 2, false }, num = { 1, 2 }, scale = { 0.8, 1.0 }, ver = { 150, 500 },
+      show_pos = { { 1520, 350 }, { 1720, 400 } }, group_h = 10, border_dx = 0, start_len = 0, vel = { 4, 7 },
+      bothways = true, fx_name = { "a33_blink" }, path_part_num = 4, time_start = { 0, 1 } },
+    eyes_east = { node_name = { "a33_eyes", 2, false }, num = { 1, 2 }, scale = { 0.8, 1.0 }, ver = { 150, 500 },
+      show_pos = { { 2000, 340 }, { 2180, 390 } }, group_h = 10, border_dx = 0, start_len = 0, vel = { 4, 7 },
+      bothways = true, fx_name = { "a33_blink" }, path_part_num = 4, time_start = { 0, 1 } },
+    fish_lake = { node_name = { "a33_fish", 3, false }, num = { 1, 2 }, scale = { 0.5, 0.7 }, ver = { 60, 200 },
+      show_pos = { { 2130, 440 }, { 2330, 456 } }, group_h = 4, border_dx = 0, start_len = 30, vel = { 8, 12 },
+      bothways = false, fx_name = { "a33_jump" }, path_part_num = 4, time_start = { 300, 900 } },
+    fish_sea = { node_name = { "a33_fish", 3, false }, num = { 1, 3 }, scale = { 0.7, 0.9 }, ver = { 60, 200 },
+      show_pos = { { 2720, 520 }, { 2980, 620 } }, group_h = 8, border_dx = 0, start_len = 40, vel = { 8, 12 },
+      bothways = false, fx_name = { "a33_jump" }, path_part_num = 4, time_start = { 300, 900 } },
+    fish_sea_l = { node_name = { "a33_fish", 3, false }, num = { 1, 3 }, scale = { 0.7, 0.9 }, ver = { 60, 200 },
+      show_pos = { { 2990, 640 }, { 2760, 720 } }, group_h = 8, border_dx = 0, start_len = 40, vel = { 8, 12 },
+      bothways = false, fx_name = { "a33_jumpl" }, path_part_num = 4, time_start = { 300, 900 } },
+    fish_river = { node_name = { "a33_fish", 3, false }, num = { 1, 1 }, scale = { 0.5, 0.6 }, ver = { 90, 300 },
+      show_pos = { { 830, 660 }, { 880, 700 } }, group_h = 4, border_dx = 0, start_len = 0, vel = { 8, 12 },
+      bothways = false, fx_name = { "a33_jump" }, path_part_num = 1, time_start = { 0, 1 } },
+    coleye_1 = { node_name = { "a33_coleye", 1, false }, num = { 1, 1 }, scale = { 0.9, 1.1 }, ver = { 200, 600 },
+      show_pos = { { 2330, 340 }, { 2520, 400 } }, group_h = 10, border_dx = 0, start_len = 0, vel = { 4, 7 },
+      bothways = true, fx_name = { "a33_blink" }, path_part_num = 4, time_start = { 0, 1 } },
+    coleye_2 = { node_name = { "a33_coleye", 1, false }, num = { 1, 1 }, scale = { 0.9, 1.1 }, ver = { 200, 600 },
+      show_pos = { { 440, 330 }, { 620, 390 } }, group_h = 10, border_dx = 0, start_len = 0, vel = { 4, 7 },
+      bothways = true, fx_name = { "a33_blink" }, path_part_num = 4, time_start = { 0, 1 } },
+    coleye_3 = { node_name = { "a33_coleye", 1, false }, num = { 1, 1 }, scale = { 0.9, 1.1 }, ver = { 200, 600 },
+      show_pos = { { 40, 660 }, { 260, 720 } }, group_h = 10, border_dx = 0, start_len = 0, vel = { 4, 7 },
+      bothways = true, fx_name = { "a33_blink" }, path_part_num = 4, time_start = { 0, 1 } },
+    colfish_1 = { node_name = { "a33_colfish", 1, false }, num = { 1, 1 }, scale = { 0.6, 0.7 }, ver = { 200, 600 },
+      show_pos = { { 2150, 444 }, { 2320, 452 } }, group_h = 4, border_dx = 0, start_len = 0, vel = { 8, 12 },
+      bothways = false, fx_name = { "a33_jump" }, path_part_num = 4, time_start = { 0, 1 } },
+    colfish_2 = { node_name = { "a33_colfish", 1, false }, num = { 1, 1 }, scale = { 0.8, 0.9 }, ver = { 200, 600 },
+      show_pos = { { 2740, 560 }, { 2990, 640 } }, group_h = 8, border_dx = 0, start_len = 0, vel = { 8, 12 },
+      bothways = false, fx_name = { "a33_jump" }, path_part_num = 4, time_start = { 0, 1 } },
+    colfish_3 = { node_name = { "a33_colfish", 1, false }, num = { 1, 1 }, scale = { 0.8, 0.9 }, ver = { 200, 600 },
+      show_pos = { { 2990, 660 }, { 2760, 740 } }, group_h = 8, border_dx = 0, start_len = 0, vel = { 8, 12 },
+      bothways = false, fx_name = { "a33_jumpl" }, path_part_num = 4, time_start = { 0, 1 } },
+  },
+}
+
+-- The map's ambient sound packs: names and the range of milliseconds between two plays of each.
+sound_surr = {
+  meadow = { name = { "map_birds_1", "map_birds_2", "map_wind" }, ttime = { { 5000, 11000 }, { 7000, 14000 }, { 9000, 18000 } } },
+  coast = { name = { "map_water", "map_gull", "map_birds_1" }, ttime = { { 6000, 12000 }, { 9000, 17000 }, { 8000, 16000 } } },
+}
+
+-- The map's ambient animations: the two kinds of clouds on their sheets, and the creatures by kind,
+-- each entry { mover of a33_feat.fishes, sheet, threshold: the entry leaves once the kind's count
+-- passes it }, the dragons and the golden eyes and fish one at a time by weight.
+local function cloud_chains(node, fx, y1, y2, length, first_x)
+  return { chains = {
+    { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x, y1 + 10 } },
+    { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x + length / 2, y2 - 10 } },
+  } }
+end
+a33_anim = {
+  cloud1 = { plan_num = 32, effect_ch = cloud_chains("a33_cloud_1", "a33_cloud_fly_1", 60, 150, 900, 1250) },
+  cloud2 = { plan_num = 29, effect_ch = cloud_chains("a33_cloud_2", "a33_cloud_fly_2", 140, 230, 1300, 1750) },
+  dragons = { fish = { { "dragon_red", 1, 5 }, { "dragon_green", 1, 5 }, { "dragon_blue", 1, 5 }, { "dragon_gold", 1, 5 },
+                       { "dragon_small", 1, 5 } },
+              plan_ver = { 30, 30, 30, 20, 15 } },
+  birds = { fish = { { "birds_west", 1, 5 }, { "birds_east", 1, 5 }, { "birds_high", 1, 3 } } },
+  eyes = { fish = { { "eyes_west", 1, 4 }, { "eyes_north", 1, 4 }, { "eyes_east", 1, 4 } } },
+  fishes = { fish = { { "fish_lake", 1, 5 }, { "fish_sea", 1, 5 }, { "fish_sea_l", 1, 5 }, { "fish_river", 1, 3 } } },
+  coleye = { fish = { { "coleye_1", 1, 3 }, { "coleye_2", 1, 3 }, { "coleye_3", 1, 3 } }, plan_ver = { 30, 25, 20 } },
+  colfish = { fish = { { "colfish_1", 1, 3 }, { "colfish_2", 1, 3 }, { "colfish_3", 1, 3 } }, plan_ver = { 30, 25, 20 } },
+}
+
+-- The map-view panel (window 31): its place shown and hidden on a 4:3 screen.
+a31_view = { panel_show_pos = { 130, 50 }, panel_hide_pos = { -140, 50 } }
+
+-- World map objects and shells: made by tools/make_map_art.py; do not edit by hand.
+a33_feat.objects = {
+  { { "a33_obj_castle", "a33_obj_glow", 1, -55.08, 1712, 492 } },
+  { { "a33_obj_lighthouse", "a33_obj_glow", 1, -55.96, 2636, 404 }, { "a33_obj_light", "a33_obj_glow", 1, -57.06, 2636, 294 } },
+  { { "a33_obj_house_red", "a33_obj_glow", 1, -54.38, 250, 562 }, { "a33_obj_house_blue", "a33_obj_glow", 1, -54.5, 322, 550 }, { "a33_obj_house_brown", "a33_obj_glow", 1, -54.1, 196, 590 } },
+  { { "a33_obj_bridge", "a33_obj_glow", 1, -53.88, 843.58, 611.52 } },
+  { { "a33_obj_castle_wall", "a33_obj_glow", 1, -54.68, 1712, 532 } },
+  { { "a33_obj_tower", "a33_obj_glow", 1, -54.76, 1586, 524 } },
+  { { "a33_obj_tower", "a33_obj_glow", 1, -54.72, 1838, 528 } },
+  { { "a33_obj_windmill", "a33_obj_glow", 1, -55.26, 1484, 474 } },
+  { { "a33_obj_barn", "a33_obj_glow", 1, -53.86, 1010, 614 } },
+  { { "a33_obj_house_red", "a33_obj_glow", 1, -53.92, 1232, 608 }, { "a33_obj_house_brown", "a33_obj_glow", 1, -53.84, 1292, 616 } },
+  { { "a33_obj_orchard", "a33_obj_glow", 1, -53.52, 1386, 648 } },
+  { { "a33_obj_house_blue", "a33_obj_glow", 1, -54.88, 2060, 512 }, { "a33_obj_hall_red", "a33_obj_glow", 1, -54.76, 2132, 524 }, { "a33_obj_house_red", "a33_obj_glow", 1, -54.6, 2008, 540 } },
+  { { "a33_obj_market", "a33_obj_glow", 1, -54.08, 2150, 592 } },
+  { { "a33_obj_temple", "a33_obj_glow", 1, -55.28, 2384, 472 } },
+  { { "a33_obj_pier", "a33_obj_glow", 1, -53.44, 2604, 656 } },
+  { { "a33_obj_ship", "a33_obj_glow", 1, -54.34, 2790, 566 } },
+  { { "a33_obj_ship", "a33_obj_glow", 1, -53, 2890, 700 } },
+  { { "a33_obj_tower", "a33_obj_glow", 1, -56.16, 604, 384 } },
+  { { "a33_obj_mine", "a33_obj_glow", 1, -56.34, 424, 366 } },
+  { { "a33_obj_statue", "a33_obj_glow", 1, -53.96, 1596, 604 } },
+  { { "a33_obj_well", "a33_obj_glow", 1, -53.86, 282, 614 } },
+  { { "a33_obj_tent", "a33_obj_glow", 1, -55.68, 150, 432 }, { "a33_obj_tent", "a33_obj_glow", 1, -55.56, 194, 444 } },
+  { { "a33_obj_hall_blue", "a33_obj_glow", 1, -53.96, 384, 604 } },
+  { { "a33_obj_house_red", "a33_obj_glow", 1, -53.56, 118, 644 } },
+  { { "a33_obj_house_blue", "a33_obj_glow", 1, -54.34, 700, 566 } },
+  { { "a33_obj_house_brown", "a33_obj_glow", 1, -53.46, 922, 654 } },
+  { { "a33_obj_orchard", "a33_obj_glow", 1, -53, 560, 700 } },
+  { { "a33_obj_house_red", "a33_obj_glow", 1, -53.96, 1904, 604 } },
+  { { "a33_obj_hall_blue", "a33_obj_glow", 1, -53.44, 1982, 656 } },
+  { { "a33_obj_house_brown", "a33_obj_glow", 1, -54.54, 2250, 546 } },
+  { { "a33_obj_tent", "a33_obj_glow", 1, -54.76, 2452, 524 } },
+  { { "a33_obj_house_blue", "a33_obj_glow", 1, -53.56, 2464, 644 } },
+  { { "a33_obj_windmill", "a33_obj_glow", 1, -55.76, 2004, 424 } },
+  { { "a33_obj_tower", "a33_obj_glow", 1, -56.16, 2292, 384 } },
+  { { "a33_obj_statue", "a33_obj_glow", 1, -54.34, 2536, 566 } },
+  { { "a33_obj_ship", "a33_obj_glow", 1, -55.24, 2952, 476 } },
+  { { "a33_obj_barn", "a33_obj_glow", 1, -53.06, 700, 694 } },
+  { { "a33_obj_well", "a33_obj_glow", 1, -53.64, 2184, 636 } },
+  { { "a33_obj_house_red", "a33_obj_glow", 1, -53.54, 1484, 646 }, { "a33_obj_house_blue", "a33_obj_glow", 1, -53.36, 1534, 664 } },
+  { { "a33_obj_tower", "a33_obj_glow", 1, -56.06, 904, 394 } },
+  { { "a33_obj_orchard", "a33_obj_glow", 1, -53, 1124, 700 } },
+  { { "a33_obj_tent", "a33_obj_glow", 1, -56.06, 1302, 394 } },
+  { { "a33_obj_hall_red", "a33_obj_glow", 1, -53.86, 2324, 614 } },
+  { { "a33_obj_market", "a33_obj_glow", 1, -53.52, 1704, 648 } },
+}
+-- The shells hidden on the map (mode 2), after the others of the collection.
+for i, p in ipairs({ { 96, 470 }, { 520, 520 }, { 880, 470 }, { 1180, 660 }, { 1630, 430 }, { 1960, 470 }, { 2420, 700 }, { 2560, 470 } }) do
+  table.insert(a6_heroopen.shell_info, { mode = 2, colnum = 1, colpart = #a6_heroopen.shell_info + 1,
+    nodeobj = "a33_shell_" .. i, nodefly = "a33_shell_fly", sheet = 1, pos = p })
+end
+-- End of world map objects and shells.
 
 -- Scenery effects: the decorations a level background runs, as its file will give them. A sky of
 -- clouds that hand over at the wide view's right edge, far small ones above and near large ones

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the title music, data/sounds/music_menu.xm: a calm loop in C major of twenty bars
-(five patterns of four bars, about 53 s at 90 beats a minute) as an extended tracker module of
-twelve channels, whose order list starts again from the top.
+"""Writes the game's music as extended tracker modules of twelve channels whose order lists start
+again from the top:
+  data/sounds/music_menu.xm  the title: a calm loop in C major of twenty bars (five patterns of four
+                             bars, about 53 s at 90 beats a minute)
+  data/sounds/music_map.xm   the world map: a lighter, marching loop in G major of twenty bars at
+                             108 beats a minute, its theme carried by the pluck over bell answers
 
 Every instrument is synthesised here, 16-bit:
   1 bell   the lead: harmonic partials plus fast-fading inharmonic ones, a looped steady tail
@@ -23,10 +26,9 @@ import os
 import random
 import struct
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "sounds", "music_menu.xm")
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "sounds")
 
-SPEED = 6  # ticks a row
-BPM = 90  # with four rows a beat, the beats a minute; a tick lasts 2.5 / BPM s
+SPEED = 6  # ticks a row; with four rows a beat, the module's BPM is the beats a minute
 ROWS = 64  # four bars of sixteen rows
 CHANNELS = 12
 MIDDLE_C = 261.6256  # the pitch note C-4 plays at
@@ -191,11 +193,15 @@ CHORDS = {
     "G": (("G3", "B3", "D4"), "G2", "D3"),
     "Em7": (("G3", "B3", "D4"), "E2", "B2"),
     "Dm7": (("A3", "C4", "F4"), "D3", "A2"),
+    "C": (("G3", "C4", "E4"), "C3", "G2"),
+    "D": (("F#3", "A3", "D4"), "D3", "A2"),
+    "Em": (("G3", "B3", "E4"), "E2", "B2"),
+    "Bm7": (("A3", "D4", "F#4"), "B2", "F#3"),
 }
 
 # Each bar: its chords ("Em7 Am7" splits the bar in halves), its tune as "row:note" and the
 # percussion it carries.
-SECTIONS = [
+MENU_SECTIONS = [
     # A: the theme, with a shaker only.
     [("Cmaj7", "0:G5 6:E5 8:D5 10:E5 12:G5", "light"),
      ("Am7", "0:A5 6:C6 8:A5 12:G5", "light"),
@@ -223,6 +229,31 @@ SECTIONS = [
      ("Dm7 G", "0:A5 4:C6 8:B5 10:G5 12:D5", "light")],
 ]
 
+# The world map's march in G: a rising call, its answer, the call again, a lighter bridge, and
+# a close that leads back to the top.
+MAP_SECTIONS = [
+    [("G", "0:D5 4:G5 6:A5 8:B5 12:A5", "light"),
+     ("C", "0:G5 4:E5 8:C5 12:E5", "light"),
+     ("D", "0:F#5 4:A5 8:D6 12:C6", "light"),
+     ("G", "0:B5 6:A5 8:G5", "light")],
+    [("Em", "0:E5 4:G5 8:B5 12:G5", "full"),
+     ("C", "0:C6 4:B5 8:A5 12:G5", "full"),
+     ("Am7", "0:A5 4:C6 8:E6 12:D6", "full"),
+     ("D", "0:D6 6:C6 8:A5 12:F#5", "full")],
+    [("G", "0:G5 4:B5 6:D6 8:B5 12:G5", "full"),
+     ("C", "0:E5 4:G5 8:C6 12:B5", "full"),
+     ("D", "0:A5 4:F#5 8:D5 12:A5", "full"),
+     ("G", "0:G5 8:D5 12:G5", "full")],
+    [("Em", "0:B5 6:A5 8:G5", "sparse"),
+     ("Bm7", "0:F#5 6:A5 8:D6", "sparse"),
+     ("C", "0:E6 4:D6 8:C6 12:B5", "sparse"),
+     ("D", "0:A5 4:B5 8:C6 12:D6", "sparse")],
+    [("C", "0:E6 4:D6 6:C6 8:B5 12:G5", "full"),
+     ("D", "0:F#5 4:A5 8:D6 12:C6", "full"),
+     ("Em C", "0:B5 4:G5 8:E5 12:G5", "full"),
+     ("Am7 D", "0:A5 4:C6 8:B5 10:A5 12:F#5", "light")],
+]
+
 PERCUSSION = {
     # row: (shaker volume, kick volume)
     "light": {2: (22, 0), 6: (18, 0), 10: (22, 0), 14: (18, 0)},
@@ -242,8 +273,8 @@ class Song:
             self.cells[row][channel] = (pitch, instrument, volume, effect, param)
 
 
-def compose():
-    bars = [bar for section in SECTIONS for bar in section]
+def compose(sections):
+    bars = [bar for section in sections for bar in section]
     song = Song(16 * len(bars))
     chord_count = 0
     for b, (chords, tune, percussion) in enumerate(bars):
@@ -328,26 +359,31 @@ def pack_instrument(inst):
     return head + header + bytes(delta)
 
 
-def module():
-    song = compose()
+def module(title, sections, bpm):
+    song = compose(sections)
     patterns = [song.cells[p:p + ROWS] for p in range(0, len(song.cells), ROWS)]
     orders = list(range(len(patterns)))
     inst = instruments()
-    out = b"Extended Module: " + text("Title music", 20) + b"\x1a" + text("make_music.py", 20)
+    out = b"Extended Module: " + text(title, 20) + b"\x1a" + text("make_music.py", 20)
     out += struct.pack("<HIHHHHHHHH", 0x0104, 276, len(orders), 0, CHANNELS, len(patterns), len(inst),
-                       1, SPEED, BPM)  # flags 1: linear frequencies
+                       1, SPEED, bpm)  # flags 1: linear frequencies
     out += bytes(orders).ljust(256, b"\0")
     out += b"".join(pack_pattern(p) for p in patterns)
     out += b"".join(pack_instrument(i) for i in inst)
     return out
 
 
+PIECES = [("music_menu.xm", "Title music", MENU_SECTIONS, 90), ("music_map.xm", "World map music", MAP_SECTIONS, 108)]
+
+
 def main():
-    data = module()
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "wb") as f:
-        f.write(data)
-    print(os.path.relpath(OUT), len(data), "bytes")
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for file, title, sections, bpm in PIECES:
+        data = module(title, sections, bpm)
+        path = os.path.join(OUT_DIR, file)
+        with open(path, "wb") as f:
+            f.write(data)
+        print(os.path.relpath(path), len(data), "bytes")
 
 
 if __name__ == "__main__":

@@ -14,8 +14,12 @@ g_int = {
   menu = { nr = 1, rect = { { 20, 700, 100, 60 } } },
 }
 
--- The world map's buttons.
+-- The world map: its play and levels buttons where they stand shown (the levels button's shape
+-- moves with its group on a wide screen), and the spot of each shell hidden on the map, placed on
+-- the spot by the map.
 a3_map = {
-  play_button = { nr = 1, rect = { { 40, 660, 100, 80 } } },
-  levels_button = { nr = 1, rect = { { 884, 660, 100, 80 } } },
+  play_button = { nr = 1, rect = { { 42, 636, 100, 108 } } },
+  levels_button = { nr = 1, rect = { { 888, 654, 120, 100 } } },
+  but_levels = { nr = 1, rect = { { 888, 654, 120, 100 } } },
 }
+for i = 1, 8 do a3_map["a33_shell_" .. i] = { nr = 1, sx = 0, sy = 0, rect = { { -18, -16, 36, 30 } } } end

@@ -4,6 +4,11 @@
 
 #include "engine/core/z_platform.h"
 #include "game/app/game_screen.h"
+#include "game/map/a30_reel_player.h"
+#include "game/map/a31_map_view.h"
+#include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
+#include "game/services/window_registry.h"
 
 MapButtonPositionSet MapButtonPositions;
 InLevelPanelPositionSet InLevelPanelPositions;
@@ -58,6 +63,10 @@ void ApplyWideScreenOffset(bool full_screen) {
         Place(g.hero_slot_hide[i]);
         Place(g.hero_slot_show[i]);
     }
+    if (WindowRegistry::IsOpen(3)) A3_Relayout();
+    if (WindowRegistry::IsOpen(33)) A33_Relayout();
+    if (WindowRegistry::IsOpen(31)) A31_Relayout();
+    A30_Relayout();
 }
 
 int CurrentWideScreenOffset() { return g_offset; }

@@ -36,7 +36,7 @@ void UseDesignLayout();
 // 4:3 and narrower and whenever the desktop is portrait.
 int WideScreenOffset(int width, int height, int desktop_width, int desktop_height);
 
-// Makes the full-screen (true) or the window offset current and moves every anchored position
-// from its base. The open screens that lay themselves out by these positions are not built yet.
+// Makes the full-screen (true) or the window offset current, moves every anchored position from
+// its base and lets the open map screens lay themselves out anew.
 void ApplyWideScreenOffset(bool full_screen);
 int CurrentWideScreenOffset();

@@ -5,12 +5,23 @@
 // sets hold no pop-up, and no hover text is shown.
 #pragma once
 
+#include <string>
+
 #include "engine/core/z_lua.h"
 
 class CoverNodeManager {
 public:
+    // Fills the set from "managers"[name] of the pop-up state; the set keeps only the name yet.
+    void Load(const std::string& name) { name_ = name; }
+    // The hover step and the drawing of the open pop-ups; none opens yet.
+    void Update() {}
+    void Draw() {}
     // Closes every open pop-up of the set and restarts the hover timers.
     void HideAll();
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
 };
 
 extern CoverNodeManager InterfaceCoverSet;

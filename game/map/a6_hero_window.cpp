@@ -1,5 +1,13 @@
 #include "game/map/a6_hero_window.h"
 
+#include "game/map/a3_map_screen.h"
+#include "game/progress/level_select.h"
+#include "game/save/level_records.h"
+
+namespace {
+constexpr int kMapShell = 2;
+}  // namespace
+
 void A6_Input() {}
 void A6_Update() {}
 void A6_Render() {}
@@ -7,3 +15,9 @@ void A6_Render() {}
 void A6_CaInit() {}
 void A6_CaUpdate() {}
 void A6_CaRender() {}
+
+void A6_CaFly(int shell, float, float) {
+    if (shell < 0 || shell >= shell_count) return;
+    CollectShell(shell);
+    if (shell_info[shell].mode == kMapShell) A3_UpdateNotice();
+}

@@ -11,3 +11,6 @@ void A6_Render();
 void A6_CaInit();
 void A6_CaUpdate();
 void A6_CaRender();
+// A shell collected at the screen point (x, y): marked collected, and for a map shell the world
+// map's notice badge counts it. Its flight to the counter is not built yet.
+void A6_CaFly(int shell, float x, float y);

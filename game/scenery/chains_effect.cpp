@@ -36,9 +36,10 @@ bool Finished(const z_engine::NodePtr& node) {
 void ChainsEffect::Load(const LuaRef& table) {
     try {
         const LuaRef chains = table.IsTable() ? table["chains"] : table;
-        if (!table.IsTable() || !(chains.IsTable() || chains.IsNil())) {
-            Z_LOG(EngineLog::Error, "chains effect: the table or its \"chains\" is no table; no chains");
+        if (!chains.IsTable()) {
+            Z_LOG(EngineLog::Error, "chains effect: no chains table");
             active_ = false;
+            count_ = 0;
             return;
         }
         active_ = true;
@@ -66,8 +67,7 @@ bool ChainsEffect::ReadChain(const LuaRef& entry, Chain& c) {
     const LuaRef ry = entry["random_y"];
     const LuaRef first = entry["pos_first"];
     if (!ry.IsTable() || !first.IsTable()) {
-        Z_LOG(EngineLog::Error, "chains effect [" + entry["node"].ToString() +
-                                    "]: \"random_y\" or \"pos_first\" is no table; left out");
+        Z_LOG(EngineLog::Error, "chains effect [" + entry["node"].ToString() + "]: random_y or pos_first is no table; left out");
         return false;
     }
     c.node = entry["node"].ToString();

@@ -16,9 +16,9 @@ public:
 
     // Reads "chains" in order and starts each chain in its slot. Only the first five entries are
     // read (the rest are logged and ignored); an entry that is no table or lacks its "random_y" or
-    // "pos_first" table is logged and left out (its slot stays empty). A value that is no table
-    // (or a "chains" that is neither nil nor a table) is logged and leaves the effect inactive.
-    // Earlier chains are not cleared: a second load overwrites the slots it reads.
+    // "pos_first" table is logged and left out (its slot stays empty). A table without a "chains"
+    // table is logged and leaves the effect inactive with no chain. Earlier chains are not
+    // cleared: a second load overwrites the slots it reads.
     void Load(const LuaRef& table);
     void StartChain(int i);
     // Relaunches the copies whose pass ended. Does not look at the active flag.

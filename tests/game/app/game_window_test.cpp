@@ -1,8 +1,10 @@
 // The real executable in a real window, each case on an X server of its own with a fresh home
 // folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
-// the cloud cover, or with the debug start level into the test level's board; closing the window
-// saves and ends the game with exit code 0. Skipped without Xvfb or xdotool. With
-// ZE_SCREENSHOT_DIR set, the board's screen is written there as "screenshot-board.png".
+// the cloud cover, or with the debug start level into the test level's board; a named player
+// reaches the world map, which scrolls at the screen's edge and lifts its levels button under the
+// pointer; closing the window saves and ends the game with exit code 0. Skipped without Xvfb or
+// xdotool. With ZE_SCREENSHOT_DIR set, the board's and the world map's screens are written there as
+// "screenshot-board.png" and "screenshot-map.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,6 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "game/save/game_data.h"
+#include "game/save/game_tables.h"
+#include "game/save/level_records.h"
+#include "game/save/profile_file.h"
+#include "game/save/profile_reset.h"
+#include "platform/system/image_decode.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/x_server.h"
@@ -352,6 +360,101 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
     ASSERT_TRUE(status) << "the game did not end after its window was closed";
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+}
+
+// The world map: the sky above (between the interface's panels) and the land's green below.
+bool ShowsTheMap(const platform::DecodedImage& window) {
+    int green = 0, sky = 0;
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            const std::uint32_t p = window.texels[static_cast<std::size_t>(y) * window.width + x];
+            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+            if (y > window.height / 2 && g > r + 25 && g > b + 25) ++green;
+            if (y < window.height / 6 && b > r + 40) ++sky;
+        }
+    }
+    return green > window.width * window.height / 8 && sky > window.width * window.height / 40;
+}
+
+// The share of texels of two images of one size that differ clearly.
+double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b) {
+    int changed = 0;
+    for (std::size_t i = 0; i < a.texels.size() && i < b.texels.size(); ++i) {
+        int d = 0;
+        for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a.texels[i] >> shift) & 0xFF) - static_cast<int>((b.texels[i] >> shift) & 0xFF));
+        if (d > 60) ++changed;
+    }
+    return a.texels.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(a.texels.size());
+}
+
+TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLiftsItsLevelsButton) {
+    // One named player with a new game's profile, written as the game writes them.
+    ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
+    LoadGameTables(GameData());
+    ResetProfileState();
+    fs::create_directories(UserFolder());
+    std::ofstream(UserFolder() / "profile_0.lua") << ProfileText();
+    std::ofstream(UserFolder() / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                                        "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    if (!window) return;
+
+    // Keys through the logo and the title's prompt; the clouds lead to the map.
+    std::optional<platform::DecodedImage> map;
+    const Clock::time_point end = Clock::now() + kGuard;
+    while (!map && Clock::now() < end) {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"mousemove", "--window", window_, "512", "400"});
+        x.Xdotool({"keydown", "space"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x.Xdotool({"keyup", "space"});
+        WaitForScreen(
+            x, *window,
+            [&](const platform::DecodedImage& w) {
+                if (ShowsTheMap(w)) map = w;
+                return map.has_value();
+            },
+            std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(map) << "the world map never showed\n" << Stderr();
+    // Its interface slides in: the levels button at the bottom right.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const Rect land = {0, 300, 1024, 300}, levels = {948 - 70, 704 - 60, 140, 120};
+    const platform::DecodedImage before = Crop(*x.Screen(), *window);
+
+    // The pointer held still long enough would show the bare map: it keeps moving a pixel or two.
+    const auto point_while = [&](int px, int py, const std::function<bool(const platform::DecodedImage&)>& test) {
+        const Clock::time_point until = Clock::now() + std::chrono::seconds(20);
+        for (int step = 0; Clock::now() < until; ++step) {
+            x.Xdotool({"mousemove", "--window", window_, std::to_string(px + step % 2 * 2), std::to_string(py)});
+            if (WaitForScreen(x, *window, test, std::chrono::milliseconds(300))) return true;
+        }
+        return false;
+    };
+    // The pointer rests at the right edge: the land moves.
+    EXPECT_TRUE(point_while(1020, 384, [&](const platform::DecodedImage& w) { return Changed(Crop(before, land), Crop(w, land)) > 0.3; }))
+        << "the map did not scroll\n" << Stderr();
+
+    // Over the levels button it lifts and lights up.
+    x.Xdotool({"mousemove", "--window", window_, "700", "704"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const platform::DecodedImage away = Crop(*x.Screen(), *window);
+    EXPECT_TRUE(point_while(948, 704, [&](const platform::DecodedImage& w) { return Changed(Crop(away, levels), Crop(w, levels)) > 0.08; }))
+        << "the levels button did not react to the pointer" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
+        const platform::DecodedImage shot = Crop(*x.Screen(), *window);
+        platform::WritePng((fs::path(dir) / "screenshot-map.png").c_str(), shot.width, shot.height, shot.texels.data());
+    }
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    // The map's place was saved with the player.
+    const std::string profile = ztest::ReadWholeFile(UserFolder() / "profile_0.lua");
+    EXPECT_EQ(profile.find("feat_cx = 700;"), std::string::npos) << "the map's scroll was not saved";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game's own data folder: every descriptor it ships builds without a log line, every name the
 // hover files give exists, and the real game, started over it, runs from its logo through loading
-// and the prompt to the first screen.
+// and the prompt to the first screen: a new player's intro, or a named player's world map, where a
+// won level counts up into its building and the map comes back as it was left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,18 @@
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
 #include "game/level/cover_popups.h"
+#include "game/map/a30_reel_player.h"
+#include "game/map/a31_map_view.h"
+#include "game/map/a33_map_events.h"
+#include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
+#include "game/progress/current_level.h"
+#include "game/progress/level_select.h"
 #include "game/save/game_data.h"
+#include "game/save/game_tables.h"
+#include "game/save/level_records.h"
+#include "game/save/profile_file.h"
+#include "game/save/profile_reset.h"
 #include "tests/game/app/game_run_fixture.h"
 
 namespace {
@@ -201,6 +213,95 @@ TEST_F(ShippedDataTest, TheRealGameRunsFromItsLogoThroughLoadingToTheNewPlayersI
     EXPECT_TRUE(saw_prompt);
     EXPECT_GT(intro_frame, key_frame);
     EXPECT_FALSE(WindowRegistry::IsOpen(13));
+}
+
+// A named player's new game: the logo leads to the world map (change 3), which opens with its
+// music and interface; a level won there brings the map back, which counts the gain up into the
+// level's building until its first threshold starts the building's reel; the map comes back
+// scrolled where it was left and with the objects a map event showed.
+TEST_F(ShippedDataTest, ANamedPlayerReachesTheMapAndAWonLevelCountsUpIntoItsBuilding) {
+    {
+        // The player's files, as the game writes them for a new game.
+        z_engine::Lua& data = GameData();
+        ASSERT_EQ(data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_game.lua"), 0);
+        LoadGameTables(data);
+        ResetProfileState();
+        WriteUserFile("profile_0.lua", ProfileText());
+        WriteUserFile("profile_list.lua", "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                          "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
+    }
+    UseLogoScreen();
+    for (const int id : {3, 31, 33}) WindowHandlersOf(id) = WindowHandlers{};
+    WindowHandlersOf(3) = WindowHandlers{&A3_Input, &A3_Update, &A3_Render};
+    WindowHandlersOf(31) = WindowHandlers{&A31_Input, &A31_Update, &A31_Render};
+    WindowHandlersOf(33) = WindowHandlers{&A33_Input, &A33_Update, &A33_Render};
+    enum Step { kTitle, kMap, kEvent, kLevel, kWon, kCounted } step = kTitle;
+    bool saw_logo_to_map = false;
+    int key_frame = -1, wait_until = 0;
+    float centre = 0;
+    std::string log_at_map;
+    Run(
+        [&](HeadlessHge& hge, int frame) {
+            const LogoScreenPhase phase = A13_Phase();
+            if (phase.press_active && key_frame < 0) key_frame = frame + 2;
+            if (frame == key_frame) hge.SetKey(HGEK_LBUTTON, true);
+            if (frame == key_frame + 1) hge.SetKey(HGEK_LBUTTON, false);
+            saw_logo_to_map = saw_logo_to_map || TransitionTarget() == LogoToMap;
+            if (IsTransitionActive() || frame < wait_until) return;
+            switch (step) {
+                case kTitle:
+                    if (!WindowRegistry::IsOpen(3)) return;
+                    log_at_map = LinesSince(hge, 0);
+                    step = kMap;
+                    wait_until = frame + 90;  // the interface slides in
+                    return;
+                case kMap:
+                    EXPECT_TRUE(A3_GroupsShown());
+                    EXPECT_TRUE(WindowRegistry::IsOpen(33));
+                    // A map event (as a reel starts it) scrolls to the castle and shows its walls.
+                    A33_StartEvent("ev_castle_walls");
+                    step = kEvent;
+                    return;
+                case kEvent:
+                    if (A33_Event().running) return;
+                    centre = A33_Scene().centre_x;
+                    EXPECT_EQ(PlayerProfile.feat_objects[4], 1);
+                    A3_StartLevel();
+                    step = kLevel;
+                    return;
+                case kLevel:
+                    if (!WindowRegistry::IsOpen(1)) return;
+                    // The level is won with 5 of building 2's resources (its first threshold is 4).
+                    CurrentLevel.res_uin = 1;
+                    CurrentLevel.gold_earned = 5;
+                    CurrentLevel.reel.clear();
+                    LevelWin();
+                    StartTransition(WinToMap);
+                    step = kWon;
+                    return;
+                case kWon:
+                    if (!WindowRegistry::IsOpen(3)) return;
+                    EXPECT_EQ(A33_Scene().centre_x, centre);
+                    EXPECT_TRUE(A33_Scene().object_shown[4]);
+                    EXPECT_EQ(PlayerProfile.res_cur[1], 5);
+                    step = kCounted;
+                    return;
+                case kCounted:
+                    if (ReelName.empty()) return;
+                    EngineCore::RequestExit();
+                    return;
+            }
+        },
+        3000);
+    EXPECT_TRUE(saw_logo_to_map);
+    EXPECT_EQ(step, kCounted);
+    EXPECT_EQ(ReelName, "a3_res_2_1");
+    EXPECT_EQ(PlayerProfile.res_show[1], 5);
+    EXPECT_EQ(PlayerProfile.reel_name, "a3_res_2_1");
+    EXPECT_EQ(log_at_map.find("| Error"), log_at_map.rfind("| Error")) << log_at_map;  // only the logo search's
+    // The game's exit saved the player with the map's place.
+    const std::string profile = ReadUserFile("profile_0.lua");
+    EXPECT_NE(profile.find("reel_name = \"a3_res_2_1\";"), std::string::npos) << profile;
 }
 
 }  // namespace

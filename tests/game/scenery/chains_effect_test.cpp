@@ -142,7 +142,11 @@ TEST_P(HostileChainsTest, IsLoggedAndCappedWithoutAnError) {
     EXPECT_EQ(chains.IsActive(), c.active);
     EXPECT_EQ(chains.ChainCount(), c.count);
     int started = 0;
-    for (int i = 0; i < chains.ChainCount(); ++i) started += chains.IsStarted(i) ? 1 : 0;
+    for (int i = 0; i < chains.ChainCount(); ++i) {
+        started += chains.IsStarted(i) ? 1 : 0;
+        // A host hangs the copies in its own scene: a chain left out offers none.
+        if (!chains.IsStarted(i)) EXPECT_FALSE(chains.NodeA(i) || chains.NodeB(i)) << i;
+    }
     EXPECT_EQ(started, c.started);
     EXPECT_EQ(CountLog("chains effect"), c.log_lines) << LogText();
     for (int frame = 0; frame < 30; ++frame) Step(100, [&] { chains.Render(); });
@@ -155,9 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HostileCase{"{ chains = { 7, " CHAIN " } }", true, 2, 1, 1},
                       HostileCase{"{ chains = { { node = 'pic', fx = 'pass', pos_first = { 0, 0 } }, " CHAIN " } }", true, 2, 1, 1},
                       HostileCase{"{ chains = { " CHAIN ", " CHAIN ", " CHAIN ", " CHAIN ", " CHAIN ", " CHAIN " } }", true, 5, 5, 1},
+                      HostileCase{"{ chains = { 1, {}, {}, {}, {}, {} } }", true, 5, 0, 6},
                       HostileCase{"{ chains = 'none' }", false, 0, 0, 1},
                       HostileCase{"12", false, 0, 0, 1},
-                      HostileCase{"{}", true, 0, 0, 0}));
+                      HostileCase{"{}", false, 0, 0, 1}));
 
 #undef CHAIN
 

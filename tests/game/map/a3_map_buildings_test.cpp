@@ -1,0 +1,205 @@
+// The world map's buildings: the count-up of the resources won and its steps, the threshold's reel
+// when the count-up ends, the progress bar's width in every case, the stage card's stars, the gain
+// shown after a level (and not after a replay), the building modes, and the extras window that the
+// count-up of building 1 opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/save/profile_reset.h"
+#include "tests/game/map/map_fixture.h"
+
+namespace {
+
+class MapBuildingsTest : public ztest::MapTest {
+protected:
+    // Frames of the screen's update and drawing.
+    void Run(int frames, int ms = 50) {
+        for (int i = 0; i < frames; ++i) {
+            Frame(ms);
+            A3_Update();
+            A3_Render();
+        }
+    }
+    // Opens the map and lets the slide-in's hold on the count-up pass.
+    void Open(bool after_level = false) {
+        A3_Open(after_level, 1, true);
+        Run(21);
+    }
+    // The counts shown, one per frame of 50 ms, until the count-up of building b ends.
+    std::vector<int> CountUp(int b, int frames) {
+        std::vector<int> shown;
+        for (int i = 0; i < frames && A3_Screen().buildings[b].count < PlayerProfile.res_cur[b]; ++i) {
+            Run(1);
+            shown.push_back(A3_Screen().buildings[b].count);
+        }
+        return shown;
+    }
+};
+
+TEST_F(MapBuildingsTest, TheGoldBuildingCountsInStepsByTheGapAndNeverPassesItsTarget) {
+    PlayerProfile.res_cur[3] = 1500;
+    A3_Open(false, 1, true);
+    EXPECT_TRUE(LevelUpPending);  // the count-up will reach 400
+    Run(20);
+    EXPECT_EQ(A3_Screen().buildings[3].count, 0);  // the slide-in holds it for 1000 ms
+    EXPECT_EQ(CountUp(3, 100), (std::vector<int>{300, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500}));
+    EXPECT_EQ(PlayerProfile.res_show[3], 1500);
+    EXPECT_FALSE(LevelUpPending);
+}
+
+TEST_F(MapBuildingsTest, AGapOfHalfAMillionOrMoreStillEnds) {
+    PlayerProfile.res_cur[3] = 20000000;
+    Open();
+    const std::vector<int> shown = CountUp(3, 3000);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 20000000);
+    EXPECT_LT(shown.size(), 1000u);
+}
+
+TEST_F(MapBuildingsTest, TheEndOfACountUpThatReachesAThresholdStartsItsReelOnce) {
+    struct Case {
+        int b, stage, shown, target;
+        const char* reel;
+    };
+    const Case cases[] = {{1, 0, 0, 1, ""},
+                          {1, 0, 0, 2, "a3_res_2_1"},
+                          {1, 0, 0, 6, "a3_res_2_1"},  // two thresholds passed: one reel
+                          {3, 2, 2000, 2600, "a3_res_4_3"},
+                          {3, 6, 13900, 14000, "final"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        ResetProfileState();  // thresholds 2, 5, 8...; for building 4 400, 1200, 2500... 14000
+        PlayerProfile.res_build[c.b] = c.stage;
+        PlayerProfile.res_show[c.b] = c.shown;
+        PlayerProfile.res_cur[c.b] = c.target;
+        ReelName.clear();
+        Open();
+        CountUp(c.b, 100);
+        Run(1);
+        EXPECT_EQ(ReelName, c.reel);
+        EXPECT_EQ(PlayerProfile.reel_name, c.reel);
+        EXPECT_EQ(Sounds("a3_res_complete") > 0, std::string(c.reel) != "");
+        Hge().ClearLog();
+    }
+}
+
+TEST_F(MapBuildingsTest, TheBarFillsBetweenItsThresholdsAndIsFullWhenThereIsNothingLeftToFill) {
+    PlayerProfile.res_need[1][0] = 10;
+    PlayerProfile.res_need[1][1] = 20;
+    PlayerProfile.res_need[2][0] = 8;
+    PlayerProfile.res_need[2][1] = 8;
+    PlayerProfile.res_build[1] = 1;
+    PlayerProfile.res_build[2] = 1;
+    PlayerProfile.res_show[1] = PlayerProfile.res_cur[1] = 15;
+    PlayerProfile.res_build[4] = 99;
+    Open();
+    EXPECT_FLOAT_EQ(A3_BarWidth(1, 80), 40);  // 15 between 10 and 20
+    EXPECT_FLOAT_EQ(A3_BarWidth(2, 80), 80);  // two equal thresholds
+    EXPECT_FLOAT_EQ(A3_BarWidth(4, 80), 80);  // complete, even when saved beyond its stages
+    EXPECT_TRUE(A3_BuildingComplete(4));
+    PlayerProfile.res_build[1] = 0;
+    PlayerProfile.res_need[1][0] = 30;
+    PlayerProfile.res_show[1] = 0;
+    A3_Open(false, 1, true);
+    EXPECT_FLOAT_EQ(A3_BarWidth(1, 80), 1);  // nothing yet: a sliver
+}
+
+TEST_F(MapBuildingsTest, TheRefreshRaisesAReachedThresholdAndTheCardShowsTheNextStageWithItsStars) {
+    PlayerProfile.res_need[1][1] = 5;
+    PlayerProfile.res_need[1][2] = 8;
+    PlayerProfile.res_build[1] = 1;
+    PlayerProfile.res_show[1] = PlayerProfile.res_cur[1] = 6;
+    Open();
+    EXPECT_EQ(PlayerProfile.res_build[1], 2);  // 6 reached the threshold of 5
+    const z_engine::NodePtr& card = A3_Screen().buildings[1].add_panel;
+    ASSERT_EQ(card->GetChildCount(), 8);  // the next stage and seven stars
+    for (int s = 0; s < 7; ++s) {
+        const z_engine::NodePtr star = card->GetChild(s + 1);
+        const bool full = star->GetChild(1)->IsVisible(), current = star->GetChild(2)->IsVisible();
+        EXPECT_EQ(full, s < 2) << s;
+        EXPECT_EQ(current, s == 2) << s;
+        EXPECT_EQ(star->GetPosition(), hgeVector(-75 + 25 * s, 144)) << s;
+    }
+}
+
+TEST_F(MapBuildingsTest, AfterALevelItsGainRisesOverItsBuildingASecondLaterButNotAfterAReplay) {
+    struct Case {
+        bool replay;
+        int gained;
+        bool shown;
+    };
+    for (const Case& c : {Case{false, 3, true}, Case{true, 3, false}, Case{false, 0, false}}) {
+        Hge().ClearLog();
+        LevelChoice = LevelChoiceState{};
+        LevelChoice.list = c.replay;
+        CurrentLevel.res_uin = 1;
+        CurrentLevel.gold_earned = c.gained;
+        PlayerProfile.res_cur[1] = PlayerProfile.res_show[1] + c.gained;
+        A3_Open(true, 1, true);
+        EXPECT_FALSE(LevelChoice.list);
+        Run(19);
+        EXPECT_EQ(Sounds("a3_res_add"), 0);
+        Run(2);
+        EXPECT_EQ(Sounds("a3_res_add") + Sounds("g_task_open"), c.shown ? 2 : 0) << c.replay << c.gained;
+        if (c.shown) {
+            EXPECT_EQ(A3_Screen().gain_text->GetText(), L"+3");
+        }
+        Run(20);
+        EXPECT_EQ(PlayerProfile.res_show[1], PlayerProfile.res_cur[1]);
+    }
+}
+
+TEST_F(MapBuildingsTest, TheStageCardSlidesOutUnderThePointerEvenWhileAWindowCoversTheMap) {
+    Open();
+    MapCovered = true;
+    Mouse(200, 60);  // over building 2
+    for (int i = 0; i < 2; ++i) {
+        Frame(20);
+        A3_Input();
+    }
+    const z_engine::NodePtr& card = A3_Screen().buildings[1].add_panel;
+    EXPECT_EQ(card->GetFx()->GetStartPoint(), hgeVector(0, -60));
+    EXPECT_EQ(card->GetFx()->GetEndPoint(), hgeVector(0, 80));
+    Mouse(600, 400);
+    Frame(20);
+    A3_Input();
+    EXPECT_EQ(card->GetFx()->GetEndPoint(), hgeVector(0, -60));
+}
+
+TEST_F(MapBuildingsTest, AGainForABuildingNotShownInTheModeAddsNothing) {
+    PlayerProfile.is_game_win = true;  // mode 2: building 1 is not shown
+    Open();
+    ASSERT_EQ(A3_BuildingMode(), 2);
+    A3_PlayResourceGain(0, 5, false);
+    A3_PlayResourceGain(7, 5, false);
+    EXPECT_EQ(PlayerProfile.res_cur[0], 0);
+    A3_PlayResourceGain(1, 5, false);
+    EXPECT_EQ(PlayerProfile.res_cur[1], 5);
+}
+
+TEST_F(MapBuildingsTest, AfterTheGameIsWonACompleteFirstBuildingSwitchesToTheLastMode) {
+    PlayerProfile.is_game_win = true;
+    PlayerProfile.res_cur[0] = 100;
+    PlayerProfile.res_show[0] = 100;
+    PlayerProfile.res_build[0] = 7;
+    Open();
+    EXPECT_EQ(A3_Screen().mode, 2);
+}
+
+TEST_F(MapBuildingsTest, ACountUpOfTheFirstBuildingThatStopsShortOfItsThresholdOpensTheExtras) {
+    PlayerProfile.is_game_win = true;
+    PlayerProfile.res_need[0][0] = 5;
+    PlayerProfile.res_cur[0] = 3;
+    Open();
+    for (int i = 0; i < 10 && !WindowRegistry::IsOpen(18); ++i) {
+        Frame(50);
+        A3_Update();
+    }
+    EXPECT_TRUE(WindowRegistry::IsOpen(18));
+    EXPECT_FALSE(A3_GroupsShown());
+    EXPECT_EQ(ReelName, "");
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The world map screen: what opening it builds and starts, what its input leads to under each reel
+// restriction, the idle time-out, the levels button's hover and release, the pending reel (one the
+// data lacks is dropped), the level start, and a hostile profile opening the map.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "game/app/screen_transition.h"
+#include "game/save/profile_file.h"
+#include "tests/game/map/map_fixture.h"
+
+namespace {
+
+class MapScreenTest : public ztest::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        InitTransition();
+    }
+    void TearDown() override {
+        InitTransition();
+        MapTest::TearDown();
+    }
+    // Frames of the screen and its scene as the dispatch runs them, drawn so that effects run.
+    void Run(int frames, int ms = 20) {
+        for (int i = 0; i < frames; ++i) {
+            Frame(ms);
+            A33_Input();
+            A3_Input();
+            A33_Update();
+            A3_Update();
+            A33_Render();
+            A3_Render();
+        }
+    }
+    void Open() {
+        A3_Open(false, 13, true);
+        Run(10);  // the groups slide in
+    }
+    // The absolute place of a button of the screen.
+    static hgeVector At(const MapButtonPtr& b) {
+        b->UpdateTransform(true);
+        return hgeVector(b->GetAbsoluteTransform().x, b->GetAbsoluteTransform().y);
+    }
+    // A frame of input only: what the input opens is still open (the next update closes the
+    // windows that are not built yet).
+    void InputOnly() {
+        Frame(20);
+        A33_Input();
+        A3_Input();
+    }
+    // A key pressed and released; the frame of the release runs its input only.
+    void Press(int key) {
+        Hge().SetKey(key, true);
+        Run(1);
+        Hge().SetKey(key, false);
+        InputOnly();
+    }
+    void ClickAt(const hgeVector& p) {
+        Mouse(p.x, p.y);
+        Run(2);
+        Press(HGEK_LBUTTON);
+    }
+};
+
+TEST_F(MapScreenTest, OpeningBuildsTheSceneAndSlidesTheGroupsInFromTheirHiddenPlaces) {
+    A3_Open(false, 13, true);
+    EXPECT_TRUE(WindowRegistry::IsOpen(3));
+    EXPECT_TRUE(WindowRegistry::IsOpen(33));
+    EXPECT_TRUE(A3_GroupsShown());
+    EXPECT_EQ(A3_Screen().play_group->GetFx()->GetStartPoint(), hgeVector(92, 850));
+    EXPECT_EQ(A3_Screen().play_group->GetFx()->GetEndPoint(), hgeVector(92, 690));
+    EXPECT_EQ(Sounds("menu_show"), 1);
+    Run(10);
+    EXPECT_EQ(A3_Screen().play_group->GetPosition(), hgeVector(92, 690));
+    EXPECT_EQ(A3_Screen().player_group->GetPosition(), hgeVector(150, 40));
+    A3_Close(true);
+    EXPECT_FALSE(WindowRegistry::IsOpen(3));
+    EXPECT_FALSE(WindowRegistry::IsOpen(33));
+}
+
+TEST_F(MapScreenTest, OpeningLiftsTheReelRestrictionAndTheSecondHighlightIsNeverShown) {
+    ReelRunning = true;
+    ReelRestriction = "all";
+    A3_Open(false, 1, true);
+    EXPECT_FALSE(ReelRunning);
+    EXPECT_EQ(ReelRestriction, "");
+    EXPECT_EQ(A3_Screen().highlight[0]->GetParent(), A3_Screen().play_group.get());
+    EXPECT_FALSE(A3_Screen().highlight[1]->HasParent());
+    EXPECT_FALSE(A3_Screen().highlight[0]->GetChild(0)->IsVisible());  // until the first blink
+    Run(55);  // the blink period of 1000 ms before the first level
+    EXPECT_TRUE(A3_Screen().highlight[0]->GetChild(0)->IsVisible());
+}
+
+TEST_F(MapScreenTest, ThePlayerButtonNamesTheActivePlayer) {
+    A3_Open(false, 13, true);
+    EXPECT_EQ(A3_Screen().player->GetNormalText()->GetText(), L"Hello Ann");
+    ProfileList.active_num = -1;
+    A3_ShowPlayerName();
+    EXPECT_EQ(A3_Screen().player->GetNormalText()->GetText(), L"New player");
+}
+
+TEST_F(MapScreenTest, EachReelRestrictionLeavesItsButtonsAndTheIdleTimeRunsOnlyWithoutOne) {
+    struct Case {
+        bool running;
+        const char* restriction;
+        bool play;  // a click on play starts the level
+        bool exit;  // Escape opens the exit question
+        bool idle;  // the bare map shows after the idle time
+    };
+    const Case cases[] = {{false, "", true, true, true},
+                          {true, "all", false, false, false},
+                          {true, "play", true, false, false},
+                          {true, "shellspy", true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.restriction);
+        InitTransition();
+        WindowRegistry::Init();
+        Open();
+        ReelRunning = c.running;
+        ReelRestriction = c.restriction;
+        ClickAt(At(A3_Screen().play));
+        EXPECT_EQ(TransitionTarget(), c.play ? MapToLevel : -1);
+        InitTransition();
+        Press(HGEK_ESCAPE);
+        EXPECT_EQ(WindowRegistry::IsOpen(10), c.exit);
+        EXPECT_EQ(A3_GroupsShown(), !c.exit);
+        Run(1);  // the next update closes the exit question, which is not built yet
+        EXPECT_FALSE(WindowRegistry::IsOpen(10));
+        Mouse(500, 500);
+        Run(60, 100);
+        EXPECT_EQ(WindowRegistry::IsOpen(31), c.idle);
+        A3_Close(true);
+    }
+}
+
+TEST_F(MapScreenTest, MouseJitterOfOnePixelKeepsTheIdleCountAndAWiderMoveResetsIt) {
+    Open();
+    for (int i = 0; i < 49; ++i) {
+        Mouse(500 + static_cast<float>(i % 2), 500);
+        Run(1, 100);
+    }
+    EXPECT_FALSE(WindowRegistry::IsOpen(31));
+    Mouse(502, 500);
+    Run(2, 100);
+    EXPECT_FALSE(WindowRegistry::IsOpen(31));
+    Run(49, 100);
+    EXPECT_FALSE(WindowRegistry::IsOpen(31));
+    Run(2, 100);
+    EXPECT_TRUE(WindowRegistry::IsOpen(31));
+    EXPECT_FALSE(A3_GroupsShown());
+}
+
+TEST_F(MapScreenTest, TheLevelsButtonLiftsUnderThePointerAndItsReleaseOpensTheLevels) {
+    IntersectShapes::LoadText("a3_map = { but_levels = { nr = 1, rect = { { 900, 660, 100, 90 } } } }");
+    SetOffset(100);  // the shape moves with the group, which sticks to the right edge
+    Open();
+    Mouse(1050, 700);
+    Run(1);
+    EXPECT_TRUE(A3_Screen().levels_hover);
+    EXPECT_EQ(Sounds("a3_but_levels_cover"), 1);
+    EXPECT_EQ(Dispatch.frame_cursor, "cursor_hand");
+    EXPECT_EQ(A3_Screen().levels_hovered->GetFx()->GetEndPoint(), hgeVector(0, -10));
+    Mouse(700, 700);
+    Run(1);
+    EXPECT_FALSE(A3_Screen().levels_hover);
+    EXPECT_EQ(A3_Screen().levels_normal->GetFx()->GetEndPoint(), hgeVector(0, 0));
+    ClickAt(hgeVector(1050, 700));
+    EXPECT_TRUE(WindowRegistry::IsOpen(7));
+    EXPECT_FALSE(A3_GroupsShown());
+}
+
+TEST_F(MapScreenTest, WhileTheHeroWindowIsOpenNothingButTheDrawingRuns) {
+    Open();
+    WindowRegistry::Open(6);
+    ClickAt(At(A3_Screen().play));
+    EXPECT_FALSE(IsTransitionActive());
+    WindowRegistry::Open(10);
+    Run(1);
+    EXPECT_TRUE(WindowRegistry::IsOpen(10));  // no update ran to close it
+}
+
+TEST_F(MapScreenTest, APendingReelStartsWhenItBelongsToTheMapAndOneTheDataLacksIsDropped) {
+    struct Case {
+        const char* pending;
+        const char* started;
+        const char* left;
+        int logged;
+    };
+    const Case cases[] = {{"a3_res_2_1", "a3_res_2_1", "a3_res_2_1", 0},
+                          {"other_place", "", "other_place", 0},
+                          {"no_such_reel", "", "", 1}};
+    for (const Case& c : cases) {
+        ReelName.clear();
+        PlayerProfile.reel_name = c.pending;
+        Hge().ClearLog();
+        A3_Open(false, 13, true);
+        EXPECT_EQ(ReelName, c.started) << c.pending;
+        EXPECT_EQ(PlayerProfile.reel_name, c.left) << c.pending;  // the start itself keeps it
+        EXPECT_EQ(CountLog("is not in a30_reel"), c.logged) << c.pending;
+    }
+}
+
+TEST_F(MapScreenTest, TheLevelStartLeavesForAMinigameOrALevelAndCutsARunningReel) {
+    ASSERT_EQ(GameData().DoString("levels_levels.main[1].name = 'l2'"), 0);  // l2 is a minigame
+    LoadGameTables(GameData());
+    for (const auto& [level, transition] : {std::pair{0, MapToMinigame}, std::pair{2, MapToLevel}}) {
+        InitTransition();
+        PlayerProfile.level_num = level;
+        WindowRegistry::Open(30);
+        ReelRunning = true;
+        A3_StartLevel();
+        EXPECT_EQ(TransitionTarget(), transition) << level;
+        EXPECT_FALSE(WindowRegistry::IsOpen(30));
+        EXPECT_FALSE(ReelRunning);
+    }
+}
+
+TEST_F(MapScreenTest, AHostileProfileOpensTheMapWithLogLinesAndIsSavedWhole) {
+    ASSERT_EQ(GameData().DoString("a6_heroopen.shell_info = { { mode = 2, nodeobj = 's', sheet = 1, pos = { 1, 2 } }, "
+                                  "{ mode = 1, nodeobj = 'b' } }"),
+              0);
+    LoadGameTables(GameData());
+    for (int& b : PlayerProfile.res_build) b = 99;
+    PlayerProfile.feat_cx = std::numeric_limits<float>::infinity();
+    PlayerProfile.reel_name = "no_entry";
+    for (int& s : PlayerProfile.shell) s = 7;
+    A3_Open(true, 1, true);
+    Run(100);
+    EXPECT_TRUE(WindowRegistry::IsOpen(3));
+    EXPECT_EQ(CountLog("feat_cx is no finite number"), 1);
+    EXPECT_EQ(CountLog("pending reel [no_entry]"), 1);
+    for (int b = 0; b < kResBuildings; ++b) EXPECT_TRUE(A3_BuildingComplete(b)) << b;
+    // The profile the map saved, saved again at exit, reads back.
+    SaveProfile();
+    PlayerProfile = PlayerProfileState{};
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(PlayerProfile.feat_cx, 700);
+    EXPECT_EQ(PlayerProfile.res_build[0], 99);
+    EXPECT_EQ(PlayerProfile.reel_name, "");
+    EXPECT_EQ(PlayerProfile.shell[0], 7);
+    EXPECT_EQ(A3_Screen().new_shells, 0);
+}
+
+}  // namespace
