@@ -145,7 +145,9 @@ TEST_P(HostileChainsTest, IsLoggedAndCappedWithoutAnError) {
     for (int i = 0; i < chains.ChainCount(); ++i) {
         started += chains.IsStarted(i) ? 1 : 0;
         // A host hangs the copies in its own scene: a chain left out offers none.
-        if (!chains.IsStarted(i)) EXPECT_FALSE(chains.NodeA(i) || chains.NodeB(i)) << i;
+        if (!chains.IsStarted(i)) {
+            EXPECT_FALSE(chains.NodeA(i) || chains.NodeB(i)) << i;
+        }
     }
     EXPECT_EQ(started, c.started);
     EXPECT_EQ(CountLog("chains effect"), c.log_lines) << LogText();
