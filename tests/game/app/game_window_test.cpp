@@ -139,6 +139,9 @@ protected:
     void WriteNamedPlayer();
     // Whether the world map showed.
     bool KeysToTheMap(const ztest::XServer& x, Rect window);
+    // The game started for a named player and keyed on to the world map, on a 1024x768 desktop;
+    // where its window is (nothing, with the failure recorded, when the map never showed).
+    std::optional<Rect> StartOnTheMap(const ztest::XServer& x);
 
     // Replaces a text of the program's game data.
     void ChangeGameData(const std::string& from, const std::string& to) {
@@ -417,13 +420,22 @@ bool GameWindowTest::KeysToTheMap(const ztest::XServer& x, Rect window) {
     return map;
 }
 
-TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLiftsItsLevelsButton) {
+std::optional<Rect> GameWindowTest::StartOnTheMap(const ztest::XServer& x) {
     WriteNamedPlayer();
-    if (HasFatalFailure()) return;
-    const ztest::XServer x(1024, 768);
+    if (HasFatalFailure()) return std::nullopt;
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    if (!window) return std::nullopt;
+    if (!KeysToTheMap(x, *window)) {
+        ADD_FAILURE() << "the world map never showed\n" << Stderr();
+        return std::nullopt;
+    }
+    return window;
+}
+
+TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLiftsItsLevelsButton) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(x);
     if (!window) return;
-    ASSERT_TRUE(KeysToTheMap(x, *window)) << "the world map never showed\n" << Stderr();
     // Its interface slides in: the levels button at the bottom right.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const Rect land = {0, 300, 1024, 300}, levels = {948 - 70, 704 - 60, 140, 120};
@@ -464,12 +476,9 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
 }
 
 TEST_F(GameWindowTest, TheMapsCloudsDriftAcrossItsSkyWhileTheLandStaysStill) {
-    WriteNamedPlayer();
-    if (HasFatalFailure()) return;
     const ztest::XServer x(1024, 768);
-    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(x);
     if (!window) return;
-    ASSERT_TRUE(KeysToTheMap(x, *window)) << "the world map never showed\n" << Stderr();
     // The interface slides in; the pointer rests in the middle, where the map does not scroll.
     x.Xdotool({"mousemove", "--window", window_, "512", "450"});
     std::this_thread::sleep_for(std::chrono::seconds(3));
