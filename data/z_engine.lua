@@ -935,3 +935,69 @@ FX.a31_hide = slide(900)
 FX.a31_vanish = map_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 300, 300, 300, 900, 900),
   color_a = curve(0, 255, 255, 400, 0, 0) })
 -- End of world map.
+
+-- Scenery effects: art by tools/make_scenery_art.py; do not edit by hand.
+-- Clouds and wisps, an eagle in flight, spray and foam, and a band of sea that wraps without a
+-- seam, with the FX that fly them; the scenery's effect tables in z_game.lua name them.
+TEXTURES.gb_clouds = { file = "scenery/clouds.png", group = "scenery" }
+TEXTURES.gb_eagle = { file = "scenery/eagle.png", group = "scenery" }
+TEXTURES.gb_surf = { file = "scenery/surf.png", group = "scenery" }
+TEXTURES.gb_sea = { file = "scenery/sea.png", group = "scenery" }
+IMAGES.gb_cloud_1 = { tex = "gb_clouds", x = 0, y = 0, w = 384, h = 160, hot_spot = { 192, 80 }, blend_mode = 2 }
+IMAGES.gb_cloud_2 = { tex = "gb_clouds", x = 384, y = 0, w = 288, h = 124, hot_spot = { 144, 62 }, blend_mode = 2 }
+IMAGES.gb_cloud_3 = { tex = "gb_clouds", x = 672, y = 0, w = 208, h = 92, hot_spot = { 104, 46 }, blend_mode = 2 }
+IMAGES.gb_cloud_4 = { tex = "gb_clouds", x = 880, y = 0, w = 144, h = 66, hot_spot = { 72, 33 }, blend_mode = 2 }
+IMAGES.gb_wisp_1 = { tex = "gb_clouds", x = 0, y = 168, w = 256, h = 56, hot_spot = { 128, 28 }, blend_mode = 2 }
+IMAGES.gb_wisp_2 = { tex = "gb_clouds", x = 256, y = 168, w = 208, h = 48, hot_spot = { 104, 24 }, blend_mode = 2 }
+IMAGES.gb_wisp_3 = { tex = "gb_clouds", x = 464, y = 168, w = 160, h = 40, hot_spot = { 80, 20 }, blend_mode = 2 }
+IMAGES.gb_surf_1 = { tex = "gb_surf", x = 0, y = 0, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.gb_surf_2 = { tex = "gb_surf", x = 48, y = 0, w = 64, h = 48, hot_spot = { 32, 24 }, blend_mode = 2 }
+IMAGES.gb_surf_3 = { tex = "gb_surf", x = 112, y = 0, w = 72, h = 32, hot_spot = { 36, 16 }, blend_mode = 2 }
+IMAGES.gb_surf_4 = { tex = "gb_surf", x = 184, y = 0, w = 96, h = 24, hot_spot = { 48, 12 }, blend_mode = 2 }
+IMAGES.gb_surf_5 = { tex = "gb_surf", x = 280, y = 0, w = 16, h = 22, hot_spot = { 8, 11 }, blend_mode = 2 }
+IMAGES.gb_surf_6 = { tex = "gb_surf", x = 296, y = 0, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+IMAGES.gb_eagle = { tex = "gb_eagle", x = 0, y = 0, w = 128, h = 112, frames = 8, hot_spot = { 64, 56 }, blend_mode = 2 }
+IMAGES.gb_sea_strip = { tex = "gb_sea", x = 0, y = 0, w = 1366, h = 160, hot_spot = { 0, 0 }, blend_mode = 2 }
+local function gb_data() return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
+NODES.gb_cloud_1 = { type = 1, id = "gb_cloud_1", image = "gb_cloud_1", node_data = gb_data() }
+NODES.gb_cloud_2 = { type = 1, id = "gb_cloud_2", image = "gb_cloud_2", node_data = gb_data() }
+NODES.gb_cloud_3 = { type = 1, id = "gb_cloud_3", image = "gb_cloud_3", node_data = gb_data() }
+NODES.gb_cloud_4 = { type = 1, id = "gb_cloud_4", image = "gb_cloud_4", node_data = gb_data() }
+NODES.gb_wisp_1 = { type = 1, id = "gb_wisp_1", image = "gb_wisp_1", node_data = gb_data() }
+NODES.gb_wisp_2 = { type = 1, id = "gb_wisp_2", image = "gb_wisp_2", node_data = gb_data() }
+NODES.gb_wisp_3 = { type = 1, id = "gb_wisp_3", image = "gb_wisp_3", node_data = gb_data() }
+NODES.gb_surf_1 = { type = 1, id = "gb_surf_1", image = "gb_surf_1", node_data = gb_data() }
+NODES.gb_surf_2 = { type = 1, id = "gb_surf_2", image = "gb_surf_2", node_data = gb_data() }
+NODES.gb_surf_3 = { type = 1, id = "gb_surf_3", image = "gb_surf_3", node_data = gb_data() }
+NODES.gb_surf_4 = { type = 1, id = "gb_surf_4", image = "gb_surf_4", node_data = gb_data() }
+NODES.gb_surf_5 = { type = 1, id = "gb_surf_5", image = "gb_surf_5", node_data = gb_data() }
+NODES.gb_surf_6 = { type = 1, id = "gb_surf_6", image = "gb_surf_6", node_data = gb_data() }
+NODES.gb_eagle = { type = 2, id = "gb_eagle", image = "gb_eagle", counter = "gb_eagle_flap", node_data = gb_data() }
+NODES.gb_sea_strip = { type = 1, id = "gb_sea_strip", image = "gb_sea_strip", node_data = gb_data() }
+-- The wing beat: eight frames, each held 55 to 75 ms.
+COUNTER.gb_eagle_flap = { 0, 0, 0, 7, 0, -10000, 0, 1, true, 55, 75 }
+local function gb_curve(...) return { data = { ... } } end
+-- A straight flight at a speed drawn from the range, ending where the motion ends.
+local function gb_flight(speed_min, speed_max, extra)
+  local fx = { stopflags = 2, lifetime = 0, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = gb_curve(0, speed_min, speed_max) }
+  for k, v in pairs(extra or {}) do fx[k] = v end
+  return fx
+end
+FX.gb_cloud_drift_near = gb_flight(16, 26)
+FX.gb_cloud_drift_far = gb_flight(7, 12, { color_a = gb_curve(0, 225, 225) })
+FX.gb_chain_fly = gb_flight(14, 20)
+FX.gb_eagle_fly_r = gb_flight(110, 150, { color_a = gb_curve(0, 0, 0, 400, 255, 255) })
+FX.gb_eagle_fly_l = gb_flight(110, 150, { color_a = gb_curve(0, 0, 0, 400, 255, 255), hscale = gb_curve(0, -1, -1), vscale = gb_curve(0, 1, 1) })
+FX.gb_wisp_fly = gb_flight(28, 44, { color_a = gb_curve(0, 0, 0, 1500, 190, 190) })
+-- Spray and foam: short rises that swell and fade; the sway carries the place they start from.
+local function gb_surf(life, speed, grow)
+  return { stopflags = 1, lifetime = life, pos = { 0, 0, 0, 0 }, motion = { type = 1 }, velocity = gb_curve(0, speed, speed),
+    color_a = gb_curve(0, 0, 0, 150, 255, 255, life * 0.55, 230, 230, life, 0, 0),
+    hscale = gb_curve(0, 0.6, 0.7, life, grow, grow + 0.2), vscale = gb_curve(0, 0.6, 0.7, life, grow, grow + 0.2) }
+end
+FX.gb_surf_fx_1 = gb_surf(900, 90, 1.0)
+FX.gb_surf_fx_2 = gb_surf(1300, 60, 1.2)
+FX.gb_surf_fx_3 = gb_surf(1700, 40, 1.35)
+FX.gb_surf_sway_1 = { stopflags = 2, lifetime = 0, pos = { 0, 0, 360, 0 }, motion = { type = 1 }, velocity = gb_curve(0, 14, 20) }
+FX.gb_surf_sway_2 = { stopflags = 2, lifetime = 0, pos = { 360, 0, 0, 0 }, motion = { type = 1 }, velocity = gb_curve(0, 14, 20) }
+-- End of scenery effects.

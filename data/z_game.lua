@@ -315,3 +315,66 @@ for i, p in ipairs({ { 96, 470 }, { 520, 520 }, { 880, 470 }, { 1180, 660 }, { 1
     nodeobj = "a33_shell_" .. i, nodefly = "a33_shell_fly", sheet = 1, pos = p })
 end
 -- End of world map objects and shells.
+
+-- Scenery effects: the decorations a level background runs, as its file will give them. A sky of
+-- clouds that hand over at the wide view's right edge, far small ones above and near large ones
+-- below; eagles from either side and wisps drifting left; clouds in chains; spray and foam
+-- breaking at one stretch of the sea's crest, which a slow sway carries to and fro; and the sea
+-- scrolling left under them.
+scenery_effects = {
+  clouds = {
+    dir_border = 2, limit_border_min = -171, limit_border_max = 1195, num_clouds = 7,
+    clouds = {
+      { node = "gb_cloud_4", fx = "gb_cloud_drift_far", rect_start_area = { -330, 40, -260, 90 }, rect_end_area = { 1290, 40, 1330, 90 },
+        rect_full_area = { -100, 40, 1100, 90 }, is_random_appear = true, pos_start = { 0, 0 }, move_type = 1 },
+      { node = "gb_cloud_3", fx = "gb_cloud_drift_far", rect_start_area = { -360, 70, -300, 130 }, rect_end_area = { 1320, 70, 1360, 130 },
+        rect_full_area = { -100, 70, 1100, 130 }, is_random_appear = true, pos_start = { 0, 0 }, move_type = 1 },
+      { node = "gb_cloud_4", fx = "gb_cloud_drift_far", rect_start_area = { -330, 110, -260, 150 }, rect_end_area = { 1290, 110, 1330, 150 },
+        rect_full_area = { -100, 110, 1100, 150 }, is_random_appear = true, pos_start = { 0, 0 }, move_type = 1 },
+      { node = "gb_cloud_2", fx = "gb_cloud_drift_near", rect_start_area = { -420, 150, -340, 230 }, rect_end_area = { 1360, 150, 1400, 230 },
+        rect_full_area = { -60, 150, 1060, 230 }, is_random_appear = true, pos_start = { 0, 0 }, move_type = 1 },
+      { node = "gb_cloud_3", fx = "gb_cloud_drift_near", rect_start_area = { -360, 200, -300, 280 }, rect_end_area = { 1320, 200, 1360, 280 },
+        rect_full_area = { -60, 200, 1060, 280 }, is_random_appear = true, pos_start = { 0, 0 }, move_type = 1 },
+      { node = "gb_cloud_1", fx = "gb_cloud_drift_near", rect_start_area = { -500, 250, -420, 330 }, rect_end_area = { 1400, 250, 1440, 330 },
+        rect_full_area = { 0, 250, 1000, 330 }, is_random_appear = true, pos_start = { 0, 0 }, move_type = 1 },
+      { node = "gb_cloud_2", fx = "gb_cloud_drift_near", rect_start_area = { -420, 330, -340, 400 }, rect_end_area = { 1360, 330, 1400, 400 },
+        rect_full_area = { 200, 330, 800, 400 }, is_random_appear = false, pos_start = { 620, 360 }, move_type = 1 },
+    },
+  },
+  eagles = {
+    el = {
+      { node = "gb_eagle", fx = "gb_eagle_fly_r", start_area = { -300, 150, -220, 330 }, start_angle = { -8, 5 }, start_len = 1900,
+        ver_app = 150, screen_out = { -64, -56, 128, 112 }, first_app = { 240, 250, -4, 1700 } },
+      { node = "gb_eagle", fx = "gb_eagle_fly_l", start_area = { 1240, 120, 1320, 300 }, start_angle = { 175, 189 }, start_len = 1900,
+        ver_app = 240, screen_out = { -64, -56, 128, 112 } },
+    },
+  },
+  wisps = {
+    el = {
+      { node = "gb_wisp_1", fx = "gb_wisp_fly", start_area = { 1260, 60, 1340, 200 }, start_angle = { 177, 183 }, start_len = 1800,
+        ver_app = 90, screen_out = { -128, -28, 256, 56 }, first_app = { 820, 130, 180, 1400 } },
+      { node = "gb_wisp_2", fx = "gb_wisp_fly", start_area = { 1260, 120, 1340, 300 }, start_angle = { 177, 183 }, start_len = 1800,
+        ver_app = 120, screen_out = { -104, -24, 208, 48 } },
+      { node = "gb_wisp_3", fx = "gb_wisp_fly", start_area = { 1260, 200, 1340, 420 }, start_angle = { 176, 184 }, start_len = 1800,
+        ver_app = 150, screen_out = { -80, -20, 160, 40 } },
+    },
+  },
+  chains = {
+    chains = {
+      { node = "gb_cloud_3", fx = "gb_chain_fly", dir = 2, start_x = -160, end_x = 1300, length = 780, random_y = { 90, 200 },
+        pos_first = { 0, -20000 } },
+      { node = "gb_wisp_2", fx = "gb_chain_fly", dir = 2, start_x = -160, end_x = 1300, length = 700, random_y = { 220, 320 },
+        pos_first = { 300, 260 } },
+    },
+  },
+  surf = {
+    node = "gb_surf", num_nodes = 6, fx = "gb_surf_fx", num_fx = 3,
+    min_surfs = 10, max_surfs = 24, min_surfs_time = 2000, max_surfs_time = 5000,
+    min_surfs_ver = 1, max_surfs_ver = 4, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
+    num_every_time = 2, common_time = 0,
+    intersect_rect = { start = { 340, 628, 420, 636 }, endd = { 330, 556, 430, 580 } },
+    is_parent = true, parent_name = "gb_surf_sway", parent_num = 2,
+  },
+  strip = { node = "gb_sea_strip", start_pos = { -171, 608 }, vel = 0.25, dir = 1 },
+}
+-- End of scenery effects.

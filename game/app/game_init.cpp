@@ -22,9 +22,9 @@
 #include "game/save/options.h"
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
-#include "game/scenery/flying_objects.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
+#include "game/services/geometry.h"
 #include "game/services/screen_log.h"
 
 GameDebugState GameDebug;
@@ -175,7 +175,7 @@ bool GameInit() {
     Dispatch.focus_lost = false;
     LoadingSequence::Reset();
     ReadDebugSwitches();
-    FlyingObjectsArea = hgeRect(-171, 0, 1195, 768);
+    WideViewRect = hgeRect(-171, 0, 1195, 768);
     LoadGameTables(GameData());
 
     ReadGameLinks(GameLinks().DoFile("game_links.lua") == 0);

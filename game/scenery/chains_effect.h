@@ -1,7 +1,8 @@
 // A decoration that keeps a picture crossing the view endlessly: each chain is a pair of copies
-// of one node, A and B, a fixed distance apart. Only their start is built yet: Load makes the
-// copies and places them where their first pass would begin, and they stand there; the passes
-// and relaunches come with the scenery effects.
+// of one node, A and B, flying one after the other towards the same end x a fixed distance apart.
+// Whenever a copy ends its pass it starts again one distance behind its partner at a new height.
+// A background draws the effect with Render; the world map hangs the copies in its own scene and
+// only calls Update.
 #pragma once
 
 #include <string>
@@ -13,20 +14,27 @@ class ChainsEffect {
 public:
     static constexpr int kChains = 5;
 
-    // Reads "chains" (up to five entries; more are logged and ignored) and starts each chain. A
-    // table without "chains", or an entry that is no table, gives no chain for it, with a log line.
+    // Reads "chains" in order and starts each chain in its slot. Only the first five entries are
+    // read (the rest are logged and ignored); an entry that is no table or lacks its "random_y" or
+    // "pos_first" table is logged and left out (its slot stays empty). A table without a "chains"
+    // table is logged and leaves the effect inactive with no chain. Earlier chains are not
+    // cleared: a second load overwrites the slots it reads.
     void Load(const LuaRef& table);
-    // Relaunches the copies whose pass ended; the copies do not pass yet.
-    void Update() {}
+    void StartChain(int i);
+    // Relaunches the copies whose pass ended. Does not look at the active flag.
+    void Update();
+    // Restarts one copy (0 = A, 1 = B) of chain i one length behind its partner.
+    void Relaunch(int i, int copy);
+    // When active: Update, then each started chain's A and B are stepped and drawn.
+    void Render();
 
     bool IsActive() const { return active_; }
     int ChainCount() const { return count_; }
     const z_engine::NodePtr& NodeA(int i) const { return a_[i]; }
     const z_engine::NodePtr& NodeB(int i) const { return b_[i]; }
+    bool IsStarted(int i) const { return chain_[i].started; }
 
 private:
-    void StartChain(int i);
-
     struct Chain {
         std::string node;
         std::string fx;
@@ -36,6 +44,10 @@ private:
         float first_x = 0, first_y = 0;
         bool started = false;
     };
+
+    bool ReadChain(const LuaRef& entry, Chain& c);
+    // Plays the chain's FX on one copy as a horizontal pass from (x, y) to the end x.
+    void Pass(const z_engine::NodePtr& copy, const Chain& c, float x, float y);
 
     bool active_ = false;
     int count_ = 0;

@@ -21,6 +21,8 @@ long long Abs(long long v) { return v < 0 ? -v : v; }
 
 }  // namespace
 
+hgeRect WideViewRect;
+
 bool PointInRect(int x, int y, int x1, int y1, int x2, int y2) { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 
 bool PointInRectWH(int x, int y, int left, int top, int width, int height) {

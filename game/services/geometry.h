@@ -6,6 +6,10 @@
 #include "platform/hge/hge_rect.h"
 #include "platform/hge/hge_vector.h"
 
+// The design area a wide screen can show, (-171, 0) to (1195, 768): the 1024x768 design with the
+// widest margins. Set once at start-up; decorations that fly out of sight test against it.
+extern hgeRect WideViewRect;
+
 bool PointInRect(int x, int y, int x1, int y1, int x2, int y2);
 bool PointInRectWH(int x, int y, int left, int top, int width, int height);
 bool PointInCircle(int x, int y, int cx, int cy, int r);

@@ -2,7 +2,7 @@
 // folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
 // the cloud cover, or with the debug start level into the test level's board; a named player
 // reaches the world map, which scrolls at the screen's edge and lifts its levels button under the
-// pointer; closing the window saves and ends the game with exit code 0. Skipped without Xvfb or
+// pointer, and whose clouds drift while the land stays still; closing the window saves and ends the game with exit code 0. Skipped without Xvfb or
 // xdotool. With ZE_SCREENSHOT_DIR set, the board's and the world map's screens are written there as
 // "screenshot-board.png" and "screenshot-map.png".
 #include <gtest/gtest.h>
@@ -140,6 +140,13 @@ protected:
     // Starts the game with its prompt kept waiting for a key; where its window is once it has the
     // size and shows the logo (nothing, with the failure recorded, when it did not).
     std::optional<Rect> StartUntilTheLogo(const ztest::XServer& x, int w, int h);
+    // A named player with a new game's profile, for the title's key to lead to the world map.
+    void WriteNamedPlayer();
+    // Whether the world map showed.
+    bool KeysToTheMap(const ztest::XServer& x, Rect window);
+    // The game started for a named player and keyed on to the world map, on a 1024x768 desktop;
+    // where its window is (nothing, with the failure recorded, when the map never showed).
+    std::optional<Rect> StartOnTheMap(const ztest::XServer& x);
 
     // Replaces a text of the program's game data.
     void ChangeGameData(const std::string& from, const std::string& to) {
@@ -392,8 +399,8 @@ double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b)
     return a.texels.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(a.texels.size());
 }
 
-TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLiftsItsLevelsButton) {
-    // One named player with a new game's profile, written as the game writes them.
+// One named player with a new game's profile, written as the game writes them.
+void GameWindowTest::WriteNamedPlayer() {
     ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
     LoadGameTables(GameData());
     ResetProfileState();
@@ -401,12 +408,11 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
     std::ofstream(UserFolder() / "profile_0.lua") << ProfileText();
     std::ofstream(UserFolder() / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
                                                         "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
-    const ztest::XServer x(1024, 768);
-    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
-    if (!window) return;
+}
 
-    // Keys through the logo and the title's prompt; the clouds lead to the map.
-    std::optional<platform::DecodedImage> map;
+// Keys through the logo and the title's prompt, until the clouds have led to the map.
+bool GameWindowTest::KeysToTheMap(const ztest::XServer& x, Rect window) {
+    bool map = false;
     const Clock::time_point end = Clock::now() + kGuard;
     while (!map && Clock::now() < end) {
         x.Xdotool({"windowfocus", "--sync", window_});
@@ -414,15 +420,27 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
         x.Xdotool({"keydown", "space"});
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         x.Xdotool({"keyup", "space"});
-        WaitForScreen(
-            x, *window,
-            [&](const platform::DecodedImage& w) {
-                if (ShowsTheMap(w)) map = w;
-                return map.has_value();
-            },
-            std::chrono::seconds(2));
+        map = WaitForScreen(x, window, ShowsTheMap, std::chrono::seconds(2));
     }
-    ASSERT_TRUE(map) << "the world map never showed\n" << Stderr();
+    return map;
+}
+
+std::optional<Rect> GameWindowTest::StartOnTheMap(const ztest::XServer& x) {
+    WriteNamedPlayer();
+    if (HasFatalFailure()) return std::nullopt;
+    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    if (!window) return std::nullopt;
+    if (!KeysToTheMap(x, *window)) {
+        ADD_FAILURE() << "the world map never showed\n" << Stderr();
+        return std::nullopt;
+    }
+    return window;
+}
+
+TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLiftsItsLevelsButton) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(x);
+    if (!window) return;
     // Its interface slides in: the levels button at the bottom right.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const Rect land = {0, 300, 1024, 300}, levels = {948 - 70, 704 - 60, 140, 120};
@@ -579,6 +597,26 @@ TEST_F(GameWindowTest, SavesThatFailAtExitKeepTheFilesAndAreShownOneBoxPerFile) 
                                                "Can't save profile_0.lua"}));
     for (std::size_t i = 0; i < std::size(saves); ++i)
         EXPECT_EQ(ztest::ReadWholeFile(UserFolder() / saves[i]), before[i]) << saves[i];
+}
+
+TEST_F(GameWindowTest, TheMapsCloudsDriftAcrossItsSkyWhileTheLandStaysStill) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(x);
+    if (!window) return;
+    // The interface slides in; the pointer rests in the middle, where the map does not scroll.
+    x.Xdotool({"mousemove", "--window", window_, "512", "450"});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // The heights the cloud chains draw from (a33_anim: 60 to 230), with half a picture above and
+    // below; the land lower down, above the buttons.
+    const Rect clouds = {0, 15, 1024, 280}, land = {0, 330, 1024, 270};
+    const platform::DecodedImage first = Crop(*x.Screen(), *window);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const platform::DecodedImage second = Crop(*x.Screen(), *window);
+    EXPECT_GT(Changed(Crop(first, clouds), Crop(second, clouds)), 0.002) << "the clouds stood still\n" << Stderr();
+    EXPECT_LT(Changed(Crop(first, land), Crop(second, land)), 0.001) << "the map itself moved";
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status << Stderr();
 }
 
 }  // namespace
