@@ -12,3 +12,5 @@ void LevelRender() {}
 
 void LevelEnter() { WindowRegistry::Open(1); }
 void LevelLeave() { WindowRegistry::Close(1); }
+// The level flow has no phases yet.
+void SetLevelPhaseSkip() {}

@@ -18,3 +18,5 @@ extern bool LevelViewModeFlag;
 // Enters and leaves the current level: window 1 opens and closes.
 void LevelEnter();
 void LevelLeave();
+// The level flow moves to its skip phase (a puzzle level skipped after enough failures).
+void SetLevelPhaseSkip();

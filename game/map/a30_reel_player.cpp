@@ -3,3 +3,6 @@
 void A30_Input() {}
 void A30_Update() {}
 void A30_Render() {}
+
+// No reel runs yet: nothing waits.
+void A30_Continue() {}

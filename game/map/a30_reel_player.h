@@ -5,3 +5,7 @@
 void A30_Input();
 void A30_Update();
 void A30_Render();
+
+// Lets a running story reel go on when its step waits for a window (the game mode chosen for a
+// new player).
+void A30_Continue();

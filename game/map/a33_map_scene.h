@@ -8,3 +8,11 @@ void A33_Render();
 
 // The scene's horizontal scroll position, shown by the frame-rate display while it is open.
 extern float MapSceneScrollX;
+
+// --- Used by the dialog windows ---
+// While set the map scene ignores input: a window is open over the map.
+extern bool MapSceneCovered;
+// Stops every scroll of the scene and hides both scroll arrows until the next move; stops the
+// scrolling only.
+void A33_ResetScroll();
+void A33_StopScroll();

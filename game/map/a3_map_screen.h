@@ -16,3 +16,17 @@ void A3_HideAll();
 void A3_FastHideAll();
 // The bookkeeping of a level started from the map.
 void A3_OnLevelStart();
+
+// --- Used by the dialog windows ---
+// While set the map screen ignores input: a window is open over it.
+extern bool MapCovered;
+// Awards unlocked and not yet seen, and collection shells collected and not yet seen; recounted by
+// the map's notice step.
+extern int NewAwardCount;
+extern int NewShellCount;
+// The buttons slide back in (not while the map-view panel is open).
+void A3_ShowAll();
+// The player button shows the active player's name.
+void A3_ShowPlayerName();
+// The play button's highlight, shown while the player has not played yet.
+void A3_SetPlayHighlight(bool shown);

@@ -15,6 +15,7 @@
 #include "game/app/game_screen.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
+#include "game/services/windowed_mode.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/user_folders.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -97,7 +98,7 @@ TEST_P(FullScreenOnlyTest, SizeThatDoesNotFitTheWorkAreaIsShownFullScreenWhateve
         EngineCore::RequestExit();
     });
     EXPECT_FALSE(windowed);
-    EXPECT_FALSE(GameScreen.window_fits);
+    EXPECT_FALSE(WindowedModeAvailable);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndPortrait, FullScreenOnlyTest,
