@@ -422,8 +422,8 @@ IMAGES.a24_cover_1 = { tex = "win_parts", x = 0, y = 1068, w = 150, h = 150, hot
 -- families with their sounds), the exit question, the message box, the player windows, the main
 -- menu, game mode, options, credits, more games and the text window; the art is named by the
 -- block above. Positions of a window's parts are local to its frame's centre.
-local function win_at(x, y, z, scale)
-  return { x = x, y = y, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = { 255, 255, 255, 255 } }
+local function win_at(x, y, z, scale, colour)
+  return { x = x, y = y, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = colour or { 255, 255, 255, 255 } }
 end
 local function win_sprite(image, x, y, z)
   return { type = 1, image = image, node_data = win_at(x, y, z) }
@@ -450,7 +450,7 @@ NODES.win_medium = win_sprite("win_medium", 512, 380)
 NODES.win_scrool_1_dark = win_sprite("win_scrool_1_dark", 512, 380)
 NODES.win_scrool_1_light = win_sprite("win_scrool_1_light", 512, 384)
 NODES.win_huge_2 = win_sprite("win_huge_2", 512, 380)
-NODES.win_huge_logo = win_sprite("win_huge_logo", 0, -318, 2)
+NODES.win_huge_logo = win_sprite("win_huge_logo", 0, -320, 2)
 NODES.win_medium_logo = win_sprite("win_medium_logo", 0, -292, 2)
 NODES.a12_win_logo = win_sprite("a12_win_logo", 0, -292, 2)
 -- The darkening under a window: over the whole wide screen, fading in as it is built.
@@ -579,14 +579,14 @@ NODES.a16_name_field = win_sprite("a16_field", 0, 0)
 NODES.nt_a16_name = { type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = win_at(0, -1) }
 NODES.nt_a16_name.node_data.color = WIN_INK
 GUI.a16_name = { type = 5, name = "a16_name", width = 340, height = 48, max_width = 300,
-  background = { "a16_name_field", win_at(0, 0) }, cursor = "gui_caret", text = { "nt_a16_name", win_at(0, -1) },
+  background = { "a16_name_field", win_at(0, 0) }, cursor = "gui_caret", text = { "nt_a16_name", win_at(0, -1, 0, 1, WIN_INK) },
   node_data = win_at(0, -8, 1) }
 win_menu("a16_player_add", { win_button("a16_add_ok", "green", "OK", 0, 100), "a16_name" })
 win_menu("a16_player_rename", { win_button("a16_rename_ok", "green", "OK", -115, 100),
   win_button("a16_rename_cancel", "red", "Cancel", 115, 100), "a16_name" })
 
 -- Window 9, the player list: six slots on the left, the list's buttons on the right.
-NODES.a9_win = win_group({ win_title("Players", -256), win_text("nt_main", "Who is playing?", 0, -214) })
+NODES.a9_win = win_group({ win_title("Players", -230), win_text("nt_main", "Who is playing?", 0, -192) })
 NODES.a9_slot_normal = win_sprite("a9_slot_normal", 0, 0)
 NODES.a9_slot_cover = win_sprite("a9_slot_cover", 0, 0)
 NODES.nt_a9_slot = { type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = win_at(0, -2) }
@@ -597,7 +597,7 @@ for i = 1, 6 do
     normal_text = "nt_a9_slot", cover_text = "nt_a9_slot", pressed_text = "nt_a9_slot", text = "",
     fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
     fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
-    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(-110, -160 + 60 * (i - 1), 1) }
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(-110, -150 + 60 * (i - 1), 1) }
 end
 NODES.a9_light = win_sprite("a9_light_frame", -5000, -5000, 1.5)
 win_button("a9_add", "amber", "New player", 250, -150)
@@ -630,7 +630,7 @@ local function a5_check(name, label, y)
   NODES["nt_" .. name] = win_text("nt_main", label, 0, 0, WIN_INK, 0)
   GUI[name] = { type = 4, name = name, width = 32, height = 32,
     button_checked = { "gui_check_on", win_at(0, 0) }, button_unchecked = { "gui_check_off", win_at(0, 0) },
-    text = { "nt_" .. name, win_at(30, 0) }, node_data = win_at(-240, y, 1) }
+    text = { "nt_" .. name, win_at(30, 0, 0, 1, WIN_INK) }, node_data = win_at(-240, y, 1) }
   return name
 end
 win_menu("a5_options", { "a5_music", "a5_sound", a5_check("a5_custom", "The game's own cursor", -30),
@@ -639,8 +639,8 @@ win_menu("a5_options", { "a5_music", "a5_sound", a5_check("a5_custom", "The game
   win_button("a5_ok", "green", "OK", 0, 208) })
 
 -- Window 20, the game mode: three plaques, each with its icon, title and description.
-NODES.nt_a20_main_title = win_title("Game mode", -226)
-NODES.nt_a20_main_desc = win_text("nt_main", "Choose how you want to play.", 0, -186, WIN_LIGHT_INK)
+NODES.nt_a20_main_title = win_title("Game mode", -230)
+NODES.nt_a20_main_desc = win_text("nt_main", "Choose how you want to play.", 0, -192, WIN_LIGHT_INK)
 NODES.a20_mode_normal = win_sprite("a20_mode_normal", 0, 0)
 NODES.a20_mode_cover = win_sprite("a20_mode_cover", 0, 0)
 NODES.a20_mode_select = win_sprite("a20_select", 0, 0, 0.3)
@@ -651,30 +651,32 @@ for n = 1, 3 do
     normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none", text = "",
     fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
     fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
-    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(0, -120 + 120 * (n - 1), 1) }
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(0, -102 + 115 * (n - 1), 1) }
 end
 NODES.nt_a20_mode_title_norm = win_text("nt_bold", "", -150, -18, WIN_GOLD, 0)
 NODES.nt_a20_mode_desc_norm = win_text("nt_small", "", -150, 16, WIN_LIGHT_INK, 0, 380)
 NODES.nt_a20_mode_title_big = win_text("nt_bold", "", -150, -28, WIN_GOLD, 0)
 NODES.nt_a20_mode_desc_big = win_text("nt_small", "", -150, 14, WIN_LIGHT_INK, 0, 380)
-win_button("a20_ok", "green", "OK", 0, 222)
+win_button("a20_ok", "green", "OK", 0, 226)
 FX.a20_select_app = { stopflags = 1, lifetime = 250, color_a = win_curve(0, 0, 0, 250, 255, 255),
   hscale = win_curve(0, 1.06, 1.06, 250, 1, 1) }
 FX.a20_select_dis = { stopflags = 1, lifetime = 200, color_a = win_curve(0, 255, 255, 200, 0, 0) }
 FX.a16_wrong_app = { stopflags = 1, lifetime = 400, color_a = win_curve(0, 0, 0, 120, 255, 255),
   hscale = win_curve(0, 1.3, 1.3, 200, 0.95, 0.95, 400, 1, 1) }
 
--- Window 12, the credits: the lines rise through the scroll and fade at both ends.
+-- Window 12, the credits: the lines rise through the scroll and fade at both ends, in the warm
+-- white of their effect; the styles differ by font.
 NODES.a12_win = win_group({ win_title("Credits", -226) })
 NODES.nt_a12_string_1 = win_text("nt_bold", "", 0, 0, WIN_GOLD)
 NODES.nt_a12_string_2 = win_text("nt_main", "", 0, 0, WIN_LIGHT_INK)
 NODES.nt_a12_string_3 = win_text("nt_small", "", 0, 0, { 255, 170, 200, 240 })
 FX.a12_string = { stopflags = 2, pos = { 0, 170, 0, -170 }, motion = { type = 1 }, velocity = win_curve(0, 42, 42),
+  color_r = win_curve(0, 255, 255), color_g = win_curve(0, 238, 238), color_b = win_curve(0, 196, 196),
   color_a = { data = { 0, 0, 0, 12, 255, 255, 88, 255, 255, 100, 0, 0 }, param = 1 } }
 win_button("a12_ok", "green", "OK", 0, 222)
 
 -- Window 24, more games: a framed cover per configured sibling title.
-NODES.nt_a24_title = win_title("More games", -256)
+NODES.nt_a24_title = win_title("More games", -230)
 for _, spec in ipairs({ { "a24_game_s1_vld5", 1 }, { "a24_game_s1", 1 }, { "a24_game_s2", 2 } }) do
   GUI[spec[1]] = { type = 1, name = spec[1], width = 164, height = 164,
     normal_visual = "a24_frame_normal_n", cover_visual = "a24_frame_cover_n", pressed_visual = "a24_frame_cover_n",

@@ -15,7 +15,7 @@ TEST_F(DialogRunTest, YesLeavesTheGameAndTheWindowStaysUntilTheGameEnds) {
     ClickMap(ztest::kMapExit);
     WaitOpen(10);
     Do([] { EXPECT_TRUE(MapCovered); });
-    ClickNode([] { return DialogFrame(10).menu->GetElement("a10_yes"); });
+    ClickElement(10, "a10_yes");
     Then([] {
         EXPECT_EQ(TransitionTarget(), Quit);
         EXPECT_TRUE(WindowRegistry::IsOpen(10));
@@ -29,7 +29,7 @@ TEST_F(DialogRunTest, YesLeavesTheGameAndTheWindowStaysUntilTheGameEnds) {
 TEST_F(DialogRunTest, NoClosesTheQuestionAndTheMapsButtonsComeBack) {
     ClickMap(ztest::kMapExit);
     WaitOpen(10);
-    ClickNode([] { return DialogFrame(10).menu->GetElement("a10_no"); });
+    ClickElement(10, "a10_no");
     WaitClosed(10);
     Do([] {
         EXPECT_FALSE(MapCovered);

@@ -14,6 +14,7 @@
 
 #include "engine/frame/z_core.h"
 #include "engine/fx/z_fx.h"
+#include "engine/gui/z_gui_element.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
 #include "game/map/a3_map_screen.h"
@@ -41,6 +42,18 @@ inline hgeVector AbsoluteAt(const z_engine::NodePtr& node) {
     if (!node) return hgeVector(-1, -1);
     const z_engine::NodeTransform& t = node->GetAbsoluteTransform();
     return hgeVector(t.x, t.y);
+}
+
+// The GUI element of that name in the window's tree (its menu included); empty when none.
+inline z_engine::NodePtr FindElement(const z_engine::NodePtr& root, const std::string& name) {
+    if (!root) return {};
+    if (auto e = boost::dynamic_pointer_cast<z_engine::Gui::Element>(root); e && e->GetName() == name) return root;
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        if (z_engine::NodePtr found = FindElement(root->GetChild(i), name)) return found;
+    return {};
+}
+inline z_engine::NodePtr WindowElement(int id, const std::string& name) {
+    return FindElement(DialogFrame(id).background, name);
 }
 
 class DialogRunTest : public GameRunTest {
@@ -119,6 +132,10 @@ protected:
         Do([this, at] { hge_->Input_SetMousePos(at->x, at->y); });
         Do([this] { hge_->SetKey(HGEK_LBUTTON, true); });
         Do([this] { hge_->SetKey(HGEK_LBUTTON, false); });
+    }
+    // Clicks the window's GUI element of that name.
+    void ClickElement(int id, const std::string& name) {
+        ClickNode([id, name] { return WindowElement(id, name); });
     }
     // Types the characters, one a frame.
     void Type(const std::string& text) {
