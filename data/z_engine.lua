@@ -575,6 +575,7 @@ win_menu("a48_player_new", { win_button("a48_yes", "green", "Yes", -115, 100), w
 NODES.a16_add_win = win_group({ win_title("Welcome!", -112), win_text("nt_main", "Please enter your name:", 0, -62) })
 NODES.a16_rename_win = win_group({ win_title("Rename the player", -112), win_text("nt_main", "Please enter the new name:", 0, -62) })
 NODES.nt_a16_add_wrong = win_text("nt_small", "Another player has this name already.", 0, 38, WIN_RED_INK)
+NODES.nt_a16_add_wrong.id = "nt_a16_add_wrong"
 NODES.a16_name_field = win_sprite("a16_field", 0, 0)
 NODES.nt_a16_name = { type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = win_at(0, -1) }
 NODES.nt_a16_name.node_data.color = WIN_INK
@@ -687,7 +688,10 @@ for _, spec in ipairs({ { "a24_game_s1_vld5", 1 }, { "a24_game_s1", 1 }, { "a24_
 end
 NODES.a24_frame_normal_n = win_sprite("a24_frame_normal", 0, 0)
 NODES.a24_frame_cover_n = win_sprite("a24_frame_cover", 0, 0)
-for n = 1, 5 do NODES["a24_icon_veldra_" .. n] = win_sprite("a24_cover_" .. n, 0, 0, 1.2) end
+for n = 1, 5 do
+  NODES["a24_icon_veldra_" .. n] = win_sprite("a24_cover_" .. n, 0, 0, 1.2)
+  NODES["a24_icon_veldra_" .. n].id = "a24_icon_veldra_" .. n
+end
 win_button("a24_ok", "green", "OK", 0, 228)
 
 -- Window 47, the text window: a date line and one of eight text pictures.
