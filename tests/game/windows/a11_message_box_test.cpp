@@ -71,7 +71,9 @@ TEST_F(DialogRunTest, EachKindBlocksItsAskerAndCarriesOutItsAnswerAtTheClose) {
         Do([this, &c, name] {
             EXPECT_TRUE(Free(c.asker)) << name;
             EXPECT_EQ(TransitionTarget(), c.transition) << name;
-            if (c.log) EXPECT_NE(ReadUserFile("gameplay.log").find(c.log), std::string::npos) << name;
+            if (c.log) {
+                EXPECT_NE(ReadUserFile("gameplay.log").find(c.log), std::string::npos) << name;
+            }
             EXPECT_FALSE(ShadowUp) << name;
         });
     }

@@ -71,7 +71,9 @@ TEST_F(DialogRunTest, NoticesHideAtZeroAndShowTheCountUpToNineThenNinePlus) {
         Do([&c] {
             const auto check = [](const std::string& item, const char* text) {
                 EXPECT_EQ(Notice(item)->IsVisible(), text != nullptr) << item;
-                if (text) EXPECT_EQ(NoticeText(item), text) << item;
+                if (text) {
+                    EXPECT_EQ(NoticeText(item), text) << item;
+                }
             };
             check("a21_awards_2", c.awards_text);
             check("a21_shell_2", c.shells_text);

@@ -24,18 +24,9 @@
 #include "game/windows/dialog_window.h"
 #include "platform/hge/hge.h"
 #include "tests/game/app/game_run_fixture.h"
+#include "tests/game/windows/map_buttons.h"
 
 namespace ztest {
-
-// Where the stand-in map's buttons stand (design units).
-struct MapButtonAt {
-    float x, y;
-};
-inline constexpr MapButtonAt kMapExit{112, 712};
-inline constexpr MapButtonAt kMapPlayer{312, 712};
-inline constexpr MapButtonAt kMapExtras{512, 712};
-inline constexpr MapButtonAt kMapOptions{712, 712};
-inline constexpr MapButtonAt kMapMenu{912, 712};
 
 // The design point of a node's centre (its absolute place as last drawn).
 inline hgeVector AbsoluteAt(const z_engine::NodePtr& node) {
