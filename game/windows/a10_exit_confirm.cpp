@@ -48,13 +48,7 @@ void A10_Close() {
 }
 
 void A10_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_dialog")) {
-        A10_OnNo(nullptr);
-        return;
-    }
-    if (w.menu) w.menu->UpdateElement();
+    DialogInput(Frame(), "win_dialog", [] { A10_OnNo(nullptr); });
 }
 
 void A10_Update() {

@@ -155,16 +155,8 @@ void A11_Close() {
     CarryOut(spec);
 }
 
-void A11_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    // A dismissal vanishes the box directly: the answer stays no.
-    if (DialogDismissed("win_dialog")) {
-        A11_Vanish();
-        return;
-    }
-    if (w.menu) w.menu->UpdateElement();
-}
+// A dismissal vanishes the box directly: the answer stays no.
+void A11_Input() { DialogInput(Frame(), "win_dialog", &A11_Vanish); }
 
 void A11_Update() {
     if (DialogModalStep(Frame())) A11_Close();

@@ -122,12 +122,7 @@ void A12_Render() {
 }
 
 void A12_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_scrool_medium")) {
-        A12_OnOk(nullptr);
-        return;
-    }
+    if (!DialogInput(Frame(), "win_scrool_medium", [] { A12_OnOk(nullptr); })) return;
     if (g_credits.ok) g_credits.ok->UpdateElement();
 }
 

@@ -45,13 +45,7 @@ void A14_Close() {
 }
 
 void A14_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_dialog")) {
-        A14_OnNo(nullptr);
-        return;
-    }
-    if (w.menu) w.menu->UpdateElement();
+    DialogInput(Frame(), "win_dialog", [] { A14_OnNo(nullptr); });
 }
 
 void A14_Update() {

@@ -46,13 +46,7 @@ void A17_Close() {
 }
 
 void A17_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_dialog")) {
-        A17_OnNo(nullptr);
-        return;
-    }
-    if (w.menu) w.menu->UpdateElement();
+    DialogInput(Frame(), "win_dialog", [] { A17_OnNo(nullptr); });
 }
 
 void A17_Update() {

@@ -130,13 +130,7 @@ void A21_Close() {
 }
 
 void A21_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_scrool_3_norm")) {
-        A21_OnOk(nullptr);
-        return;
-    }
-    if (w.menu) w.menu->UpdateElement();
+    DialogInput(Frame(), "win_scrool_3_norm", [] { A21_OnOk(nullptr); });
 }
 
 void A21_Update() {

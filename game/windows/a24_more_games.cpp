@@ -150,12 +150,7 @@ void A24_Close() {
 }
 
 void A24_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_scrool_big")) {
-        A24_OnOk(nullptr);
-        return;
-    }
+    if (!DialogInput(Frame(), "win_scrool_big", [] { A24_OnOk(nullptr); })) return;
     if (g_games.ok) g_games.ok->UpdateElement();
     for (MoreGamesRow& r : g_games.rows)
         if (r.present && r.button) r.button->UpdateElement();

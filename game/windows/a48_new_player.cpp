@@ -43,13 +43,7 @@ void A48_Close() {
 }
 
 void A48_Input() {
-    DialogWindow& w = Frame();
-    if (IsTransitionActive() || !DialogTakesInput(w)) return;
-    if (DialogDismissed("win_dialog")) {
-        A48_OnNo(nullptr);
-        return;
-    }
-    if (w.menu) w.menu->UpdateElement();
+    if (!IsTransitionActive()) DialogInput(Frame(), "win_dialog", [] { A48_OnNo(nullptr); });
 }
 
 void A48_Update() {

@@ -188,13 +188,7 @@ void A5_Close() {
 }
 
 void A5_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_scrool_medium")) {
-        A5_OnOk(nullptr);
-        return;
-    }
-    if (w.menu) w.menu->UpdateElement();
+    DialogInput(Frame(), "win_scrool_medium", [] { A5_OnOk(nullptr); });
 }
 
 void A5_Update() {

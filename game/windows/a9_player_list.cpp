@@ -141,12 +141,7 @@ void A9_Close() {
 }
 
 void A9_Input() {
-    DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    if (DialogDismissed("win_scrool_big")) {
-        A9_OnOk(nullptr);
-        return;
-    }
+    if (!DialogInput(Frame(), "win_scrool_big", [] { A9_OnOk(nullptr); })) return;
     Step(g_list.ok);
     if (g_list.add_allowed) Step(g_list.add);
     Step(g_list.rename);

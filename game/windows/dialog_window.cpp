@@ -125,6 +125,16 @@ bool DialogDismissed(const std::string& shape) {
            !IntersectShapes::Hit("menu", shape, IntersectShapes::kKeepPlace, IntersectShapes::kKeepPlace);
 }
 
+bool DialogInput(DialogWindow& w, const std::string& shape, void (*negative)()) {
+    if (!DialogTakesInput(w)) return false;
+    if (DialogDismissed(shape)) {
+        negative();
+        return false;
+    }
+    if (w.menu) w.menu->UpdateElement();
+    return true;
+}
+
 bool DialogModalStep(DialogWindow& w) {
     if (!w.appearing && !w.vanishing) return false;
     if (!IsNodeFxDone(w.background)) return false;

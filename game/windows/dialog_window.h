@@ -85,6 +85,11 @@ bool DialogTakesInput(const DialogWindow& w);
 // group "menu" (a missing shape counts as outside).
 bool DialogDismissed(const std::string& shape);
 
+// The frame's input step: nothing while the window takes no input; a dismissal runs the negative
+// action; otherwise the menu, when there is one, is stepped. True when the window may step its own
+// elements this frame.
+bool DialogInput(DialogWindow& w, const std::string& shape, void (*negative)());
+
 // Modal and cloud families, once a frame: while appearing or vanishing, the background's effect
 // ending clears appearing; true when it was the vanish that ended (the caller then closes).
 bool DialogModalStep(DialogWindow& w);

@@ -1,8 +1,8 @@
 // The dialog windows in the real game in a real window, reached as a player reaches them: from
 // the title to the world map, the player list with a rename typed in, the main menu and the
 // options (music dragged up, the game's cursor switched off, full screen switched on). The
-// choices are in the player's files afterwards; a second start comes up with them, and its exit
-// question answered yes ends the game. With ZE_SCREENSHOT_DIR set, the main menu, the options and the player list
+// choices are in the player's files afterwards; a start over such files comes up with them, and
+// its exit question answered yes ends the game. With ZE_SCREENSHOT_DIR set, the main menu, the options and the player list
 // are written there as PNG files. Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 
@@ -120,7 +120,7 @@ bool DialogWindowsWindowTest::ReachTheMap(const ztest::XServer& x, Rect w) {
     return false;
 }
 
-TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesSurviveARestart) {
+TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesReachThePlayersFiles) {
     const ztest::XServer x(1280, 1024);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     StartGame(x);
@@ -131,23 +131,23 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesSurvive
 
     // The player list: Ann renamed to Zed by typing.
     ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapPlayer.x, ztest::kMapPlayer.y}, &ShowsAWindow)) << "no player list";
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     Click(x, *window, kListRename.x, kListRename.y);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     for (int i = 0; i < 3; ++i) Key(x, "BackSpace");
     for (const char* key : {"Z", "e", "d", "Return"}) Key(x, key);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     Shot(x, *window, "screenshot-player-list.png");
     ASSERT_TRUE(ClickUntil(x, *window, kListOk, &ShowsNoWindow)) << "the list did not close";
 
     ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapMenu.x, ztest::kMapMenu.y}, &ShowsAWindow)) << "no main menu";
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     Shot(x, *window, "screenshot-main-menu.png");
     // The options take the menu's place.
     ASSERT_TRUE(ClickUntil(x, *window, kMenuOptions, [](const platform::DecodedImage& w) {
         return ShowsAWindow(w) && ztest::CountColor(w, 60, 160, 70, 30) > 600;  // the sliders' green fill
     })) << "no options";
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     Shot(x, *window, "screenshot-options.png");
     MoveTo(x, *window, kMusicKnob.x, kMusicKnob.y);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -176,12 +176,22 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesSurvive
     EXPECT_NE(config.find("fullscreen = 1"), std::string::npos) << config;
     EXPECT_NE(list.find("\"Zed\""), std::string::npos) << list;
 
-    // A second start covers the screen with the same choices; the exit question's yes ends it.
-    window_.clear();
+}
+
+// The files as the first run left them: the next start covers the screen, keeps the choices, and
+// the exit question's yes ends the game.
+TEST_F(DialogWindowsWindowTest, ASecondStartComesUpWithTheChoicesAndYesToTheExitQuestionEndsIt) {
+    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 1, music_volume = 100, custom_cursor = 0 }\n";
+    std::ofstream(UserFolder() / "options.lua") << "sound_volume = 50;\nmusic_volume = 100;\nis_cursor_system = true;\n";
+    std::ofstream(UserFolder() / "profile_list.lua")
+        << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Zed\",\"\",\"\",\"\",\"\",\"\" };\n"
+           "slot = { 0,1,2,3,4,5 };";
+    const ztest::XServer x(1280, 1024);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     StartGame(x);
     if (HasFatalFailure()) return;
     const std::optional<Rect> full = WindowRect(x, 1280, 1024);
-    ASSERT_TRUE(full) << "the second start does not cover the screen";
+    ASSERT_TRUE(full) << "the start does not cover the screen";
     ASSERT_TRUE(ReachTheMap(x, *full)) << "the map never showed\n" << Stderr();
     ASSERT_TRUE(ClickUntil(x, *full, {ztest::kMapExit.x, ztest::kMapExit.y}, &ShowsAWindow)) << "no exit question";
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -192,6 +202,8 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesSurvive
     ASSERT_TRUE(WIFEXITED(*end)) << *end;
     EXPECT_EQ(WEXITSTATUS(*end), 0) << Stderr();
     EXPECT_NE(UserText("options.lua").find("music_volume = 100;"), std::string::npos);
+    EXPECT_NE(UserText("options.lua").find("is_cursor_system = true;"), std::string::npos);
+    EXPECT_NE(UserText("config.lua").find("fullscreen = 1"), std::string::npos);
     EXPECT_NE(UserText("profile_list.lua").find("\"Zed\""), std::string::npos);
 }
 
