@@ -126,11 +126,7 @@ void A11_Open(int kind, int value) {
         A33_ResetScroll();
         A33_StopScroll();
     }
-    w.background = DialogNode("win_light_small_2");
-    w.layout = spec.layout ? DialogNode(spec.layout) : z_engine::NodePtr();
-    AddDialogChild(w.background, w.layout);
-    w.shadow = DialogNode("windows_shadow");
-    w.menu = spec.menu ? DialogMenu(spec.menu) : DialogMenuPtr();
+    DialogBuildModal(w, spec.layout, spec.menu);
     if (spec.ok) BindMenuButton(w.menu, spec.ok, &A11_OnOk);
     if (spec.yes) BindMenuButton(w.menu, spec.yes, &A11_OnYes);
     if (spec.no) BindMenuButton(w.menu, spec.no, &A11_OnNo);
@@ -139,10 +135,7 @@ void A11_Open(int kind, int value) {
         BindMenuButton(w.menu, "a11_battle_dif_2", &A11_OnBattleDif2);
         BindMenuButton(w.menu, "a11_battle_dif_3", &A11_OnBattleDif3);
     }
-    AddDialogChild(w.background, w.menu);
-    StartNodeFx(w.background, kModalFamily.appear_fx);
-    DialogMarkOpen(w);
-    PlayDialogSound(kModalFamily.open_sound);
+    DialogShowModal(w);
 }
 
 void A11_Vanish() { DialogVanish(Frame(), kModalFamily); }

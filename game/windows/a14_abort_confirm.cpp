@@ -20,17 +20,10 @@ DialogWindow& Frame() { return DialogFrame(kWindow); }
 void A14_Open() {
     WindowRegistry::Open(kWindow);
     DialogWindow& w = Frame();
-    w.background = DialogNode("win_light_small_2");
-    w.layout = DialogNode("a14_win");
-    AddDialogChild(w.background, w.layout);
-    w.shadow = DialogNode("windows_shadow");
-    w.menu = DialogMenu("a14_abort");
+    DialogBuildModal(w, "a14_win", "a14_abort");
     BindMenuButton(w.menu, "a14_yes", &A14_OnYes);
     BindMenuButton(w.menu, "a14_no", &A14_OnNo);
-    AddDialogChild(w.background, w.menu);
-    StartNodeFx(w.background, kModalFamily.appear_fx);
-    DialogMarkOpen(w);
-    PlayDialogSound(kModalFamily.open_sound);
+    DialogShowModal(w);
     MapCovered = true;
     DialogFrame(kIngameMenu).child_open = true;
 }

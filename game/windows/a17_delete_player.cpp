@@ -22,17 +22,10 @@ DialogWindow& Frame() { return DialogFrame(kWindow); }
 void A17_Open(bool was_current) {
     WindowRegistry::Open(kWindow);
     DialogWindow& w = Frame();
-    w.background = DialogNode("win_light_small_2");
-    w.layout = DialogNode("a17_win");
-    AddDialogChild(w.background, w.layout);
-    w.shadow = DialogNode("windows_shadow");
-    w.menu = DialogMenu("a17_player_delete");
+    DialogBuildModal(w, "a17_win", "a17_player_delete");
     BindMenuButton(w.menu, "a17_yes", &A17_OnYes);
     BindMenuButton(w.menu, "a17_no", &A17_OnNo);
-    AddDialogChild(w.background, w.menu);
-    StartNodeFx(w.background, kModalFamily.appear_fx);
-    DialogMarkOpen(w);
-    PlayDialogSound(kModalFamily.open_sound);
+    DialogShowModal(w);
     DialogFrame(kPlayerList).child_open = true;
     g_was_current = was_current;
 }

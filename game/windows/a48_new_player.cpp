@@ -20,17 +20,10 @@ DialogWindow& Frame() { return DialogFrame(kWindow); }
 void A48_Open() {
     WindowRegistry::Open(kWindow);
     DialogWindow& w = Frame();
-    w.background = DialogNode("win_light_small_2");
-    w.layout = DialogNode("a48_win");
-    AddDialogChild(w.background, w.layout);
-    w.shadow = DialogNode("windows_shadow");
-    w.menu = DialogMenu("a48_player_new");
+    DialogBuildModal(w, "a48_win", "a48_player_new");
     BindMenuButton(w.menu, "a48_yes", &A48_OnYes);
     BindMenuButton(w.menu, "a48_no", &A48_OnNo);
-    AddDialogChild(w.background, w.menu);
-    StartNodeFx(w.background, kModalFamily.appear_fx);
-    DialogMarkOpen(w);
-    PlayDialogSound(kModalFamily.open_sound);
+    DialogShowModal(w);
     DialogFrame(kPlayerList).child_open = true;
 }
 

@@ -89,6 +89,21 @@ void StartNodeFx(const z_engine::NodePtr& node, const std::string& fx) {
     if (node) node->StartFx(fx);
 }
 
+void DialogBuildModal(DialogWindow& w, const char* layout, const char* menu) {
+    w.background = DialogNode("win_light_small_2");
+    w.layout = layout ? DialogNode(layout) : z_engine::NodePtr();
+    AddDialogChild(w.background, w.layout);
+    w.shadow = DialogNode("windows_shadow");
+    w.menu = menu ? DialogMenu(menu) : DialogMenuPtr();
+    AddDialogChild(w.background, w.menu);
+}
+
+void DialogShowModal(DialogWindow& w) {
+    StartNodeFx(w.background, kModalFamily.appear_fx);
+    DialogMarkOpen(w);
+    PlayDialogSound(kModalFamily.open_sound);
+}
+
 void DialogMarkOpen(DialogWindow& w) {
     w.appearing = true;
     w.vanishing = false;

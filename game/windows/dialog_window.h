@@ -67,6 +67,12 @@ void AddDialogChild(const z_engine::NodePtr& parent, const z_engine::NodePtr& ch
 void PlayDialogSound(const std::string& name);
 void StartNodeFx(const z_engine::NodePtr& node, const std::string& fx);
 
+// A modal window's nodes: the small frame with the layout (when named) as its child, the shadow,
+// and the menu (when named) added to the frame; the caller binds the menu's buttons.
+void DialogBuildModal(DialogWindow& w, const char* layout, const char* menu);
+// The end of a modal window's open: its appear effect, the frame's flags and its open sound.
+void DialogShowModal(DialogWindow& w);
+
 // Step 5 of every open: appearing, not vanishing, no child, phase 0, and the shared shadow flag
 // copied and set.
 void DialogMarkOpen(DialogWindow& w);

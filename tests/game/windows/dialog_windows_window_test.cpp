@@ -129,16 +129,23 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesReachTh
     ASSERT_TRUE(window) << "no window of 1280x768";
     ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
 
-    // The player list: Ann renamed to Zed by typing.
-    ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapPlayer.x, ztest::kMapPlayer.y}, &ShowsAWindow)) << "no player list";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    Click(x, *window, kListRename.x, kListRename.y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    for (int i = 0; i < 3; ++i) Key(x, "BackSpace");
-    for (const char* key : {"Z", "e", "d", "Return"}) Key(x, key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    Shot(x, *window, "screenshot-player-list.png");
-    ASSERT_TRUE(ClickUntil(x, *window, kListOk, &ShowsNoWindow)) << "the list did not close";
+    // The player list: Ann renamed to Zed by typing; the list is saved when it closes.
+    const auto rename_up = [](const platform::DecodedImage& w) { return ztest::CountColor(w, 200, 60, 40, 35) > 2000; };
+    bool renamed = false;
+    for (int attempt = 0; attempt < 3 && !renamed; ++attempt) {
+        ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapPlayer.x, ztest::kMapPlayer.y}, &ShowsAWindow)) << "no player list";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        ASSERT_TRUE(ClickUntil(x, *window, kListRename, rename_up)) << "no rename window";
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        for (int i = 0; i < 3; ++i) Key(x, "BackSpace");
+        for (const char* key : {"Z", "e", "d", "Return"}) Key(x, key);
+        ASSERT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return !rename_up(w); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        if (attempt == 0) Shot(x, *window, "screenshot-player-list.png");
+        ASSERT_TRUE(ClickUntil(x, *window, kListOk, &ShowsNoWindow)) << "the list did not close";
+        renamed = UserText("profile_list.lua").find("\"Zed\"") != std::string::npos;
+    }
+    ASSERT_TRUE(renamed) << UserText("profile_list.lua");
 
     ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapMenu.x, ztest::kMapMenu.y}, &ShowsAWindow)) << "no main menu";
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
@@ -149,16 +156,27 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesReachTh
     })) << "no options";
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     Shot(x, *window, "screenshot-options.png");
-    MoveTo(x, *window, kMusicKnob.x, kMusicKnob.y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.Xdotool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    for (int step = 1; step <= 5; ++step) {
-        MoveTo(x, *window, kMusicKnob.x + (kMusicEnd.x - kMusicKnob.x) * step / 5, kMusicKnob.y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // The music knob dragged to the track's right end: its green fill then reaches the end.
+    const auto music_full = [&](const platform::DecodedImage& w) {
+        const auto [left, top] = ScreenAt({0, 0, w.width, w.height}, 600, 226);
+        const auto [right, bottom] = ScreenAt({0, 0, w.width, w.height}, 668, 234);
+        return ztest::CountColor(Crop(w, {left, top, right - left, bottom - top}), 80, 180, 80, 60) >
+               (right - left) * (bottom - top) / 2;
+    };
+    bool dragged = false;
+    for (int attempt = 0; attempt < 3 && !dragged; ++attempt) {
+        MoveTo(x, *window, kMusicKnob.x, kMusicKnob.y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        x.Xdotool({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        for (int step = 1; step <= 5; ++step) {
+            MoveTo(x, *window, kMusicKnob.x + (kMusicEnd.x - kMusicKnob.x) * step / 5, kMusicKnob.y);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        x.Xdotool({"mouseup", "1"});
+        dragged = WaitForScreen(x, *window, music_full, std::chrono::seconds(5));
     }
-    x.Xdotool({"mouseup", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(dragged) << "the music knob did not reach the end";
     Click(x, *window, kCursorBox.x, kCursorBox.y);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // Full screen: the switch is made and reported, which closes the options. (Without a window
