@@ -1,5 +1,5 @@
-// The dialog windows in the real game in a real window, reached as a player reaches them: from
-// the title to the world map, the player list with a rename typed in, the main menu and the
+// The dialog windows in the real game in a real window, reached as a player reaches them from
+// the title and the world map: the player list with a rename typed in; the main menu and the
 // options (music dragged up, the game's cursor switched off, full screen switched on). The
 // choices are in the player's files afterwards; a start over such files comes up with them, and
 // its exit question answered yes ends the game. With ZE_SCREENSHOT_DIR set, the main menu, the options and the player list
@@ -120,7 +120,7 @@ bool DialogWindowsWindowTest::ReachTheMap(const ztest::XServer& x, Rect w) {
     return false;
 }
 
-TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesReachThePlayersFiles) {
+TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
     const ztest::XServer x(1280, 1024);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     StartGame(x);
@@ -128,7 +128,6 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesReachTh
     const std::optional<Rect> window = WindowRect(x, 1280, 768);
     ASSERT_TRUE(window) << "no window of 1280x768";
     ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
-
     // The player list: Ann renamed to Zed by typing; the list is saved when it closes.
     const auto rename_up = [](const platform::DecodedImage& w) { return ztest::CountColor(w, 200, 60, 40, 35) > 2000; };
     bool renamed = false;
@@ -147,6 +146,20 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesReachTh
     }
     ASSERT_TRUE(renamed) << UserText("profile_list.lua");
 
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    EXPECT_NE(UserText("profile_list.lua").find("\"Zed\""), std::string::npos);
+}
+
+TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) {
+    const ztest::XServer x(1280, 1024);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> window = WindowRect(x, 1280, 768);
+    ASSERT_TRUE(window) << "no window of 1280x768";
+    ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
     ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapMenu.x, ztest::kMapMenu.y}, &ShowsAWindow)) << "no main menu";
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     Shot(x, *window, "screenshot-main-menu.png");
@@ -186,14 +199,11 @@ TEST_F(DialogWindowsWindowTest, MenusOptionsAndPlayersWorkAndTheirChoicesReachTh
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
-
-    const std::string options = UserText("options.lua"), config = UserText("config.lua"), list = UserText("profile_list.lua");
+    const std::string options = UserText("options.lua"), config = UserText("config.lua");
     EXPECT_NE(options.find("music_volume = 100;"), std::string::npos) << options;
     EXPECT_NE(options.find("is_cursor_system = true;"), std::string::npos) << options;
     EXPECT_NE(config.find("music_volume = 100"), std::string::npos) << config;
     EXPECT_NE(config.find("fullscreen = 1"), std::string::npos) << config;
-    EXPECT_NE(list.find("\"Zed\""), std::string::npos) << list;
-
 }
 
 // The files as the first run left them: the next start covers the screen, keeps the choices, and
