@@ -178,20 +178,25 @@ TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) 
     };
     bool dragged = false;
     for (int attempt = 0; attempt < 3 && !dragged; ++attempt) {
+        // Each stage is held long enough for a frame of a sanitised build on a busy machine.
         MoveTo(x, *window, kMusicKnob.x, kMusicKnob.y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 + 500 * attempt));
         x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 + 500 * attempt));
         for (int step = 1; step <= 5; ++step) {
             MoveTo(x, *window, kMusicKnob.x + (kMusicEnd.x - kMusicKnob.x) * step / 5, kMusicKnob.y);
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
         }
         x.Xdotool({"mouseup", "1"});
         dragged = WaitForScreen(x, *window, music_full, std::chrono::seconds(5));
     }
     ASSERT_TRUE(dragged) << "the music knob did not reach the end";
-    Click(x, *window, kCursorBox.x, kCursorBox.y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The cursor box loses its green tick.
+    const auto cursor_unticked = [](const platform::DecodedImage& w) {
+        const auto [left, top] = ScreenAt({0, 0, w.width, w.height}, kCursorBox.x - 14, kCursorBox.y - 14);
+        return ztest::CountColor(Crop(w, {left, top, 28, 28}), 40, 160, 70, 45) < 20;
+    };
+    ASSERT_TRUE(ClickUntil(x, *window, kCursorBox, cursor_unticked)) << "the cursor box stayed ticked";
     // Full screen: the switch is made and reported, which closes the options. (Without a window
     // manager, as here, the X server leaves the window its size until the next start.)
     ASSERT_TRUE(ClickUntil(x, *window, kFullScreenBox, [](const platform::DecodedImage& w) { return !ShowsAWindow(w); }))
