@@ -1001,3 +1001,382 @@ FX.gb_surf_fx_3 = gb_surf(1700, 40, 1.35)
 FX.gb_surf_sway_1 = { stopflags = 2, lifetime = 0, pos = { 0, 0, 360, 0 }, motion = { type = 1 }, velocity = gb_curve(0, 14, 20) }
 FX.gb_surf_sway_2 = { stopflags = 2, lifetime = 0, pos = { 360, 0, 0, 0 }, motion = { type = 1 }, velocity = gb_curve(0, 14, 20) }
 -- End of scenery effects.
+
+-- Dialog windows: art by tools/make_window_art; do not edit by hand.
+TEXTURES.win_small = { file = "windows/win_small.png", group = "windows" }
+TEXTURES.win_menu = { file = "windows/win_menu.png", group = "windows" }
+TEXTURES.win_medium = { file = "windows/win_medium.png", group = "windows" }
+TEXTURES.win_dark = { file = "windows/win_dark.png", group = "windows" }
+TEXTURES.win_light = { file = "windows/win_light.png", group = "windows" }
+TEXTURES.win_huge = { file = "windows/win_huge.png", group = "windows" }
+TEXTURES.win_parts = { file = "windows/parts.png", group = "windows" }
+TEXTURES.win_shadow = { file = "windows/shadow.png", group = "windows" }
+TEXTURES.a3_standin_back = { file = "windows/standin_back.png", group = "windows" }
+IMAGES.win_light_small_2 = { tex = "win_small", x = 0, y = 0, w = 536, h = 346, hot_spot = { 268, 173 }, blend_mode = 2 }
+IMAGES.win_scrool_3_norm = { tex = "win_menu", x = 0, y = 0, w = 440, h = 580, hot_spot = { 220, 290 }, blend_mode = 2 }
+IMAGES.win_medium = { tex = "win_medium", x = 0, y = 0, w = 660, h = 580, hot_spot = { 330, 290 }, blend_mode = 2 }
+IMAGES.win_scrool_1_dark = { tex = "win_dark", x = 0, y = 0, w = 680, h = 600, hot_spot = { 340, 300 }, blend_mode = 2 }
+IMAGES.win_scrool_1_light = { tex = "win_light", x = 0, y = 0, w = 680, h = 600, hot_spot = { 340, 300 }, blend_mode = 2 }
+IMAGES.win_huge_2 = { tex = "win_huge", x = 0, y = 0, w = 800, h = 660, hot_spot = { 400, 330 }, blend_mode = 2 }
+IMAGES.win_shadow = { tex = "win_shadow", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+IMAGES.a3_standin_back = { tex = "a3_standin_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+IMAGES.win_huge_logo = { tex = "win_parts", x = 0, y = 0, w = 220, h = 120, hot_spot = { 110, 60 }, blend_mode = 2 }
+IMAGES.win_medium_logo = { tex = "win_parts", x = 222, y = 0, w = 180, h = 100, hot_spot = { 90, 50 }, blend_mode = 2 }
+IMAGES.a12_win_logo = { tex = "win_parts", x = 404, y = 0, w = 160, h = 90, hot_spot = { 80, 45 }, blend_mode = 2 }
+IMAGES.win_button_green_normal = { tex = "win_parts", x = 566, y = 0, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_green_cover = { tex = "win_parts", x = 778, y = 0, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_green_pressed = { tex = "win_parts", x = 0, y = 122, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_red_normal = { tex = "win_parts", x = 212, y = 122, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_red_cover = { tex = "win_parts", x = 424, y = 122, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_red_pressed = { tex = "win_parts", x = 636, y = 122, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_amber_normal = { tex = "win_parts", x = 0, y = 188, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_amber_cover = { tex = "win_parts", x = 212, y = 188, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_amber_pressed = { tex = "win_parts", x = 424, y = 188, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_blue_normal = { tex = "win_parts", x = 636, y = 188, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_blue_cover = { tex = "win_parts", x = 0, y = 254, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_blue_pressed = { tex = "win_parts", x = 212, y = 254, w = 210, h = 64, hot_spot = { 105, 32 }, blend_mode = 2 }
+IMAGES.win_button_wide_normal = { tex = "win_parts", x = 424, y = 254, w = 320, h = 68, hot_spot = { 160, 34 }, blend_mode = 2 }
+IMAGES.win_button_wide_cover = { tex = "win_parts", x = 0, y = 324, w = 320, h = 68, hot_spot = { 160, 34 }, blend_mode = 2 }
+IMAGES.win_button_wide_pressed = { tex = "win_parts", x = 322, y = 324, w = 320, h = 68, hot_spot = { 160, 34 }, blend_mode = 2 }
+IMAGES.a9_slot_normal = { tex = "win_parts", x = 0, y = 394, w = 400, h = 54, hot_spot = { 200, 27 }, blend_mode = 2 }
+IMAGES.a9_slot_cover = { tex = "win_parts", x = 402, y = 394, w = 400, h = 54, hot_spot = { 200, 27 }, blend_mode = 2 }
+IMAGES.a9_light_frame = { tex = "win_parts", x = 0, y = 450, w = 420, h = 72, hot_spot = { 210, 36 }, blend_mode = 2 }
+IMAGES.a16_field = { tex = "win_parts", x = 422, y = 450, w = 360, h = 56, hot_spot = { 180, 28 }, blend_mode = 2 }
+IMAGES.a20_mode_normal = { tex = "win_parts", x = 0, y = 524, w = 560, h = 112, hot_spot = { 280, 56 }, blend_mode = 2 }
+IMAGES.a20_mode_cover = { tex = "win_parts", x = 0, y = 638, w = 560, h = 112, hot_spot = { 280, 56 }, blend_mode = 2 }
+IMAGES.a20_select = { tex = "win_parts", x = 0, y = 752, w = 584, h = 136, hot_spot = { 292, 68 }, blend_mode = 2 }
+IMAGES.a20_icon_1 = { tex = "win_parts", x = 586, y = 752, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
+IMAGES.a20_icon_2 = { tex = "win_parts", x = 684, y = 752, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
+IMAGES.a20_icon_3 = { tex = "win_parts", x = 782, y = 752, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
+IMAGES.a3_not_badge = { tex = "win_parts", x = 880, y = 752, w = 44, h = 44, hot_spot = { 22, 22 }, blend_mode = 2 }
+IMAGES.a24_frame_normal = { tex = "win_parts", x = 0, y = 890, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.a24_frame_cover = { tex = "win_parts", x = 178, y = 890, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.a24_cover_5 = { tex = "win_parts", x = 356, y = 890, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
+IMAGES.a24_cover_4 = { tex = "win_parts", x = 508, y = 890, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
+IMAGES.a24_cover_3 = { tex = "win_parts", x = 660, y = 890, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
+IMAGES.a24_cover_2 = { tex = "win_parts", x = 812, y = 890, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
+IMAGES.a24_cover_1 = { tex = "win_parts", x = 0, y = 1068, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
+-- End of dialog windows art.
+
+-- Dialog windows: the frame's kit (frames, logos, shadows, the modal, cloud and scroll effect
+-- families with their sounds), the exit question, the message box, the player windows, the main
+-- menu, game mode, options, credits, more games and the text window; the art is named by the
+-- block above. Positions of a window's parts are local to its frame's centre.
+local function win_at(x, y, z, scale, colour)
+  return { x = x, y = y, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = colour or { 255, 255, 255, 255 } }
+end
+local function win_sprite(image, x, y, z)
+  return { type = 1, image = image, node_data = win_at(x, y, z) }
+end
+local function win_group(children, z)
+  return { type = 0, children = children, node_data = win_at(0, 0, z or 0.1) }
+end
+-- Text on the light parchment, on the dark scrolls, and the outlined titles.
+local WIN_INK = { 255, 96, 56, 22 }
+local WIN_LIGHT_INK = { 255, 238, 232, 214 }
+local WIN_GOLD = { 255, 255, 214, 120 }
+local WIN_RED_INK = { 255, 196, 40, 24 }
+local function win_text(font, text, x, y, colour, h_al, max_width)
+  return { type = 4, font = font, text = text or "", h_al = h_al or 1, v_al = 1, max_width = max_width,
+    node_data = { x = x, y = y, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = colour or WIN_INK } }
+end
+local function win_title(text, y) return win_text("nt_title", text, 0, y, WIN_GOLD) end
+local function win_curve(...) return { data = { ... } } end
+
+-- Frames: the modal window in the middle of the screen, the scrolls where their drop settles.
+NODES.win_light_small_2 = win_sprite("win_light_small_2", 512, 384)
+NODES.win_scrool_3_norm = win_sprite("win_scrool_3_norm", 512, 373)
+NODES.win_medium = win_sprite("win_medium", 512, 380)
+NODES.win_scrool_1_dark = win_sprite("win_scrool_1_dark", 512, 380)
+NODES.win_scrool_1_light = win_sprite("win_scrool_1_light", 512, 384)
+NODES.win_huge_2 = win_sprite("win_huge_2", 512, 380)
+NODES.win_huge_logo = win_sprite("win_huge_logo", 0, -320, 2)
+NODES.win_medium_logo = win_sprite("win_medium_logo", 0, -292, 2)
+NODES.a12_win_logo = win_sprite("a12_win_logo", 0, -292, 2)
+-- The darkening under a window: over the whole wide screen, fading in as it is built.
+NODES.windows_shadow = { type = 1, image = "win_shadow", fx = "windows_shadow_app", node_data = win_at(512, 384) }
+NODES.windows_shadow_old = { type = 1, image = "win_shadow", fx = "windows_shadow_old_app", node_data = win_at(512, 384) }
+
+FX.windows_shadow_app = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 0, 0, 300, 255, 255) }
+FX.windows_shadow_old_app = { stopflags = 1, lifetime = 400, color_a = win_curve(0, 0, 0, 400, 255, 255) }
+FX.windows_shadow_appear_instantly = { stopflags = 1, lifetime = 1, color_a = win_curve(0, 255, 255) }
+FX.windows_shadow_disappear_normal = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 255, 255, 300, 0, 0) }
+FX.noalpha = { stopflags = 1, lifetime = 1, color_a = win_curve(0, 0, 0) }
+FX.nofx = { stopflags = 1, lifetime = 1 }
+FX.fadein_300 = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 0, 0, 300, 255, 255) }
+FX.fadeout_300 = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 255, 255, 300, 0, 0) }
+FX.fadein_500 = { stopflags = 1, lifetime = 500, color_a = win_curve(0, 0, 0, 500, 255, 255) }
+FX.fadeout_500 = { stopflags = 1, lifetime = 500, color_a = win_curve(0, 255, 255, 500, 0, 0) }
+-- Modal: a quick pop. Cloud: a softer swell. Scroll: dropped from the top, slowing down, then
+-- settling a little higher; it leaves upwards, speeding up.
+FX.win_modal_app_norm = { stopflags = 1, lifetime = 260, color_a = win_curve(0, 0, 0, 140, 255, 255),
+  hscale = win_curve(0, 0.82, 0.82, 170, 1.04, 1.04, 260, 1, 1) }
+FX.win_modal_dis_norm = { stopflags = 1, lifetime = 200, color_a = win_curve(0, 255, 255, 200, 0, 0),
+  hscale = win_curve(0, 1, 1, 200, 0.88, 0.88) }
+FX.win_cloud_app_norm = { stopflags = 1, lifetime = 420, color_a = win_curve(0, 0, 0, 250, 255, 255),
+  hscale = win_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 420, 1, 1) }
+FX.win_cloud_dis_norm = { stopflags = 1, lifetime = 320, color_a = win_curve(0, 255, 255, 320, 0, 0),
+  hscale = win_curve(0, 1, 1, 320, 1.15, 1.15) }
+FX.win_scrool_app_norm = { stopflags = 2, pos = { 512, 50, 512, 410 }, motion = { type = 1 },
+  velocity = { data = { 0, 2600, 2600, 100, 420, 420 }, param = 1 }, color_a = win_curve(0, 0, 0, 120, 255, 255) }
+FX.win_scrool_app2_norm = { stopflags = 2, pos = { 512, 410, 512, 380 }, motion = { type = 1 },
+  velocity = { data = { 0, 260, 260, 100, 90, 90 }, param = 1 } }
+FX.win_scrool_dis_norm = { stopflags = 2, pos = { 512, 380, 512, -420 }, motion = { type = 1 },
+  velocity = { data = { 0, 250, 250, 100, 3200, 3200 }, param = 1 }, color_a = win_curve(0, 255, 255, 250, 255, 255, 450, 0, 0) }
+FX.a35_logo_app = { stopflags = 1, lifetime = 450, color_a = win_curve(0, 0, 0, 150, 0, 0, 330, 255, 255),
+  hscale = win_curve(0, 0.5, 0.5, 150, 0.5, 0.5, 350, 1.12, 1.12, 450, 1, 1) }
+FX.a35_logo_dis = { stopflags = 1, lifetime = 200, color_a = win_curve(0, 255, 255, 200, 0, 0) }
+SOUNDS.win_small_app = { "sounds/win_small_app.wav", 0, false, 80 }
+SOUNDS.win_small_dis = { "sounds/win_small_dis.wav", 0, false, 70 }
+SOUNDS.win_normal_app = { "sounds/win_normal_app.wav", 0, false, 80 }
+SOUNDS.win_normal_dis = { "sounds/win_normal_dis.wav", 0, false, 70 }
+SOUNDS.win_scrool_app = { "sounds/win_scrool_app.wav", 0, false, 80 }
+SOUNDS.win_scrool_dis = { "sounds/win_scrool_dis.wav", 0, false, 70 }
+SOUNDS.a5_volume_test = { "sounds/a5_volume_test.wav", 0, false, 100 }
+SOUNDS.w_boreas_slot3 = { "sounds/w_boreas_slot3.wav", 0, false, 80 }
+
+-- Buttons: green for yes and OK, red for no and cancel, amber for the rest; the wide amber ones
+-- are the main menu's items.
+for _, look in ipairs({ "green", "red", "amber", "wide" }) do
+  for _, state in ipairs({ "normal", "cover", "pressed" }) do
+    local name = "win_button_" .. look .. "_" .. state
+    NODES[name] = win_sprite(name, 0, 0)
+  end
+end
+NODES.nt_win_button_light = { type = 4, font = "nt_bold", h_al = 1, v_al = 1, node_data = { x = 0, y = -4, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.nt_win_button_dark = { type = 4, font = "nt_bold", h_al = 1, v_al = 1, node_data = { x = 0, y = -4, hscale = 1, vscale = 1, color = { 255, 100, 48, 6 } } }
+local function win_button(name, look, text, x, y, extra)
+  local text_node = (look == "amber" or look == "wide") and "nt_win_button_dark" or "nt_win_button_light"
+  local d = { type = 1, name = name, width = look == "wide" and 300 or 194, height = 50,
+    normal_visual = "win_button_" .. look .. "_normal", cover_visual = "win_button_" .. look .. "_cover",
+    pressed_visual = "win_button_" .. look .. "_pressed",
+    normal_text = text_node, cover_text = text_node, pressed_text = text_node, text = text,
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_show_bounce",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(x, y, 1) }
+  for k, v in pairs(extra or {}) do d[k] = v end
+  GUI[name] = d
+  return name
+end
+local function win_menu(name, items)
+  local d = { type = 6, name = name, node_data = win_at(0, 0, 1) }
+  for i, item in ipairs(items) do d[i] = item end
+  GUI[name] = d
+end
+
+-- Window 10, the exit question.
+NODES.a10_win = win_group({ win_title("Leave the game?", -105),
+  win_text("nt_main", "Your progress is saved. Do you really want to quit?", 0, -35, WIN_INK, 1, 420) })
+win_menu("a10_exit", { win_button("a10_yes", "green", "Yes", -115, 100), win_button("a10_no", "red", "No", 115, 100) })
+
+-- Window 11, the message box: one layout and one menu per kind.
+local function a11_layout(name, title, body)
+  NODES[name] = win_group({ win_title(title, -105), win_text("nt_main", body, 0, -30, WIN_INK, 1, 430) })
+end
+a11_layout("a11_win_player_active_delete", "Player in use", "This player is playing now and cannot be deleted.")
+a11_layout("a11_win_change_dif", "Game mode changed", "The new game mode applies from the next level on.")
+a11_layout("a11_win_extra_level_done", "Play again?", "You have won this level already. Play it once more?")
+a11_layout("a11_win_extra_level_skip", "Play it now?", "You skipped this level. Play it now?")
+a11_layout("a11_win_p_menu", "Leave the search?", "Give up this search and go back to the map?")
+a11_layout("a11_win_gamerestart", "Restart the level?", "What you have done in this level will be lost.")
+a11_layout("a11_win_extraforb", "Not yet", "Finish the main journey to open these levels.")
+a11_layout("a11_win_p_solve", "Show everything?", "The objects still hidden will be found for you.")
+a11_layout("a11_win_battle_dif", "Choose the battle", "How hard should the fight be?")
+a11_layout("a11_win_puzzle_skip", "Level skipped", "You may go on with the next level.")
+a11_layout("a11_win_options_nowindow", "Full screen only", "Your screen is too small to show the game in a window.")
+a11_layout("a11_win_gx_level_done", "Play again?", "You have won this level already. Play it once more?")
+win_menu("a11_player_active_delete", { win_button("a11_player_active_delete_ok", "green", "OK", 0, 100) })
+win_menu("a11_change_dif", { win_button("a11_change_dif_ok", "green", "OK", 0, 100) })
+win_menu("a11_extra_level_done", { win_button("a11_extra_yes", "green", "Yes", -115, 100), win_button("a11_extra_no", "red", "No", 115, 100) })
+win_menu("a11_p_menu", { win_button("a11_p_menu_yes", "green", "Yes", -115, 100), win_button("a11_p_menu_no", "red", "No", 115, 100) })
+win_menu("a11_gamerestart", { win_button("a11_gamerestart_yes", "green", "Yes", -115, 100), win_button("a11_gamerestart_no", "red", "No", 115, 100) })
+win_menu("a11_extraforb", { win_button("a11_extraforb_ok", "green", "OK", 0, 100) })
+win_menu("a11_p_solve", { win_button("a11_p_solve_yes", "green", "Yes", -115, 100), win_button("a11_p_solve_no", "red", "No", 115, 100) })
+win_menu("a11_battle_dif", {
+  win_button("a11_battle_dif_1", "amber", "Easy", -165, 100, { width = 150, node_data = win_at(-165, 100, 1, 0.75) }),
+  win_button("a11_battle_dif_2", "amber", "Normal", 0, 100, { width = 150, node_data = win_at(0, 100, 1, 0.75) }),
+  win_button("a11_battle_dif_3", "amber", "Hard", 165, 100, { width = 150, node_data = win_at(165, 100, 1, 0.75) }) })
+win_menu("a11_puzzle_skip", { win_button("a11_puzzle_skip_ok", "green", "OK", 0, 100) })
+win_menu("a11_restart", { win_button("a11_restart_ok", "green", "OK", 0, 100) })
+win_menu("a11_continue_newgame", { win_button("a11_newgame_yes", "green", "Yes", -115, 100), win_button("a11_newgame_no", "red", "No", 115, 100) })
+
+-- Windows 14 and 17, the abort and delete questions; window 48, the new-player question.
+NODES.a14_win = win_group({ win_title("Abort the level?", -105),
+  win_text("nt_main", "What you have done in this level will be lost.", 0, -30, WIN_INK, 1, 430) })
+win_menu("a14_abort", { win_button("a14_yes", "green", "Yes", -115, 100), win_button("a14_no", "red", "No", 115, 100) })
+NODES.a17_win = win_group({ win_title("Delete the player?", -105),
+  win_text("nt_main", "The player and all of their progress will be deleted.", 0, -30, WIN_INK, 1, 430) })
+win_menu("a17_player_delete", { win_button("a17_yes", "green", "Yes", -115, 100), win_button("a17_no", "red", "No", 115, 100) })
+NODES.a48_win = win_group({ win_title("New player", -105),
+  win_text("nt_main", "Start a new game as a new player?", 0, -30, WIN_INK, 1, 430) })
+win_menu("a48_player_new", { win_button("a48_yes", "green", "Yes", -115, 100), win_button("a48_no", "red", "No", 115, 100) })
+
+-- Window 16, the player's name: a field for typing it, the hint for a name already taken.
+NODES.a16_add_win = win_group({ win_title("Welcome!", -112), win_text("nt_main", "Please enter your name:", 0, -62) })
+NODES.a16_rename_win = win_group({ win_title("Rename the player", -112), win_text("nt_main", "Please enter the new name:", 0, -62) })
+NODES.nt_a16_add_wrong = win_text("nt_small", "Another player has this name already.", 0, 38, WIN_RED_INK)
+NODES.nt_a16_add_wrong.id = "nt_a16_add_wrong"
+NODES.a16_name_field = win_sprite("a16_field", 0, 0)
+NODES.nt_a16_name = { type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = win_at(0, -1) }
+NODES.nt_a16_name.node_data.color = WIN_INK
+GUI.a16_name = { type = 5, name = "a16_name", width = 340, height = 48, max_width = 300,
+  background = { "a16_name_field", win_at(0, 0) }, cursor = "gui_caret", text = { "nt_a16_name", win_at(0, -1, 0, 1, WIN_INK) },
+  node_data = win_at(0, -8, 1) }
+win_menu("a16_player_add", { win_button("a16_add_ok", "green", "OK", 0, 100), "a16_name" })
+win_menu("a16_player_rename", { win_button("a16_rename_ok", "green", "OK", -115, 100),
+  win_button("a16_rename_cancel", "red", "Cancel", 115, 100), "a16_name" })
+
+-- Window 9, the player list: six slots on the left, the list's buttons on the right.
+NODES.a9_win = win_group({ win_title("Players", -230), win_text("nt_main", "Who is playing?", 0, -192) })
+NODES.a9_slot_normal = win_sprite("a9_slot_normal", 0, 0)
+NODES.a9_slot_cover = win_sprite("a9_slot_cover", 0, 0)
+NODES.nt_a9_slot = { type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = win_at(0, -2) }
+NODES.nt_a9_slot.node_data.color = WIN_INK
+for i = 1, 6 do
+  GUI["a9_slot_" .. i] = { type = 1, name = "a9_slot_" .. i, width = 390, height = 48,
+    normal_visual = "a9_slot_normal", cover_visual = "a9_slot_cover", pressed_visual = "a9_slot_cover",
+    normal_text = "nt_a9_slot", cover_text = "nt_a9_slot", pressed_text = "nt_a9_slot", text = "",
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(-110, -150 + 60 * (i - 1), 1) }
+end
+NODES.a9_light = win_sprite("a9_light_frame", -5000, -5000, 1.5)
+win_button("a9_add", "amber", "New player", 250, -150)
+win_button("a9_rename", "amber", "Rename", 250, -80)
+win_button("a9_delete", "amber", "Delete", 250, -10)
+win_button("a9_ok", "green", "OK", 0, 228)
+
+-- Window 21, the main menu; its notices count new awards and new shells.
+NODES.nt_a21_title = win_title("Menu", -222)
+local function a21_item(name, text, y) return win_button(name, "wide", text, 0, y) end
+win_menu("a21_menu_normal", { a21_item("a21_options_2", "Options", -120), a21_item("a21_awards_2", "Awards", -45),
+  a21_item("a21_shell_2", "Collections", 30), a21_item("a21_ok_2", "Back to the map", 180) })
+GUI.a21_menu_normal.children = { "nt_a21_title" }
+win_menu("a21_menu_moregames", { a21_item("a21_moregames", "More games", -135), a21_item("a21_options", "Options", -70),
+  a21_item("a21_awards", "Awards", -5), a21_item("a21_shell", "Collections", 60), a21_item("a21_ok", "Back to the map", 180) })
+GUI.a21_menu_moregames.children = { "nt_a21_title" }
+NODES.a21_not_main = { type = 0, node_data = win_at(128, -14, 0.5) }
+NODES.a21_not_main_2 = { type = 0, node_data = win_at(128, -14, 0.5) }
+NODES.a3_not_back = win_sprite("a3_not_badge", 0, 0, 0.1)
+NODES.nt_a3_not = { type = 4, font = "nt_small", h_al = 1, v_al = 1, node_data = win_at(0, -2, 0.1) }
+
+-- Window 5, the options.
+local function a5_label(text, x, y) return win_text("nt_main", text, x, y, WIN_INK, 0) end
+NODES.a5_win = win_group({ win_title("Options", -220), a5_label("Music", -250, -150), a5_label("Sound", -250, -92) })
+GUI.a5_music = { type = 3, name = "a5_music", button = "gui_knob", background = "gui_track", foreground = "gui_fill",
+  width = 200, min_value = 0, max_value = 100, node_data = win_at(60, -150, 1) }
+GUI.a5_sound = { type = 3, name = "a5_sound", button = "gui_knob", background = "gui_track", foreground = "gui_fill",
+  width = 200, min_value = 0, max_value = 100, node_data = win_at(60, -92, 1) }
+local function a5_check(name, label, y)
+  NODES["nt_" .. name] = win_text("nt_main", label, 0, 0, WIN_INK, 0)
+  GUI[name] = { type = 4, name = name, width = 32, height = 32,
+    button_checked = { "gui_check_on", win_at(0, 0) }, button_unchecked = { "gui_check_off", win_at(0, 0) },
+    text = { "nt_" .. name, win_at(30, 0, 0, 1, WIN_INK) }, node_data = win_at(-240, y, 1) }
+  return name
+end
+win_menu("a5_options", { "a5_music", "a5_sound", a5_check("a5_custom", "The game's own cursor", -30),
+  a5_check("a5_fullscreen", "Full screen", 20), a5_check("a5_tips", "Show the tips", 70),
+  win_button("a5_dif", "amber", "Game mode", -130, 140), win_button("a5_credits", "amber", "Credits", 130, 140),
+  win_button("a5_ok", "green", "OK", 0, 208) })
+
+-- Window 20, the game mode: three plaques, each with its icon, title and description.
+NODES.nt_a20_main_title = win_title("Game mode", -230)
+NODES.nt_a20_main_desc = win_text("nt_main", "Choose how you want to play.", 0, -192, WIN_LIGHT_INK)
+NODES.a20_mode_normal = win_sprite("a20_mode_normal", 0, 0)
+NODES.a20_mode_cover = win_sprite("a20_mode_cover", 0, 0)
+NODES.a20_mode_select = win_sprite("a20_select", 0, 0, 0.3)
+for n = 1, 3 do
+  NODES["a20_mode_icon_" .. n] = win_sprite("a20_icon_" .. n, -212, 0, 0.1)
+  GUI["a20_mode_" .. n] = { type = 1, name = "a20_mode_" .. n, width = 550, height = 104,
+    normal_visual = "a20_mode_normal", cover_visual = "a20_mode_cover", pressed_visual = "a20_mode_cover",
+    normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none", text = "",
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(0, -102 + 115 * (n - 1), 1) }
+end
+NODES.nt_a20_mode_title_norm = win_text("nt_bold", "", -150, -18, WIN_GOLD, 0)
+NODES.nt_a20_mode_desc_norm = win_text("nt_small", "", -150, 16, WIN_LIGHT_INK, 0, 380)
+NODES.nt_a20_mode_title_big = win_text("nt_bold", "", -150, -28, WIN_GOLD, 0)
+NODES.nt_a20_mode_desc_big = win_text("nt_small", "", -150, 14, WIN_LIGHT_INK, 0, 380)
+win_button("a20_ok", "green", "OK", 0, 226)
+FX.a20_select_app = { stopflags = 1, lifetime = 250, color_a = win_curve(0, 0, 0, 250, 255, 255),
+  hscale = win_curve(0, 1.06, 1.06, 250, 1, 1) }
+FX.a20_select_dis = { stopflags = 1, lifetime = 200, color_a = win_curve(0, 255, 255, 200, 0, 0) }
+FX.a16_wrong_app = { stopflags = 1, lifetime = 400, color_a = win_curve(0, 0, 0, 120, 255, 255),
+  hscale = win_curve(0, 1.3, 1.3, 200, 0.95, 0.95, 400, 1, 1) }
+
+-- Window 12, the credits: the lines rise through the scroll and fade at both ends, in the warm
+-- white of their effect; the styles differ by font.
+NODES.a12_win = win_group({ win_title("Credits", -226) })
+NODES.nt_a12_string_1 = win_text("nt_bold", "", 0, 0, WIN_GOLD)
+NODES.nt_a12_string_2 = win_text("nt_main", "", 0, 0, WIN_LIGHT_INK)
+NODES.nt_a12_string_3 = win_text("nt_small", "", 0, 0, { 255, 170, 200, 240 })
+FX.a12_string = { stopflags = 2, pos = { 0, 170, 0, -170 }, motion = { type = 1 }, velocity = win_curve(0, 42, 42),
+  color_r = win_curve(0, 255, 255), color_g = win_curve(0, 238, 238), color_b = win_curve(0, 196, 196),
+  color_a = { data = { 0, 0, 0, 12, 255, 255, 88, 255, 255, 100, 0, 0 }, param = 1 } }
+win_button("a12_ok", "green", "OK", 0, 222)
+
+-- Window 24, more games: a framed cover per configured sibling title.
+NODES.nt_a24_title = win_title("More games", -230)
+for _, spec in ipairs({ { "a24_game_s1_vld5", 1 }, { "a24_game_s1", 1 }, { "a24_game_s2", 2 } }) do
+  GUI[spec[1]] = { type = 1, name = spec[1], width = 164, height = 164,
+    normal_visual = "a24_frame_normal_n", cover_visual = "a24_frame_cover_n", pressed_visual = "a24_frame_cover_n",
+    normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none", text = "",
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(0, 0, 1) }
+end
+NODES.a24_frame_normal_n = win_sprite("a24_frame_normal", 0, 0)
+NODES.a24_frame_cover_n = win_sprite("a24_frame_cover", 0, 0)
+for n = 1, 5 do
+  NODES["a24_icon_veldra_" .. n] = win_sprite("a24_cover_" .. n, 0, 0, 1.2)
+  NODES["a24_icon_veldra_" .. n].id = "a24_icon_veldra_" .. n
+end
+win_button("a24_ok", "green", "OK", 0, 228)
+
+-- Window 47, the text window: a date line and one of eight text pictures.
+NODES.a47_win = win_group({ win_text("nt_title", "Notes", 0, -226, { 255, 255, 230, 170 }) })
+NODES.nt_a47_text_1 = win_text("nt_small", "", 0, -186, WIN_INK)
+for i = 0, 7 do NODES["nt_a47_text_2_" .. i] = win_text("nt_small", "", 0, 20, WIN_INK) end
+win_button("a47_ok", "green", "OK", 0, 222)
+
+-- The world map's stand-in: its backdrop and the five buttons that open the dialog windows.
+NODES.a3_standin_back = win_sprite("a3_standin_back", 512, 384)
+win_button("a3_standin_exit", "amber", "Exit", 112, 712)
+win_button("a3_standin_player", "amber", "", 312, 712)
+win_button("a3_standin_gx", "amber", "Extras", 512, 712)
+win_button("a3_standin_options", "amber", "Options", 712, 712)
+win_button("a3_standin_menu", "amber", "Menu", 912, 712)
+
+-- Texts the windows fill in.
+texts.a16_player_add = { player_default = "Player" }
+texts.a3_map = texts.a3_map or {}
+texts.a3_map.not_1 = "%1%"
+texts.a3_map.not_2 = "%1%+"
+texts.a20_dif = {
+  mode_1_title = "Relaxed", mode_1_desc = "No clock: take all the time you need.",
+  mode_2_title = "Timed", mode_2_desc = "A clock runs in every level: beat it for the best medal.",
+  mode_3_title = "Expert", mode_3_desc = "Less time in every level and tougher monsters, for seasoned players.",
+}
+texts.a12_credits = { strings = {
+  { "Veldra Rising: Tome II", 1 }, { "", 2 },
+  { "Made with", 1 }, { "SDL2, SDL2_mixer and SDL2_image", 2 }, { "OpenGL through Mesa", 2 }, { "Lua 5.1", 2 },
+  { "Boost", 2 }, { "libxmp for the music", 2 }, { "", 2 },
+  { "Fonts", 1 }, { "DejaVu Sans and DejaVu Serif", 2 }, { "", 2 },
+  { "Art, sound and music", 1 }, { "Drawn and synthesised by our own tools", 2 },
+  { "in Python with Pillow and NumPy", 3 }, { "", 2 },
+  { "Built and tested with", 1 }, { "GCC, CMake and ccache", 2 }, { "GoogleTest and Google Benchmark", 2 },
+  { "Xvfb and xdotool", 3 }, { "", 2 },
+  { "Thank you for playing!", 1 },
+} }
+texts.a47_text = {
+  picture_0 = "____________________________________\n__________________*_________________\n_________________*^^________________\n________________*^^*^_______________\n_______________*^^*^^*______________\n______________*^^*^^*^^_____________\n_____________*^^*^^*^^*^____________\n____________*^^*^^*^^*^^*___________\n___________*^^*^^*^^*^^*^^__________\n__________*^^*^^*^^*^^*^^*^_________\n_________*^^*^^*^^*^^*^^*^^*________\n_________________|||________________\n_________________|||________________\n_________________|||________________\n",
+  picture_1 = "____________________________________\n____________________________________\n__________________**________________\n___________**_______________________\n________________OOOOO____**_________\n______________OOOOOOOOO_____________\n____________OOOOOOOOOOOOO___________\n________*___OOOOOOOOOOOOO___*_______\n____________OOOOOOOOOOOOO___*_______\n______________OOOOOOOOO_____________\n_________***____OOOOO_______________\n________________________**__________\n________________***_________________\n____________________________________\n____________________________________\n",
+  picture_2 = "____#_#_#__________________#_#_#____\n____#####__________________#####____\n____#####__________________#####____\n____#####__________________#####____\n____#####__________________#####____\n____#####_#_#_#_#_#_#_#_#_######____\n____############################____\n____############################____\n____############################____\n____############################____\n____############nnnn############____\n____############nnnn############____\n____############nnnn############____\n____############nnnn############____\n",
+  picture_3 = "____________~~~~~______________~~~~~\n________~~_____~~__________~~_____~~\n____~~_________~~~_____~~_________~~\n~~______________~~~~~_____________~~\n____~~~~~______________~~~~~________\n~~_____~~__________~~_____~~________\n_______~~~_____~~_________~~_____~~~\n________~~~~~_____________~~~~~_____\n~______________~~~~~______________~~\n~__________~~_____~~__________~~____\n~~_____~~_________~~_____~~~________\n~~~~~_____________~~~~~_____________\n_______~~~~~______________~~~~~_____\n",
+  picture_4 = "__________________|_________________\n__________________|/________________\n__________________|//_______________\n__________________|///______________\n__________________|////_____________\n__________________|/////____________\n__________________|//////___________\n__________________|///////__________\n__________________|////////_________\n__________________|_________________\n______========================______\n________\\\\\\\\\\//////////________\n____________________________________\n_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~\n",
+  picture_5 = "____________________________________\n____________________________________\n__________^______^______^___________\n_________^^^____^^^____^^^__________\n________^^^^^__^^^^^__^^^^^_________\n_______AAAAAAAAAAAAAAAAAAAAA________\n______AAAAAAAAAAAAAAAAAAAAAAA_______\n_____AAAAAAAAAAAAAAAAAAAAAAAAA______\n____AAAAAAAAAAAAAAAAAAAAAAAAAAA_____\n___AAAAAAAAAAAAAAAAAAAAAAAAAAAAA____\n__AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA___\n_AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA__\nAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA_\n",
+  picture_6 = "____________________________________\n___________________****_____________\n_________________*******____________\n_________*******_*******____________\n_________***************____________\n__________*******************_______\n____________*****************_______\n__________*******************_______\n_________***************____________\n_________*******_*******____________\n_________________*******____________\n___________________****_____________\n____________________________________\n",
+  picture_7 = "_______vvvvvvvvvvvvvvvvvvvvvvv______\n______vvvvvvvvvvvvvvvvvvvvvvvvv_____\n______vvvvvvvvvvvvvvvvvvvvvvvvv_____\n______vvvvvvvvvvvvvvvvvvvvvvvvv_____\n_______vvvvvvvvvvvvvvvvvvvvvvv______\n________vvvvvvvvvvvvvvvvvvvvv_______\n_________vvvvvvvvvvvvvvvvvvv________\n__________vvvvvvvvvvvvvvvvv_________\n____________vvvvvvvvvvvvv___________\n______________vvvvvvvvv_____________\n________________vvvvv_______________\n____________________________________\n____________________________________\n",
+}
+-- End of dialog windows.

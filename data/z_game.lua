@@ -378,3 +378,17 @@ scenery_effects = {
   strip = { node = "gb_sea_strip", start_pos = { -171, 608 }, vel = 0.25, dir = 1 },
 }
 -- End of scenery effects.
+
+-- Dialog windows: the colours of a button that may not be used and of one that may (the player
+-- list's add button, the game mode's OK), the credits' pause between two lines (ms), and the
+-- places of the more-games covers (group 1: the two newest titles, group 2: the older three) by
+-- how many of a group are configured; a group alone takes the middle height.
+a3_map.color_button_play_noactive = { 255, 150, 140, 130 }
+a3_map.color_button_play_active = { 255, 255, 255, 255 }
+a12_credits = { string_pause = 1300 }
+a24_moregames = {
+  center_y = -30,
+  but_s1_pos = { { { 0, -120 } }, { { -110, -120 }, { 110, -120 } } },
+  but_s2_pos = { { { 0, 70 } }, { { -110, 70 }, { 110, 70 } }, { { -220, 70 }, { 0, 70 }, { 220, 70 } } },
+}
+-- End of dialog windows.

@@ -23,3 +23,15 @@ a3_map = {
   but_levels = { nr = 1, rect = { { 888, 654, 120, 100 } } },
 }
 for i = 1, 8 do a3_map["a33_shell_" .. i] = { nr = 1, sx = 0, sy = 0, rect = { { -18, -16, 36, 30 } } } end
+
+-- The dialog windows: a click outside a window's shape dismisses it.
+menu = {
+  win_dialog = { nr = 1, rect = { { 244, 211, 536, 346 } } },
+  win_medium = { nr = 1, rect = { { 212, 104, 600, 560 } } },
+  win_scrool_medium = { nr = 1, rect = { { 172, 80, 680, 600 } } },
+  win_scrool_3_norm = { nr = 1, rect = { { 292, 83, 440, 580 } } },
+  win_scrool_big = { nr = 1, rect = { { 112, 50, 800, 660 } } },
+  win_huge = { nr = 1, rect = { { 92, 44, 840, 680 } } },
+  win_vert_s1 = { nr = 1, rect = { { 262, 44, 500, 680 } } },
+  win_levels = { nr = 1, rect = { { 112, 84, 800, 600 } } },
+}

@@ -16,6 +16,7 @@
 #include "game/services/intersect_shapes.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
+#include "game/services/windowed_mode.h"
 
 namespace {
 constexpr int kGameNodeType = 100;
@@ -70,7 +71,7 @@ int GameMain() {
     const bool started = EngineCore::Init(nullptr);
     if (started) {
         // A size that does not fit the work area is only ever shown full screen.
-        if (!GameScreen.window_fits) EngineCore::SetFullscreen(true);
+        if (!WindowedModeAvailable) EngineCore::SetFullscreen(true);
         z_engine::NodeFactory::Instance().RegisterNode(kGameNodeType, &CreateRiviRUvidazeDaza);
         GameStartup();
         if (!GameInit()) EngineCore::RequestExit();

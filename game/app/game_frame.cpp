@@ -32,6 +32,7 @@
 #include "game/services/game_timer.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
+#include "game/services/windowed_mode.h"
 #include "game/windows/a10_exit_confirm.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a12_credits.h"
@@ -300,7 +301,7 @@ bool OnFocusGain() {
 }
 
 bool OnDisplayModeChange() {
-    if (!GameScreen.window_fits) return false;
+    if (!WindowedModeAvailable) return false;
     if (WindowRegistry::IsOpen(kOptions) && !WindowRegistry::IsOpen(kGameMode)) {
         if (WindowRegistry::IsOpen(kCredits)) A12_Close();
         A5_Vanish();

@@ -29,7 +29,6 @@
 
 GameDebugState GameDebug;
 std::string GameVersion;
-GameLinksState GameLinkRows;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+#include "game/services/game_links.h"
+
 namespace z_engine {
 class Lua;
 }
@@ -28,17 +30,6 @@ extern GameDebugState GameDebug;
 // The game's version text ("version" of the title file), shown by the world map too.
 extern std::string GameVersion;
 
-// The more-games window's five rows, in row order.
-struct GameLinkRow {
-    const char* title_key;
-    std::string link;
-    bool available = false;
-};
-struct GameLinksState {
-    GameLinkRow rows[5] = {{"veldra_5", {}}, {"veldra_4", {}}, {"veldra_3", {}}, {"veldra_2", {}}, {"veldra_1", {}}};
-    int available_count = 0;
-};
-extern GameLinksState GameLinkRows;
 // The state "game_links.lua" runs into.
 z_engine::Lua& GameLinks();
 // Reads the rows from "a24_gamelinks" of the links state; with loaded false every row stays

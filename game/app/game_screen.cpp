@@ -1,6 +1,7 @@
 #include "game/app/game_screen.h"
 
 #include "engine/core/z_config.h"
+#include "game/services/windowed_mode.h"
 #include "platform/system/desktop.h"
 
 GameScreenState GameScreen;
@@ -31,12 +32,12 @@ ScreenSizeChoice ChooseScreenSize(int work_width, int work_height) {
 
 void SetUpScreenSize() {
     GameScreen.wide_ready = false;
-    GameScreen.window_fits = true;
+    WindowedModeAvailable = true;
     platform::DesktopMetrics desktop;
     if (!platform::GetDesktopMetrics(desktop))
         desktop = {kDesignSize.width, kDesignSize.height, kDesignSize.width, kDesignSize.height};
     const ScreenSizeChoice choice = ChooseScreenSize(desktop.work_width, desktop.work_height);
-    GameScreen.window_fits = choice.fits;
+    WindowedModeAvailable = choice.fits;
     EngineConfig::screen_width = GameScreen.window_width = choice.width;
     EngineConfig::screen_height = GameScreen.window_height = choice.height;
     GameScreen.desktop_width = desktop.desktop_width;

@@ -7,7 +7,6 @@ struct GameScreenState {
     int window_height = 0;
     int desktop_width = 0;
     int desktop_height = 0;
-    bool window_fits = true;  // false: the size is shown full screen only
     bool wide_ready = false;  // the wide-screen offsets exist
     int fullscreen_offset = 0;
     int window_offset = 0;

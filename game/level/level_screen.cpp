@@ -120,6 +120,7 @@ void PhaseStep() {
             CurrentLevel.input_allowed = true;
             break;
         case kLevelFail:
+        case kLevelSkip:  // until the skip sequence exists, a skipped level leaves as a failed one
             EndStep(&S_FailDis, FailToMap, false);
             break;
         case kLevelWin:
@@ -219,6 +220,8 @@ int CurrentLevelPhase() { return g_level.phase; }
 bool IsLevelLoaded() { return g_level.loaded; }
 
 void SetLevelPhaseFail() { EnterPhase(kLevelFail); }
+
+void SetLevelPhaseSkip() { EnterPhase(kLevelSkip); }
 
 bool IsLevelIdle() { return s_field.field_idle && !WindowRegistry::IsOpen(kTipWindow); }
 

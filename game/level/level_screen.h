@@ -41,6 +41,8 @@ bool IsLevelLoaded();
 
 // Failed or out of moves: the fail sequence follows.
 void SetLevelPhaseFail();
+// A puzzle level skipped after enough failures: the skip sequence follows.
+void SetLevelPhaseSkip();
 // The field was idle this frame and no tip is shown or waiting.
 bool IsLevelIdle();
 // Idle, no tool flight latched and no fall pending: hints may show and moves may be judged.

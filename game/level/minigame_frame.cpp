@@ -11,3 +11,6 @@ void P_MAIN::Render() {}
 void P_MAIN::Start(const std::string&) { WindowRegistry::Open(32); }
 void P_MAIN::Close() { WindowRegistry::Close(32); }
 void P_MAIN::HidePanels() {}
+// No minigame runs yet: nothing to give up or solve.
+void P_MAIN::Abort() {}
+void P_MAIN::Solve() {}

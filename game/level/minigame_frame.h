@@ -14,6 +14,12 @@ public:
     void Close();
     // The menu and help panels slide out.
     void HidePanels();
+    // The minigame given up, or solved, from its pause menu's confirmation.
+    void Abort();
+    void Solve();
+
+    // Set while a message box asks over the minigame: the frame takes no input.
+    bool input_blocked = false;
 };
 
 extern P_MAIN P_Main;

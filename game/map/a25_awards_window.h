@@ -5,3 +5,5 @@
 void A25_Input();
 void A25_Update();
 void A25_Render();
+
+void A25_Open();

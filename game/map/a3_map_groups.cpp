@@ -188,16 +188,16 @@ void A3_FastHideGroup(const std::string& name) {
 
 void A3_UpdateNotice() {
     MapScreenState& s = screen;
-    s.new_awards = 0;
+    NewAwardCount = 0;
     for (int i = 0; i < kAwards; ++i)
-        if (PlayerProfile.award_ach[i] == 1 && PlayerProfile.award_new[i] == 1) ++s.new_awards;
+        if (PlayerProfile.award_ach[i] == 1 && PlayerProfile.award_new[i] == 1) ++NewAwardCount;
     if (!A33_IsShellFlying())
         for (int i = 0; i < shell_count; ++i)
             if (PlayerProfile.shell[i] == kCollecting) CollectShell(i);
-    s.new_shells = 0;
+    NewShellCount = 0;
     for (int i = 0; i < shell_count; ++i)
-        if (PlayerProfile.shell[i] == kCollected) ++s.new_shells;
-    const int total = s.new_awards + s.new_shells;
+        if (PlayerProfile.shell[i] == kCollected) ++NewShellCount;
+    const int total = NewAwardCount + NewShellCount;
     if (!s.notice) return;
     if (total == 0) {
         s.notice->SetVisible(false);

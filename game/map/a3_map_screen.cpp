@@ -32,9 +32,14 @@
 #include "game/services/intersect_shapes.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
+#include "game/windows/a10_exit_confirm.h"
 #include "game/windows/a18_extras.h"
+#include "game/windows/a21_main_menu.h"
+#include "game/windows/a9_player_list.h"
 
 bool MapCovered = false;
+int NewAwardCount = 0;
+int NewShellCount = 0;
 bool LevelUpPending = false;
 
 namespace a3 {
@@ -303,6 +308,10 @@ void Blink() {
 
 }  // namespace
 
+void A3_SetPlayHighlight(bool shown) {
+    if (screen.highlight[0]) screen.highlight[0]->SetVisible(shown);
+}
+
 void A3_Open(bool after_level, int from, bool create_scene) {
     WindowRegistry::Open(kWindow);
     MapScreenState& s = screen;
@@ -325,7 +334,7 @@ void A3_Open(bool after_level, int from, bool create_scene) {
     A3_ShowPlayerName();
     BuildHighlights();
     g_popups.Load("a3_map_info");
-    s.notice_last = s.new_awards = s.new_shells = 0;
+    s.notice_last = NewAwardCount = NewShellCount = 0;
     a3::BuildNotice();
     LevelUpPending = false;
     a3::BuildBuildings();

@@ -47,7 +47,7 @@ struct MapScreenState {
     boost::shared_ptr<z_engine::TextNode> player_text;
     z_engine::NodePtr notice, notice_back;
     boost::shared_ptr<z_engine::TextNode> notice_text;
-    int notice_last = 0, new_awards = 0, new_shells = 0;
+    int notice_last = 0;
     z_engine::NodePtr levels_normal, levels_hovered;
     hgeVector player_hide, player_show, levels_pos_n, levels_pos_c;
     MapBuilding buildings[kResBuildings];
@@ -62,6 +62,10 @@ struct MapScreenState {
 
 // Set while a window covers the map; the screen then ignores input and holds its blink.
 extern bool MapCovered;
+// Awards unlocked and not yet seen, and collection shells collected and not yet seen; recounted by
+// the notice step (the main menu shows them too).
+extern int NewAwardCount;
+extern int NewShellCount;
 // Set while a building's count-up will reach a threshold; the screen and the map scene ignore input.
 extern bool LevelUpPending;
 
@@ -73,6 +77,9 @@ void A3_Render();
 void A3_Relayout();
 void A3_StartPendingReel();
 void A3_ShowPlayerName();
+// The play button's highlight, shown while the player has not played a level yet (the player list
+// sets it after a change of player).
+void A3_SetPlayHighlight(bool shown);
 void A3_StartLevel();
 // Completes the next level at once (screen change 10, which nothing starts).
 void A3_OnLevelStart();

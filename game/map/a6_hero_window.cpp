@@ -1,5 +1,6 @@
 #include "game/map/a6_hero_window.h"
 
+#include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
@@ -7,6 +8,14 @@
 namespace {
 constexpr int kMapShell = 2;
 }  // namespace
+
+// Until the window is built it closes as soon as it opens: the map it would cover takes input
+// again and its buttons slide back in.
+void A6_Open(const std::string&, const std::string&, int) {
+    MapCovered = false;
+    MapInputLock = false;
+    A3_ShowAll();
+}
 
 void A6_Input() {}
 void A6_Update() {}

@@ -2,9 +2,14 @@
 // not built yet; these entry points keep its place in the frame dispatch.
 #pragma once
 
+#include <string>
+
 void A6_Input();
 void A6_Update();
 void A6_Render();
+
+// Opens the hero window on a hero ("h01"), a second name and a mode (3: the collections view).
+void A6_Open(const std::string& hero, const std::string& second, int mode);
 
 // The collection counter and its flying items, stepped and drawn every frame whatever window is
 // open; its nodes are built once by the loading sequence.

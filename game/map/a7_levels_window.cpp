@@ -8,3 +8,5 @@ void A7_Render() {}
 
 void A7_Open() { WindowRegistry::Open(7); }
 void A7_Close() { WindowRegistry::Close(7); }
+// No level can be chosen in the window yet.
+void A7_PlayLevel(bool) {}

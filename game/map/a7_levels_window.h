@@ -8,3 +8,6 @@ void A7_Render();
 
 void A7_Open();
 void A7_Close();
+// Starts the level chosen in the window; an extra level won or skipped before asks first unless
+// confirmed.
+void A7_PlayLevel(bool confirmed);

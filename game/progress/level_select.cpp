@@ -14,6 +14,8 @@
 #include "game/services/game_log.h"
 
 LevelChoiceState LevelChoice;
+bool LevelFromLevelsWindow = false;
+bool LevelFromExtras = false;
 LevelResultState LevelResult;
 
 namespace {

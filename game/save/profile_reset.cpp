@@ -63,7 +63,7 @@ void ResetProfileState() {
     const int uin = p.uin;
     p = PlayerProfileState{};
     p.uin = uin;
-    DialogShadowFlag = false;
+    ShadowUp = false;
     map_debug_events_cur = 0;
     z_engine::Lua& data = GameData();
     try {

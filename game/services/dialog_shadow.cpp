@@ -1,3 +1,3 @@
 #include "game/services/dialog_shadow.h"
 
-bool DialogShadowFlag = false;
+bool ShadowUp = false;

@@ -1,5 +1,56 @@
 #include "game/windows/a10_exit_confirm.h"
 
-void A10_Input() {}
-void A10_Update() {}
-void A10_Render() {}
+#include "engine/resources/z_resource_manager.h"
+#include "game/app/screen_transition.h"
+#include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
+#include "game/services/dialog_shadow.h"
+#include "game/services/window_registry.h"
+#include "game/windows/dialog_window.h"
+
+namespace {
+
+constexpr int kWindow = 10;
+
+DialogWindow& Frame() { return DialogFrame(kWindow); }
+
+}  // namespace
+
+void A10_Open() {
+    WindowRegistry::Open(kWindow);
+    z_engine::ResourceManager::LoadGroup("10");
+    DialogWindow& w = Frame();
+    DialogBuildModal(w, "a10_win", "a10_exit");
+    BindMenuButton(w.menu, "a10_yes", &A10_OnYes);
+    BindMenuButton(w.menu, "a10_no", &A10_OnNo);
+    DialogShowModal(w);
+    MapCovered = true;
+    MapInputLock = true;
+    A33_ResetScroll();
+    A33_StopScroll();
+}
+
+void A10_Vanish() { DialogVanish(Frame(), kModalFamily); }
+
+void A10_Close() {
+    ShadowUp = Frame().shadow_was_up;
+    MapCovered = false;
+    MapInputLock = false;
+    A3_ShowAll();
+    WindowRegistry::Close(kWindow);
+}
+
+void A10_Input() {
+    DialogInput(Frame(), "win_dialog", [] { A10_OnNo(nullptr); });
+}
+
+void A10_Update() {
+    if (DialogModalStep(Frame())) A10_Close();
+}
+
+void A10_Render() { DialogRender(Frame(), false); }
+
+// The transition takes the game down; the window stays until then.
+void A10_OnYes(z_engine::Gui::Button*) { StartTransition(Quit); }
+
+void A10_OnNo(z_engine::Gui::Button*) { A10_Vanish(); }

@@ -1,5 +1,184 @@
 #include "game/windows/a11_message_box.h"
 
-void A11_Input() {}
-void A11_Update() {}
-void A11_Render() {}
+#include "game/app/screen_transition.h"
+#include "game/level/level_screen.h"
+#include "game/level/minigame_frame.h"
+#include "game/map/a33_map_scene.h"
+#include "game/map/a7_levels_window.h"
+#include "game/services/dialog_shadow.h"
+#include "game/services/game_log.h"
+#include "game/services/window_registry.h"
+#include "game/windows/a18_extras.h"
+#include "game/windows/a36_level_failed.h"
+#include "game/windows/dialog_window.h"
+
+namespace {
+
+constexpr int kWindow = 11;
+constexpr int kNoWindow = -1;
+
+// What each kind shows, which window it blocks, and which of its buttons call which callback.
+struct KindSpec {
+    int kind;
+    const char* layout;  // nullptr: none
+    const char* menu;
+    int child_of;  // the asking window whose child_open the box sets; kNoWindow: none
+    const char* ok;
+    const char* yes;
+    const char* no;
+    bool minigame;  // blocks the minigame frame and the map scene instead
+};
+
+constexpr KindSpec kKinds[] = {
+    {4, nullptr, "a11_continue_newgame", 15, nullptr, "a11_newgame_yes", "a11_newgame_no", false},
+    {7, "a11_win_player_active_delete", "a11_player_active_delete", 9, "a11_player_active_delete_ok", nullptr,
+     nullptr, false},
+    {8, "a11_win_change_dif", "a11_change_dif", 20, "a11_change_dif_ok", nullptr, nullptr, false},
+    {9, "a11_win_extra_level_done", "a11_extra_level_done", 7, nullptr, "a11_extra_yes", "a11_extra_no", false},
+    {10, "a11_win_extra_level_skip", "a11_extra_level_done", 7, nullptr, "a11_extra_yes", "a11_extra_no", false},
+    {11, "a11_win_p_menu", "a11_p_menu", kNoWindow, nullptr, "a11_p_menu_yes", "a11_p_menu_no", true},
+    {13, "a11_win_gamerestart", "a11_gamerestart", 4, nullptr, "a11_gamerestart_yes", "a11_gamerestart_no", false},
+    {14, "a11_win_extraforb", "a11_extraforb", kNoWindow, "a11_extraforb_ok", nullptr, nullptr, false},
+    {15, "a11_win_p_solve", "a11_p_solve", kNoWindow, nullptr, "a11_p_solve_yes", "a11_p_solve_no", true},
+    {16, "a11_win_battle_dif", "a11_battle_dif", kNoWindow, nullptr, nullptr, nullptr, false},
+    {17, "a11_win_puzzle_skip", "a11_puzzle_skip", 36, "a11_puzzle_skip_ok", nullptr, nullptr, false},
+    {18, "a11_win_options_nowindow", "a11_restart", 5, "a11_restart_ok", nullptr, nullptr, false},
+    {19, "a11_win_gx_level_done", "a11_extra_level_done", 18, nullptr, "a11_extra_yes", "a11_extra_no", false},
+};
+
+// Kinds 0 to 3, 5, 6 and 12 show nothing but the frame.
+constexpr KindSpec kBare = {-1, nullptr, nullptr, kNoWindow, nullptr, nullptr, nullptr, false};
+
+struct MessageBoxState {
+    int kind = -1;
+    int value = 0;
+    bool answer_yes = false;
+};
+MessageBoxState g_box;
+
+DialogWindow& Frame() { return DialogFrame(kWindow); }
+
+const KindSpec& Spec(int kind) {
+    for (const KindSpec& k : kKinds)
+        if (k.kind == kind) return k;
+    return kBare;
+}
+
+// The questions: their yes and no buttons close the box.
+bool IsQuestion(int kind) {
+    return kind == 9 || kind == 10 || kind == 11 || kind == 13 || kind == 15 || kind == 19;
+}
+
+void SetAskerBlocked(const KindSpec& spec, bool blocked) {
+    if (spec.child_of != kNoWindow) DialogFrame(spec.child_of).child_open = blocked;
+    if (!spec.minigame) return;
+    P_Main.input_blocked = blocked;
+    MapInputLock = blocked;
+}
+
+void CarryOut(const KindSpec& spec) {
+    const bool yes = g_box.answer_yes;
+    switch (spec.kind) {
+        case 9:
+        case 10:
+            if (yes) A7_PlayLevel(true);
+            break;
+        case 11:
+        case 15:
+            ShadowUp = false;
+            if (!yes) break;
+            if (spec.kind == 11) {
+                GameLog::Write("--- ABORT MINIGAME ---\n", true);
+                StartTransition(MinigameToMap);
+                P_Main.Abort();
+            } else {
+                GameLog::Write("--- SOLVE MINIGAME ---\n", true);
+                P_Main.Solve();
+            }
+            break;
+        case 13:
+            if (!yes) break;
+            StartTransition(RestartLevel);
+            GameLog::Write("--- RESTART GAME ---\n", true);
+            break;
+        case 17:
+            SetLevelPhaseSkip();
+            break;
+        case 19:
+            if (yes) A18_PlayLevel(true);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void A11_Open(int kind, int value) {
+    g_box.kind = kind;
+    g_box.value = value;
+    g_box.answer_yes = false;
+    WindowRegistry::Open(kWindow);
+    const KindSpec& spec = Spec(kind);
+    DialogWindow& w = Frame();
+    SetAskerBlocked(spec, true);
+    if (spec.minigame) {
+        A33_ResetScroll();
+        A33_StopScroll();
+    }
+    DialogBuildModal(w, spec.layout, spec.menu);
+    if (spec.ok) BindMenuButton(w.menu, spec.ok, &A11_OnOk);
+    if (spec.yes) BindMenuButton(w.menu, spec.yes, &A11_OnYes);
+    if (spec.no) BindMenuButton(w.menu, spec.no, &A11_OnNo);
+    if (kind == 16) {
+        BindMenuButton(w.menu, "a11_battle_dif_1", &A11_OnBattleDif1);
+        BindMenuButton(w.menu, "a11_battle_dif_2", &A11_OnBattleDif2);
+        BindMenuButton(w.menu, "a11_battle_dif_3", &A11_OnBattleDif3);
+    }
+    DialogShowModal(w);
+}
+
+void A11_Vanish() { DialogVanish(Frame(), kModalFamily); }
+
+void A11_Close() {
+    ShadowUp = Frame().shadow_was_up;
+    WindowRegistry::Close(kWindow);
+    const KindSpec& spec = Spec(g_box.kind);
+    SetAskerBlocked(spec, false);
+    CarryOut(spec);
+}
+
+// A dismissal vanishes the box directly: the answer stays no.
+void A11_Input() { DialogInput(Frame(), "win_dialog", &A11_Vanish); }
+
+void A11_Update() {
+    if (DialogModalStep(Frame())) A11_Close();
+}
+
+void A11_Render() { DialogRender(Frame(), true); }
+
+void A11_OnOk(z_engine::Gui::Button*) {
+    const int k = g_box.kind;
+    if (k == 17) A36_Vanish();
+    if (k == 7 || k == 8 || k == 14 || k == 17 || k == 18) A11_Vanish();
+}
+
+void A11_OnYes(z_engine::Gui::Button*) {
+    g_box.answer_yes = true;
+    if (IsQuestion(g_box.kind)) A11_Vanish();
+}
+
+void A11_OnNo(z_engine::Gui::Button*) {
+    g_box.answer_yes = false;
+    if (IsQuestion(g_box.kind)) A11_Vanish();
+}
+
+void A11_OnBattleDif1(z_engine::Gui::Button*) {
+    if (g_box.kind == 16) A11_Vanish();
+}
+void A11_OnBattleDif2(z_engine::Gui::Button*) {
+    if (g_box.kind == 16) A11_Vanish();
+}
+void A11_OnBattleDif3(z_engine::Gui::Button*) {
+    if (g_box.kind == 16) A11_Vanish();
+}

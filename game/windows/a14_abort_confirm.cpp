@@ -1,9 +1,57 @@
 #include "game/windows/a14_abort_confirm.h"
 
+#include "game/app/screen_transition.h"
+#include "game/map/a3_map_screen.h"
+#include "game/progress/level_select.h"
+#include "game/services/dialog_shadow.h"
+#include "game/services/game_log.h"
 #include "game/services/window_registry.h"
+#include "game/windows/dialog_window.h"
 
-void A14_Input() {}
-void A14_Update() {}
-void A14_Render() {}
+namespace {
 
-void A14_Close() { WindowRegistry::Close(14); }
+constexpr int kWindow = 14;
+constexpr int kIngameMenu = 4;
+
+DialogWindow& Frame() { return DialogFrame(kWindow); }
+
+}  // namespace
+
+void A14_Open() {
+    WindowRegistry::Open(kWindow);
+    DialogWindow& w = Frame();
+    DialogBuildModal(w, "a14_win", "a14_abort");
+    BindMenuButton(w.menu, "a14_yes", &A14_OnYes);
+    BindMenuButton(w.menu, "a14_no", &A14_OnNo);
+    DialogShowModal(w);
+    MapCovered = true;
+    DialogFrame(kIngameMenu).child_open = true;
+}
+
+void A14_Vanish() { DialogVanish(Frame(), kModalFamily); }
+
+void A14_Close() {
+    ShadowUp = Frame().shadow_was_up;
+    MapCovered = false;
+    DialogFrame(kIngameMenu).child_open = false;
+    WindowRegistry::Close(kWindow);
+}
+
+void A14_Input() {
+    DialogInput(Frame(), "win_dialog", [] { A14_OnNo(nullptr); });
+}
+
+void A14_Update() {
+    if (DialogModalStep(Frame())) A14_Close();
+}
+
+void A14_Render() { DialogRender(Frame(), true); }
+
+// The window stays until the transition closes it; a transition already running refuses this
+// one, and the log line is written all the same.
+void A14_OnYes(z_engine::Gui::Button*) {
+    StartTransition(LevelFromLevelsWindow ? AbortToLevels : LevelFromExtras ? AbortToExtras : AbortToMap);
+    GameLog::Write("--- ABORT GAME ---\n", true);
+}
+
+void A14_OnNo(z_engine::Gui::Button*) { A14_Vanish(); }

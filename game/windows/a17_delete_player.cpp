@@ -1,5 +1,68 @@
 #include "game/windows/a17_delete_player.h"
 
-void A17_Input() {}
-void A17_Update() {}
-void A17_Render() {}
+#include "game/save/level_records.h"
+#include "game/save/profile_list.h"
+#include "game/services/dialog_shadow.h"
+#include "game/services/window_registry.h"
+#include "game/windows/a48_new_player.h"
+#include "game/windows/a9_player_list.h"
+#include "game/windows/dialog_window.h"
+
+namespace {
+
+constexpr int kWindow = 17;
+constexpr int kPlayerList = 9;
+
+bool g_was_current = false;
+
+DialogWindow& Frame() { return DialogFrame(kWindow); }
+
+}  // namespace
+
+void A17_Open(bool was_current) {
+    WindowRegistry::Open(kWindow);
+    DialogWindow& w = Frame();
+    DialogBuildModal(w, "a17_win", "a17_player_delete");
+    BindMenuButton(w.menu, "a17_yes", &A17_OnYes);
+    BindMenuButton(w.menu, "a17_no", &A17_OnNo);
+    DialogShowModal(w);
+    DialogFrame(kPlayerList).child_open = true;
+    g_was_current = was_current;
+}
+
+void A17_Vanish() { DialogVanish(Frame(), kModalFamily); }
+
+void A17_Close() {
+    ShadowUp = Frame().shadow_was_up;
+    DialogFrame(kPlayerList).child_open = false;
+    WindowRegistry::Close(kWindow);
+}
+
+void A17_Input() {
+    DialogInput(Frame(), "win_dialog", [] { A17_OnNo(nullptr); });
+}
+
+void A17_Update() {
+    if (DialogModalStep(Frame())) A17_Close();
+}
+
+void A17_Render() { DialogRender(Frame(), true); }
+
+void A17_OnYes(z_engine::Gui::Button*) {
+    DeleteProfile(ProfileList.active_num);
+    A17_Vanish();
+    if (g_was_current) {
+        if (ProfileList.active_num < 0) {
+            A48_OnYes(nullptr);
+        } else {
+            A9_OnOk(nullptr);
+            A9_ShowNames();
+            A9_UpdateAddButton();
+        }
+        return;
+    }
+    A9_ShowNames();
+    A9_UpdateAddButton();
+}
+
+void A17_OnNo(z_engine::Gui::Button*) { A17_Vanish(); }

@@ -11,3 +11,6 @@ void A18_RequestFullViewClose();
 
 void A18_Open();
 void A18_Close();
+// Starts the edition level chosen in the levels table; one won before asks first unless
+// confirmed.
+void A18_PlayLevel(bool confirmed);

@@ -1,5 +1,189 @@
 #include "game/windows/a20_game_mode.h"
 
-void A20_Input() {}
-void A20_Update() {}
-void A20_Render() {}
+#include <boost/format.hpp>
+
+#include "engine/scene/z_node_factory.h"
+#include "engine/scene/z_text_node.h"
+#include "game/map/a30_reel_player.h"
+#include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
+#include "game/progress/current_level.h"
+#include "game/save/level_records.h"
+#include "game/services/dialog_shadow.h"
+#include "game/services/game_log.h"
+#include "game/services/window_registry.h"
+#include "game/windows/a11_message_box.h"
+#include "game/windows/a4_ingame_menu.h"
+#include "game/windows/dialog_window.h"
+
+namespace {
+
+constexpr int kWindow = 20;
+constexpr int kLevel = 1;
+constexpr int kMap = 3;
+constexpr int kIngameMenu = 4;
+constexpr int kOptions = 5;
+constexpr int kModes = 3;
+constexpr float kY1 = 410.0f;
+constexpr float kY2 = 380.0f;
+constexpr int kChangeDifficultyKind = 8;
+
+// The level modes whose difficulty a change during the level affects.
+constexpr const char* kBoardModes[] = {"gold",  "object", "crash",  "phoenix", "weapon",
+                                       "bonus", "puzzle", "battle", "crystal", "shell"};
+
+struct GameModeState {
+    bool new_player = false;
+    int selected = -1;
+    bool first_change = true;
+    hgeColorRGB colour_noactive;
+    hgeColorRGB colour_active;
+    DialogButtonPtr ok;
+    DialogButtonPtr modes[kModes];
+    z_engine::NodePtr highlights[kModes];
+};
+GameModeState g_mode;
+
+DialogWindow& Frame() { return DialogFrame(kWindow); }
+
+bool IsMode(int i) { return i >= 0 && i < kModes; }
+
+void SetColour(const DialogButtonPtr& b, const hgeColorRGB& c) {
+    if (b) b->SetColor(c.r, c.g, c.b, c.a);
+}
+
+boost::shared_ptr<z_engine::TextNode> Text(const std::string& node, const std::string& text) {
+    boost::shared_ptr<z_engine::TextNode> t = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>(node);
+    t->SetText(text);
+    return t;
+}
+
+bool LevelModeHasDifficulty() {
+    for (const char* mode : kBoardModes)
+        if (CurrentLevel.mode == mode) return true;
+    return false;
+}
+
+// Mode i's button with its icon, hidden highlight, title and description; a description of more
+// than one line takes the big forms of both texts.
+DialogButtonPtr BuildMode(int i) {
+    const int n = i + 1;
+    z_engine::NodePtr icon = DialogNode((boost::format("a20_mode_icon_%1%") % n).str());
+    g_mode.highlights[i] = DialogNode("a20_mode_select");
+    StartNodeFx(g_mode.highlights[i], "noalpha");
+    const std::string title = DialogText("a20_dif", (boost::format("mode_%1%_title") % n).str());
+    const std::string desc = DialogText("a20_dif", (boost::format("mode_%1%_desc") % n).str());
+    auto title_node = Text("nt_a20_mode_title_norm", title);
+    auto desc_node = Text("nt_a20_mode_desc_norm", desc);
+    if (desc_node->GetLineCount() > 1) {
+        title_node = Text("nt_a20_mode_title_big", title);
+        desc_node = Text("nt_a20_mode_desc_big", desc);
+    }
+    DialogButtonPtr button = DialogButton((boost::format("a20_mode_%1%") % n).str(),
+                                          [i](z_engine::Gui::Button*) { A20_SelectMode(i); });
+    for (const z_engine::NodePtr& part : {icon, g_mode.highlights[i], z_engine::NodePtr(title_node),
+                                          z_engine::NodePtr(desc_node)})
+        AddDialogChild(button, part);
+    return button;
+}
+
+void Step(const DialogButtonPtr& b) {
+    if (b) b->UpdateElement();
+}
+
+}  // namespace
+
+void A20_Open(bool new_player) {
+    WindowRegistry::Open(kWindow);
+    g_mode.new_player = new_player;
+    g_mode.selected = new_player ? -1 : PlayerProfile.dif;
+    g_mode.colour_noactive = GameDataColor("a3_map", "color_button_play_noactive");
+    g_mode.colour_active = GameDataColor("a3_map", "color_button_play_active");
+    g_mode.first_change = true;
+
+    DialogWindow& w = Frame();
+    w.background = DialogNode("win_scrool_1_dark");
+    w.logo = DialogNode("win_medium_logo");
+    AddDialogChild(w.background, w.logo);
+    StartNodeFx(w.logo, "a35_logo_app");
+    w.shadow = DialogNode("windows_shadow");
+    if (WindowRegistry::IsOpen(kOptions)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
+    g_mode.ok = DialogButton("a20_ok", &A20_OnOk);
+    AddDialogChild(w.background, g_mode.ok);
+    if (new_player) SetColour(g_mode.ok, g_mode.colour_noactive);
+    DialogScrollIn(w, kY1);
+    AddDialogChild(w.background, DialogNode("nt_a20_main_title"));
+    AddDialogChild(w.background, DialogNode("nt_a20_main_desc"));
+    for (int i = 0; i < kModes; ++i) {
+        g_mode.modes[i] = BuildMode(i);
+        AddDialogChild(w.background, g_mode.modes[i]);
+    }
+    if (IsMode(g_mode.selected)) StartNodeFx(g_mode.highlights[g_mode.selected], "nofx");
+    DialogMarkOpen(w);
+    PlayDialogSound(kScrollFamily.open_sound);
+    GameLog::Write("A20_Open - 1\n", false);
+}
+
+void A20_SelectMode(int index) {
+    if (IsMode(g_mode.selected))
+        StartNodeFx(g_mode.highlights[g_mode.selected], "a20_select_dis");
+    else if (index >= 0)
+        SetColour(g_mode.ok, g_mode.colour_active);
+    g_mode.selected = index;
+    if (IsMode(index)) StartNodeFx(g_mode.highlights[index], "a20_select_app");
+    if (g_mode.first_change && WindowRegistry::IsOpen(kLevel) && LevelModeHasDifficulty())
+        A11_Open(kChangeDifficultyKind, 0);
+    g_mode.first_change = false;
+    PlayerProfile.dif = g_mode.selected;
+    PlayerProfile.is_time = PlayerProfile.dif != 0;
+}
+
+void A20_Input() {
+    DialogWindow& w = Frame();
+    if (!DialogTakesInput(w)) return;
+    // A new player cannot leave before a pick.
+    if (g_mode.selected >= 0) {
+        if (DialogDismissed("win_scrool_medium")) {
+            A20_Vanish();
+            return;
+        }
+        Step(g_mode.ok);
+    }
+    for (int i = 0; i < kModes; ++i)
+        if (i != g_mode.selected) Step(g_mode.modes[i]);
+}
+
+void A20_Update() {
+    DialogWindow& w = Frame();
+    const bool was_vanishing = w.vanishing;
+    const bool was_appearing = w.appearing;
+    const int phase = w.appear_phase;
+    if (DialogScrollStep(w, kY2)) {
+        GameLog::Write("A20_Update - 3\n", false);
+        A20_Close();
+        return;
+    }
+    if (was_vanishing || !was_appearing) return;
+    if (phase == 0 && w.appear_phase == 1) GameLog::Write("A20_Update - 1\n", false);
+    if (phase == 1 && !w.appearing) GameLog::Write("A20_Update - 2\n", false);
+}
+
+void A20_Render() { DialogRender(Frame(), false); }
+
+void A20_OnOk(z_engine::Gui::Button*) { A20_Vanish(); }
+
+void A20_Vanish() {
+    DialogVanish(Frame(), kScrollFamily);
+    if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(true);
+    GameLog::Write("A20_Vanish - 1\n", false);
+}
+
+void A20_Close() {
+    ShadowUp = Frame().shadow_was_up;
+    if (g_mode.new_player) A30_Continue();
+    MapCovered = false;
+    MapInputLock = false;
+    DialogFrame(kIngameMenu).child_open = false;
+    if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+    WindowRegistry::Close(kWindow);
+}

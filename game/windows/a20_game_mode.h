@@ -1,7 +1,16 @@
-// Window 20, the game mode window: its per-frame input, update and drawing. The window's screen is
-// not built yet; these entry points keep its place in the frame dispatch.
+// Window 20, the game-mode window: the player picks one of three difficulties (index 0 untimed,
+// 1 and 2 timed), written to the profile at once; OK only closes. For a new player (after the
+// player-name window) a pick is needed before the window can be left; from the options window the
+// current mode is shown. A first change during a running level is acknowledged by a message box.
 #pragma once
 
+#include "engine/gui/z_gui_button.h"
+
+void A20_Open(bool new_player);
+void A20_Vanish();
+void A20_Close();
 void A20_Input();
 void A20_Update();
 void A20_Render();
+void A20_OnOk(z_engine::Gui::Button*);
+void A20_SelectMode(int index);

@@ -7,3 +7,4 @@ void A36_Update() {}
 void A36_Render() {}
 
 void A36_Close() { WindowRegistry::Close(36); }
+void A36_Vanish() { A36_Close(); }

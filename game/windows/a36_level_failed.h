@@ -7,3 +7,5 @@ void A36_Update();
 void A36_Render();
 
 void A36_Close();
+// Without its closing animation the window closes at once.
+void A36_Vanish();

@@ -7,3 +7,5 @@ void A4_Update() {}
 void A4_Render() {}
 
 void A4_Close() { WindowRegistry::Close(4); }
+// The menu draws nothing yet.
+void A4_Fade(bool) {}

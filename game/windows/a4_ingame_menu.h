@@ -7,3 +7,5 @@ void A4_Update();
 void A4_Render();
 
 void A4_Close();
+// The menu fades in (true) or out while a window opened from it is up.
+void A4_Fade(bool in);

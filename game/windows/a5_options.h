@@ -1,10 +1,27 @@
-// Window 5, the options window: its per-frame input, update and drawing. The window's screen is
-// not built yet; these entry points keep its place in the frame dispatch.
+// Window 5, the options window: music and sound sliders, the game's cursor, full screen and tips
+// check boxes, and the game-mode, credits and OK buttons. Opened from the main menu (by handover),
+// the world map's options button or the in-game menu. Every control acts at once; OK and Escape
+// only close the window and write the settings to the gameplay log. The settings reach their
+// files at the game's own save points, not here.
 #pragma once
 
+#include "engine/gui/z_gui_button.h"
+#include "engine/gui/z_gui_value.h"
+
+void A5_Open();
+// Starts closing the window (also after a display-mode switch).
+void A5_Vanish();
+void A5_Close();
 void A5_Input();
 void A5_Update();
 void A5_Render();
-
-// Starts closing the window (after a display-mode switch).
-void A5_Vanish();
+// The window fades out (false) while the credits are up, and back in.
+void A5_Fade(bool in);
+void A5_OnMusic(z_engine::Gui::Slider*, int value);
+void A5_OnSound(z_engine::Gui::Slider*, int value);
+void A5_OnCursor(z_engine::Gui::CheckBox*, bool ticked);
+void A5_OnFullscreen(z_engine::Gui::CheckBox*, bool ticked);
+void A5_OnTips(z_engine::Gui::CheckBox*, bool ticked);
+void A5_OnDifficulty(z_engine::Gui::Button*);
+void A5_OnCredits(z_engine::Gui::Button*);
+void A5_OnOk(z_engine::Gui::Button*);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/z_sound.h"
 #include "engine/gui/z_gui_button.h"
 #include "engine/gui/z_gui_factory.h"
 #include "engine/gui/z_gui_menu.h"
@@ -200,6 +201,7 @@ protected:
         z_engine::ClearFonts();
     }
     void TearDown() override {
+        z_engine::SoundManager::Release();
         std::filesystem::current_path(cwd_);
         z_engine::ClearFonts();
         RunLua("TEXTURES = nil FONTS = nil GUI = nil CURSOR = nil SOUNDS = nil PS = nil");
@@ -211,6 +213,9 @@ protected:
 TEST_F(ShippedGuiTest, EveryShippedElementBuildsAndReactsWithoutALogLine) {
     ASSERT_EQ(z_engine::Lua::Instance().DoFile("z_engine.lua"), 0) << LogText();
     z_engine::LoadTextureDescriptors();
+    // Elements play the hover and click sounds they name, as in the game.
+    ASSERT_TRUE(z_engine::SoundManager::Init()) << LogText();
+    Hge().ClearLog();  // the device notices
     const std::vector<std::string> names = z_engine::Lua::Instance().GetGlobal("GUI").Keys();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {

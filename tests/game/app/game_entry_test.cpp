@@ -25,6 +25,7 @@
 #include "game/save/profile_reset.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
+#include "game/services/windowed_mode.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/user_folders.h"
 #include "platform/headless/headless_backend.h"
@@ -109,7 +110,7 @@ TEST_P(FullScreenOnlyTest, SizeThatDoesNotFitTheWorkAreaIsShownFullScreenWhateve
         EngineCore::RequestExit();
     });
     EXPECT_FALSE(windowed);
-    EXPECT_FALSE(GameScreen.window_fits);
+    EXPECT_FALSE(WindowedModeAvailable);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndPortrait, FullScreenOnlyTest,

@@ -20,6 +20,7 @@
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a35_battle_card.h"
+#include "game/windows/dialog_window.h"
 #include "platform/system/system_cursor.h"
 #include "tests/game/app/game_run_fixture.h"
 
@@ -155,12 +156,14 @@ TEST_F(GameFrameTest, ModeSwitchClosesTheOptionsAndCreditsUnlessTheGameModeWindo
         }
         if (frame == 2) {
             EXPECT_TRUE(WindowRegistry::IsOpen(5));
+            EXPECT_FALSE(DialogFrame(5).vanishing);
             EXPECT_TRUE(WindowRegistry::IsOpen(12));
             WindowRegistry::Close(20);
             hge.SwitchMode();
         }
         if (frame == 3) {
-            EXPECT_TRUE(WindowRegistry::IsClosed(5));
+            // The credits close at once; the options start their vanish.
+            EXPECT_TRUE(DialogFrame(5).vanishing);
             EXPECT_TRUE(WindowRegistry::IsClosed(12));
             result_with_fit = OnDisplayModeChange();
             EngineCore::RequestExit();

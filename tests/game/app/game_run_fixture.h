@@ -22,10 +22,14 @@
 #include "game/app/game_frame.h"
 #include "game/app/logo_screen.h"
 #include "game/level/level_screen.h"
+#include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
+#include "game/services/dialog_shadow.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a35_battle_card.h"
+#include "game/windows/dialog_window.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
 #include "platform/system/desktop.h"
@@ -114,6 +118,8 @@ protected:
         LevelOverlayFlag = LevelViewModeFlag = false;
         LevelGoalFlags[0] = LevelGoalFlags[1] = false;
         A35_Dismissed = false;
+        for (int id = 0; id < WindowRegistry::kWindowCount; ++id) DialogFrame(id) = DialogWindow{};
+        ShadowUp = MapCovered = MapInputLock = false;
         WindowRegistry::Init();
 
         game_run::calls.clear();

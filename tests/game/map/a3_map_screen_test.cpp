@@ -240,7 +240,7 @@ TEST_F(MapScreenTest, AHostileProfileOpensTheMapWithLogLinesAndIsSavedWhole) {
     EXPECT_EQ(PlayerProfile.res_build[0], 99);
     EXPECT_EQ(PlayerProfile.reel_name, "");
     EXPECT_EQ(PlayerProfile.shell[0], 7);
-    EXPECT_EQ(A3_Screen().new_shells, 0);
+    EXPECT_EQ(NewShellCount, 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The stand-ins for the dialog windows the world map opens before they are built: they open their
-// window, and the map's next update closes it again and brings the interface back, unless the
-// window covers the map as every built one does.
+// The windows the world map opens before they are built (levels, extras): the map's next update
+// closes them again and brings the interface back, unless the window covers the map as every built
+// one does.
 #include <gtest/gtest.h>
 
 #include "game/map/unbuilt_windows.h"
@@ -12,19 +12,18 @@ using UnbuiltWindowsTest = ztest::MapTest;
 
 TEST_F(UnbuiltWindowsTest, AWindowThatIsNotBuiltYetClosesAtTheNextUpdateAndTheInterfaceComesBack) {
     A3_Open(false, 13, true);
-    for (const int id : {7, 9, 10, 18, 21}) {
+    for (const int id : {7, 18}) {
         WindowRegistry::Open(id);
         A3_HideAll();
         A3_Update();
         EXPECT_FALSE(WindowRegistry::IsOpen(id)) << id;
         EXPECT_TRUE(A3_GroupsShown()) << id;
     }
-    A10_Open();
-    EXPECT_TRUE(WindowRegistry::IsOpen(10));
-    // A built window covers the map while it is open, and stays.
+    // A window that covers the map while it is open stays.
+    WindowRegistry::Open(7);
     MapCovered = true;
     A3_Update();
-    EXPECT_TRUE(WindowRegistry::IsOpen(10));
+    EXPECT_TRUE(WindowRegistry::IsOpen(7));
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ TEST_F(ProfileResetTest, ANewGameHasTheStartValues) {
     PlayerProfile.level_num = 5;
     PlayerProfile.award_ach[3] = 1;
     main_levels[2].status = 2;
-    DialogShadowFlag = true;
+    ShadowUp = true;
     ResetProfileState();
     const PlayerProfileState& p = PlayerProfile;
     EXPECT_EQ(p.uin, 77);
     EXPECT_EQ(p.level_num, 0);
     EXPECT_EQ(p.award_ach[3], 0);
-    EXPECT_FALSE(DialogShadowFlag);
+    EXPECT_FALSE(ShadowUp);
     EXPECT_EQ(main_levels[0].status, 1);
     EXPECT_EQ(main_levels[2].status, 0);
     EXPECT_EQ(p.cur_page_levels, 2);

@@ -1,0 +1,3 @@
+#include "game/services/game_links.h"
+
+GameLinksState GameLinkRows;

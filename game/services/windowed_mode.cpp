@@ -1,0 +1,3 @@
+#include "game/services/windowed_mode.h"
+
+bool WindowedModeAvailable = true;

@@ -1,0 +1,243 @@
+// The dialog windows in the real game in a real window, reached as a player reaches them from
+// the title and the world map: the player list with a rename typed in; the main menu and the
+// options (music dragged up, the game's cursor switched off, full screen switched on). The
+// choices are in the player's files afterwards; a start over such files comes up with them, and
+// its exit question answered yes ends the game. With ZE_SCREENSHOT_DIR set, the main menu, the options and the player list
+// are written there as PNG files. Skipped without Xvfb or xdotool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/system/image_decode.h"
+#include "tests/game/windows/map_buttons.h"
+#include "tests/support/game_window_fixture.h"
+#include "tests/support/x_server.h"
+
+namespace {
+
+using ztest::Clock;
+using ztest::Crop;
+using ztest::kGuard;
+using ztest::Rect;
+namespace fs = std::filesystem;
+
+// Where the windows' parts stand, in design units.
+struct At {
+    float x, y;
+};
+constexpr At kMenuOptions{512, 253};
+constexpr At kMusicKnob{572, 230};
+constexpr At kMusicEnd{700, 230};
+constexpr At kCursorBox{272, 350};
+constexpr At kFullScreenBox{272, 400};
+constexpr At kListRename{762, 300};
+constexpr At kListOk{512, 608};
+constexpr At kExitYes{397, 484};
+
+class DialogWindowsWindowTest : public ztest::RealGameTest {
+protected:
+    void SetUp() override {
+        RealGameTest::SetUp();
+        if (IsSkipped()) return;
+        fs::create_directories(UserFolder());
+        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+        std::ofstream(UserFolder() / "options.lua") << "sound_volume = 50;\nmusic_volume = 50;\nis_cursor_system = false;\n";
+        std::ofstream(UserFolder() / "profile_list.lua")
+            << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
+               "slot = { 0,1,2,3,4,5 };";
+    }
+
+    // The screen point of a design point: the 1024x768 design scaled to fit the window, centred.
+    static std::pair<int, int> ScreenAt(Rect w, float x, float y) {
+        const double s = std::min(w.w / 1024.0, w.h / 768.0);
+        return {static_cast<int>(w.x + (w.w - 1024 * s) / 2 + x * s), static_cast<int>(w.y + (w.h - 768 * s) / 2 + y * s)};
+    }
+    void MoveTo(const ztest::XServer& x, Rect w, float dx, float dy) const {
+        const auto [sx, sy] = ScreenAt(w, dx, dy);
+        x.Xdotool({"mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
+    }
+    // A click held over a few frames of a slow sanitised build.
+    void Click(const ztest::XServer& x, Rect w, float dx, float dy) const {
+        MoveTo(x, w, dx, dy);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        x.Xdotool({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        x.Xdotool({"mouseup", "1"});
+    }
+    // Clicks until the screen passes the test (a click can fall between two frames).
+    bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) {
+        for (int i = 0; i < 4; ++i) {
+            Click(x, w, at.x, at.y);
+            if (WaitForScreen(x, w, test, std::chrono::seconds(12))) return true;
+        }
+        return false;
+    }
+    void Key(const ztest::XServer& x, const char* key) const {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"keydown", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        x.Xdotool({"keyup", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    void Shot(const ztest::XServer& x, Rect w, const char* name) const {
+        const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
+        if (!dir) return;
+        if (const std::optional<platform::DecodedImage> screen = x.Screen()) {
+            const platform::DecodedImage image = Crop(*screen, w);
+            platform::WritePng((fs::path(dir) / name).c_str(), image.width, image.height, image.texels.data());
+        }
+    }
+    std::string UserText(const char* name) const { return ztest::ReadWholeFile(UserFolder() / name); }
+    // The title's prompt takes a key once the loading is done; a named player goes to the map.
+    bool ReachTheMap(const ztest::XServer& x, Rect w);
+};
+
+// The stand-in map: a blue sky above, the amber buttons along the foot.
+bool ShowsTheMap(const platform::DecodedImage& w) {
+    const Rect top{0, 0, w.width, w.height / 4}, foot{0, w.height * 88 / 100, w.width, w.height / 10};
+    return ztest::CountColor(Crop(w, top), 90, 160, 225, 45) > w.width * w.height / 20 &&
+           ztest::CountColor(Crop(w, foot), 245, 180, 70, 40) > 3000;
+}
+// A parchment window in the middle of the screen.
+bool ShowsAWindow(const platform::DecodedImage& w) {
+    const Rect middle{w.width / 4, w.height / 4, w.width / 2, w.height / 2};
+    return ztest::CountColor(Crop(w, middle), 245, 232, 200, 30) > w.width * w.height / 24;
+}
+bool ShowsNoWindow(const platform::DecodedImage& w) { return ShowsTheMap(w) && !ShowsAWindow(w); }
+
+bool DialogWindowsWindowTest::ReachTheMap(const ztest::XServer& x, Rect w) {
+    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
+        Key(x, "space");
+        if (WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(3))) return true;
+    }
+    return false;
+}
+
+TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
+    const ztest::XServer x(1280, 1024);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> window = WindowRect(x, 1280, 768);
+    ASSERT_TRUE(window) << "no window of 1280x768";
+    ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
+    // The player list: Ann renamed to Zed by typing; the list is saved when it closes.
+    const auto rename_up = [](const platform::DecodedImage& w) { return ztest::CountColor(w, 200, 60, 40, 35) > 2000; };
+    bool renamed = false;
+    for (int attempt = 0; attempt < 3 && !renamed; ++attempt) {
+        ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapPlayer.x, ztest::kMapPlayer.y}, &ShowsAWindow)) << "no player list";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        ASSERT_TRUE(ClickUntil(x, *window, kListRename, rename_up)) << "no rename window";
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        for (int i = 0; i < 3; ++i) Key(x, "BackSpace");
+        for (const char* key : {"Z", "e", "d", "Return"}) Key(x, key);
+        ASSERT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return !rename_up(w); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        if (attempt == 0) Shot(x, *window, "screenshot-player-list.png");
+        ASSERT_TRUE(ClickUntil(x, *window, kListOk, &ShowsNoWindow)) << "the list did not close";
+        renamed = UserText("profile_list.lua").find("\"Zed\"") != std::string::npos;
+    }
+    ASSERT_TRUE(renamed) << UserText("profile_list.lua");
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    EXPECT_NE(UserText("profile_list.lua").find("\"Zed\""), std::string::npos);
+}
+
+TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) {
+    const ztest::XServer x(1280, 1024);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> window = WindowRect(x, 1280, 768);
+    ASSERT_TRUE(window) << "no window of 1280x768";
+    ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
+    ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapMenu.x, ztest::kMapMenu.y}, &ShowsAWindow)) << "no main menu";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    Shot(x, *window, "screenshot-main-menu.png");
+    // The options take the menu's place.
+    ASSERT_TRUE(ClickUntil(x, *window, kMenuOptions, [](const platform::DecodedImage& w) {
+        return ShowsAWindow(w) && ztest::CountColor(w, 60, 160, 70, 30) > 600;  // the sliders' green fill
+    })) << "no options";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    Shot(x, *window, "screenshot-options.png");
+    // The music knob dragged to the track's right end: its green fill then reaches the end.
+    const auto music_full = [&](const platform::DecodedImage& w) {
+        const auto [left, top] = ScreenAt({0, 0, w.width, w.height}, 600, 226);
+        const auto [right, bottom] = ScreenAt({0, 0, w.width, w.height}, 668, 234);
+        return ztest::CountColor(Crop(w, {left, top, right - left, bottom - top}), 80, 180, 80, 60) >
+               (right - left) * (bottom - top) / 2;
+    };
+    bool dragged = false;
+    for (int attempt = 0; attempt < 3 && !dragged; ++attempt) {
+        // Each stage is held long enough for a frame of a sanitised build on a busy machine.
+        MoveTo(x, *window, kMusicKnob.x, kMusicKnob.y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 + 500 * attempt));
+        x.Xdotool({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 + 500 * attempt));
+        for (int step = 1; step <= 5; ++step) {
+            MoveTo(x, *window, kMusicKnob.x + (kMusicEnd.x - kMusicKnob.x) * step / 5, kMusicKnob.y);
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
+        x.Xdotool({"mouseup", "1"});
+        dragged = WaitForScreen(x, *window, music_full, std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(dragged) << "the music knob did not reach the end";
+    // The cursor box loses its green tick.
+    const auto cursor_unticked = [](const platform::DecodedImage& w) {
+        const auto [left, top] = ScreenAt({0, 0, w.width, w.height}, kCursorBox.x - 14, kCursorBox.y - 14);
+        return ztest::CountColor(Crop(w, {left, top, 28, 28}), 40, 160, 70, 45) < 20;
+    };
+    ASSERT_TRUE(ClickUntil(x, *window, kCursorBox, cursor_unticked)) << "the cursor box stayed ticked";
+    // Full screen: the switch is made and reported, which closes the options. (Without a window
+    // manager, as here, the X server leaves the window its size until the next start.)
+    ASSERT_TRUE(ClickUntil(x, *window, kFullScreenBox, [](const platform::DecodedImage& w) { return !ShowsAWindow(w); }))
+        << "the options stayed";
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    const std::string options = UserText("options.lua"), config = UserText("config.lua");
+    EXPECT_NE(options.find("music_volume = 100;"), std::string::npos) << options;
+    EXPECT_NE(options.find("is_cursor_system = true;"), std::string::npos) << options;
+    EXPECT_NE(config.find("music_volume = 100"), std::string::npos) << config;
+    EXPECT_NE(config.find("fullscreen = 1"), std::string::npos) << config;
+}
+
+// The files as the first run left them: the next start covers the screen, keeps the choices, and
+// the exit question's yes ends the game.
+TEST_F(DialogWindowsWindowTest, ASecondStartComesUpWithTheChoicesAndYesToTheExitQuestionEndsIt) {
+    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 1, music_volume = 100, custom_cursor = 0 }\n";
+    std::ofstream(UserFolder() / "options.lua") << "sound_volume = 50;\nmusic_volume = 100;\nis_cursor_system = true;\n";
+    std::ofstream(UserFolder() / "profile_list.lua")
+        << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Zed\",\"\",\"\",\"\",\"\",\"\" };\n"
+           "slot = { 0,1,2,3,4,5 };";
+    const ztest::XServer x(1280, 1024);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> full = WindowRect(x, 1280, 1024);
+    ASSERT_TRUE(full) << "the start does not cover the screen";
+    ASSERT_TRUE(ReachTheMap(x, *full)) << "the map never showed\n" << Stderr();
+    ASSERT_TRUE(ClickUntil(x, *full, {ztest::kMapExit.x, ztest::kMapExit.y}, &ShowsAWindow)) << "no exit question";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Click(x, *full, kExitYes.x, kExitYes.y);
+    const std::optional<int> end = ztest::WaitFor(game_, kGuard);
+    game_ = -1;
+    ASSERT_TRUE(end) << "the game did not end after yes";
+    ASSERT_TRUE(WIFEXITED(*end)) << *end;
+    EXPECT_EQ(WEXITSTATUS(*end), 0) << Stderr();
+    EXPECT_NE(UserText("options.lua").find("music_volume = 100;"), std::string::npos);
+    EXPECT_NE(UserText("options.lua").find("is_cursor_system = true;"), std::string::npos);
+    EXPECT_NE(UserText("config.lua").find("fullscreen = 1"), std::string::npos);
+    EXPECT_NE(UserText("profile_list.lua").find("\"Zed\""), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The real executable in a real window: the built game and its data copied into a program folder
+// of the test's own (so a case may change it), fresh per-user folders under the same temporary
+// folder, and the game started on a private X server; the helpers wait for its window, read the
+// screen and close the game as its close box does. Skipped without Xvfb or xdotool.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/x_server.h"
+
+namespace ztest {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Guards against a hung game only: a sanitised build on a busy machine stays well inside them.
+constexpr auto kGuard = std::chrono::seconds(90);
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The part of the screen inside the rectangle.
+inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r) {
+    platform::DecodedImage out;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, screen.height); ++y)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, screen.width); ++x)
+            out.texels.push_back(screen.texels[static_cast<std::size_t>(y) * screen.width + x]);
+    out.width = r.w;
+    out.height = r.h;
+    return out;
+}
+
+class RealGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!ztest::OnPath("Xvfb") || !ztest::OnPath("xdotool")) GTEST_SKIP() << "no Xvfb or no xdotool";
+        // The program folder: the built game and its data, copied so that a case may change it.
+        const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+        ASSERT_TRUE(fs::exists(built / "veldra")) << built;
+        fs::copy(built, program_, fs::copy_options::recursive);
+        for (const char* dir : {"home", "xdg", "run", "tmp"}) fs::create_directories(root_.Path() / dir);
+        fs::permissions(root_.Path() / "run", fs::perms::owner_all);
+    }
+    void TearDown() override {
+        if (game_ > 0) {
+            ::kill(game_, SIGKILL);
+            ::waitpid(game_, nullptr, 0);
+        }
+    }
+
+    std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
+    fs::path UserFolder() const { return root_.Path() / "xdg/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX"; }
+    std::string Stderr() const { return ztest::ReadWholeFile(Path("stderr.txt")); }
+
+    // Starts the game on the server with fresh per-user folders; then waits for its window. A
+    // launcher (a program and its arguments) may run the game.
+    void StartGame(const ztest::XServer& x, const std::vector<std::string>& launcher = {}) {
+        ztest::SpawnOptions options;
+        options.env = ztest::WithEnvironment(
+            ztest::CurrentEnvironment(),
+            {"HOME=" + Path("home"), "XDG_DATA_HOME=" + Path("xdg"), "XDG_RUNTIME_DIR=" + Path("run"),
+             "TMPDIR=" + Path("tmp"), "DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+             // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at
+             // exit is left for the leak check to trip over.
+             "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true"});
+        options.stderr_path = Path("stderr.txt");
+        std::vector<std::string> argv = launcher;
+        argv.push_back((program_ / "veldra").string());
+        game_ = ztest::Spawn(argv, options);
+        ASSERT_GT(game_, 0);
+        const Clock::time_point end = Clock::now() + kGuard;
+        while (window_.empty() && Clock::now() < end) {
+            std::string found;
+            if (x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game_)}, &found) == 0)
+                window_ = found.substr(0, found.find('\n'));
+            int status = 0;
+            if (::waitpid(game_, &status, WNOHANG) == game_) {
+                game_ = -1;
+                FAIL() << "the game ended before its window showed\n" << Stderr();
+            }
+            if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_FALSE(window_.empty()) << "no window appeared";
+    }
+
+    // Where the window is on the screen and its size, once it has the size wanted.
+    std::optional<Rect> WindowRect(const ztest::XServer& x, int w, int h) const {
+        const Clock::time_point end = Clock::now() + kGuard;
+        // A busy server may report the window before it takes its final size.
+        while (Clock::now() < end) {
+            std::string shell;
+            Rect r;
+            if (x.Xdotool({"getwindowgeometry", "--shell", window_}, &shell) == 0 &&
+                std::sscanf(shell.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.w, &r.h) == 4 &&
+                r.w == w && r.h == h)
+                return r;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+
+    // Reads the screen until the test passes on the window's part of it; whether it did in time.
+    bool WaitForScreen(const ztest::XServer& x, Rect window, const std::function<bool(const platform::DecodedImage&)>& test,
+                       std::chrono::milliseconds guard = kGuard) const {
+        const Clock::time_point end = Clock::now() + guard;
+        while (Clock::now() < end) {
+            if (const std::optional<platform::DecodedImage> screen = x.Screen())
+                if (test(Crop(*screen, window))) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // Replaces a text of the program's game data.
+    void ChangeGameData(const std::string& from, const std::string& to) {
+        const fs::path game_data = program_ / "z_game.lua";
+        std::string text = ztest::ReadWholeFile(game_data);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+        std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
+    }
+    // The title's prompt waits for a key: it would otherwise leave by itself after a while.
+    void KeepThePromptWaiting() { ChangeGameData("time_go = 30000", "time_go = 3600000"); }
+
+    // Closes the window as its close box does; the wait status, or nothing when it did not end.
+    std::optional<int> CloseAndWait(const ztest::XServer& x) {
+        if (!x.SendCloseRequest(std::stoul(window_))) return std::nullopt;
+        const std::optional<int> status = ztest::WaitFor(game_, kGuard);
+        game_ = -1;
+        return status;
+    }
+
+    TempDir root_;
+    fs::path program_ = root_.Path() / "program";
+    pid_t game_ = -1;
+    std::string window_;
+};
+
+}  // namespace ztest
