@@ -157,14 +157,14 @@ TEST_F(LevelFlowTest, TheBoardAppearsOnceTheScreenIsUncoveredThenTakesInput) {
     EXPECT_TRUE(CurrentLevel.input_allowed);
     EXPECT_FALSE(IsLevelBusy());
 
-    const int before = s_input.input_calls;
+    const int before = s_input.hint_calls;
     LevelInput();
-    EXPECT_EQ(s_input.input_calls, before + 1);
+    EXPECT_EQ(s_input.hint_calls, before + 1);
     LevelOverlayFlag = true;  // a window over the level holds the board's input back
     LevelInput();
     EXPECT_TRUE(IsLevelBusy());
     LevelOverlayFlag = false;
-    EXPECT_EQ(s_input.input_calls, before + 1);
+    EXPECT_EQ(s_input.hint_calls, before + 1);
 }
 
 TEST_F(LevelFlowTest, AGoalWaitsForACalmBoardAndLocksInputAfterFiveSeconds) {
