@@ -422,22 +422,22 @@ IMAGES.s_bomb_mark = { tex = "s_field_play", x = 924, y = 234, w = 72, h = 62, h
 IMAGES.s_coin = { tex = "s_field_play", x = 806, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_coin_halo = { tex = "s_field_play", x = 196, y = 0, w = 84, h = 84, hot_spot = { 42, 42 }, blend_mode = 2 }
 IMAGES.s_ring = { tex = "s_field_play", x = 794, y = 0, w = 76, h = 76, hot_spot = { 38, 38 }, blend_mode = 2 }
-IMAGES.s_arrow_1 = { tex = "s_field_play", x = 518, y = 364, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_2 = { tex = "s_field_play", x = 64, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_3 = { tex = "s_field_play", x = 128, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_4 = { tex = "s_field_play", x = 192, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_5 = { tex = "s_field_play", x = 256, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_6 = { tex = "s_field_play", x = 320, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_7 = { tex = "s_field_play", x = 384, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_8 = { tex = "s_field_play", x = 448, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_9 = { tex = "s_field_play", x = 512, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_10 = { tex = "s_field_play", x = 582, y = 364, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_11 = { tex = "s_field_play", x = 710, y = 364, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_12 = { tex = "s_field_play", x = 774, y = 364, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_13 = { tex = "s_field_play", x = 838, y = 364, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_14 = { tex = "s_field_play", x = 902, y = 364, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_15 = { tex = "s_field_play", x = 0, y = 428, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
-IMAGES.s_arrow_100 = { tex = "s_field_play", x = 646, y = 364, w = 62, h = 32, hot_spot = { 0, 16 }, blend_mode = 2 }
+IMAGES.s_arrow_1 = { tex = "s_field_play", x = 518, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_2 = { tex = "s_field_play", x = 68, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_3 = { tex = "s_field_play", x = 136, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_4 = { tex = "s_field_play", x = 204, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_5 = { tex = "s_field_play", x = 272, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_6 = { tex = "s_field_play", x = 340, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_7 = { tex = "s_field_play", x = 408, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_8 = { tex = "s_field_play", x = 476, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_9 = { tex = "s_field_play", x = 544, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_10 = { tex = "s_field_play", x = 586, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_11 = { tex = "s_field_play", x = 722, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_12 = { tex = "s_field_play", x = 790, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_13 = { tex = "s_field_play", x = 858, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_14 = { tex = "s_field_play", x = 926, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_15 = { tex = "s_field_play", x = 0, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_100 = { tex = "s_field_play", x = 654, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
 IMAGES.s_cloud_1 = { tex = "s_field_play", x = 364, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
 IMAGES.s_cloud_2 = { tex = "s_field_play", x = 450, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
 IMAGES.s_cloud_3 = { tex = "s_field_play", x = 536, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
@@ -445,13 +445,13 @@ IMAGES.s_cloud_4 = { tex = "s_field_play", x = 622, y = 0, w = 84, h = 76, hot_s
 IMAGES.s_cloud_5 = { tex = "s_field_play", x = 708, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
 IMAGES.s_rope_1 = { tex = "s_field_play", x = 592, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_rope_2 = { tex = "s_field_play", x = 666, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_fibre_1 = { tex = "s_field_play", x = 664, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_2 = { tex = "s_field_play", x = 684, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_3 = { tex = "s_field_play", x = 704, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_chunk_1 = { tex = "s_field_play", x = 576, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_2 = { tex = "s_field_play", x = 598, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_3 = { tex = "s_field_play", x = 620, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_4 = { tex = "s_field_play", x = 642, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_fibre_1 = { tex = "s_field_play", x = 700, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_2 = { tex = "s_field_play", x = 720, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_3 = { tex = "s_field_play", x = 740, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_chunk_1 = { tex = "s_field_play", x = 612, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_2 = { tex = "s_field_play", x = 634, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_3 = { tex = "s_field_play", x = 656, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_4 = { tex = "s_field_play", x = 678, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
 IMAGES.s_firestone_1 = { tex = "s_field_play", x = 264, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_plant_1 = { tex = "s_field_play", x = 594, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_firestone_2 = { tex = "s_field_play", x = 330, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
@@ -595,6 +595,9 @@ end
 -- each cell to the next, a blast's reach, the coins it will leave, the wave of a chip under the
 -- pointer.
 p_picture("s_input_cell")
+-- A mark shares its cell's layer: z 1 draws it over the socket, still under the piece; so with a
+-- wave over its chip.
+NODES.s_input_cell.node_data.z = 1
 local arrow_turn = { -90, 90, -150, -30, 150, 30 }
 for s = 1, 16 do
   local set = s < 16 and s or 100
@@ -607,6 +610,7 @@ p_node("s_chain_coin_fx", { p_live("s_coin_halo", "s_chain_coin_glow"), p_sprite
 for i = 1, 15 do
   local c = chain_colours[i]
   p_node("s_chip_wave_" .. i, { p_sprite("s_ring", 0, 0, 1, 0, c[1], c[2], c[3]) })
+  NODES["s_chip_wave_" .. i].node_data.z = 1
   p_picture("s_chip_fly_" .. i, "s_chip_" .. ((i - 1) % 10 + 1))
 end
 -- Coins: on the board, flying off, and the sparkle of a new one.

@@ -518,40 +518,40 @@ def gloss(c, cx, cy, rx, ry, alpha, within):
 # The chain's own marks.
 
 def draw_input_cell():
-    """The mark under a chain cell's piece: the socket lit up, with a warm glowing rim."""
+    """The mark under a chain cell's piece: the socket lit up inside a broad, bright gold rim."""
     w, h = 72, 62
     cx, cy = 36.0, 31.0
     c = Canvas(w, h)
-    outer = mask(w, h, poly(hexagon(cx, cy, 35.2, 30.2)))
-    inner = mask(w, h, poly(hexagon(cx, cy, 30.0, 25.6)))
+    outer = mask(w, h, poly(hexagon(cx, cy, 35.6, 30.6)))
+    inner = mask(w, h, poly(hexagon(cx, cy, 28.4, 24.2)))
     ring = np.clip(outer - inner, 0, 1)
-    glow = mask(w, h, poly(hexagon(cx, cy, 31.5, 27.0)), blur=3.0)
-    c.over((255, 226, 120), glow * 0.55 * outer)
-    c.over((255, 250, 225), inner * 0.42)
-    c.over(lit_gradient(w, h, cx, cy, (255, 250, 214), (255, 210, 80), (226, 150, 30), 30), ring)
-    thin = np.clip(mask(w, h, poly(hexagon(cx, cy, 33.6, 28.8))) - mask(w, h, poly(hexagon(cx, cy, 32.6, 27.9))), 0, 1)
-    c.over((255, 255, 240), thin * 0.9)
+    c.over((255, 238, 160), inner * 0.85)
+    c.over(lit_gradient(w, h, cx, cy, (255, 240, 130), (255, 184, 20), (236, 120, 0), 30), ring)
+    edge = np.clip(mask(w, h, poly(hexagon(cx, cy, 33.8, 29.0))) - mask(w, h, poly(hexagon(cx, cy, 32.4, 27.7))), 0, 1)
+    c.over((255, 255, 235), edge)
+    inner_edge = np.clip(mask(w, h, poly(hexagon(cx, cy, 29.4, 25.1))) - inner, 0, 1)
+    c.over((200, 110, 0), inner_edge * 0.8)
     return c.image()
 
 
-ARROW = [(15, -4.6), (35, -4.6), (35, -11), (54, 0), (35, 11), (35, 4.6), (15, 4.6)]
+ARROW = [(12, -6), (36, -6), (36, -13.5), (57, 0), (36, 13.5), (36, 6), (12, 6)]
 
 
 def draw_arrow(colour, plain=False):
     """An arrow from a cell's centre (the picture's left edge) across to its neighbour, in the
-    chain's colour with a white border that reads over any chip."""
-    w, h = 62, 32
+    chain's colour inside a broad white border and a dark outline, so it reads over any chip."""
+    w, h = 66, 40
     pts = [(x, y + h / 2) for x, y in ARROW]
     shape = poly(pts)
     c = Canvas(w, h)
-    c.over((16, 22, 40), grow(w, h, shifted(shape, 1.5, 2.0), 2.4, 1.4) * 0.5)
-    c.over((40, 44, 60) if plain else shade(colour, 0.32), grow(w, h, shape, 3.0))
-    c.over((255, 255, 255), grow(w, h, shape, 1.8))
+    c.over((16, 22, 40), grow(w, h, shifted(shape, 1.5, 2.2), 3.6, 1.6) * 0.55)
+    c.over((24, 28, 44), grow(w, h, shape, 3.8))
+    c.over((255, 255, 255), grow(w, h, shape, 2.6))
     fill = (226, 232, 244) if plain else colour
     face = mask(w, h, shape)
     xs, ys = grid(w, h)
-    t = np.clip((ys - (h / 2 - 11)) / 22.0, 0, 1)
-    top, bottom = shade(fill, 1.45), shade(fill, 0.78)
+    t = np.clip((ys - (h / 2 - 13.5)) / 27.0, 0, 1)
+    top, bottom = shade(fill, 1.5), shade(fill, 0.8)
     c.over(mix(top, bottom, t), face)
     c.over((255, 255, 255), face * np.clip(1 - t * 2.2, 0, 1) * 0.35)
     return c.image()
@@ -1172,7 +1172,7 @@ def pack(frames, width, height):
 
 # Hot spots other than the picture's middle.
 PLAY_HOT = {"s_cloud_%d" % s: (42, 39) for s in range(1, 6)}
-PLAY_HOT.update({"s_arrow_%d" % n: (0, 16) for n in list(range(1, 16)) + [100]})
+PLAY_HOT.update({"s_arrow_%d" % n: (0, 20) for n in list(range(1, 16)) + [100]})
 PLAY_HOT["s_phoenix"] = (38, 38)
 
 PLAY_NODES = """\
@@ -1205,6 +1205,9 @@ end
 -- each cell to the next, a blast's reach, the coins it will leave, the wave of a chip under the
 -- pointer.
 p_picture("s_input_cell")
+-- A mark shares its cell's layer: z 1 draws it over the socket, still under the piece; so with a
+-- wave over its chip.
+NODES.s_input_cell.node_data.z = 1
 local arrow_turn = { -90, 90, -150, -30, 150, 30 }
 for s = 1, 16 do
   local set = s < 16 and s or 100
@@ -1217,6 +1220,7 @@ p_node("s_chain_coin_fx", { p_live("s_coin_halo", "s_chain_coin_glow"), p_sprite
 for i = 1, 15 do
   local c = chain_colours[i]
   p_node("s_chip_wave_" .. i, { p_sprite("s_ring", 0, 0, 1, 0, c[1], c[2], c[3]) })
+  NODES["s_chip_wave_" .. i].node_data.z = 1
   p_picture("s_chip_fly_" .. i, "s_chip_" .. ((i - 1) % 10 + 1))
 end
 -- Coins: on the board, flying off, and the sparkle of a new one.
