@@ -159,13 +159,9 @@ void S_INPUT::Touch(int col, int row) {
     // A fast drag skipped one cell: the cell between the chain's end and the pointer's joins too.
     if (e >= 0 && Compatible(c, colour)) {
         for (int d = 0; d < 6; ++d) {
-            const int nc = s_geom.nb_col[d][lc][lr];
-            const int nr = s_geom.nb_row[d][lc][lr];
-            if (nc == -1 || nr == -1 || chain_index[nc][nr] >= 0) continue;
-            int c2 = -1;
-            const int e2 = f.GetSelectable(nc, nr, c2);
-            if (e2 < 0 || f.IsSeparated(lc, lr, nc, nr, d) || !Compatible(c2, colour)) continue;
-            if (!Compatible(c, colour == -1 ? c2 : colour)) continue;
+            int nc = -1, nr = -1, c2 = -1;
+            const int e2 = Candidate(d, nc, nr, c2);
+            if (e2 < 0 || !Compatible(c, colour == -1 ? c2 : colour)) continue;
             if (!f.IsNeighbour(nc, nr, col, row, true)) continue;
             Append(nc, nr, e2, c2);
             Append(col, row, e, c);
@@ -178,23 +174,29 @@ void S_INPUT::Touch(int col, int row) {
 void S_INPUT::TouchNear(int col, int row) {
     if (col != -1 && row != -1 && S_GEOM::InGrid(col, row) && chain_index[col][row] >= 0) return;
     if (len == 0) return;
-    S_GF& f = Field();
-    const int lc = cols[len - 1];
-    const int lr = rows[len - 1];
     int x = 0, y = 0;
     Pointer(x, y);
     for (int d = 0; d < 6; ++d) {
-        const int nc = s_geom.nb_col[d][lc][lr];
-        const int nr = s_geom.nb_row[d][lc][lr];
-        if (nc == -1 || nr == -1 || chain_index[nc][nr] >= 0) continue;
-        int c2 = -1;
-        const int e2 = f.GetSelectable(nc, nr, c2);
-        if (e2 < 0 || !Compatible(c2, colour) || f.IsSeparated(lc, lr, nc, nr, d)) continue;
-        const hgeVector at = f.GetCellPos(nc, nr);
+        int nc = -1, nr = -1, c2 = -1;
+        const int e2 = Candidate(d, nc, nr, c2);
+        if (e2 < 0) continue;
+        const hgeVector at = Field().GetCellPos(nc, nr);
         if (!PointInCircleF(static_cast<float>(x), static_cast<float>(y), at.x, at.y, kNearRadius)) continue;
         Append(nc, nr, e2, c2);
         return;
     }
+}
+
+int S_INPUT::Candidate(int d, int& nc, int& nr, int& c2) const {
+    const int lc = cols[len - 1];
+    const int lr = rows[len - 1];
+    nc = s_geom.nb_col[d][lc][lr];
+    nr = s_geom.nb_row[d][lc][lr];
+    if (nc == -1 || nr == -1 || chain_index[nc][nr] >= 0) return -1;
+    const S_GF& f = Field();
+    const int e = f.GetSelectable(nc, nr, c2);
+    if (e < 0 || !Compatible(c2, colour) || f.IsSeparated(lc, lr, nc, nr, d)) return -1;
+    return e;
 }
 
 void S_INPUT::Append(int col, int row, int el, int c) {

@@ -81,6 +81,10 @@ private:
     static void Pointer(int& x, int& y);
     // The blast preview's cells of a bomb or lightning at chain position k.
     void MarkBlast(int k);
+    // The element of the neighbour in direction d of the chain's end that could join the chain
+    // (on the grid, not in it yet, takeable in a colour that goes with the chain's, no border
+    // between), with its cell and colour; -1 when there is none.
+    int Candidate(int d, int& nc, int& nr, int& c2) const;
 };
 
 extern S_INPUT s_input;

@@ -197,34 +197,65 @@ void S_AM::FreeWorkGF(int slot) {
 // ---------------------------------------------------------------------------------------------
 // Queuing
 
-int S_AM::AddWorkHit(int col, int row, int colour) {
-    const int i = Take(AmKind::kHit);
+int S_AM::TakeAt(int kind, int col, int row) {
+    const int i = Take(kind);
     if (i == -1) return -1;
     work[i].col = col;
     work[i].row = row;
-    work[i].value2 = colour;
+    return i;
+}
+
+int S_AM::HoldCell(int kind, int col, int row, int delay) {
+    const int i = TakeAt(kind, col, row);
+    if (i == -1) return -1;
+    work[i].timer.Start(delay);
+    Field().SetCellBusy(col, row, 1);
+    return i;
+}
+
+int S_AM::TakeStaged(int kind, int col, int row) {
+    const int i = TakeAt(kind, col, row);
+    if (i != -1) work[i].stage = 0;
+    return i;
+}
+
+void S_AM::SetCarried(int i, int col2, int row2, int value, int value2, int val, int p1, int p2, int p3) {
+    AmWork& w = work[i];
+    w.col2 = col2;
+    w.row2 = row2;
+    w.value = value;
+    w.value2 = value2;
+    w.val = val;
+    w.param1 = p1;
+    w.param2 = p2;
+    w.param3 = p3;
+}
+
+int S_AM::TakeWave(int kind) {
+    const int i = TakeStaged(kind);
+    if (i == -1) return -1;
+    work[i].flag = 0;
+    work[i].timer.Start(kWaveMs);
+    return i;
+}
+
+int S_AM::AddWorkHit(int col, int row, int colour) {
+    const int i = TakeAt(AmKind::kHit, col, row);
+    if (i != -1) work[i].value2 = colour;
     return i;
 }
 
 int S_AM::AddWorkHitNear(int col, int row, int colour) {
-    const int i = Take(AmKind::kHitNear);
-    if (i == -1) return -1;
-    work[i].col = col;
-    work[i].row = row;
-    work[i].value2 = colour;
+    const int i = TakeAt(AmKind::kHitNear, col, row);
+    if (i != -1) work[i].value2 = colour;
     return i;
 }
 
 int S_AM::AddWorkBomb(int kind, int el, int col, int row, int delay) {
-    const int i = Take(AmKind::kBomb);
+    const int i = HoldCell(AmKind::kBomb, col, row, delay);
     if (i == -1) return -1;
-    AmWork& w = work[i];
-    w.value = kind;
-    w.val = el;
-    w.col = col;
-    w.row = row;
-    w.timer.Start(delay);
-    Field().SetCellBusy(col, row, 1);
+    work[i].value = kind;
+    work[i].val = el;
     return i;
 }
 
@@ -235,13 +266,11 @@ int S_AM::AddWorkLightning(int kind, int el, int col, int row, int delay) {
 }
 
 int S_AM::AddWorkLightningMove(int value, int val, int col, int row, int p) {
-    const int i = Take(AmKind::kLightningMove);
+    const int i = TakeAt(AmKind::kLightningMove, col, row);
     if (i == -1) return -1;
     AmWork& w = work[i];
     w.value = value;
     w.val = val;
-    w.col = col;
-    w.row = row;
     w.param6 = p;
     w.stage = 0;
     w.timer.Start(kLightningMoveMs);
@@ -250,22 +279,12 @@ int S_AM::AddWorkLightningMove(int value, int val, int col, int row, int p) {
 
 int S_AM::AddWorkFall() { return Take(AmKind::kFall); }
 
-int S_AM::AddWorkCellWait(int col, int row, int delay) {
-    const int i = Take(AmKind::kCellWait);
-    if (i == -1) return -1;
-    work[i].col = col;
-    work[i].row = row;
-    work[i].timer.Start(delay);
-    Field().SetCellBusy(col, row, 1);
-    return i;
-}
+int S_AM::AddWorkCellWait(int col, int row, int delay) { return HoldCell(AmKind::kCellWait, col, row, delay); }
 
 int S_AM::AddWorkCoinCreate(int col, int row, int flag) {
-    const int i = Take(AmKind::kCoinCreate);
+    const int i = TakeAt(AmKind::kCoinCreate, col, row);
     if (i == -1) return -1;
     AmWork& w = work[i];
-    w.col = col;
-    w.row = row;
     w.flag2 = static_cast<unsigned char>(flag);
     w.stage = 0;
     w.timer.Start(kCoinWaitMs);
@@ -287,22 +306,10 @@ int S_AM::AddWorkGFEffect(int effect, int ms) {
     return i;
 }
 
-namespace {
-int StartWave(S_AM& am, int kind) {
-    const int i = am.AddWork(kind);
-    if (i == -1) return -1;
-    AmWork& w = am.work[i];
-    w.flag = 0;
-    w.stage = 0;
-    w.timer.Start(kWaveMs);
-    return i;
-}
-}  // namespace
-
-int S_AM::AddWorkTileWave() { return StartWave(*this, AmKind::kTileWave); }
-int S_AM::AddWorkTileBlink() { return StartWave(*this, AmKind::kTileBlink); }
-int S_AM::AddWorkFieldChipWave() { return StartWave(*this, AmKind::kFieldChipWave); }
-int S_AM::AddWorkChipBlink() { return StartWave(*this, AmKind::kChipBlink); }
+int S_AM::AddWorkTileWave() { return TakeWave(AmKind::kTileWave); }
+int S_AM::AddWorkTileBlink() { return TakeWave(AmKind::kTileBlink); }
+int S_AM::AddWorkFieldChipWave() { return TakeWave(AmKind::kFieldChipWave); }
+int S_AM::AddWorkChipBlink() { return TakeWave(AmKind::kChipBlink); }
 
 void S_AM::AddWorkChipWave(int col, int row) {
     const int i = Take(AmKind::kChipWave);
@@ -319,16 +326,9 @@ void S_AM::AddWorkChipWave(int col, int row) {
     FreeWork(i);
 }
 
-namespace {
-int StartStaged(S_AM& am, int kind) {
-    const int i = am.AddWork(kind);
-    if (i != -1) am.work[i].stage = 0;
-    return i;
-}
-}  // namespace
 
 int S_AM::AddWorkDoor(int door, int delay) {
-    const int i = StartStaged(*this, AmKind::kDoor);
+    const int i = TakeStaged(AmKind::kDoor);
     if (i == -1) return -1;
     work[i].value2 = door;
     work[i].delay = delay;
@@ -336,7 +336,7 @@ int S_AM::AddWorkDoor(int door, int delay) {
 }
 
 int S_AM::AddWorkSword(float x, float y, int delay) {
-    const int i = StartStaged(*this, AmKind::kSword);
+    const int i = TakeStaged(AmKind::kSword);
     if (i == -1) return -1;
     work[i].target = hgeVector(x, y);
     work[i].delay = delay;
@@ -344,7 +344,7 @@ int S_AM::AddWorkSword(float x, float y, int delay) {
 }
 
 int S_AM::AddWorkSign(int sign, int delay) {
-    const int i = StartStaged(*this, AmKind::kSign);
+    const int i = TakeStaged(AmKind::kSign);
     if (i == -1) return -1;
     work[i].value2 = sign;
     work[i].delay = delay;
@@ -381,55 +381,33 @@ int S_AM::AddWorkEye(int col, int row) {
 
 int S_AM::AddWorkFlyEl(int col, int row, float tx, float ty, int col2, int row2, int value, int value2, int val,
                        int p1, int p2, int p3, int flag, int p7) {
-    const int i = StartStaged(*this, AmKind::kFlyEl);
+    const int i = TakeStaged(AmKind::kFlyEl, col, row);
     if (i == -1) return -1;
-    AmWork& w = work[i];
-    w.col = col;
-    w.row = row;
-    w.target = hgeVector(tx, ty);
-    w.col2 = col2;
-    w.row2 = row2;
-    w.value = value;
-    w.value2 = value2;
-    w.val = val;
-    w.param1 = p1;
-    w.param2 = p2;
-    w.param3 = p3;
-    w.flag = flag;
-    w.param7 = p7;
+    SetCarried(i, col2, row2, value, value2, val, p1, p2, p3);
+    work[i].target = hgeVector(tx, ty);
+    work[i].flag = flag;
+    work[i].param7 = p7;
     return i;
 }
 
 int S_AM::AddWorkChest(int col, int row, int col2, int row2, int value, int value2, int val, int p1, int p2, int p3,
                        int p4, int p5, int flag) {
-    const int i = StartStaged(*this, AmKind::kChest);
+    const int i = TakeStaged(AmKind::kChest, col, row);
     if (i == -1) return -1;
-    AmWork& w = work[i];
-    w.col = col;
-    w.row = row;
-    w.col2 = col2;
-    w.row2 = row2;
-    w.value = value;
-    w.value2 = value2;
-    w.val = val;
-    w.param1 = p1;
-    w.param2 = p2;
-    w.param3 = p3;
-    w.param4 = p4;
-    w.param5 = p5;
-    w.flag = CurrentLevel.mode == "bonus" ? 1 : flag;
+    SetCarried(i, col2, row2, value, value2, val, p1, p2, p3);
+    work[i].param4 = p4;
+    work[i].param5 = p5;
+    // A bonus level's chests always pay out gold.
+    work[i].flag = CurrentLevel.mode == "bonus" ? 1 : flag;
     return i;
 }
 
 int S_AM::AddWorkCoverEl(int value, int value2, int delay, int col, int row) {
-    const int i = StartStaged(*this, AmKind::kCoverEl);
+    const int i = TakeStaged(AmKind::kCoverEl, col, row);
     if (i == -1) return -1;
-    AmWork& w = work[i];
-    w.value = value;
-    w.value2 = value2;
-    w.delay = delay;
-    w.col = col;
-    w.row = row;
+    work[i].value = value;
+    work[i].value2 = value2;
+    work[i].delay = delay;
     return i;
 }
 
@@ -443,36 +421,29 @@ int StackElement(int col, int row, int slot) {
 }  // namespace
 
 int S_AM::AddWorkWings(int col, int row, int slot) {
-    const int i = StartStaged(*this, AmKind::kWings);
+    const int i = TakeStaged(AmKind::kWings, col, row);
     if (i == -1) return -1;
     AmWork& w = work[i];
-    w.col = col;
-    w.row = row;
     w.slot = slot;
     w.el = StackElement(col, row, slot);
     w.delay = w.el >= 0 ? s_el[cur_field].el[w.el].extra : 0;
     return i;
 }
 
-int S_AM::AddWorkNoMoves() { return StartStaged(*this, AmKind::kNoMoves); }
+int S_AM::AddWorkNoMoves() { return TakeStaged(AmKind::kNoMoves); }
 
 int S_AM::AddWorkMon45(int col, int row, int delay, int val) {
-    const int i = StartStaged(*this, AmKind::kMon45);
+    const int i = TakeStaged(AmKind::kMon45, col, row);
     if (i == -1) return -1;
-    AmWork& w = work[i];
-    w.col = col;
-    w.row = row;
-    w.delay = delay;
-    w.val = val;
+    work[i].delay = delay;
+    work[i].val = val;
     return i;
 }
 
 int S_AM::AddWorkTrans(int col, int row, int slot) {
-    const int i = StartStaged(*this, AmKind::kTrans);
+    const int i = TakeStaged(AmKind::kTrans, col, row);
     if (i == -1) return -1;
     AmWork& w = work[i];
-    w.col = col;
-    w.row = row;
     w.slot = slot;
     w.el = StackElement(col, row, slot);
     w.val = w.el >= 0 ? s_el[cur_field].el[w.el].num : 0;
@@ -482,7 +453,7 @@ int S_AM::AddWorkTrans(int col, int row, int slot) {
 }
 
 int S_AM::AddWorkTransDel() {
-    const int i = StartStaged(*this, AmKind::kTransDel);
+    const int i = TakeStaged(AmKind::kTransDel);
     if (i == -1) return -1;
     work[i].flag = 0;
     return i;

@@ -176,8 +176,16 @@ public:
     void DestroyCrystal(int col, int row, int el);
 
 private:
-    // The item at a free index with its kind set and active; -1 when the pool is full.
+    // The item at a free index with its kind set and active; -1 when the pool is full. TakeAt
+    // also names its cell; HoldCell also marks the cell busy for the item's delay.
     int Take(int kind);
+    int TakeAt(int kind, int col, int row);
+    int HoldCell(int kind, int col, int row, int delay);
+    // An item whose handler runs in stages, from stage 0; a wave's, waiting its first 3 s.
+    int TakeStaged(int kind, int col = 0, int row = 0);
+    int TakeWave(int kind);
+    // The second cell and the element description a flying element or chest carries.
+    void SetCarried(int index, int col2, int row2, int value, int value2, int val, int p1, int p2, int p3);
     void Dispatch(int index);
     void ReadSettings();
     // The handlers of the kinds not built yet.

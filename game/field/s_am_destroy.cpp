@@ -66,6 +66,23 @@ void ResFly(int kind, int index, int col, int row) {
     g_int_res.AddFly(kind, 1, at.x, at.y, index, col, row);
 }
 
+// The staging record filled as the element was on the cell (kind, numbers, flags, extra), with
+// no content; the caller changes what its replacement changes.
+int* Restage(const ElRecord& r, int col, int row) {
+    int* s = s_el[cur_field].staging;
+    std::fill(s, s + kStagingSize, 0);
+    s[Staging::kId] = r.id;
+    s[Staging::kAdd] = r.add;
+    s[Staging::kNum] = r.num;
+    s[Staging::kSkin] = r.skin;
+    s[Staging::kCol] = col;
+    s[Staging::kRow] = row;
+    s[Staging::kFlag0] = r.flag[0];
+    s[Staging::kFlag1] = r.flag[1];
+    s[Staging::kExtra] = r.extra;
+    return s;
+}
+
 // A free node over the cell (draw slot 12) playing its effect.
 void CellFlash(const std::string& node, const char* fx, int col, int row) {
     const hgeVector& at = Field().cell[col][row].pos;
@@ -188,17 +205,9 @@ void S_AM::DestroyMono(int col, int row, int el) {
     const ElRecord mono = Remove(ElId::kMono, col, row, el);
     S_GF& f = Field();
     if (mono.add > 1) {
-        // It cracks: the same monolith with one hit less.
-        int* s = s_el[cur_field].staging;
-        s[Staging::kId] = ElId::kMono;
+        // It cracks: the same monolith with one hit less, holding the same.
+        int* s = Restage(mono, col, row);
         s[Staging::kAdd] = mono.add - 1;
-        s[Staging::kNum] = mono.num;
-        s[Staging::kSkin] = mono.skin;
-        s[Staging::kCol] = col;
-        s[Staging::kRow] = row;
-        s[Staging::kFlag0] = mono.flag[0];
-        s[Staging::kFlag1] = mono.flag[1];
-        s[Staging::kExtra] = mono.extra;
         s[Staging::kId2] = mono.id2;
         s[Staging::kPos2Col] = mono.pos2[0];
         s[Staging::kPos2Row] = mono.pos2[1];
@@ -279,17 +288,7 @@ void S_AM::DestroyCrystal(int col, int row, int el) {
     const ElRecord crystal = Remove(ElId::kCrystal, col, row, el);
     if (crystal.num > 1) {
         // It lights up: one light less to go, and no content.
-        int* s = s_el[cur_field].staging;
-        std::fill(s, s + kStagingSize, 0);
-        s[Staging::kId] = ElId::kCrystal;
-        s[Staging::kAdd] = crystal.add;
-        s[Staging::kNum] = crystal.num - 1;
-        s[Staging::kSkin] = crystal.skin;
-        s[Staging::kCol] = col;
-        s[Staging::kRow] = row;
-        s[Staging::kFlag0] = crystal.flag[0];
-        s[Staging::kFlag1] = crystal.flag[1];
-        s[Staging::kExtra] = crystal.extra;
+        Restage(crystal, col, row)[Staging::kNum] = crystal.num - 1;
         Field().AddStaged();
         CellFlash((boost::format("s_crystal_light_%1%") % crystal.skin).str(), "s_crystal_light_fx", col, row);
         Sound("g_crystal_light");

@@ -47,29 +47,24 @@ int LightningDelay(int cause) {
 bool S_AM::HitCell(int col, int row, int cause, int value) {
     S_GF& f = Field();
     if (!f.IsCellFree(col, row)) return false;
+    // A reaction of a kind present on the cell, each looked up after the last changed the stack.
+    bool hit = false;
+    const auto react = [&](int kind, void (S_AM::*destroy)(int, int, int)) {
+        const int e = f.FindEl(kind, -1, col, row);
+        if (e == -1) return;
+        (this->*destroy)(col, row, e);
+        hit = true;
+    };
     if (cause == HitCause::kNeighbour) {
-        int e = f.FindEl(ElId::kCloud, -1, col, row);
-        if (e != -1) {
-            DestroyCloud(col, row, e);
+        const int cloud = f.FindEl(ElId::kCloud, -1, col, row);
+        if (cloud != -1) {
+            DestroyCloud(col, row, cloud);
             return true;
         }
-        bool hit = false;
-        if ((e = f.FindEl(ElId::kPlant, -1, col, row)) != -1) {
-            DestroyPlant(col, row, e);
-            hit = true;
-        }
-        if ((e = f.FindEl(ElId::kBlackChip, -1, col, row)) != -1) {
-            DestroyBlackChip(col, row, e);
-            hit = true;
-        }
-        if ((e = f.FindEl(ElId::kMono, -1, col, row)) != -1) {
-            DestroyMono(col, row, e);
-            hit = true;
-        }
-        if ((e = f.FindEl(ElId::kCrystal, -1, col, row)) != -1) {
-            DestroyCrystal(col, row, e);
-            hit = true;
-        }
+        react(ElId::kPlant, &S_AM::DestroyPlant);
+        react(ElId::kBlackChip, &S_AM::DestroyBlackChip);
+        react(ElId::kMono, &S_AM::DestroyMono);
+        react(ElId::kCrystal, &S_AM::DestroyCrystal);
         return hit;
     }
     if (!Destroying(cause)) return false;
@@ -110,45 +105,26 @@ bool S_AM::HitCell(int col, int row, int cause, int value) {
         return true;
     }
 
-    // Pieces: each present reacts, every search made after the last reaction.
+    // Pieces: each present reacts. A blast throws chips and coins away from its centre.
     const int with_dir = Directed(cause) ? 1 : 0;
     const int dir = Directed(cause) ? value : 0;
-    bool hit = false;
-    int e = -1;
-    if ((e = f.FindEl(ElId::kPhoenix, -1, col, row)) != -1) {
-        DestroyPhoenix(col, row, e);
+    const auto thrown = [&](int kind, void (S_AM::*destroy)(int, int, int, int, int)) {
+        const int e = f.FindEl(kind, -1, col, row);
+        if (e == -1) return;
+        (this->*destroy)(col, row, e, with_dir, dir);
         hit = true;
-    }
-    if ((e = f.FindEl(ElId::kSign, -1, col, row)) != -1) {
-        DestroySign(col, row, e);
-        hit = true;
-    }
-    if ((e = f.FindEl(ElId::kEye, -1, col, row)) != -1) {
-        DestroyEye(col, row, e);
-        hit = true;
-    }
-    if ((e = f.FindEl(ElId::kChip, -1, col, row)) != -1) {
-        DestroyChip(col, row, e, with_dir, dir);
-        hit = true;
-    }
-    if ((e = f.FindEl(ElId::kCoin, -1, col, row)) != -1) {
-        DestroyCoin(col, row, e, with_dir, dir);
-        hit = true;
-    }
-    if ((e = f.FindEl(ElId::kTile, -1, col, row)) != -1) {
-        DestroyTile(col, row, e);
-        hit = true;
-    }
-    if ((e = f.FindEl(ElId::kETile, -1, col, row)) != -1) {
-        DestroyETile(col, row, e);
-        hit = true;
-    }
-    if ((e = f.FindEl(ElId::kEHidden, -1, col, row)) != -1) {
-        DestroyEHidden(col, row, e);
-        hit = true;
-    }
+    };
+    react(ElId::kPhoenix, &S_AM::DestroyPhoenix);
+    react(ElId::kSign, &S_AM::DestroySign);
+    react(ElId::kEye, &S_AM::DestroyEye);
+    thrown(ElId::kChip, &S_AM::DestroyChip);
+    thrown(ElId::kCoin, &S_AM::DestroyCoin);
+    react(ElId::kTile, &S_AM::DestroyTile);
+    react(ElId::kETile, &S_AM::DestroyETile);
+    react(ElId::kEHidden, &S_AM::DestroyEHidden);
     int bomb = ElId::kBomb;
-    if ((e = f.FindEl(ElId::kBomb, -1, col, row)) == -1) {
+    int e = f.FindEl(ElId::kBomb, -1, col, row);
+    if (e == -1) {
         bomb = ElId::kMegabomb;
         e = f.FindEl(ElId::kMegabomb, -1, col, row);
     }
@@ -160,12 +136,13 @@ bool S_AM::HitCell(int col, int row, int cause, int value) {
         AddWorkLightning(ElId::kLightning, e, col, row, LightningDelay(cause));
         hit = true;
     }
-    if ((e = f.FindEl(ElId::kWings, -1, col, row)) != -1) {
+    // Wings and trans elements act for a chain only; any other cause ends at them.
+    if (f.FindEl(ElId::kWings, -1, col, row) != -1) {
         if (cause != HitCause::kChain) return true;
         AddWorkWings(col, row, f.found_slot);
         hit = true;
     }
-    if ((e = f.FindEl(ElId::kTrans, -1, col, row)) != -1) {
+    if (f.FindEl(ElId::kTrans, -1, col, row) != -1) {
         if (cause != HitCause::kChain) return true;
         AddWorkTrans(col, row, f.found_slot);
         hit = true;

@@ -129,6 +129,9 @@ protected:
     // Starts the game with its prompt kept waiting for a key; where its window is once it has the
     // size and shows the logo (nothing, with the failure recorded, when it did not).
     std::optional<Rect> StartUntilTheLogo(const ztest::XServer& x, int w, int h);
+    // With the debug start level set: keys lead from the logo through the title into the test
+    // level until its board shows; whether it did in time.
+    bool KeysUntilTheBoard(const ztest::XServer& x, Rect window);
 
     // Replaces a text of the program's game data.
     void ChangeGameData(const std::string& from, const std::string& to) {
@@ -321,22 +324,24 @@ bool ShowsTheBoard(const platform::DecodedImage& window) {
            ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
 }
 
+bool GameWindowTest::KeysUntilTheBoard(const ztest::XServer& x, Rect window) {
+    const Clock::time_point end = Clock::now() + kGuard;
+    while (Clock::now() < end) {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"keydown", "space"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x.Xdotool({"keyup", "space"});
+        if (WaitForScreen(x, window, &ShowsTheBoard, std::chrono::seconds(2))) return true;
+    }
+    return false;
+}
+
 TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStartLevel) {
     const ztest::XServer x(1024, 768);
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
-
-    bool board = false;
-    const Clock::time_point end = Clock::now() + kGuard;
-    while (!board && Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        board = WaitForScreen(x, *window, &ShowsTheBoard, std::chrono::seconds(2));
-    }
-    ASSERT_TRUE(board) << "the board never showed\n" << Stderr();
+    ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
     // Once every cell has lit up, the board stands still; the pointer waits in a corner.
     x.Xdotool({"mousemove", "1016", "760"});
     std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -387,16 +392,7 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
-    bool board = false;
-    const Clock::time_point end = Clock::now() + kGuard;
-    while (!board && Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        board = WaitForScreen(x, *window, &ShowsTheBoard, std::chrono::seconds(2));
-    }
-    ASSERT_TRUE(board) << "the board never showed\n" << Stderr();
+    ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::seconds(3));  // every cell has lit up
 
     // Press on the first star, then move over the other two, a few frames on each.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/format.hpp>
 
@@ -135,6 +136,20 @@ protected:
     }
 
     z_engine::LuaData level_;
+};
+
+// The field with its animation manager set up for the level.
+class AmFieldTest : public FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        s_am.Init();
+    }
+    // The kinds stacked on a cell of field 0, bottom first.
+    static std::vector<int> Stack(int col, int row) {
+        const S_CELL& c = Field().cell[col][row];
+        return std::vector<int>(c.el_id, c.el_id + c.num_el);
+    }
 };
 
 }  // namespace ztest

@@ -9,16 +9,8 @@
 
 namespace {
 
-class DestroyTest : public ztest::FieldTest {
+class DestroyTest : public ztest::AmFieldTest {
 protected:
-    void SetUp() override {
-        FieldTest::SetUp();
-        s_am.Init();
-    }
-    static std::vector<int> Stack(int col, int row) {
-        const S_CELL& c = Field().cell[col][row];
-        return std::vector<int>(c.el_id, c.el_id + c.num_el);
-    }
     // The record of the first element of a kind on the cell.
     static const ElRecord& Found(int kind, int col, int row) { return Rec(Field().FindElAny(kind, -1, col, row)); }
     static int StatCalls(int event) { return g_level_stat.calls[event]; }

@@ -7,21 +7,16 @@
 
 namespace {
 
-class EffectsTest : public ztest::FieldTest {
+class EffectsTest : public ztest::AmFieldTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
+        AmFieldTest::SetUp();
         RunLua("FX.s_gfeffect_bomb = { stopflags = 1, lifetime = 500 } FX.s_gfeffect_megabomb = { stopflags = 1, "
                "lifetime = 501 } FX.s_gfeffect_wings_start = { stopflags = 1, lifetime = 3000 }");
-        s_am.Init();
     }
     void Step() {
         FrameMs(10);
         s_am.Update();
-    }
-    static std::vector<int> Stack(int col, int row) {
-        const S_CELL& c = Field().cell[col][row];
-        return std::vector<int>(c.el_id, c.el_id + c.num_el);
     }
 };
 

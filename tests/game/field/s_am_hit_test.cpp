@@ -9,17 +9,8 @@
 
 namespace {
 
-class HitTest : public ztest::FieldTest {
+class HitTest : public ztest::AmFieldTest {
 protected:
-    void SetUp() override {
-        FieldTest::SetUp();
-        s_am.Init();
-    }
-    // The kinds stacked on the cell, bottom first.
-    static std::vector<int> Stack(int col, int row) {
-        const S_CELL& c = Field().cell[col][row];
-        return std::vector<int>(c.el_id, c.el_id + c.num_el);
-    }
     int Logged(const std::string& text) const { return CountLog(text); }
     // Runs the dispatch in 10 ms frames until no item of the kind is left: the milliseconds.
     int MsUntilDone(int kind) {

@@ -7,12 +7,8 @@
 
 namespace {
 
-class AmTest : public ztest::FieldTest {
+class AmTest : public ztest::AmFieldTest {
 protected:
-    void SetUp() override {
-        FieldTest::SetUp();
-        s_am.Init();
-    }
     static void FillPool() {
         for (AmWork& w : s_am.work) {
             w.active = 1;
