@@ -92,6 +92,16 @@ TEST_F(ChainTest, AChainOfColourlessPiecesIsNeverScored) {
     EXPECT_EQ(Field().root->GetChildCount(), 3);  // the coins' holders alone: no mark or arrow
 }
 
+TEST_F(ChainTest, ColourZeroIsAColourDrawnWithTheArrowsOfNone) {
+    for (const Cell& c : Column(5, 4, 6)) Put(ElId::kChip, c.first, c.second, 0);
+    Drag(Column(5, 4, 6));
+    EXPECT_EQ(s_input.colour, 0);
+    EXPECT_TRUE(s_input.ready);
+    EXPECT_EQ(Link(2), Arrow(100, kDirDown));
+    Release();
+    EXPECT_EQ(Queued(AmKind::kHit), Column(5, 4, 6));
+}
+
 TEST_F(ChainTest, TheFirstColouredCellColoursTheChainAndRepaintsItsArrows) {
     Put(ElId::kCoin, 5, 4);
     Put(ElId::kChip, 5, 5, 6);
