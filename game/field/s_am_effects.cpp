@@ -1,8 +1,6 @@
 // Two small work kinds of the animation manager: a coin made on a cell after a long chain, and a
 // whole-field effect (a shake or sway of the board). Both hold the board while they run, so no
 // fall starts under them.
-#include <boost/format.hpp>
-
 #include "engine/core/z_sound.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
