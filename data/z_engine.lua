@@ -364,6 +364,7 @@ NODES.nt_covertext_right = cover_text("", 2)
 
 -- Playing field: art by tools/make_field_art; do not edit by hand.
 TEXTURES.s_field = { file = "field/field.png", group = "100" }
+TEXTURES.s_field_play = { file = "field/play.png", group = "100" }
 TEXTURES.g_back_gold = { file = "field/back_gold.png", group = "100" }
 IMAGES.g_back_gold = { tex = "g_back_gold", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
 IMAGES.s_cell = { tex = "s_field", x = 0, y = 0, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
@@ -416,6 +417,103 @@ IMAGES.s_border_5_3 = { tex = "s_field", x = 576, y = 384, w = 80, h = 72, hot_s
 IMAGES.s_border_6_1 = { tex = "s_field", x = 672, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_2 = { tex = "s_field", x = 768, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_3 = { tex = "s_field", x = 864, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
+IMAGES.s_input_cell = { tex = "s_field_play", x = 518, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_bomb_mark = { tex = "s_field_play", x = 924, y = 234, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_coin = { tex = "s_field_play", x = 806, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_coin_halo = { tex = "s_field_play", x = 196, y = 0, w = 84, h = 84, hot_spot = { 42, 42 }, blend_mode = 2 }
+IMAGES.s_ring = { tex = "s_field_play", x = 794, y = 0, w = 76, h = 76, hot_spot = { 38, 38 }, blend_mode = 2 }
+IMAGES.s_arrow_1 = { tex = "s_field_play", x = 518, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_2 = { tex = "s_field_play", x = 68, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_3 = { tex = "s_field_play", x = 136, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_4 = { tex = "s_field_play", x = 204, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_5 = { tex = "s_field_play", x = 272, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_6 = { tex = "s_field_play", x = 340, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_7 = { tex = "s_field_play", x = 408, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_8 = { tex = "s_field_play", x = 476, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_9 = { tex = "s_field_play", x = 544, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_10 = { tex = "s_field_play", x = 586, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_11 = { tex = "s_field_play", x = 722, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_12 = { tex = "s_field_play", x = 790, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_13 = { tex = "s_field_play", x = 858, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_14 = { tex = "s_field_play", x = 926, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_15 = { tex = "s_field_play", x = 0, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_100 = { tex = "s_field_play", x = 654, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_cloud_1 = { tex = "s_field_play", x = 364, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_2 = { tex = "s_field_play", x = 450, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_3 = { tex = "s_field_play", x = 536, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_4 = { tex = "s_field_play", x = 622, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_5 = { tex = "s_field_play", x = 708, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_rope_1 = { tex = "s_field_play", x = 592, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_rope_2 = { tex = "s_field_play", x = 666, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_fibre_1 = { tex = "s_field_play", x = 700, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_2 = { tex = "s_field_play", x = 720, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_3 = { tex = "s_field_play", x = 740, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_chunk_1 = { tex = "s_field_play", x = 612, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_2 = { tex = "s_field_play", x = 634, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_3 = { tex = "s_field_play", x = 656, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_4 = { tex = "s_field_play", x = 678, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_firestone_1 = { tex = "s_field_play", x = 264, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_1 = { tex = "s_field_play", x = 594, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_2 = { tex = "s_field_play", x = 330, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_2 = { tex = "s_field_play", x = 660, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_3 = { tex = "s_field_play", x = 396, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_3 = { tex = "s_field_play", x = 726, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_4 = { tex = "s_field_play", x = 462, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_4 = { tex = "s_field_play", x = 792, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_5 = { tex = "s_field_play", x = 528, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_5 = { tex = "s_field_play", x = 858, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_black_shell = { tex = "s_field_play", x = 740, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_etile_1 = { tex = "s_field_play", x = 222, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_1 = { tex = "s_field_play", x = 0, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_2 = { tex = "s_field_play", x = 296, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_2 = { tex = "s_field_play", x = 74, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_3 = { tex = "s_field_play", x = 370, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_3 = { tex = "s_field_play", x = 148, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_phoenix = { tex = "s_field_play", x = 872, y = 0, w = 76, h = 70, hot_spot = { 38, 38 }, blend_mode = 2 }
+IMAGES.s_eye = { tex = "s_field_play", x = 444, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_1 = { tex = "s_field_play", x = 740, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_1 = { tex = "s_field_play", x = 0, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_2 = { tex = "s_field_play", x = 888, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_2 = { tex = "s_field_play", x = 148, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_3 = { tex = "s_field_play", x = 0, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_3 = { tex = "s_field_play", x = 222, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_4 = { tex = "s_field_play", x = 74, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_4 = { tex = "s_field_play", x = 296, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_5 = { tex = "s_field_play", x = 148, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_5 = { tex = "s_field_play", x = 370, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_6 = { tex = "s_field_play", x = 222, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_6 = { tex = "s_field_play", x = 444, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_7 = { tex = "s_field_play", x = 296, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_7 = { tex = "s_field_play", x = 518, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_8 = { tex = "s_field_play", x = 370, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_8 = { tex = "s_field_play", x = 592, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_9 = { tex = "s_field_play", x = 444, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_9 = { tex = "s_field_play", x = 666, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_10 = { tex = "s_field_play", x = 814, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_10 = { tex = "s_field_play", x = 74, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_1 = { tex = "s_field_play", x = 518, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_2 = { tex = "s_field_play", x = 592, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_3 = { tex = "s_field_play", x = 666, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_crack_1 = { tex = "s_field_play", x = 222, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_crack_2 = { tex = "s_field_play", x = 296, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_window = { tex = "s_field_play", x = 740, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_mark_2 = { tex = "s_field_play", x = 370, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_mark_4 = { tex = "s_field_play", x = 444, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_monomega = { tex = "s_field_play", x = 888, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_monomedusa = { tex = "s_field_play", x = 814, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_1 = { tex = "s_field_play", x = 950, y = 0, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_2 = { tex = "s_field_play", x = 0, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_3 = { tex = "s_field_play", x = 74, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_4 = { tex = "s_field_play", x = 148, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_crystal_1_1 = { tex = "s_field_play", x = 872, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_2 = { tex = "s_field_play", x = 938, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_3 = { tex = "s_field_play", x = 0, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_1 = { tex = "s_field_play", x = 66, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_2 = { tex = "s_field_play", x = 132, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_3 = { tex = "s_field_play", x = 198, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_burst = { tex = "s_field_play", x = 0, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
+IMAGES.s_dust = { tex = "s_field_play", x = 98, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
+IMAGES.s_sparkle = { tex = "s_field_play", x = 282, y = 0, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
 local function s_data() return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
 NODES.s_cell = { type = 1, id = "s_cell", image = "s_cell", node_data = s_data() }
 NODES.s_tile_1 = { type = 1, id = "s_tile_1", image = "s_tile_1", node_data = s_data() }
@@ -468,6 +566,136 @@ NODES.s_border_6_1 = { type = 1, id = "s_border_6_1", image = "s_border_6_1", no
 NODES.s_border_6_2 = { type = 1, id = "s_border_6_2", image = "s_border_6_2", node_data = s_data() }
 NODES.s_border_6_3 = { type = 1, id = "s_border_6_3", image = "s_border_6_3", node_data = s_data() }
 NODES.g_back_gold = { type = 1, id = "g_back_gold", image = "g_back_gold", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+local function p_data(x, y, scale, angle, r, g, b, a)
+  return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
+    color = { r or 255, g or 255, b or 255, a or 255 } }
+end
+local function p_sprite(image, x, y, scale, angle, r, g, b, a)
+  return { type = 1, image = image, node_data = p_data(x, y, scale, angle, r, g, b, a) }
+end
+-- A picture with an effect of its own, running as long as it is shown.
+local function p_live(image, fx) local s = p_sprite(image) s.fx = fx return s end
+local function p_picture(id, image) NODES[id] = { type = 1, id = id, image = image or id, node_data = p_data() } end
+-- A node of pictures: an effect played on it moves the whole, each picture keeps its turn and tint.
+local function p_node(id, children) NODES[id] = { type = 0, id = id, node_data = p_data(), children = children } end
+local chain_colours = { { 230, 159, 0 }, { 86, 180, 233 }, { 0, 158, 115 }, { 240, 228, 66 }, { 0, 114, 178 },
+  { 213, 94, 0 }, { 204, 121, 167 }, { 72, 74, 88 }, { 226, 232, 240 }, { 150, 98, 52 }, { 140, 200, 60 },
+  { 0, 170, 170 }, { 245, 130, 160 }, { 150, 110, 220 }, { 250, 200, 120 } }
+-- n pieces of debris of one stone: chunks turned and sized each its own way, every fourth one in
+-- the second colour.
+local function p_debris(pattern, n, stone, second)
+  for i = 1, n do
+    local c = (i % 4 == 0 and second) or stone
+    p_node(string.format(pattern, i), { p_sprite("s_chunk_" .. (i % 4 + 1), 0, 0, 0.6 + (i % 5) * 0.12,
+      math.rad(i * 47), c[1], c[2], c[3]) })
+  end
+end
+
+-- What a chain shows: the mark under its cells, arrows in its colour (set 100 without one) from
+-- each cell to the next, a blast's reach, the coins it will leave, the wave of a chip under the
+-- pointer.
+p_picture("s_input_cell")
+-- A mark shares its cell's layer: z 1 draws it over the socket, still under the piece; so with a
+-- wave over its chip.
+NODES.s_input_cell.node_data.z = 1
+local arrow_turn = { -90, 90, -150, -30, 150, 30 }
+for s = 1, 16 do
+  local set = s < 16 and s or 100
+  for d = 1, 6 do
+    p_node("s_arrow_" .. set .. "_" .. d, { p_sprite("s_arrow_" .. set, 0, 0, 1, math.rad(arrow_turn[d])) })
+  end
+end
+p_node("s_bomb_mark", { p_live("s_bomb_mark", "s_bomb_mark_pulse") })
+p_node("s_chain_coin_fx", { p_live("s_coin_halo", "s_chain_coin_glow"), p_sprite("s_coin", 0, 0, 0.9, 0, 255, 255, 255, 215) })
+for i = 1, 15 do
+  local c = chain_colours[i]
+  p_node("s_chip_wave_" .. i, { p_sprite("s_ring", 0, 0, 1, 0, c[1], c[2], c[3]) })
+  NODES["s_chip_wave_" .. i].node_data.z = 1
+  p_picture("s_chip_fly_" .. i, "s_chip_" .. ((i - 1) % 10 + 1))
+end
+-- Coins: on the board, flying off, and the sparkle of a new one.
+p_picture("s_coin")
+p_picture("s_coin_debris", "s_coin")
+p_node("s_coin_create_fx", { p_sprite("s_sparkle") })
+-- Covers: clouds and ropes (a rope in a ready chain strains), with what is left of them.
+for s = 1, 5 do
+  p_picture("s_cloud_" .. s)
+  p_picture("s_cloud_" .. s .. "_dis", "s_cloud_" .. s)
+end
+for a = 1, 2 do
+  p_picture("s_rope_" .. a)
+  p_node("s_rope_" .. a .. "_shake", { p_live("s_rope_" .. a, "s_rope_shake") })
+end
+for i = 1, 6 do p_node("s_rope_debris_" .. i, { p_sprite("s_fibre_" .. ((i - 1) % 3 + 1), 0, 0, 1, math.rad(i * 53)) }) end
+-- Blockers and their debris.
+for s = 1, 5 do
+  p_picture("s_firestone_" .. s)
+  p_picture("s_plant_" .. s)
+end
+p_debris("s_firestone_debris_%d", 6, { 120, 66, 50 }, { 255, 150, 60 })
+for c = 1, 10 do p_node("s_blackchip_" .. c, { p_sprite("s_chip_" .. c, 0, 0, 0.62), p_sprite("s_black_shell") }) end
+p_picture("s_blackchip_dis", "s_black_shell")
+p_debris("s_blackchip_debris_%d", 14, { 56, 56, 70 }, { 170, 170, 196 })
+-- Tiles under the pieces that the hits break.
+for n = 1, 3 do
+  p_picture("s_etile_" .. n)
+  p_picture("s_ehidden_" .. n)
+end
+p_node("s_etile_expl", { p_sprite("s_dust", 0, 0, 0.8, 0, 190, 230, 220) })
+-- Top pieces.
+p_picture("s_phoenix")
+p_picture("s_eye")
+for n = 1, 10 do
+  p_picture("s_sign_" .. n)
+  p_picture("s_monosign_" .. n)
+end
+p_node("s_eye_dis", { p_sprite("s_burst", 0, 0, 0.7, 0, 140, 230, 240) })
+-- Monoliths: a slab by skin, cracked by the hits it has taken, marked when it throws its content
+-- or explodes; with content, a window on it.
+local function p_slab(skin, add)
+  local parts = { p_sprite("s_mono_slab_" .. skin) }
+  if add == 2 then parts[#parts + 1] = p_sprite("s_mono_crack_1") end
+  if add == 1 then parts[#parts + 1] = p_sprite("s_mono_crack_2") end
+  return parts
+end
+for add = 1, 5 do
+  for skin = 1, 3 do
+    p_node("s_mono_num0_" .. add .. "_" .. skin, p_slab(skin, add))
+    for num = 2, 5 do
+      local parts = p_slab(skin, add)
+      parts[#parts + 1] = p_sprite(num <= 3 and "s_mono_mark_2" or "s_mono_mark_4")
+      p_node("s_mono_num" .. num .. "_" .. add .. "_" .. skin, parts)
+    end
+  end
+  local function window(id, content)
+    local cracks = p_slab(1, add)
+    local parts = { content, p_sprite("s_mono_window") }
+    for k = 2, #cracks do parts[#parts + 1] = cracks[k] end
+    p_node(id, parts)
+  end
+  for c = 1, 10 do window("s_mono_" .. add .. "_100_" .. c, p_sprite("s_chip_" .. c, 0, 0, 0.66)) end
+  window("s_mono_" .. add .. "_101_0", p_sprite("s_coin", 0, 0, 0.66))
+end
+p_picture("s_monomega")
+p_picture("s_monomedusa")
+for n = 1, 4 do p_picture("s_door_" .. n) end
+for skin = 1, 2 do
+  for num = 1, 5 do p_picture("s_crystal_" .. skin .. "_" .. num, "s_crystal_" .. skin .. "_" .. math.min(num, 3)) end
+end
+p_node("s_crystal_light_1", { p_sprite("s_sparkle", 0, 0, 1, 0, 150, 230, 255) })
+p_node("s_crystal_light_2", { p_sprite("s_sparkle", 0, 0, 1, 0, 220, 160, 255) })
+p_debris("s_mono_debris_1_%d", 13, { 150, 152, 164 }, { 204, 172, 122 })
+p_debris("s_mono_debris_2_%d", 8, { 150, 152, 164 }, { 122, 146, 112 })
+p_debris("s_mono_debris_3_%d", 8, { 204, 172, 122 }, { 150, 152, 164 })
+p_debris("s_monomega_debris_%d", 17, { 74, 72, 92 }, { 250, 206, 90 })
+p_debris("s_monosign_debris_%d", 17, { 140, 132, 160 }, { 110, 64, 180 })
+p_debris("s_monomedusa_debris_%d", 17, { 118, 142, 120 }, { 90, 190, 80 })
+p_node("s_mono_expl", { p_sprite("s_dust") })
+p_node("s_am_mon23_expl2", { p_sprite("s_burst", 0, 0, 0.9, 0, 255, 220, 140) })
+p_node("s_am_mon23_expl3", { p_sprite("s_burst", 0, 0, 1.1, 0, 255, 170, 90) })
+-- A trigger entry changes a cell.
+p_node("s_wings_fx_delete", { p_sprite("s_burst", 0, 0, 0.9, 0, 190, 220, 255) })
+p_node("s_wings_fx_change", { p_sprite("s_sparkle", 0, 0, 1, 0, 210, 190, 255) })
 local function s_curve(...) return { data = { ... } } end
 local function s_fx(lifetime, curves)
   curves.stopflags = lifetime > 0 and 1 or 0
@@ -492,6 +720,64 @@ FX.s_view_show = s_fx(300, { color_a = s_curve(0, 0, 0, 300, 255, 255) })
 -- Outline edges come and go as cells come into play.
 FX.s_edge_app = s_fx(400, { color_a = s_curve(0, 0, 0, 400, 255, 255) })
 FX.s_edge_dis = s_fx(400, { color_a = s_curve(0, 255, 255, 400, 0, 0) })
+-- A piece of a ready chain rocks on its cell; a rope in it strains.
+FX.s_chain_shake = s_fx(0, { angle = { period = 0.36, data = { 0, 0, 0, 90, -7, -7, 180, 0, 0, 270, 7, 7, 360, 0, 0 } } })
+FX.s_rope_shake = s_fx(0, { angle = { period = 0.2, data = { 0, -3, -3, 100, 3, 3, 200, -3, -3 } } })
+-- The wave of a chip under the pointer; a blast's reach comes, pulses and goes; coin previews.
+FX.s_chip_wave = s_fx(420, { hscale = { data = { 0, 0.85, 0.85, 420, 1.35, 1.35 } }, color_a = { data = { 0, 230, 230, 420, 0, 0 } } })
+FX.s_bomb_mark_app = s_fx(160, { hscale = { data = { 0, 1.3, 1.3, 160, 1, 1 } }, color_a = { data = { 0, 0, 0, 160, 255, 255 } } })
+FX.s_bomb_mark_dis = s_fx(160, { hscale = { data = { 0, 1, 1, 160, 0.8, 0.8 } }, color_a = { data = { 0, 255, 255, 160, 0, 0 } } })
+FX.s_bomb_mark_pulse = s_fx(700, { color_a = { data = { 0, 255, 255, 350, 150, 150, 700, 255, 255 } }, restarts = -1 })
+FX.s_chain_coin_fx_app = s_fx(260, { hscale = { data = { 0, 0.2, 0.2, 180, 1.15, 1.15, 260, 1, 1 } }, color_a = { data = { 0, 0, 0, 120, 255, 255 } } })
+FX.s_chain_coin_glow = s_fx(900, { hscale = { data = { 0, 0.9, 0.9, 450, 1.1, 1.1, 900, 0.9, 0.9 } }, color_a = { data = { 0, 130, 130, 450, 240, 240, 900, 130, 130 } }, restarts = -1 })
+-- A new coin pops up in a sparkle.
+FX.s_coin_create_app = s_fx(320, { hscale = { data = { 0, 0.2, 0.2, 200, 1.2, 1.2, 320, 1, 1 } }, color_a = { data = { 0, 0, 0, 120, 255, 255 } } })
+FX.s_coin_create_fx = s_fx(500, { hscale = { data = { 0, 0.5, 0.5, 500, 1.6, 1.6 } }, angle = { type = 2, data = { 0, 90, 90, 500, 90, 90 } }, color_a = { data = { 0, 255, 255, 500, 0, 0 } } })
+-- What a hit leaves: puffs, flashes and bursts that swell and fade.
+FX.s_cloud_dis = s_fx(450, { hscale = { data = { 0, 1, 1, 450, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 450, 0, 0 } } })
+FX.s_blackchip_dis = s_fx(350, { hscale = { data = { 0, 1, 1, 350, 1.35, 1.35 } }, color_a = { data = { 0, 255, 255, 350, 0, 0 } } })
+FX.s_mono_expl = s_fx(550, { hscale = { data = { 0, 0.5, 0.5, 550, 1.7, 1.7 } }, color_a = { data = { 0, 255, 255, 550, 0, 0 } } })
+FX.s_am_mon45_expl = s_fx(650, { hscale = { data = { 0, 0.4, 0.4, 650, 2, 2 } }, color_a = { data = { 0, 255, 255, 650, 0, 0 } } })
+FX.g_fly_sign_start = s_fx(450, { hscale = { data = { 0, 1, 1, 450, 1.6, 1.6 } }, color_a = { data = { 0, 255, 255, 450, 0, 0 } } })
+FX.s_wings_fx_delete = s_fx(500, { hscale = { data = { 0, 0.4, 0.4, 500, 1.4, 1.4 } }, color_a = { data = { 0, 255, 255, 500, 0, 0 } } })
+FX.s_wings_fx_change = s_fx(500, { hscale = { data = { 0, 0.4, 0.4, 500, 1.3, 1.3 } }, color_a = { data = { 0, 255, 255, 500, 0, 0 } } })
+FX.s_crystal_light_fx = s_fx(700, { hscale = { data = { 0, 0.4, 0.4, 700, 1.4, 1.4 } }, angle = { type = 2, data = { 0, 120, 120, 700, 120, 120 } }, color_a = { data = { 0, 0, 0, 200, 255, 255, 700, 0, 0 } } })
+FX.s_wings_cellapp = s_fx(400, { hscale = { data = { 0, 0.6, 0.6, 400, 1, 1 } }, color_a = { data = { 0, 0, 0, 400, 255, 255 } } })
+-- A chip flies off the board: up and away in one of eight ways, or thrown from a blast.
+FX.s_chip_fly_1 = s_fx(800, { motion = { type = 2, data = { data = { 0, -160, -142.5, 800, -280, -250 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, -360, -180, 800, -360, -180 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_2 = s_fx(800, { motion = { type = 2, data = { data = { 0, -142.5, -125, 800, -280, -250 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, -360, -180, 800, -360, -180 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_3 = s_fx(800, { motion = { type = 2, data = { data = { 0, -125, -107.5, 800, -280, -250 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, -360, -180, 800, -360, -180 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_4 = s_fx(800, { motion = { type = 2, data = { data = { 0, -107.5, -90, 800, -280, -250 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, -360, -180, 800, -360, -180 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_5 = s_fx(800, { motion = { type = 2, data = { data = { 0, -90, -72.5, 800, 70, 100 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, 180, 360, 800, 180, 360 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_6 = s_fx(800, { motion = { type = 2, data = { data = { 0, -72.5, -55, 800, 70, 100 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, 180, 360, 800, 180, 360 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_7 = s_fx(800, { motion = { type = 2, data = { data = { 0, -55, -37.5, 800, 70, 100 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, 180, 360, 800, 180, 360 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_8 = s_fx(800, { motion = { type = 2, data = { data = { 0, -37.5, -20, 800, 70, 100 } } }, velocity = { data = { 0, 420, 480, 800, 180, 220 } }, angle = { type = 2, data = { 0, 180, 360, 800, 180, 360 } }, hscale = { data = { 0, 1, 1, 133, 1.2, 1.2, 800, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 440, 255, 255, 800, 0, 0 } } })
+FX.s_chip_fly_bomb_dir_1 = s_fx(650, { motion = { type = 2, data = { data = { 0, -100, -80, 650, -100, -80 } } }, velocity = { data = { 0, 650, 750, 650, 220, 280 } }, angle = { type = 2, data = { 0, -420, 420, 650, -420, 420 } }, hscale = { data = { 0, 1, 1, 108, 1.2, 1.2, 650, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 357, 255, 255, 650, 0, 0 } } })
+FX.s_chip_fly_bomb_dir_2 = s_fx(650, { motion = { type = 2, data = { data = { 0, 80, 100, 650, 80, 100 } } }, velocity = { data = { 0, 650, 750, 650, 220, 280 } }, angle = { type = 2, data = { 0, -420, 420, 650, -420, 420 } }, hscale = { data = { 0, 1, 1, 108, 1.2, 1.2, 650, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 357, 255, 255, 650, 0, 0 } } })
+FX.s_chip_fly_bomb_dir_3 = s_fx(650, { motion = { type = 2, data = { data = { 0, -160, -140, 650, -160, -140 } } }, velocity = { data = { 0, 650, 750, 650, 220, 280 } }, angle = { type = 2, data = { 0, -420, 420, 650, -420, 420 } }, hscale = { data = { 0, 1, 1, 108, 1.2, 1.2, 650, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 357, 255, 255, 650, 0, 0 } } })
+FX.s_chip_fly_bomb_dir_4 = s_fx(650, { motion = { type = 2, data = { data = { 0, -40, -20, 650, -40, -20 } } }, velocity = { data = { 0, 650, 750, 650, 220, 280 } }, angle = { type = 2, data = { 0, -420, 420, 650, -420, 420 } }, hscale = { data = { 0, 1, 1, 108, 1.2, 1.2, 650, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 357, 255, 255, 650, 0, 0 } } })
+FX.s_chip_fly_bomb_dir_5 = s_fx(650, { motion = { type = 2, data = { data = { 0, 140, 160, 650, 140, 160 } } }, velocity = { data = { 0, 650, 750, 650, 220, 280 } }, angle = { type = 2, data = { 0, -420, 420, 650, -420, 420 } }, hscale = { data = { 0, 1, 1, 108, 1.2, 1.2, 650, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 357, 255, 255, 650, 0, 0 } } })
+FX.s_chip_fly_bomb_dir_6 = s_fx(650, { motion = { type = 2, data = { data = { 0, 20, 40, 650, 20, 40 } } }, velocity = { data = { 0, 650, 750, 650, 220, 280 } }, angle = { type = 2, data = { 0, -420, 420, 650, -420, 420 } }, hscale = { data = { 0, 1, 1, 108, 1.2, 1.2, 650, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 357, 255, 255, 650, 0, 0 } } })
+-- A piece of debris flies in one of ten ways, falling as it goes.
+FX.s_rope_debris_1 = s_fx(550, { motion = { type = 2, data = { data = { 0, -180, -162, 550, -285, -255 } } }, velocity = { data = { 0, 150, 300, 550, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 550, -600, 600 } }, hscale = { data = { 0, 1, 1, 91, 1.2, 1.2, 550, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 330, 255, 255, 550, 0, 0 } } })
+FX.s_rope_debris_2 = s_fx(575, { motion = { type = 2, data = { data = { 0, -162, -144, 575, -285, -255 } } }, velocity = { data = { 0, 150, 300, 575, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 575, -600, 600 } }, hscale = { data = { 0, 1, 1, 95, 1.2, 1.2, 575, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 345, 255, 255, 575, 0, 0 } } })
+FX.s_rope_debris_3 = s_fx(600, { motion = { type = 2, data = { data = { 0, -144, -126, 600, -285, -255 } } }, velocity = { data = { 0, 150, 300, 600, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 600, -600, 600 } }, hscale = { data = { 0, 1, 1, 100, 1.2, 1.2, 600, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 360, 255, 255, 600, 0, 0 } } })
+FX.s_rope_debris_4 = s_fx(625, { motion = { type = 2, data = { data = { 0, -126, -108, 625, -285, -255 } } }, velocity = { data = { 0, 150, 300, 625, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 625, -600, 600 } }, hscale = { data = { 0, 1, 1, 104, 1.2, 1.2, 625, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 375, 255, 255, 625, 0, 0 } } })
+FX.s_rope_debris_5 = s_fx(650, { motion = { type = 2, data = { data = { 0, -108, -90, 650, -285, -255 } } }, velocity = { data = { 0, 150, 300, 650, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 650, -600, 600 } }, hscale = { data = { 0, 1, 1, 108, 1.2, 1.2, 650, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 390, 255, 255, 650, 0, 0 } } })
+FX.s_rope_debris_6 = s_fx(675, { motion = { type = 2, data = { data = { 0, -90, -72, 675, 75, 105 } } }, velocity = { data = { 0, 150, 300, 675, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 675, -600, 600 } }, hscale = { data = { 0, 1, 1, 112, 1.2, 1.2, 675, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 405, 255, 255, 675, 0, 0 } } })
+FX.s_rope_debris_7 = s_fx(700, { motion = { type = 2, data = { data = { 0, -72, -54, 700, 75, 105 } } }, velocity = { data = { 0, 150, 300, 700, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 700, -600, 600 } }, hscale = { data = { 0, 1, 1, 116, 1.2, 1.2, 700, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 420, 255, 255, 700, 0, 0 } } })
+FX.s_rope_debris_8 = s_fx(725, { motion = { type = 2, data = { data = { 0, -54, -36, 725, 75, 105 } } }, velocity = { data = { 0, 150, 300, 725, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 725, -600, 600 } }, hscale = { data = { 0, 1, 1, 120, 1.2, 1.2, 725, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 435, 255, 255, 725, 0, 0 } } })
+FX.s_rope_debris_9 = s_fx(750, { motion = { type = 2, data = { data = { 0, -36, -18, 750, 75, 105 } } }, velocity = { data = { 0, 150, 300, 750, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 750, -600, 600 } }, hscale = { data = { 0, 1, 1, 125, 1.2, 1.2, 750, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 450, 255, 255, 750, 0, 0 } } })
+FX.s_rope_debris_10 = s_fx(775, { motion = { type = 2, data = { data = { 0, -18, 0, 775, 75, 105 } } }, velocity = { data = { 0, 150, 300, 775, 40, 90 } }, angle = { type = 2, data = { 0, -600, 600, 775, -600, 600 } }, hscale = { data = { 0, 1, 1, 129, 1.2, 1.2, 775, 0.7, 0.7 } }, color_a = { data = { 0, 255, 255, 465, 255, 255, 775, 0, 0 } } })
+-- The board shakes under a blast, sways as wings fire, and wobbles while it is mixed.
+FX.s_gfeffect_bomb = s_fx(500, { motion = { type = 2, data = { data = { 0, 20, 40, 500, 200, 220 } } }, velocity = { data = { 0, 533.333, 533.333, 45, -485.333, -485.333, 90, 437.333, 437.333, 135, -389.333, -389.333, 180, 341.333, 341.333, 225, -293.333, -293.333, 270, 245.333, 245.333, 315, -197.333, -197.333, 360, 149.333, 149.333, 405, -101.333, -101.333, 450, 53.3333, 53.3333, 495, -5.33333, -5.33333 } } })
+FX.s_gfeffect_megabomb = s_fx(500, { motion = { type = 2, data = { data = { 0, 20, 40, 500, 200, 220 } } }, velocity = { data = { 0, 900, 900, 40, -828, -828, 80, 756, 756, 120, -684, -684, 160, 612, 612, 200, -540, -540, 240, 468, 468, 280, -396, -396, 320, 324, 324, 360, -252, -252, 400, 180, 180, 440, -108, -108, 480, 36, 36 } } })
+FX.s_gfeffect_lightningstart = s_fx(500, { motion = { type = 2, data = { data = { 0, 20, 40, 500, 380, 400 } } }, velocity = { data = { 0, 400, 400, 35, -372, -372, 70, 344, 344, 105, -316, -316, 140, 288, 288, 175, -260, -260, 210, 232, 232, 245, -204, -204, 280, 176, 176, 315, -148, -148, 350, 120, 120, 385, -92, -92, 420, 64, 64, 455, -36, -36, 490, 8, 8 } } })
+FX.s_gfeffect_flyelboom = s_fx(500, { motion = { type = 2, data = { data = { 0, 20, 40, 500, 200, 220 } } }, velocity = { data = { 0, 400, 400, 40, -368, -368, 80, 336, 336, 120, -304, -304, 160, 272, 272, 200, -240, -240, 240, 208, 208, 280, -176, -176, 320, 144, 144, 360, -112, -112, 400, 80, 80, 440, -48, -48, 480, 16, 16 } } })
+FX.s_gfeffect_wings_start = s_fx(3000, { motion = { type = 2, data = { data = { 0, 20, 40, 3000, 380, 400 } } }, velocity = { data = { 0, 64, 64, 250, -58.6667, -58.6667, 500, 53.3333, 53.3333, 750, -48, -48, 1000, 42.6667, 42.6667, 1250, -37.3333, -37.3333, 1500, 32, 32, 1750, -26.6667, -26.6667, 2000, 21.3333, 21.3333, 2250, -16, -16, 2500, 10.6667, 10.6667, 2750, -5.33333, -5.33333, 3000, 0, 0 } }, angle = { data = { 0, 0, 0, 750, 0.6, 0.6, 1500, -0.6, -0.6, 2250, 0.3, 0.3, 3000, 0, 0 } } })
+FX.s_gfeffect_mix = s_fx(2200, { motion = { type = 2, data = { data = { 0, 20, 40, 2200, 380, 400 } } }, velocity = { data = { 0, 66.6667, 66.6667, 180, -61.2121, -61.2121, 360, 55.7576, 55.7576, 540, -50.303, -50.303, 720, 44.8485, 44.8485, 900, -39.3939, -39.3939, 1080, 33.9394, 33.9394, 1260, -28.4848, -28.4848, 1440, 23.0303, 23.0303, 1620, -17.5758, -17.5758, 1800, 12.1212, 12.1212, 1980, -6.66667, -6.66667, 2160, 1.21212, 1.21212 } }, angle = { data = { 0, 0, 0, 550, 1.5, 1.5, 1100, -1.5, -1.5, 1650, 0.75, 0.75, 2200, 0, 0 } } })
+FX.s_gfeffect_mix_no_move = s_fx(1600, { motion = { type = 2, data = { data = { 0, 20, 40, 1600, 380, 400 } } }, velocity = { data = { 0, 75, 75, 160, -67.5, -67.5, 320, 60, 60, 480, -52.5, -52.5, 640, 45, 45, 800, -37.5, -37.5, 960, 30, 30, 1120, -22.5, -22.5, 1280, 15, 15, 1440, -7.5, -7.5, 1600, 0, 0 } }, angle = { data = { 0, 0, 0, 400, 1.5, 1.5, 800, -1.5, -1.5, 1200, 0.75, 0.75, 1600, 0, 0 } } })
+FX.s_gfeffect_mon45expl = s_fx(500, { motion = { type = 2, data = { data = { 0, 20, 40, 500, 200, 220 } } }, velocity = { data = { 0, 1100, 1100, 40, -1012, -1012, 80, 924, 924, 120, -836, -836, 160, 748, 748, 200, -660, -660, 240, 572, 572, 280, -484, -484, 320, 396, 396, 360, -308, -308, 400, 220, 220, 440, -132, -132, 480, 44, 44 } } })
 -- End of the playing field.
 
 -- World map art: made by tools/make_map_art.py; do not edit by hand.
@@ -1380,3 +1666,33 @@ texts.a47_text = {
   picture_7 = "_______vvvvvvvvvvvvvvvvvvvvvvv______\n______vvvvvvvvvvvvvvvvvvvvvvvvv_____\n______vvvvvvvvvvvvvvvvvvvvvvvvv_____\n______vvvvvvvvvvvvvvvvvvvvvvvvv_____\n_______vvvvvvvvvvvvvvvvvvvvvvv______\n________vvvvvvvvvvvvvvvvvvvvv_______\n_________vvvvvvvvvvvvvvvvvvv________\n__________vvvvvvvvvvvvvvvvv_________\n____________vvvvvvvvvvvvv___________\n______________vvvvvvvvv_____________\n________________vvvvv_______________\n____________________________________\n____________________________________\n",
 }
 -- End of dialog windows.
+
+-- Field sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_select_1 = { "sounds/g_select_1.wav", 0, false, 100 }
+SOUNDS.g_select_2 = { "sounds/g_select_2.wav", 0, false, 100 }
+SOUNDS.g_select_3 = { "sounds/g_select_3.wav", 0, false, 100 }
+SOUNDS.g_select_4 = { "sounds/g_select_4.wav", 0, false, 100 }
+SOUNDS.g_select_5 = { "sounds/g_select_5.wav", 0, false, 100 }
+SOUNDS.g_select_6 = { "sounds/g_select_6.wav", 0, false, 100 }
+SOUNDS.g_select_7 = { "sounds/g_select_7.wav", 0, false, 100 }
+SOUNDS.g_select_8 = { "sounds/g_select_8.wav", 0, false, 100 }
+SOUNDS.g_chain_1 = { "sounds/g_chain_1.wav", 0, false, 100 }
+SOUNDS.g_chain_2 = { "sounds/g_chain_2.wav", 0, false, 100 }
+SOUNDS.g_chain_3 = { "sounds/g_chain_3.wav", 0, false, 100 }
+SOUNDS.g_chain_4 = { "sounds/g_chain_4.wav", 0, false, 100 }
+SOUNDS.g_chain_5 = { "sounds/g_chain_5.wav", 0, false, 100 }
+SOUNDS.g_coin_app = { "sounds/g_coin_app.wav", 0, false, 100 }
+SOUNDS.g_lock_destroy = { "sounds/g_lock_destroy.wav", 0, false, 100 }
+SOUNDS.g_cloud_destroy = { "sounds/g_cloud_destroy.wav", 0, false, 100 }
+SOUNDS.g_stone_destroy = { "sounds/g_stone_destroy.wav", 0, false, 100 }
+SOUNDS.g_black_chip_destroy = { "sounds/g_black_chip_destroy.wav", 0, false, 100 }
+SOUNDS.g_etile_expl = { "sounds/g_etile_expl.wav", 0, false, 100 }
+SOUNDS.g_megamonolith_destroy = { "sounds/g_megamonolith_destroy.wav", 0, false, 100 }
+SOUNDS.g_meduza_destroy = { "sounds/g_meduza_destroy.wav", 0, false, 100 }
+SOUNDS.g_monolith_1_destroy = { "sounds/g_monolith_1_destroy.wav", 0, false, 100 }
+SOUNDS.g_monolith_2_destroy = { "sounds/g_monolith_2_destroy.wav", 0, false, 100 }
+SOUNDS.g_mon23_expl = { "sounds/g_mon23_expl.wav", 0, false, 100 }
+SOUNDS.g_crystal_light = { "sounds/g_crystal_light.wav", 0, false, 100 }
+SOUNDS.g_eye = { "sounds/g_eye.wav", 0, false, 100 }
+SOUNDS.g_trigger_cell_action = { "sounds/g_trigger_cell_action.wav", 0, false, 100 }
+-- End of the field sounds.

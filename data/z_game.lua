@@ -94,7 +94,9 @@ for i = 1, 36 do
 end
 
 -- Playing field: the test level ("levels/test_level.lua", two fields in ten colours with holes,
--- tiles, borders and cells that come later), its tables, and the field's idle times. The debug
+-- tiles, borders and cells that come later; on the first, clouds, ropes, slate tiles, top pieces,
+-- monoliths, crystals, a firestone, a plant, a black chip, a door, coins and a few runs of one
+-- colour to chain), its tables, and the field's idle times. The debug
 -- "play_level" names it to start it from the title until the world map picks levels.
 levels_levels.main[#levels_levels.main + 1] = { name = "test_level", reel = "", res_uin = 0, res_num = 0,
   shell = 0, shellspy = 0 }
@@ -109,6 +111,17 @@ g_interface.hints_time_normal = 10000
 g_interface.nomove_time_normal = 2000
 g_interface.hints_time_puzzle = 15000
 g_interface.nomove_time_puzzle = 2000
+-- The board's idle waves: a wave over the tiles and one over the chips in one of their modes,
+-- each cell joining k2 / k1 ms per cell of distance after the wave's origin, waves pausing a
+-- random time between (ms); the chips' blinks pausing at least the minimum.
+g_interface.am_tilewave_modes = 3
+g_interface.am_tilewave_k = { 2, 90 }
+g_interface.am_tilewave_pause = { 7000, 14000 }
+g_interface.am_chipwave_modes = 2
+g_interface.am_chipwave_k = { 2, 80 }
+g_interface.am_chipwave_pause = { 9000, 18000 }
+g_interface.am_chipblink_pause_min = 400
+g_interface.am_chipblink_pause = { 2000, 5000 }
 -- End of the playing field.
 
 -- World map scene (window 33). Its 35 sheets (33 the sky at the back, 1 the land the map's x is

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Draws the playing field's art into one texture, data/field/field.png, and writes the field's
-block of data/z_engine.lua (its texture, images, nodes and effects):
+"""Draws the playing field's art into two textures and writes the field's block of
+data/z_engine.lua (its textures, images, nodes and effects).
 
+data/field/field.png, the board:
   s_cell                 the hexagonal cell, 72 x 62, a socket the pieces sit in
   s_chip_1 .. s_chip_10  the chips: ten colours, each with a symbol of its own (circle, square,
                          triangle, diamond, star, drop, leaf, moon, heart, cross)
@@ -9,8 +10,27 @@ block of data/z_engine.lua (its texture, images, nodes and effects):
   s_edge_D_V             the board's outline on side D (1..6) of a cell, in three variants V
   s_border_D_V           a bar on side D of a cell that chains cannot cross, in three skins V
 
+data/field/play.png, what play shows and breaks:
+  s_input_cell           the lit socket under a chain's cells
+  s_arrow_N              an arrow from a cell to the next in chain colour N (1..15; 100 without one)
+  s_bomb_mark            a cell a blast will reach
+  s_coin, s_coin_halo    the coin, and the glow of a coin a chain will leave
+  s_ring                 the hover wave, tinted to the chip
+  s_cloud_1..5, s_rope_1..2, s_firestone_1..5, s_plant_1..5, s_black_shell
+                         covers and blockers (a black chip is a chip under the shell)
+  s_etile_1..3, s_ehidden_1..3
+                         slate tiles, plain and hiding a piece
+  s_phoenix, s_sign_1..10, s_eye
+                         top pieces
+  s_mono_slab_1..3, s_mono_crack_1..2, s_mono_window, s_mono_mark_2, s_mono_mark_4, s_monomega,
+  s_monosign_1..10, s_monomedusa, s_door_1..4, s_crystal_S_N
+                         monoliths, doors and crystals
+  s_fibre_1..3, s_chunk_1..4, s_burst, s_dust, s_sparkle
+                         what debris, bursts and sparkles are made of, tinted by their nodes
+
 and the plain backdrop a level stands on until the scenery's animated backgrounds come,
-data/field/back_gold.png ("g_back_gold", 1366 x 768: the 1024-wide design and both margins).
+data/field/back_gold.png ("g_back_gold", 1366 x 768: the 1024-wide design and both margins). The
+effects: how pieces appear, rock in a chain, fly off and break, and how the board shakes.
 
 Directions follow the board's: 1 up, 2 down, 3 up-left, 4 up-right, 5 down-left, 6 down-right.
 Every piece is drawn at three times its size and reduced, in premultiplied alpha (no dark fringe
@@ -417,6 +437,996 @@ def draw_backdrop():
 
 
 # ---------------------------------------------------------------------------------------------
+# Play: what a chain shows, the coin, the covers, blockers and top pieces the hits break, and
+# the pieces their debris and bursts are made of (data/field/play.png).
+
+# Colours 11..15 of arrows and hover waves, for levels with more chip colours than the ten drawn.
+EXTRA_COLOURS = [(140, 200, 60), (0, 170, 170), (245, 130, 160), (150, 110, 220), (250, 200, 120)]
+GOLD = ((255, 236, 150), (236, 180, 52), (160, 100, 16))
+
+
+def chain_colour(n):
+    return CHIPS[n - 1][0] if n <= 10 else EXTRA_COLOURS[n - 11]
+
+
+def grow(w, h, draw, px, blur=0.0):
+    """Coverage of what draw paints, grown by px pixels all round."""
+    big = Image.new("L", (w * SS, h * SS), 0)
+    draw(ImageDraw.Draw(big), SS)
+    size = int(px * SS) * 2 + 1
+    if size > 1:
+        big = big.filter(ImageFilter.MaxFilter(size))
+    if blur > 0:
+        big = big.filter(ImageFilter.GaussianBlur(blur * SS))
+    return np.asarray(big.resize((w, h), Image.BOX), dtype=np.float32) / 255.0
+
+
+def radial(w, h, cx, cy, r):
+    xs, ys = grid(w, h)
+    return np.clip(np.hypot(xs - cx, ys - cy) / r, 0, 1)
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda d, s: d.ellipse(((cx - rx) * s, (cy - ry) * s, (cx + rx) * s, (cy + ry) * s), fill=255)
+
+
+def rotated(points, cx, cy, degrees):
+    a = math.radians(degrees)
+    c, s = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
+
+
+def lit_body(c, shape, colour, cx, cy, reach, rim=0.5, light=1.42, dark=0.72, shadow=0.38, blur_shadow=1.6):
+    """The house style: a soft shadow below right, a darker rim, a face lit from the top left."""
+    w, h = c.w, c.h
+    c.over((16, 22, 40), grow(w, h, shape, 0.0, blur_shadow) * shadow)
+    c.over(shade(colour, rim), mask(w, h, shape))
+    inner = grow_inner(w, h, shape, 1.6)
+    c.over(lit_gradient(w, h, cx, cy, shade(colour, light), colour, shade(colour, dark), reach), inner)
+    return inner
+
+
+def grow_inner(w, h, draw, px):
+    """Coverage shrunk by px pixels (the face inside a rim)."""
+    big = Image.new("L", (w * SS, h * SS), 0)
+    draw(ImageDraw.Draw(big), SS)
+    size = int(px * SS) * 2 + 1
+    if size > 1:
+        big = big.filter(ImageFilter.MinFilter(size))
+    return np.asarray(big.resize((w, h), Image.BOX), dtype=np.float32) / 255.0
+
+
+def shifted(draw, dx, dy):
+    """The same drawing moved by (dx, dy) pixels."""
+    def moved(d, s):
+        class Offset:
+            def polygon(self, pts, fill):
+                d.polygon([(x + dx * s, y + dy * s) for x, y in pts], fill=fill)
+
+            def ellipse(self, box, fill):
+                x1, y1, x2, y2 = box
+                d.ellipse((x1 + dx * s, y1 + dy * s, x2 + dx * s, y2 + dy * s), fill=fill)
+        draw(Offset(), s)
+    return moved
+
+
+def gloss(c, cx, cy, rx, ry, alpha, within):
+    g = mask(c.w, c.h, ellipse(cx, cy, rx, ry), blur=1.8)
+    c.over((255, 255, 255), g * alpha * within)
+
+
+# The chain's own marks.
+
+def draw_input_cell():
+    """The mark under a chain cell's piece: the socket lit up inside a broad, bright gold rim."""
+    w, h = 72, 62
+    cx, cy = 36.0, 31.0
+    c = Canvas(w, h)
+    outer = mask(w, h, poly(hexagon(cx, cy, 35.6, 30.6)))
+    inner = mask(w, h, poly(hexagon(cx, cy, 28.4, 24.2)))
+    ring = np.clip(outer - inner, 0, 1)
+    c.over((255, 238, 160), inner * 0.85)
+    c.over(lit_gradient(w, h, cx, cy, (255, 240, 130), (255, 184, 20), (236, 120, 0), 30), ring)
+    edge = np.clip(mask(w, h, poly(hexagon(cx, cy, 33.8, 29.0))) - mask(w, h, poly(hexagon(cx, cy, 32.4, 27.7))), 0, 1)
+    c.over((255, 255, 235), edge)
+    inner_edge = np.clip(mask(w, h, poly(hexagon(cx, cy, 29.4, 25.1))) - inner, 0, 1)
+    c.over((200, 110, 0), inner_edge * 0.8)
+    return c.image()
+
+
+ARROW = [(12, -6), (36, -6), (36, -13.5), (57, 0), (36, 13.5), (36, 6), (12, 6)]
+
+
+def draw_arrow(colour, plain=False):
+    """An arrow from a cell's centre (the picture's left edge) across to its neighbour, in the
+    chain's colour inside a broad white border and a dark outline, so it reads over any chip."""
+    w, h = 66, 40
+    pts = [(x, y + h / 2) for x, y in ARROW]
+    shape = poly(pts)
+    c = Canvas(w, h)
+    c.over((16, 22, 40), grow(w, h, shifted(shape, 1.5, 2.2), 3.6, 1.6) * 0.55)
+    c.over((24, 28, 44), grow(w, h, shape, 3.8))
+    c.over((255, 255, 255), grow(w, h, shape, 2.6))
+    fill = (226, 232, 244) if plain else colour
+    face = mask(w, h, shape)
+    xs, ys = grid(w, h)
+    t = np.clip((ys - (h / 2 - 13.5)) / 27.0, 0, 1)
+    top, bottom = shade(fill, 1.5), shade(fill, 0.8)
+    c.over(mix(top, bottom, t), face)
+    c.over((255, 255, 255), face * np.clip(1 - t * 2.2, 0, 1) * 0.35)
+    return c.image()
+
+
+def draw_bomb_mark():
+    """A cell a blast will reach: a red-orange glow filling the cell, a bright rim."""
+    w, h = 72, 62
+    cx, cy = 36.0, 31.0
+    c = Canvas(w, h)
+    hexa = mask(w, h, poly(hexagon(cx, cy, 33.4, 28.6)))
+    rad = radial(w, h, cx, cy, 34)
+    c.over((240, 70, 30), hexa * (0.16 + 0.34 * rad ** 2))
+    rim = np.clip(hexa - mask(w, h, poly(hexagon(cx, cy, 30.6, 26.0))), 0, 1)
+    c.over((255, 150, 50), rim * 0.95)
+    c.over((255, 236, 160), np.clip(mask(w, h, poly(hexagon(cx, cy, 32.4, 27.6))) -
+                                    mask(w, h, poly(hexagon(cx, cy, 31.6, 26.9))), 0, 1) * 0.8)
+    for a in range(0, 360, 60):  # six sparks at the corners
+        x, y = cx + 33 * math.cos(math.radians(a)), cy + 28.6 * math.sin(math.radians(a))
+        c.over((255, 240, 190), mask(w, h, circle(x, y, 2.2), blur=0.6))
+    return c.image()
+
+
+def draw_coin(size=64, r=27.0):
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    c.over((16, 22, 40), mask(w, h, circle(cx + 1.5, cy + 2.5, r), blur=1.6) * 0.38)
+    c.over((150, 92, 10), mask(w, h, circle(cx, cy, r)))
+    body = mask(w, h, circle(cx, cy, r - 2.0))
+    c.over(lit_gradient(w, h, cx, cy, (255, 240, 150), (242, 186, 48), (186, 112, 12), r), body)
+    groove = np.clip(mask(w, h, circle(cx, cy, r - 6.5)) - mask(w, h, circle(cx, cy, r - 8.0)), 0, 1)
+    c.over((170, 100, 10), groove * 0.7)
+    c.over((255, 240, 170), np.clip(mask(w, h, circle(cx + 0.7, cy + 0.8, r - 6.5)) -
+                                    mask(w, h, circle(cx + 0.7, cy + 0.8, r - 7.6)), 0, 1) * body * 0.6)
+    star = [(cx + 13 * x, cy + 13 * y) for x, y in symbol_points("star")]
+    c.over((168, 98, 8), mask(w, h, poly(star, -0.8, -0.8)) * 0.6 * body)
+    c.over((255, 246, 190), mask(w, h, poly(star, 0.8, 0.9)) * 0.7 * body)
+    c.over(lit_gradient(w, h, cx, cy, (255, 236, 130), (246, 196, 60), (214, 140, 20), 14), mask(w, h, poly(star)) * body)
+    gloss(c, cx - 7, cy - 15, 10, 6, 0.55, body)
+    return c.image()
+
+
+def draw_halo(size, colour, rays=0):
+    """A soft round glow, with thin rays when asked."""
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    rad = radial(w, h, cx, cy, size / 2)
+    c.over(colour, np.clip(1 - rad, 0, 1) ** 2 * 0.85)
+    for k in range(rays):
+        a = 2 * math.pi * k / rays
+        tip = (cx + math.cos(a) * size * 0.48, cy + math.sin(a) * size * 0.48)
+        side = (math.cos(a + math.pi / 2) * 1.6, math.sin(a + math.pi / 2) * 1.6)
+        ray = poly([(cx + side[0], cy + side[1]), tip, (cx - side[0], cy - side[1])])
+        c.over((255, 255, 240), mask(w, h, ray, blur=0.8) * 0.55)
+    return c.image()
+
+
+def draw_ring(size=76):
+    """A white ring with a soft glow; tinted by the node that shows it."""
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    band = np.clip(mask(w, h, circle(cx, cy, 31)) - mask(w, h, circle(cx, cy, 26.5)), 0, 1)
+    glow = np.clip(mask(w, h, circle(cx, cy, 34), blur=3) - mask(w, h, circle(cx, cy, 24), blur=3), 0, 1)
+    c.over((255, 255, 255), glow * 0.5)
+    c.over((255, 255, 255), band)
+    return c.image()
+
+
+def draw_burst(size, rays, colour, core):
+    """A flash: rays round a bright core."""
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    rng = random.Random(size * 7 + rays)
+    for k in range(rays):
+        a = 2 * math.pi * (k + rng.uniform(-0.2, 0.2)) / rays
+        length = size * rng.uniform(0.36, 0.49)
+        side = (math.cos(a + math.pi / 2) * size * 0.035, math.sin(a + math.pi / 2) * size * 0.035)
+        tip = (cx + math.cos(a) * length, cy + math.sin(a) * length)
+        c.over(colour, mask(w, h, poly([(cx + side[0], cy + side[1]), tip, (cx - side[0], cy - side[1])]), blur=0.8) * 0.8)
+    c.over(core, np.clip(1 - radial(w, h, cx, cy, size * 0.3), 0, 1) ** 1.5)
+    return c.image()
+
+
+def draw_dust(size, seed):
+    """A soft puff of stone dust."""
+    w = h = size
+    cx = cy = size / 2
+    rng = random.Random(seed)
+    c = Canvas(w, h)
+    puffs = [circle(cx + rng.uniform(-0.2, 0.2) * size, cy + rng.uniform(-0.2, 0.2) * size, rng.uniform(0.12, 0.22) * size)
+             for _ in range(9)]
+    m = mask(w, h, union(*puffs), blur=size * 0.05)
+    c.over(lit_gradient(w, h, cx, cy, (250, 246, 236), (214, 204, 190), (160, 150, 138), size * 0.4), m * 0.85)
+    return c.image()
+
+
+def draw_sparkle(size=80):
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    c.over((255, 230, 130), np.clip(1 - radial(w, h, cx, cy, size * 0.42), 0, 1) ** 2 * 0.7)
+    for k, (l, t) in enumerate([(0.48, 0.06), (0.3, 0.045)]):
+        for j in range(4):
+            a = math.pi / 2 * j + (math.pi / 4 if k else 0)
+            tip = (cx + math.cos(a) * size * l, cy + math.sin(a) * size * l)
+            side = (math.cos(a + math.pi / 2) * size * t, math.sin(a + math.pi / 2) * size * t)
+            c.over((255, 252, 230), mask(w, h, poly([(cx + side[0], cy + side[1]), tip, (cx - side[0], cy - side[1])])))
+    return c.image()
+
+
+# Covers.
+
+def draw_cloud(seed):
+    """A puffy cloud over the whole cell: the piece under it is out of reach."""
+    w, h = 84, 76
+    cx, cy = 42.0, 39.0
+    rng = random.Random(seed)
+    puffs = [circle(cx, cy + 2, 22)]
+    for k in range(8):
+        a = 2 * math.pi * k / 8 + rng.uniform(-0.25, 0.25)
+        r = rng.uniform(15, 19)
+        puffs.append(circle(cx + math.cos(a) * 20 * 1.15, cy + math.sin(a) * 17, r * (0.85 if math.sin(a) > 0.3 else 1.0)))
+    shape = union(*puffs)
+    c = Canvas(w, h)
+    c.over((30, 40, 70), grow(w, h, shifted(shape, 2, 3), 0, 2.5) * 0.35)
+    c.over((150, 170, 206), mask(w, h, shape))
+    inner = grow_inner(w, h, shape, 1.5)
+    c.over(lit_gradient(w, h, cx, cy, (255, 255, 255), (236, 242, 252), (178, 194, 224), 34), inner)
+    for k in range(5):  # soft highlights on the upper puffs
+        a = math.radians(-160 + 35 * k)
+        x, y = cx + math.cos(a) * 16, cy + math.sin(a) * 12 - 2
+        c.over((255, 255, 255), mask(w, h, circle(x, y, rng.uniform(6, 9)), blur=2.5) * inner * 0.75)
+    # The folds between the puffs, faint.
+    for k in range(4):
+        a = math.radians(20 + 40 * k)
+        x, y = cx + math.cos(a) * 14, cy + math.sin(a) * 12
+        c.over((160, 176, 210), mask(w, h, circle(x, y, 9), blur=3.5) * inner * 0.35)
+    return c.image()
+
+
+def rope_band(c, p1, p2, thick, seed):
+    w, h = c.w, c.h
+    tones = ((236, 204, 150), (196, 150, 92), (120, 84, 44))
+    c.over((20, 16, 10), grow(w, h, shifted(band(p1, p2, thick), 1.5, 2.2), 0, 1.5) * 0.45)
+    c.over(shade(tones[2], 0.85), mask(w, h, band(p1, p2, thick)))
+    inner = mask(w, h, band(p1, p2, thick - 1.3))
+    xs, ys = grid(w, h)
+    (x1, y1), (x2, y2) = p1, p2
+    L = math.hypot(x2 - x1, y2 - y1)
+    ux, uy = (x2 - x1) / L, (y2 - y1) / L
+    u = (xs - x1) * ux + (ys - y1) * uy
+    v = (xs - x1) * -uy + (ys - y1) * ux
+    twist = 0.5 + 0.5 * np.sin((u * 0.9 + v * 1.3))  # the strands wind round the rope
+    across = np.clip(0.5 - v / (thick * 2.2), 0, 1)
+    colour = mix(mix(tones[2], tones[1], np.clip(twist * 1.6, 0, 1)), tones[0], np.clip(twist - 0.55, 0, 1) * across)
+    c.over(colour, inner)
+
+
+def draw_rope(strands):
+    """A rope tied across the cell (two crossed for a double rope), pinning the piece."""
+    w, h = 72, 62
+    c = Canvas(w, h)
+    rope_band(c, (10, 12), (62, 50), 5.2, 1)
+    if strands == 2:
+        rope_band(c, (62, 12), (10, 50), 5.2, 2)
+        knot = ellipse(36, 31, 8.5, 7)
+        c.over((90, 60, 30), mask(w, h, knot))
+        c.over(lit_gradient(w, h, 36, 31, (236, 200, 140), (190, 140, 80), (120, 80, 40), 8), grow_inner(w, h, knot, 1.2))
+    return c.image()
+
+
+def draw_fibre(seed):
+    w, h = 18, 18
+    rng = random.Random(seed)
+    c = Canvas(w, h)
+    a = rng.uniform(0, math.pi)
+    l = rng.uniform(4, 7)
+    p1 = (9 - math.cos(a) * l, 9 - math.sin(a) * l)
+    p2 = (9 + math.cos(a) * l, 9 + math.sin(a) * l)
+    c.over((110, 76, 40), mask(w, h, band(p1, p2, 2.0)))
+    c.over((214, 172, 110), mask(w, h, band(p1, p2, 1.1)))
+    return c.image()
+
+
+def draw_chunk(seed, size=20):
+    """A piece of debris in light grey; nodes tint it to their stone."""
+    w = h = size
+    cx = cy = size / 2
+    rng = random.Random(seed)
+    n = rng.randint(5, 7)
+    pts = []
+    for k in range(n):
+        a = 2 * math.pi * k / n + rng.uniform(-0.3, 0.3)
+        r = size * rng.uniform(0.26, 0.42)
+        pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
+    c = Canvas(w, h)
+    c.over((90, 90, 90), mask(w, h, poly(pts)))
+    c.over(lit_gradient(w, h, cx, cy, (255, 255, 255), (214, 214, 214), (150, 150, 150), size * 0.35),
+           grow_inner(w, h, poly(pts), 1.0))
+    return c.image()
+
+
+# Blockers.
+
+def rock_points(rng, cx, cy, r, n, wobble):
+    return [(cx + math.cos(2 * math.pi * k / n) * r * rng.uniform(1 - wobble, 1 + wobble),
+             cy + math.sin(2 * math.pi * k / n) * r * rng.uniform(1 - wobble, 1 + wobble)) for k in range(n)]
+
+
+def draw_firestone(skin):
+    """A dark stone with glowing cracks."""
+    w, h = 64, 64
+    cx, cy = 32.0, 33.0
+    rng = random.Random(400 + skin)
+    shape = poly(rock_points(rng, cx, cy, 25, 11, 0.1))
+    c = Canvas(w, h)
+    inner = lit_body(c, shape, (112, 58, 44), cx, cy, 24, rim=0.45, light=1.6, dark=0.6)
+    for _ in range(3 + skin % 2):
+        pts = [(cx + rng.uniform(-5, 5), cy + rng.uniform(-5, 5))]
+        a = rng.uniform(0, 2 * math.pi)
+        for _ in range(3):
+            a += rng.uniform(-0.7, 0.7)
+            x, y = pts[-1]
+            pts.append((x + math.cos(a) * 7, y + math.sin(a) * 7))
+        for p, q in zip(pts, pts[1:]):
+            c.over((255, 120, 30), mask(w, h, band(p, q, 2.6), blur=1.6) * inner * 0.8)
+            c.over((255, 220, 120), mask(w, h, band(p, q, 0.9)) * inner)
+    gloss(c, cx - 8, cy - 12, 8, 4, 0.3, inner)
+    return c.image()
+
+
+PLANT_FLOWERS = [(235, 70, 90), (250, 200, 50), (170, 100, 220), (250, 250, 246), (80, 150, 240)]
+
+
+def draw_plant(skin):
+    """A sprout with four leaves and a flower of its own colour."""
+    w, h = 64, 64
+    c = Canvas(w, h)
+    cx, cy = 32.0, 36.0
+    green = (76, 170, 72)
+    c.over((24, 60, 30), mask(w, h, band((cx, cy + 18), (cx, cy - 8), 2.2)))
+    for angle, length in [(-40, 17), (40, 17), (-70, 13), (70, 13)]:
+        a = math.radians(angle - 90)
+        lx, ly = cx + math.cos(a) * length * 0.6, cy + 8 + math.sin(a) * length * 0.6
+        pts = rotated([(lx - length * 0.55, ly), (lx, ly - 5.5), (lx + length * 0.55, ly), (lx, ly + 5.5)], lx, ly, angle - 90 + 90)
+        leaf = poly(pts)
+        c.over((16, 40, 20), grow(w, h, shifted(leaf, 1, 1.5), 0, 1.0) * 0.4)
+        c.over(shade(green, 0.55), mask(w, h, leaf))
+        c.over(lit_gradient(w, h, lx, ly, shade(green, 1.5), green, shade(green, 0.75), 9), grow_inner(w, h, leaf, 1.0))
+    flower = PLANT_FLOWERS[(skin - 1) % 5]
+    fy = cy - 12
+    for k in range(6):
+        a = 2 * math.pi * k / 6
+        petal = ellipse(cx + math.cos(a) * 6.5, fy + math.sin(a) * 6.5, 5, 5)
+        c.over(shade(flower, 0.55), mask(w, h, petal))
+        c.over(lit_gradient(w, h, cx + math.cos(a) * 6.5, fy + math.sin(a) * 6.5, shade(flower, 1.4), flower,
+                            shade(flower, 0.8), 5), grow_inner(w, h, petal, 0.8))
+    c.over((250, 210, 60), mask(w, h, circle(cx, fy, 3.6)))
+    c.over((255, 250, 200), mask(w, h, circle(cx - 1, fy - 1, 1.5)))
+    return c.image()
+
+
+def draw_black_shell():
+    """The obsidian shell of a black chip: the colour it hides shows through its window."""
+    w = h = 64
+    cx, cy, r = 32.0, 32.0, 27.0
+    c = Canvas(w, h)
+    c.over((16, 22, 40), mask(w, h, circle(cx + 1.5, cy + 2.5, r), blur=1.6) * 0.38)
+    ring = np.clip(mask(w, h, circle(cx, cy, r)) - mask(w, h, circle(cx, cy, 11.5)), 0, 1)
+    c.over((14, 14, 20), ring)
+    face = np.clip(mask(w, h, circle(cx, cy, r - 2)) - mask(w, h, circle(cx, cy, 13.5)), 0, 1)
+    c.over(lit_gradient(w, h, cx, cy, (104, 104, 124), (46, 46, 58), (18, 18, 24), r), face)
+    bevel = np.clip(mask(w, h, circle(cx + 0.8, cy + 0.8, 13.5)) - mask(w, h, circle(cx + 0.8, cy + 0.8, 12.2)), 0, 1)
+    c.over((150, 150, 170), bevel * 0.6)
+    rng = random.Random(301)
+    for _ in range(4):
+        a = rng.uniform(0, 2 * math.pi)
+        p = (cx + math.cos(a) * 15, cy + math.sin(a) * 15)
+        q = (cx + math.cos(a + 0.25) * 24, cy + math.sin(a + 0.25) * 24)
+        c.over((170, 170, 196), mask(w, h, band(p, q, 0.55)) * face * 0.8)
+    gloss(c, cx - 8, cy - 16, 10, 5, 0.5, face)
+    return c.image()
+
+
+def draw_stone_tile(layers, hidden):
+    """An engraved slate tile, one ring per layer; a hidden one shows a faint glint."""
+    w, h = 72, 62
+    cx, cy = 36.0, 31.0
+    slate = (86, 168, 156) if not hidden else (154, 116, 200)
+    c = Canvas(w, h)
+    c.over(shade(slate, 0.5), mask(w, h, poly(hexagon(cx, cy, 33.2, 28.4))))
+    face = mask(w, h, poly(hexagon(cx, cy, 31.4, 26.8)))
+    c.over(lit_gradient(w, h, cx, cy, shade(slate, 1.45), slate, shade(slate, 0.78), 28), face)
+    for k in range(1, layers + 1):
+        r = 31.4 - 2.6 * k
+        ring = np.clip(mask(w, h, poly(hexagon(cx, cy, r, r * 0.855))) - mask(w, h, poly(hexagon(cx, cy, r - 1.5, (r - 1.5) * 0.855))), 0, 1)
+        c.over(shade(slate, 0.55), ring * 0.85)
+    if hidden:
+        for x, y, s in [(cx + 22, cy - 14, 4.5), (cx - 21, cy + 15, 3.2)]:
+            star = [(x + s * px, y + s * py) for px, py in symbol_points("star")]
+            c.over((255, 236, 170), mask(w, h, poly(star), blur=0.4) * 0.9)
+    return c.image()
+
+
+# Top pieces.
+
+def draw_phoenix():
+    """A fire bird perched over the piece, its flaming wings spread round the piece's top."""
+    w, h = 76, 70
+    cx, cy = 38.0, 38.0
+    c = Canvas(w, h)
+    for side in (-1, 1):
+        for k in range(4):  # long rounded feathers fanning out, the outer ones lower
+            a = -90 + side * (38 + k * 22)
+            length = 15 - k * 1.5
+            fx = cx + math.cos(math.radians(a)) * (20 + length * 0.55)
+            fy = cy - 4 + math.sin(math.radians(a)) * (20 + length * 0.55)
+            feather = poly(rotated([(fx - length, fy), (fx - length * 0.2, fy - 4.6), (fx + length, fy),
+                                    (fx - length * 0.2, fy + 4.6)], fx, fy, a))
+            c.over((110, 24, 8), grow(w, h, feather, 1.1))
+            c.over(lit_gradient(w, h, fx, fy, (255, 246, 150), (252, 150, 36), (214, 56, 18), length), mask(w, h, feather))
+    body = ellipse(cx, cy - 22, 7, 6)
+    c.over((110, 24, 8), grow(w, h, body, 1.1))
+    c.over(lit_gradient(w, h, cx, cy - 22, (255, 246, 160), (255, 170, 40), (220, 80, 20), 7), mask(w, h, body))
+    head = ellipse(cx, cy - 31, 5, 4.6)
+    c.over((110, 24, 8), grow(w, h, head, 1.1))
+    c.over(lit_gradient(w, h, cx, cy - 31, (255, 250, 190), (255, 196, 60), (230, 110, 30), 5), mask(w, h, head))
+    c.over((255, 210, 60), mask(w, h, poly([(cx + 3.5, cy - 32), (cx + 8, cy - 30), (cx + 3.5, cy - 28.5)])))
+    c.over((50, 12, 0), mask(w, h, circle(cx + 1.4, cy - 32, 1.0)))
+    for x, tip in [(-2.5, -41), (0.5, -43), (3.0, -40)]:  # a crest of flame
+        c.over((255, 200, 60), mask(w, h, poly([(cx + x - 1.6, cy - 34), (cx + x - 0.5, cy + tip), (cx + x + 1.6, cy - 34)]), blur=0.4))
+    return c.image()
+
+
+RUNES = [  # segments on a 3 x 3 grid of points (0..2, 0..2), one rune per sign number
+    [((1, 0), (1, 2))],
+    [((1, 0), (1, 2)), ((0, 1), (2, 1))],
+    [((0, 0), (2, 2)), ((2, 0), (0, 2))],
+    [((1, 0), (1, 2)), ((1, 0), (2, 1)), ((1, 1), (2, 2))],
+    [((0, 2), (1, 0)), ((1, 0), (2, 2)), ((0, 1), (2, 1))],
+    [((0, 0), (2, 0)), ((1, 0), (1, 2)), ((0, 2), (2, 2))],
+    [((0, 0), (0, 2)), ((0, 1), (2, 0)), ((0, 1), (2, 2))],
+    [((0, 0), (1, 1)), ((2, 0), (1, 1)), ((1, 1), (1, 2))],
+    [((0, 1), (1, 0)), ((1, 0), (2, 1)), ((2, 1), (1, 2)), ((1, 2), (0, 1))],
+    [((0, 0), (2, 0)), ((2, 0), (0, 2)), ((0, 2), (2, 2))],
+]
+
+
+def medallion(c, cx, cy, r, face_colour, rim=GOLD):
+    w, h = c.w, c.h
+    c.over((16, 22, 40), mask(w, h, circle(cx + 1, cy + 1.6, r), blur=1.2) * 0.45)
+    c.over(lit_gradient(w, h, cx, cy, *rim, r), mask(w, h, circle(cx, cy, r)))
+    face = mask(w, h, circle(cx, cy, r - 2.2))
+    c.over(lit_gradient(w, h, cx, cy, shade(face_colour, 1.5), face_colour, shade(face_colour, 0.7), r), face)
+    return face
+
+
+def rune(c, number, cx, cy, size, colour=(255, 226, 120)):
+    w, h = c.w, c.h
+    for (a, b) in RUNES[(number - 1) % 10]:
+        p = (cx + (a[0] - 1) * size, cy + (a[1] - 1) * size)
+        q = (cx + (b[0] - 1) * size, cy + (b[1] - 1) * size)
+        c.over(shade(colour, 0.4), mask(w, h, band((p[0] + 0.5, p[1] + 0.6), (q[0] + 0.5, q[1] + 0.6), 1.3)))
+        c.over(colour, mask(w, h, band(p, q, 1.1)))
+
+
+def draw_sign(number):
+    """A rune medallion pinned to the lower right of the piece."""
+    w, h = 72, 62
+    c = Canvas(w, h)
+    medallion(c, 52, 44, 12, (110, 64, 180))
+    rune(c, number, 52, 44, 5.2)
+    return c.image()
+
+
+def draw_eye():
+    """A watching eye on a medallion at the piece's lower left."""
+    w, h = 72, 62
+    c = Canvas(w, h)
+    cx, cy = 20.0, 44.0
+    face = medallion(c, cx, cy, 12.5, (40, 110, 120))
+    almond = poly([(cx - 9, cy), (cx - 4, cy - 4.8), (cx + 4, cy - 4.8), (cx + 9, cy), (cx + 4, cy + 4.8), (cx - 4, cy + 4.8)])
+    c.over((250, 250, 240), mask(w, h, almond))
+    c.over((60, 140, 220), mask(w, h, circle(cx, cy, 3.8)) * mask(w, h, almond))
+    c.over((10, 20, 40), mask(w, h, circle(cx, cy, 1.8)))
+    c.over((255, 255, 255), mask(w, h, circle(cx - 1.2, cy - 1.3, 0.9)))
+    return c.image()
+
+
+# Monoliths.
+
+STONES = [(150, 152, 164), (204, 172, 122), (122, 146, 112)]
+
+
+def slab(c, stone, cx=36.0, cy=33.0, r=33.0, h_=28.6):
+    """A stone slab filling the cell, bevelled, lit from the top left, a little speckled."""
+    w, h = c.w, c.h
+    outer = poly(hexagon(cx, cy, r, h_))
+    c.over((16, 22, 40), grow(w, h, shifted(outer, 1.5, 2.5), 0, 1.8) * 0.45)
+    c.over(shade(stone, 0.45), mask(w, h, outer))
+    bevel = mask(w, h, poly(hexagon(cx, cy, r - 1.6, h_ - 1.4)))
+    c.over(lit_gradient(w, h, cx, cy, shade(stone, 1.35), shade(stone, 0.95), shade(stone, 0.62), r), bevel)
+    top = mask(w, h, poly(hexagon(cx - 0.6, cy - 0.8, r - 6.5, h_ - 5.8)))
+    c.over(lit_gradient(w, h, cx, cy, shade(stone, 1.25), stone, shade(stone, 0.8), r - 6), top)
+    rng = random.Random(sum(stone))
+    xs, ys = grid(w, h)
+    speck = np.zeros((h, w), np.float32)
+    for _ in range(40):
+        x, y = rng.uniform(8, w - 8), rng.uniform(8, h - 8)
+        speck += np.exp(-((xs - x) ** 2 + (ys - y) ** 2) / 1.2)
+    c.over(shade(stone, 0.7), np.clip(speck, 0, 1) * top * 0.35)
+    return top
+
+
+def draw_mono(skin):
+    c = Canvas(72, 66)
+    slab(c, STONES[skin - 1])
+    return c.image()
+
+
+def draw_cracks(level):
+    """Cracks over a slab: a few after one hit, many after two."""
+    w, h = 72, 66
+    c = Canvas(w, h)
+    rng = random.Random(600 + level)
+    cx, cy = 36.0, 33.0
+    for _ in range(3 if level == 1 else 6):
+        pts = [(cx + rng.uniform(-10, 10), cy + rng.uniform(-8, 8))]
+        a = rng.uniform(0, 2 * math.pi)
+        for _ in range(3 + level):
+            a += rng.uniform(-0.8, 0.8)
+            x, y = pts[-1]
+            pts.append((x + math.cos(a) * 5.5, y + math.sin(a) * 5.5))
+        for p, q in zip(pts, pts[1:]):
+            c.over((255, 255, 255), mask(w, h, band((p[0] + 0.7, p[1] + 0.7), (q[0] + 0.7, q[1] + 0.7), 0.7)) * 0.35)
+            c.over((30, 28, 26), mask(w, h, band(p, q, 0.75)) * 0.85)
+    return c.image()
+
+
+def draw_mono_window():
+    """A slab with a clear window in its middle: what the monolith holds shows through."""
+    w, h = 72, 66
+    c = Canvas(w, h)
+    top = slab(c, (150, 170, 190))
+    window = mask(w, h, circle(36, 33, 21))
+    c.px *= (1 - window * 0.96)[..., None]  # cut the window
+    rim = np.clip(mask(w, h, circle(36, 33, 23.5)) - window, 0, 1)
+    c.over(lit_gradient(w, h, 36, 33, (230, 240, 250), (150, 170, 190), (80, 96, 120), 22), rim)
+    c.over((210, 236, 255), window * 0.28)
+    gloss(c, 29, 23, 8, 4, 0.6, window)
+    return c.image()
+
+
+def draw_mono_mark(kind):
+    """A small gold badge on a slab: arrows out (it throws its content) or a burst (it explodes)."""
+    w, h = 72, 66
+    c = Canvas(w, h)
+    cx, cy = 54.0, 18.0
+    medallion(c, cx, cy, 8.5, (150, 40, 30) if kind >= 4 else (40, 90, 150))
+    if kind >= 4:
+        star = [(cx + 5.5 * x, cy + 5.5 * y) for x, y in symbol_points("star")]
+        c.over((255, 220, 110), mask(w, h, poly(star)))
+    else:
+        for a in (-1, 1):
+            c.over((255, 220, 110), mask(w, h, poly([(cx + a * 1.5, cy - 4), (cx + a * 5.5, cy), (cx + a * 1.5, cy + 4)])))
+    return c.image()
+
+
+def draw_monomega():
+    w, h = 72, 66
+    c = Canvas(w, h)
+    top = slab(c, (74, 72, 92))
+    for off in (-9, 9):  # two gold bands
+        p, q = (8, 33 + off - 14), (64, 33 + off + 14)
+        c.over((120, 80, 10), mask(w, h, band(p, q, 3.2)) * top)
+        c.over((250, 206, 90), mask(w, h, band(p, q, 2.0)) * top)
+    gem = poly([(36, 24), (44, 33), (36, 42), (28, 33)])
+    c.over((90, 10, 20), grow(w, h, gem, 1.2))
+    c.over(lit_gradient(w, h, 36, 33, (255, 140, 150), (220, 30, 50), (120, 0, 20), 9), mask(w, h, gem))
+    gloss(c, 34, 29, 2.5, 2, 0.8, mask(w, h, gem))
+    return c.image()
+
+
+def draw_monosign(number):
+    w, h = 72, 66
+    c = Canvas(w, h)
+    slab(c, (140, 132, 160))
+    medallion(c, 36, 33, 15, (100, 56, 170))
+    rune(c, number, 36, 33, 6.5)
+    return c.image()
+
+
+def draw_monomedusa():
+    w, h = 72, 66
+    c = Canvas(w, h)
+    top = slab(c, (118, 142, 120))
+    pts = [(36 + 11 * math.sin(t / 6.0 * math.pi * 2) * (1 - t / 14), 14 + t * 2.6) for t in range(15)]
+    for p, q in zip(pts, pts[1:]):
+        c.over((20, 60, 24), mask(w, h, band(p, q, 3.6)) * top)
+        c.over((90, 190, 80), mask(w, h, band(p, q, 2.4)) * top)
+    head = ellipse(pts[0][0], pts[0][1], 5, 4)
+    c.over((20, 60, 24), grow(w, h, head, 1.0))
+    c.over((120, 210, 100), mask(w, h, head))
+    c.over((255, 230, 60), mask(w, h, circle(pts[0][0] - 2, pts[0][1] - 1, 1.0)))
+    c.over((255, 230, 60), mask(w, h, circle(pts[0][0] + 2, pts[0][1] - 1, 1.0)))
+    return c.image()
+
+
+DOOR_LOCKS = [(240, 190, 60), (200, 206, 218), (214, 64, 52), (70, 120, 214)]
+
+
+def draw_door(number):
+    """A wooden door in a stone frame with a lock in its key's colour."""
+    w, h = 72, 66
+    c = Canvas(w, h)
+    slab(c, (136, 132, 128))
+    door = poly([(24, 54), (24, 22), (28, 14), (44, 14), (48, 22), (48, 54)])
+    c.over((50, 30, 14), grow(w, h, door, 1.2))
+    c.over(lit_gradient(w, h, 36, 34, (196, 138, 80), (150, 96, 48), (96, 58, 26), 20), mask(w, h, door))
+    for x in (30, 36, 42):  # planks
+        c.over((90, 56, 24), mask(w, h, band((x, 16), (x, 53), 0.5)) * 0.7)
+    lock = DOOR_LOCKS[(number - 1) % 4]
+    plate = ellipse(36, 36, 5.5, 7)
+    c.over(shade(lock, 0.45), grow(w, h, plate, 0.8))
+    c.over(lit_gradient(w, h, 36, 36, shade(lock, 1.4), lock, shade(lock, 0.7), 6), mask(w, h, plate))
+    c.over((20, 16, 12), mask(w, h, circle(36, 34.5, 1.6)))
+    c.over((20, 16, 12), mask(w, h, poly([(35, 35), (37, 35), (37.6, 40), (34.4, 40)])))
+    return c.image()
+
+
+CRYSTALS = [(90, 200, 240), (190, 110, 240)]
+
+
+def draw_crystal(skin, lights):
+    """A cluster of crystal prisms: dim while lights are still needed, glowing at the last."""
+    w, h = 64, 64
+    c = Canvas(w, h)
+    colour = CRYSTALS[skin - 1]
+    bright = {1: 1.0, 2: 0.78, 3: 0.6}[min(lights, 3)]
+    base = shade(colour, bright)
+    if lights == 1:
+        c.over(colour, np.clip(1 - radial(w, h, 32, 34, 30), 0, 1) ** 2 * 0.6)
+    for x, top, half, tilt in [(21, 20, 6, -12), (43, 22, 6, 12), (32, 8, 8, 0)]:
+        pts = rotated([(x - half, 54), (x - half, top + half), (x, top), (x + half, top + half), (x + half, 54)], x, 54, tilt)
+        prism = poly(pts)
+        c.over((16, 22, 40), grow(w, h, shifted(prism, 1.2, 1.8), 0, 1.2) * 0.35)
+        c.over(shade(base, 0.45), mask(w, h, prism))
+        face = grow_inner(w, h, prism, 1.0)
+        xs, _ = grid(w, h)
+        c.over(mix(shade(base, 1.45), shade(base, 0.85), np.clip((xs - x + half) / (2 * half), 0, 1)), face)
+        c.over((255, 255, 255), mask(w, h, band((x - half * 0.4, top + half + 2), (x - half * 0.4, 50), 0.8)) * face * 0.5)
+    c.over(shade(base, 0.5), mask(w, h, ellipse(32, 55, 18, 4.5)) * 0.6)
+    return c.image()
+
+
+def draw_play():
+    """The frames of the play sheet, in order."""
+    frames = [("s_input_cell", draw_input_cell()), ("s_bomb_mark", draw_bomb_mark()), ("s_coin", draw_coin()),
+              ("s_coin_halo", draw_halo(84, (255, 214, 90), rays=12)), ("s_ring", draw_ring())]
+    for n in range(1, 16):
+        frames.append(("s_arrow_%d" % n, draw_arrow(chain_colour(n))))
+    frames.append(("s_arrow_100", draw_arrow(None, plain=True)))
+    for s in range(1, 6):
+        frames.append(("s_cloud_%d" % s, draw_cloud(900 + s)))
+    frames += [("s_rope_1", draw_rope(1)), ("s_rope_2", draw_rope(2))]
+    for s in range(1, 4):
+        frames.append(("s_fibre_%d" % s, draw_fibre(800 + s)))
+    for s in range(1, 5):
+        frames.append(("s_chunk_%d" % s, draw_chunk(700 + s)))
+    for s in range(1, 6):
+        frames.append(("s_firestone_%d" % s, draw_firestone(s)))
+        frames.append(("s_plant_%d" % s, draw_plant(s)))
+    frames.append(("s_black_shell", draw_black_shell()))
+    for n in range(1, 4):
+        frames.append(("s_etile_%d" % n, draw_stone_tile(n, False)))
+        frames.append(("s_ehidden_%d" % n, draw_stone_tile(n, True)))
+    frames += [("s_phoenix", draw_phoenix()), ("s_eye", draw_eye())]
+    for n in range(1, 11):
+        frames.append(("s_sign_%d" % n, draw_sign(n)))
+        frames.append(("s_monosign_%d" % n, draw_monosign(n)))
+    for s in range(1, 4):
+        frames.append(("s_mono_slab_%d" % s, draw_mono(s)))
+    frames += [("s_mono_crack_1", draw_cracks(1)), ("s_mono_crack_2", draw_cracks(2)),
+               ("s_mono_window", draw_mono_window()), ("s_mono_mark_2", draw_mono_mark(2)),
+               ("s_mono_mark_4", draw_mono_mark(4)), ("s_monomega", draw_monomega()), ("s_monomedusa", draw_monomedusa())]
+    for n in range(1, 5):
+        frames.append(("s_door_%d" % n, draw_door(n)))
+    for s in range(1, 3):
+        for n in range(1, 4):
+            frames.append(("s_crystal_%d_%d" % (s, n), draw_crystal(s, n)))
+    frames += [("s_burst", draw_burst(96, 14, (255, 236, 170), (255, 255, 240))),
+               ("s_dust", draw_dust(96, 31)), ("s_sparkle", draw_sparkle())]
+    return frames
+
+
+def pack(frames, width, height):
+    """Shelf packing, tallest first; the places by name."""
+    order = sorted(frames, key=lambda f: (-f[1].size[1], f[0]))
+    x = y = shelf = 0
+    places = {}
+    for name, img in order:
+        w, h = img.size
+        if x + w > width:
+            x, y, shelf = 0, y + shelf + 2, 0
+        assert y + h <= height, "the play sheet is full"
+        places[name] = (x, y)
+        x += w + 2
+        shelf = max(shelf, h)
+    sheet = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    for name, img in frames:
+        sheet.paste(img, places[name])
+    return sheet, places
+
+
+# Hot spots other than the picture's middle.
+PLAY_HOT = {"s_cloud_%d" % s: (42, 39) for s in range(1, 6)}
+PLAY_HOT.update({"s_arrow_%d" % n: (0, 20) for n in list(range(1, 16)) + [100]})
+PLAY_HOT["s_phoenix"] = (38, 38)
+
+PLAY_NODES = """\
+local function p_data(x, y, scale, angle, r, g, b, a)
+  return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
+    color = { r or 255, g or 255, b or 255, a or 255 } }
+end
+local function p_sprite(image, x, y, scale, angle, r, g, b, a)
+  return { type = 1, image = image, node_data = p_data(x, y, scale, angle, r, g, b, a) }
+end
+-- A picture with an effect of its own, running as long as it is shown.
+local function p_live(image, fx) local s = p_sprite(image) s.fx = fx return s end
+local function p_picture(id, image) NODES[id] = { type = 1, id = id, image = image or id, node_data = p_data() } end
+-- A node of pictures: an effect played on it moves the whole, each picture keeps its turn and tint.
+local function p_node(id, children) NODES[id] = { type = 0, id = id, node_data = p_data(), children = children } end
+local chain_colours = { { 230, 159, 0 }, { 86, 180, 233 }, { 0, 158, 115 }, { 240, 228, 66 }, { 0, 114, 178 },
+  { 213, 94, 0 }, { 204, 121, 167 }, { 72, 74, 88 }, { 226, 232, 240 }, { 150, 98, 52 }, { 140, 200, 60 },
+  { 0, 170, 170 }, { 245, 130, 160 }, { 150, 110, 220 }, { 250, 200, 120 } }
+-- n pieces of debris of one stone: chunks turned and sized each its own way, every fourth one in
+-- the second colour.
+local function p_debris(pattern, n, stone, second)
+  for i = 1, n do
+    local c = (i % 4 == 0 and second) or stone
+    p_node(string.format(pattern, i), { p_sprite("s_chunk_" .. (i % 4 + 1), 0, 0, 0.6 + (i % 5) * 0.12,
+      math.rad(i * 47), c[1], c[2], c[3]) })
+  end
+end
+
+-- What a chain shows: the mark under its cells, arrows in its colour (set 100 without one) from
+-- each cell to the next, a blast's reach, the coins it will leave, the wave of a chip under the
+-- pointer.
+p_picture("s_input_cell")
+-- A mark shares its cell's layer: z 1 draws it over the socket, still under the piece; so with a
+-- wave over its chip.
+NODES.s_input_cell.node_data.z = 1
+local arrow_turn = { -90, 90, -150, -30, 150, 30 }
+for s = 1, 16 do
+  local set = s < 16 and s or 100
+  for d = 1, 6 do
+    p_node("s_arrow_" .. set .. "_" .. d, { p_sprite("s_arrow_" .. set, 0, 0, 1, math.rad(arrow_turn[d])) })
+  end
+end
+p_node("s_bomb_mark", { p_live("s_bomb_mark", "s_bomb_mark_pulse") })
+p_node("s_chain_coin_fx", { p_live("s_coin_halo", "s_chain_coin_glow"), p_sprite("s_coin", 0, 0, 0.9, 0, 255, 255, 255, 215) })
+for i = 1, 15 do
+  local c = chain_colours[i]
+  p_node("s_chip_wave_" .. i, { p_sprite("s_ring", 0, 0, 1, 0, c[1], c[2], c[3]) })
+  NODES["s_chip_wave_" .. i].node_data.z = 1
+  p_picture("s_chip_fly_" .. i, "s_chip_" .. ((i - 1) % 10 + 1))
+end
+-- Coins: on the board, flying off, and the sparkle of a new one.
+p_picture("s_coin")
+p_picture("s_coin_debris", "s_coin")
+p_node("s_coin_create_fx", { p_sprite("s_sparkle") })
+-- Covers: clouds and ropes (a rope in a ready chain strains), with what is left of them.
+for s = 1, 5 do
+  p_picture("s_cloud_" .. s)
+  p_picture("s_cloud_" .. s .. "_dis", "s_cloud_" .. s)
+end
+for a = 1, 2 do
+  p_picture("s_rope_" .. a)
+  p_node("s_rope_" .. a .. "_shake", { p_live("s_rope_" .. a, "s_rope_shake") })
+end
+for i = 1, 6 do p_node("s_rope_debris_" .. i, { p_sprite("s_fibre_" .. ((i - 1) % 3 + 1), 0, 0, 1, math.rad(i * 53)) }) end
+-- Blockers and their debris.
+for s = 1, 5 do
+  p_picture("s_firestone_" .. s)
+  p_picture("s_plant_" .. s)
+end
+p_debris("s_firestone_debris_%d", 6, { 120, 66, 50 }, { 255, 150, 60 })
+for c = 1, 10 do p_node("s_blackchip_" .. c, { p_sprite("s_chip_" .. c, 0, 0, 0.62), p_sprite("s_black_shell") }) end
+p_picture("s_blackchip_dis", "s_black_shell")
+p_debris("s_blackchip_debris_%d", 14, { 56, 56, 70 }, { 170, 170, 196 })
+-- Tiles under the pieces that the hits break.
+for n = 1, 3 do
+  p_picture("s_etile_" .. n)
+  p_picture("s_ehidden_" .. n)
+end
+p_node("s_etile_expl", { p_sprite("s_dust", 0, 0, 0.8, 0, 190, 230, 220) })
+-- Top pieces.
+p_picture("s_phoenix")
+p_picture("s_eye")
+for n = 1, 10 do
+  p_picture("s_sign_" .. n)
+  p_picture("s_monosign_" .. n)
+end
+p_node("s_eye_dis", { p_sprite("s_burst", 0, 0, 0.7, 0, 140, 230, 240) })
+-- Monoliths: a slab by skin, cracked by the hits it has taken, marked when it throws its content
+-- or explodes; with content, a window on it.
+local function p_slab(skin, add)
+  local parts = { p_sprite("s_mono_slab_" .. skin) }
+  if add == 2 then parts[#parts + 1] = p_sprite("s_mono_crack_1") end
+  if add == 1 then parts[#parts + 1] = p_sprite("s_mono_crack_2") end
+  return parts
+end
+for add = 1, 5 do
+  for skin = 1, 3 do
+    p_node("s_mono_num0_" .. add .. "_" .. skin, p_slab(skin, add))
+    for num = 2, 5 do
+      local parts = p_slab(skin, add)
+      parts[#parts + 1] = p_sprite(num <= 3 and "s_mono_mark_2" or "s_mono_mark_4")
+      p_node("s_mono_num" .. num .. "_" .. add .. "_" .. skin, parts)
+    end
+  end
+  local function window(id, content)
+    local cracks = p_slab(1, add)
+    local parts = { content, p_sprite("s_mono_window") }
+    for k = 2, #cracks do parts[#parts + 1] = cracks[k] end
+    p_node(id, parts)
+  end
+  for c = 1, 10 do window("s_mono_" .. add .. "_100_" .. c, p_sprite("s_chip_" .. c, 0, 0, 0.66)) end
+  window("s_mono_" .. add .. "_101_0", p_sprite("s_coin", 0, 0, 0.66))
+end
+p_picture("s_monomega")
+p_picture("s_monomedusa")
+for n = 1, 4 do p_picture("s_door_" .. n) end
+for skin = 1, 2 do
+  for num = 1, 5 do p_picture("s_crystal_" .. skin .. "_" .. num, "s_crystal_" .. skin .. "_" .. math.min(num, 3)) end
+end
+p_node("s_crystal_light_1", { p_sprite("s_sparkle", 0, 0, 1, 0, 150, 230, 255) })
+p_node("s_crystal_light_2", { p_sprite("s_sparkle", 0, 0, 1, 0, 220, 160, 255) })
+p_debris("s_mono_debris_1_%d", 13, { 150, 152, 164 }, { 204, 172, 122 })
+p_debris("s_mono_debris_2_%d", 8, { 150, 152, 164 }, { 122, 146, 112 })
+p_debris("s_mono_debris_3_%d", 8, { 204, 172, 122 }, { 150, 152, 164 })
+p_debris("s_monomega_debris_%d", 17, { 74, 72, 92 }, { 250, 206, 90 })
+p_debris("s_monosign_debris_%d", 17, { 140, 132, 160 }, { 110, 64, 180 })
+p_debris("s_monomedusa_debris_%d", 17, { 118, 142, 120 }, { 90, 190, 80 })
+p_node("s_mono_expl", { p_sprite("s_dust") })
+p_node("s_am_mon23_expl2", { p_sprite("s_burst", 0, 0, 0.9, 0, 255, 220, 140) })
+p_node("s_am_mon23_expl3", { p_sprite("s_burst", 0, 0, 1.1, 0, 255, 170, 90) })
+-- A trigger entry changes a cell.
+p_node("s_wings_fx_delete", { p_sprite("s_burst", 0, 0, 0.9, 0, 190, 220, 255) })
+p_node("s_wings_fx_change", { p_sprite("s_sparkle", 0, 0, 1, 0, 210, 190, 255) })
+"""
+
+BOMB_HEADING = [-90, 90, -150, -30, 150, 30]
+
+
+def lua_curve(keys, kind=None, period=None):
+    """A curve of (ms, low, high) keys."""
+    data = ", ".join("%g, %g, %g" % k for k in keys)
+    extra = ""
+    if kind:
+        extra += "type = %d, " % kind
+    if period:
+        extra += "period = %g, " % period
+    return "{ %sdata = { %s } }" % (extra, data)
+
+
+def fx_line(name, lifetime, curves, restarts=0):
+    parts = ["%s = %s" % (k, v) for k, v in curves]
+    if restarts:
+        parts.append("restarts = %d" % restarts)
+    return "FX.%s = s_fx(%d, { %s })" % (name, lifetime, ", ".join(parts))
+
+
+def fade(lifetime, hold=0.5):
+    return lua_curve([(0, 255, 255), (int(lifetime * hold), 255, 255), (lifetime, 0, 0)])
+
+
+def flight(lifetime, start, end, speed, spin):
+    """A piece thrown: its heading turns from start to end over its life, it spins, shrinks and
+    fades out."""
+    motion = "{ type = 2, data = %s }" % lua_curve([(0, start[0], start[1]), (lifetime, end[0], end[1])])
+    return [("motion", motion), ("velocity", lua_curve([(0, speed[0], speed[1]), (lifetime, speed[2], speed[3])])),
+            ("angle", lua_curve([(0, spin[0], spin[1]), (lifetime, spin[0], spin[1])], kind=2)),
+            ("hscale", lua_curve([(0, 1, 1), (lifetime // 6, 1.2, 1.2), (lifetime, 0.7, 0.7)])),
+            ("color_a", fade(lifetime, 0.55))]
+
+
+def shake(lifetime, amplitude, half, turns, wobble=0.0):
+    """The board shaken: the velocity swings between +v and -v every half period (a swing of
+    amplitude v * half / 4), dying out; its direction turns slowly; a slight turn of the board
+    when asked."""
+    keys = []
+    t, sign = 0, 1
+    while t <= lifetime:
+        v = 4.0 * amplitude / (half / 1000.0) * (1 - t / lifetime)
+        keys.append((t, sign * v, sign * v))
+        t += half
+        sign = -sign
+    curves = [("motion", "{ type = 2, data = %s }" % lua_curve([(0, 20, 40), (lifetime, 20 + 360 * turns, 40 + 360 * turns)])),
+              ("velocity", lua_curve(keys))]
+    if wobble:
+        curves.append(("angle", lua_curve([(0, 0, 0), (lifetime / 4, wobble, wobble), (lifetime / 2, -wobble, -wobble),
+                                           (lifetime * 3 / 4, wobble / 2, wobble / 2), (lifetime, 0, 0)])))
+    return curves
+
+
+def play_fx():
+    lines = ["-- A piece of a ready chain rocks on its cell; a rope in it strains.",
+             fx_line("s_chain_shake", 0, [("angle", lua_curve([(0, 0, 0), (90, -7, -7), (180, 0, 0), (270, 7, 7), (360, 0, 0)], period=0.36))]),
+             fx_line("s_rope_shake", 0, [("angle", lua_curve([(0, -3, -3), (100, 3, 3), (200, -3, -3)], period=0.2))]),
+             "-- The wave of a chip under the pointer; a blast's reach comes, pulses and goes; coin previews.",
+             fx_line("s_chip_wave", 420, [("hscale", lua_curve([(0, 0.85, 0.85), (420, 1.35, 1.35)])),
+                                          ("color_a", lua_curve([(0, 230, 230), (420, 0, 0)]))]),
+             fx_line("s_bomb_mark_app", 160, [("hscale", lua_curve([(0, 1.3, 1.3), (160, 1, 1)])),
+                                              ("color_a", lua_curve([(0, 0, 0), (160, 255, 255)]))]),
+             fx_line("s_bomb_mark_dis", 160, [("hscale", lua_curve([(0, 1, 1), (160, 0.8, 0.8)])),
+                                              ("color_a", lua_curve([(0, 255, 255), (160, 0, 0)]))]),
+             fx_line("s_bomb_mark_pulse", 700, [("color_a", lua_curve([(0, 255, 255), (350, 150, 150), (700, 255, 255)]))],
+                     restarts=-1),
+             fx_line("s_chain_coin_fx_app", 260, [("hscale", lua_curve([(0, 0.2, 0.2), (180, 1.15, 1.15), (260, 1, 1)])),
+                                                  ("color_a", lua_curve([(0, 0, 0), (120, 255, 255)]))]),
+             fx_line("s_chain_coin_glow", 900, [("hscale", lua_curve([(0, 0.9, 0.9), (450, 1.1, 1.1), (900, 0.9, 0.9)])),
+                                                ("color_a", lua_curve([(0, 130, 130), (450, 240, 240), (900, 130, 130)]))],
+                     restarts=-1),
+             "-- A new coin pops up in a sparkle.",
+             fx_line("s_coin_create_app", 320, [("hscale", lua_curve([(0, 0.2, 0.2), (200, 1.2, 1.2), (320, 1, 1)])),
+                                                ("color_a", lua_curve([(0, 0, 0), (120, 255, 255)]))]),
+             fx_line("s_coin_create_fx", 500, [("hscale", lua_curve([(0, 0.5, 0.5), (500, 1.6, 1.6)])),
+                                               ("angle", lua_curve([(0, 90, 90), (500, 90, 90)], kind=2)),
+                                               ("color_a", lua_curve([(0, 255, 255), (500, 0, 0)]))]),
+             "-- What a hit leaves: puffs, flashes and bursts that swell and fade."]
+    for name, ms, s0, s1 in [("s_cloud_dis", 450, 1.0, 1.5), ("s_blackchip_dis", 350, 1.0, 1.35),
+                             ("s_mono_expl", 550, 0.5, 1.7), ("s_am_mon45_expl", 650, 0.4, 2.0),
+                             ("g_fly_sign_start", 450, 1.0, 1.6), ("s_wings_fx_delete", 500, 0.4, 1.4),
+                             ("s_wings_fx_change", 500, 0.4, 1.3)]:
+        lines.append(fx_line(name, ms, [("hscale", lua_curve([(0, s0, s0), (ms, s1, s1)])),
+                                        ("color_a", lua_curve([(0, 255, 255), (ms, 0, 0)]))]))
+    lines.append(fx_line("s_crystal_light_fx", 700, [("hscale", lua_curve([(0, 0.4, 0.4), (700, 1.4, 1.4)])),
+                                                     ("angle", lua_curve([(0, 120, 120), (700, 120, 120)], kind=2)),
+                                                     ("color_a", lua_curve([(0, 0, 0), (200, 255, 255), (700, 0, 0)]))]))
+    lines.append(fx_line("s_wings_cellapp", 400, [("hscale", lua_curve([(0, 0.6, 0.6), (400, 1, 1)])),
+                                                  ("color_a", lua_curve([(0, 0, 0), (400, 255, 255)]))]))
+    lines.append("-- A chip flies off the board: up and away in one of eight ways, or thrown from a blast.")
+    for i in range(8):
+        lo = -160 + 17.5 * i
+        end = (-280, -250) if lo + 8.75 < -90 else (70, 100)
+        spin = (-360, -180) if end[0] < 0 else (180, 360)
+        lines.append(fx_line("s_chip_fly_%d" % (i + 1), 800, flight(800, (lo, lo + 17.5), end, (420, 480, 180, 220), spin)))
+    for d, heading in enumerate(BOMB_HEADING):
+        lines.append(fx_line("s_chip_fly_bomb_dir_%d" % (d + 1), 650,
+                             flight(650, (heading - 10, heading + 10), (heading - 10, heading + 10), (650, 750, 220, 280),
+                                    (-420, 420))))
+    lines.append("-- A piece of debris flies in one of ten ways, falling as it goes.")
+    for i in range(10):
+        lo = -180 + 18 * i
+        end = (-285, -255) if lo + 9 < -90 else (75, 105)
+        ms = 550 + 25 * i
+        lines.append(fx_line("s_rope_debris_%d" % (i + 1), ms,
+                             flight(ms, (lo, lo + 18), end, (150, 300, 40, 90), (-600, 600))[:4] +
+                             [("color_a", fade(ms, 0.6))]))
+    lines.append("-- The board shakes under a blast, sways as wings fire, and wobbles while it is mixed.")
+    for name, ms, amplitude, half, turns, wobble in [
+            ("s_gfeffect_bomb", 500, 6, 45, 0.5, 0), ("s_gfeffect_megabomb", 500, 9, 40, 0.5, 0),
+            ("s_gfeffect_lightningstart", 500, 3.5, 35, 1, 0), ("s_gfeffect_flyelboom", 500, 4, 40, 0.5, 0),
+            ("s_gfeffect_wings_start", 3000, 4, 250, 1, 0.6), ("s_gfeffect_mix", 2200, 3, 180, 1, 1.5),
+            ("s_gfeffect_mix_no_move", 1600, 3, 160, 1, 1.5), ("s_gfeffect_mon45expl", 500, 11, 40, 0.5, 0)]:
+        lines.append(fx_line(name, ms, shake(ms, amplitude, half, turns, wobble)))
+    return "\n".join(lines)
+
+
+# ---------------------------------------------------------------------------------------------
 # The sheet and the data block.
 
 FX_BLOCK = """\
@@ -476,26 +1486,41 @@ def build():
     os.makedirs(os.path.dirname(out), exist_ok=True)
     sheet.save(out, optimize=True)
 
+    play_frames = draw_play()
+    play, places = pack(play_frames, TEX_W, TEX_H)
+    play.save(os.path.join(ROOT, "data", "field", "play.png"), optimize=True)
+    play_lines = []
+    for name, img in play_frames:
+        x, y = places[name]
+        w, h = img.size
+        hx, hy = PLAY_HOT.get(name, (w // 2, h // 2))
+        play_lines.append('IMAGES.%s = { tex = "s_field_play", x = %d, y = %d, w = %d, h = %d, hot_spot = { %d, %d }, '
+                          'blend_mode = 2 }' % (name, x, y, w, h, hx, hy))
+
     draw_backdrop()
     block = ["-- Playing field: art by tools/make_field_art; do not edit by hand.",
              'TEXTURES.s_field = { file = "field/field.png", group = "100" }',
+             'TEXTURES.s_field_play = { file = "field/play.png", group = "100" }',
              'TEXTURES.g_back_gold = { file = "field/back_gold.png", group = "100" }',
              'IMAGES.g_back_gold = { tex = "g_back_gold", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, '
              'blend_mode = 2 }']
     block += lines
+    block += play_lines
     block.append("local function s_data() return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, "
                  "color = { 255, 255, 255, 255 } } end")
     for name, _ in frames:
         block.append('NODES.%s = { type = 1, id = "%s", image = "%s", node_data = s_data() }' % (name, name, name))
     block.append('NODES.g_back_gold = { type = 1, id = "g_back_gold", image = "g_back_gold", node_data = { x = 512, '
                  'y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }')
+    block.append(PLAY_NODES.rstrip("\n"))
     block.append(FX_BLOCK.rstrip("\n"))
+    block.append(play_fx())
     block.append("-- End of the playing field.")
     text = "\n".join(block) + "\n"
 
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), "-- Playing field: art by tools/make_field_art",
                   "-- End of the playing field.", text)
-    print("field art: %d frames" % len(frames))
+    print("field art: %d frames, %d on the play sheet" % (len(frames), len(play_frames)))
 
 
 if __name__ == "__main__":

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Synthesises the interface sounds as data/sounds/*.wav (44100 Hz, 16-bit mono): short tones with
-attack and release envelopes, normalised 6 dB below full scale, silent at both ends. Deterministic;
-add a sound by adding a function to SOUNDS. Needs python3-numpy (tools/install-art-deps)."""
+"""Synthesises the game's sounds as data/sounds/*.wav (44100 Hz, 16-bit mono): short tones and
+noises with attack and release envelopes, normalised 6 dB below full scale, silent at both ends.
+Deterministic. The interface sounds (SOUNDS) are named by hand in data/z_engine.lua; the playing
+field's (FIELD_SOUNDS) get their block of data/z_engine.lua written here. Add a sound by adding a
+function to one of the tables. Needs python3-numpy (tools/install-art-deps)."""
 import os
 import wave
 
 import numpy as np
 
+from data_block import replace_block
+
 RATE = 44100
 PEAK = 10 ** (-6 / 20)  # -6 dBFS
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 
 def envelope(n, attack, release):
@@ -43,6 +48,205 @@ def menu_click():
 SOUNDS = {"menu_cover": menu_cover, "menu_click": menu_click}
 
 
+# ---------------------------------------------------------------------------------------------
+# The playing field.
+
+def seconds(s):
+    return np.arange(int(s * RATE)) / RATE
+
+
+def decay(t, tau):
+    return np.exp(-t / tau)
+
+
+def bell(hz, length, tau, partials=((1, 1.0), (2.0, 0.35), (3.0, 0.12))):
+    """A struck note: partials at ratios of hz, each dying away (higher ones sooner)."""
+    t = seconds(length)
+    return sum(w * np.sin(2 * np.pi * hz * r * t) * decay(t, tau / (1 + 0.6 * (r - 1))) for r, w in partials)
+
+
+def noise(length, seed):
+    return np.random.default_rng(seed).standard_normal(int(length * RATE))
+
+
+def band(x, lo, hi):
+    """x through a soft band-pass of lo..hi Hz (by its spectrum)."""
+    spectrum = np.fft.rfft(x)
+    f = np.fft.rfftfreq(len(x), 1 / RATE)
+    gain = 1 / (1 + (lo / np.maximum(f, 1)) ** 4) / (1 + (f / hi) ** 4)
+    return np.fft.irfft(spectrum * gain, len(x))
+
+
+def place(total, parts):
+    """Mixes (start seconds, samples) parts into one track of total seconds."""
+    out = np.zeros(int(total * RATE))
+    for start, s in parts:
+        i = int(start * RATE)
+        n = min(len(s), len(out) - i)
+        out[i:i + n] += s[:n]
+    return out
+
+
+def echo(x, delay, gain, times=3):
+    out = np.copy(x)
+    for k in range(1, times + 1):
+        d = int(delay * k * RATE)
+        out[d:] += x[:len(x) - d] * gain ** k
+    return out
+
+
+def finish(x, attack=0.002, release=0.05):
+    return x * envelope(len(x), attack, release)
+
+
+PENTATONIC = [523.25, 587.33, 659.26, 783.99, 880.0, 1046.5, 1174.7, 1318.5]
+
+
+def select(k):
+    """A piece joins the chain: a soft round pluck, one of eight notes of a scale."""
+    def make():
+        hz = PENTATONIC[k]
+        t = seconds(0.16)
+        bend = 1 + 0.04 * decay(t, 0.01)  # the pluck settles onto its note
+        phase = 2 * np.pi * np.cumsum(hz * bend) / RATE
+        s = (np.sin(phase) + 0.3 * np.sin(2 * phase)) * decay(t, 0.045)
+        return finish(s, 0.002, 0.04)
+    return make
+
+
+def chain(k):
+    """A chain is taken: a quick bright arpeggio up in one of five keys, ringing out."""
+    def make():
+        root = [523.25, 587.33, 659.26, 698.46, 783.99][k]
+        notes = [1.0, 1.26, 1.5, 2.0, 2.52]
+        parts = [(0.045 * i, bell(root * r, 0.7, 0.22, ((1, 1.0), (2, 0.3), (4, 0.08)))) for i, r in enumerate(notes)]
+        shimmer = band(noise(0.5, 40 + k), 5000, 12000) * decay(seconds(0.5), 0.12) * 0.25
+        return finish(echo(place(0.9, parts + [(0.18, shimmer)]), 0.09, 0.3), 0.002, 0.2)
+    return make
+
+
+def coin_app():
+    """A coin appears: two bright metallic dings."""
+    partials = ((1, 1.0), (2.76, 0.4), (5.4, 0.18))
+    return finish(place(0.6, [(0, bell(1568, 0.5, 0.12, partials)), (0.07, bell(2093, 0.5, 0.16, partials))]), 0.001, 0.1)
+
+
+def lock_destroy():
+    """A rope snaps: a dry crack and a short falling twang."""
+    crack = band(noise(0.05, 3), 1500, 8000) * decay(seconds(0.05), 0.008)
+    twang = tone(0.3, 330, 140, ((1, 1.0), (2, 0.5), (3, 0.25))) * decay(seconds(0.3), 0.07)
+    return finish(place(0.35, [(0, crack), (0.005, twang * 0.6)]), 0.001, 0.08)
+
+
+def cloud_destroy():
+    """A cloud blows away: a soft airy puff."""
+    puff = band(noise(0.5, 5), 300, 2500) * envelope(int(0.5 * RATE), 0.04, 0.4)
+    return finish(puff, 0.01, 0.2)
+
+
+def grains(length, count, seed, lo, hi, tau):
+    """Short noise grains scattered over the length: crumbling stuff."""
+    rng = np.random.default_rng(seed)
+    parts = []
+    for _ in range(count):
+        g = band(noise(0.06, int(rng.integers(1, 1 << 30))), lo, hi) * decay(seconds(0.06), tau)
+        parts.append((rng.uniform(0, length * 0.7) ** 1.4 / (length * 0.7) ** 0.4, g * rng.uniform(0.3, 1.0)))
+    return place(length, parts)
+
+
+def stone_destroy():
+    """A firestone crumbles: a knock and falling grit."""
+    knock = tone(0.12, 180, 90) * decay(seconds(0.12), 0.03)
+    return finish(place(0.5, [(0, knock)]) + grains(0.5, 18, 7, 400, 4000, 0.012) * 0.6, 0.001, 0.1)
+
+
+def black_chip_destroy():
+    """A black chip's shell shatters: a sharp click and glassy ringing shards."""
+    click = band(noise(0.02, 9), 2000, 12000) * decay(seconds(0.02), 0.003)
+    ring = sum(bell(hz, 0.4, 0.05, ((1, 1.0),)) * w for hz, w in [(3100, 0.5), (4270, 0.35), (5530, 0.25)])
+    return finish(place(0.45, [(0, click), (0.003, ring)]) + grains(0.45, 10, 11, 3000, 12000, 0.006) * 0.4,
+                  0.001, 0.1)
+
+
+def etile_expl():
+    """A slate tile breaks: a crack, a thump and a small chime."""
+    crack = band(noise(0.04, 13), 1200, 7000) * decay(seconds(0.04), 0.006)
+    thump = tone(0.15, 160, 80) * decay(seconds(0.15), 0.04)
+    chime = bell(1760, 0.4, 0.1)
+    return finish(place(0.45, [(0, crack), (0, thump * 0.8), (0.03, chime * 0.35)]), 0.001, 0.1)
+
+
+def crash(length, seed, low, tau):
+    """Stone breaking: a crack, a low thud and rumbling debris."""
+    crack = band(noise(0.05, seed), 1000, 9000) * decay(seconds(0.05), 0.01)
+    thud = tone(0.3, low * 2, low) * decay(seconds(0.3), 0.08)
+    rumble = band(noise(length, seed + 1), 40, 700) * decay(seconds(length), tau)
+    return place(length, [(0, crack), (0, thud * 0.9), (0.01, rumble * 0.8)]) + grains(length, 14, seed + 2, 500, 5000, 0.015) * 0.4
+
+
+def megamonolith_destroy():
+    """A sealed monolith falls apart: a long deep crash."""
+    return finish(crash(1.0, 17, 55, 0.3), 0.001, 0.3)
+
+
+def meduza_destroy():
+    """The medusa monolith breaks: a crash and a fading hiss."""
+    hiss = band(noise(0.8, 19), 3000, 10000) * envelope(int(0.8 * RATE), 0.1, 0.5) * 0.35
+    return finish(crash(0.9, 21, 70, 0.2) + place(0.9, [(0.1, hiss)]), 0.001, 0.25)
+
+
+def monolith_1_destroy():
+    """A monolith's last hit: it breaks."""
+    return finish(crash(0.7, 23, 80, 0.15), 0.001, 0.2)
+
+
+def monolith_2_destroy():
+    """A monolith cracks: a hard knock."""
+    knock = tone(0.2, 220, 120, ((1, 1.0), (2, 0.4))) * decay(seconds(0.2), 0.04)
+    crack = band(noise(0.04, 25), 1500, 8000) * decay(seconds(0.04), 0.006)
+    return finish(place(0.3, [(0, crack), (0, knock)]) + grains(0.3, 6, 27, 800, 5000, 0.01) * 0.4, 0.001, 0.08)
+
+
+def mon23_expl():
+    """A monolith bursts and throws what it held: a pop and a rising whoosh."""
+    pop = band(noise(0.08, 29), 200, 3000) * decay(seconds(0.08), 0.02)
+    t = seconds(0.35)
+    whoosh = band(noise(0.35, 31), 600, 6000) * np.sin(np.pi * t / 0.35) ** 2 * 0.6
+    return finish(place(0.4, [(0, pop), (0.03, whoosh)]), 0.001, 0.1)
+
+
+def crystal_light():
+    """A crystal lights up: a sparkling chime."""
+    parts = [(0.03 * i, bell(hz, 0.6, 0.15, ((1, 1.0), (3.0, 0.1)))) for i, hz in enumerate([2637, 3136, 3951, 3136])]
+    return finish(echo(place(0.8, parts), 0.07, 0.35), 0.001, 0.2)
+
+
+def eye():
+    """An eye opens: a mystic rising sweep with a slow tremolo."""
+    t = seconds(0.7)
+    sweep = tone(0.7, 420, 880, ((1, 1.0), (1.5, 0.3))) * (0.7 + 0.3 * np.sin(2 * np.pi * 7 * t))
+    return finish(echo(sweep * envelope(len(sweep), 0.08, 0.4), 0.11, 0.3), 0.01, 0.2)
+
+
+def trigger_cell_action():
+    """A cell is changed by magic: a quick shimmering run up."""
+    parts = [(0.035 * i, bell(hz, 0.4, 0.09)) for i, hz in enumerate([1047, 1319, 1568, 2093, 2637])]
+    sparkle = band(noise(0.4, 33), 6000, 14000) * decay(seconds(0.4), 0.1) * 0.3
+    return finish(place(0.6, parts + [(0.1, sparkle)]), 0.001, 0.15)
+
+
+FIELD_SOUNDS = {"g_select_%d" % (k + 1): select(k) for k in range(8)}
+FIELD_SOUNDS.update({"g_chain_%d" % (k + 1): chain(k) for k in range(5)})
+FIELD_SOUNDS.update({
+    "g_coin_app": coin_app, "g_lock_destroy": lock_destroy, "g_cloud_destroy": cloud_destroy,
+    "g_stone_destroy": stone_destroy, "g_black_chip_destroy": black_chip_destroy, "g_etile_expl": etile_expl,
+    "g_megamonolith_destroy": megamonolith_destroy, "g_meduza_destroy": meduza_destroy,
+    "g_monolith_1_destroy": monolith_1_destroy, "g_monolith_2_destroy": monolith_2_destroy,
+    "g_mon23_expl": mon23_expl, "g_crystal_light": crystal_light, "g_eye": eye,
+    "g_trigger_cell_action": trigger_cell_action,
+})
+
+
 def write(path, samples):
     samples = samples / np.max(np.abs(samples)) * PEAK
     pcm = np.round(samples * 32767).astype("<i2")
@@ -54,10 +258,15 @@ def write(path, samples):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "sounds")
-    os.makedirs(root, exist_ok=True)
-    for name, make in SOUNDS.items():
-        write(os.path.join(root, name + ".wav"), make())
+    folder = os.path.join(ROOT, "data", "sounds")
+    os.makedirs(folder, exist_ok=True)
+    for table in (SOUNDS, FIELD_SOUNDS):
+        for name, make in table.items():
+            write(os.path.join(folder, name + ".wav"), make())
+    lines = ["-- Field sounds: made by tools/make_sounds; do not edit by hand."]
+    lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in FIELD_SOUNDS]
+    lines.append("-- End of the field sounds.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

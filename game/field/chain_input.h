@@ -1,20 +1,90 @@
-// Chain drawing on the board. Not built yet: no chain is ever being drawn; the per-level set-up,
-// the frame's pointer step and the cancels only count their calls.
+// Chain drawing on the board. While the left button is held the pointer passes over neighbouring
+// cells whose pieces share a colour (coins and other colourless pieces join any chain) and each
+// cell it enters joins the chain; a cell skipped by a fast drag is filled in, a pointer near a
+// matching neighbour takes it, and moving back onto the chain cuts it there. Marks, arrows in the
+// chain's colour, blast previews of bombs and lightnings and coin previews follow the chain. On
+// release a chain of three or more cells that has a colour hits its cells and their neighbours,
+// tells the statistics, turns its coin previews into coins and advances the generator; anything
+// else is dropped without a trace. Everything acts on the current field.
+//
+// The hint and no-move timers of the same object are not built yet: their frame step only counts
+// its calls.
 #pragma once
+
+#include "engine/scene/z_node.h"
+#include "game/field/s_geom.h"
+
+using z_engine::NodePtr;
+
+inline constexpr int kChainMax = kFieldCols * kFieldRows;
+inline constexpr int kCoinPreviews = 3;
+inline constexpr int kArrowSets = 16;  // chip colours 1..15, then the set of a chain without colour
+inline constexpr int kNearRadius = 55;
 
 class S_INPUT {
 public:
-    // Per level (re)start, from the field's rebuild.
+    NodePtr cell_node;
+    int hover_col = -1, hover_row = -1;
+    int touch_col = -1, touch_row = -1;
+    int chain_index[kFieldCols][kFieldRows];
+    bool selecting = false;
+    int len = 0;
+    int colour = -1;
+    bool ready = false;
+    int cols[kChainMax] = {};
+    int rows[kChainMax] = {};
+    int kinds[kChainMax] = {};
+    int colours[kChainMax] = {};
+    bool marked[kChainMax] = {};
+    NodePtr mark_nodes[kChainMax];
+    NodePtr link_nodes[kChainMax];
+    int blast[kFieldCols][kFieldRows];
+    int blast_mark[kFieldCols][kFieldRows];
+    NodePtr blast_mark_node;
+    NodePtr arrow_nodes[kArrowSets][6];
+    NodePtr start_node;
+    NodePtr coin_nodes[kCoinPreviews];
+    bool coin_shown[kCoinPreviews] = {};
+    // Calls of the hint step, which is not built yet.
+    int hint_calls = 0;
+
+    S_INPUT();
+
+    // Per level (re)start: the templates built, the tables cleared, no chain.
     void Init();
     // One frame of pointer handling; the field skips it while its input is locked.
     void Input();
-    // Drops the chain being drawn without scoring when it passes through the cell, or always
-    // for (-1, -1).
-    static void CancelChain(int column, int row);
+    // The pointer is on the cell (-1, -1: on none) while the button is held.
+    void Touch(int col, int row);
+    // Takes the neighbour of the chain's end that the pointer is within 55 pixels of.
+    void TouchNear(int col, int row);
+    void Append(int col, int row, int el, int colour);
+    // Cuts the chain after position i.
+    void Truncate(int i);
+    // Ends the chain; scores it when accept is set and the chain is ready.
+    void Release(bool accept);
+    // Drops the chain being drawn (of the one chain object) without scoring when it passes
+    // through the cell, or always for (-1, -1).
+    static void CancelChain(int col, int row);
+    // Rebuilds the arrow of one position, or of positions 0..count-1.
+    void BuildLinks(int count, bool single, int position);
+    void UpdateCellMarks(bool clear);
+    void UpdateBlastMarks();
+    // The coin previews of the chain's length; with make, coins are queued under them.
+    void UpdateChainCoins(bool make);
+    // The hint and no-move timers' frame step.
+    void UpdateHint();
 
-    int init_calls = 0;
-    int input_calls = 0;
-    int cancel_calls = 0;
+private:
+    void ClearTables();
+    // The pointer in whole pixels.
+    static void Pointer(int& x, int& y);
+    // The blast preview's cells of a bomb or lightning at chain position k.
+    void MarkBlast(int k);
+    // The element of the neighbour in direction d of the chain's end that could join the chain
+    // (on the grid, not in it yet, takeable in a colour that goes with the chain's, no border
+    // between), with its cell and colour; -1 when there is none.
+    int Candidate(int d, int& nc, int& nr, int& c2) const;
 };
 
 extern S_INPUT s_input;

@@ -14,6 +14,8 @@ enum HexDir { kDirNone = -1, kDirUp = 0, kDirDown = 1, kDirUpLeft = 2, kDirUpRig
 inline constexpr int kFieldCols = 17;
 inline constexpr int kFieldRows = 11;
 inline constexpr int kDrawSlots = 13;
+// The draw slot over everything on a cell: marks and one-shot effects.
+inline constexpr int kTopDrawSlot = 12;
 
 // Element kinds (ElId) the field code names.
 namespace ElId {

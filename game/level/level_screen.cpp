@@ -10,6 +10,10 @@
 #include "game/editor/level_file.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_field.h"
+#include "game/level/int_heroes.h"
+#include "game/level/int_res.h"
+#include "game/level/int_tool.h"
+#include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
@@ -75,6 +79,11 @@ void ResetLevelState() {
     CurrentLevel.input_allowed = false;
     LevelDelayedCalls = z_engine::DelayedCalls();
     LevelFx.Reset(kLevelFxLayer);
+    // The panels the board reports to start the level clean.
+    g_level_stat.Reset();
+    g_heroes.Reset();
+    g_int_res.Reset();
+    g_int_tool.Reset();
     const bool puzzle = CurrentLevel.mode == "puzzle";
     g_level.hint_time = InterfaceTime(puzzle ? "hints_time_puzzle" : "hints_time_normal");
     g_level.nomove_time = InterfaceTime(puzzle ? "nomove_time_puzzle" : "nomove_time_normal");

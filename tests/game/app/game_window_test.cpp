@@ -1,10 +1,12 @@
 // The real executable in a real window, each case on an X server of its own with a fresh home
 // folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
-// the cloud cover, or with the debug start level into the test level's board; a named player
-// reaches the world map, which scrolls at the screen's edge and lifts its levels button under the
-// pointer, and whose clouds drift while the land stays still; closing the window saves and ends the game with exit code 0. Skipped without Xvfb or
-// xdotool. With ZE_SCREENSHOT_DIR set, the board's and the world map's screens are written there as
-// "screenshot-board.png" and "screenshot-map.png".
+// the cloud cover, or with the debug start level into the test level's board, where a drag with
+// the mouse draws a chain and its release takes it off; a named player reaches the world map,
+// which scrolls at the screen's edge and lifts its levels button under the pointer, and whose
+// clouds drift while the land stays still; closing the window saves and ends the game with exit
+// code 0. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the board's, the chain's and
+// the world map's screens are written there as "screenshot-board.png", "screenshot-chain.png" and
+// "screenshot-map.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -54,6 +56,9 @@ protected:
     // The game started for a named player and keyed on to the world map, on a 1024x768 desktop;
     // where its window is (nothing, with the failure recorded, when the map never showed).
     std::optional<Rect> StartOnTheMap(const ztest::XServer& x);
+    // With the debug start level set: keys lead from the logo through the title into the test
+    // level until its board shows; whether it did in time.
+    bool KeysUntilTheBoard(const ztest::XServer& x, Rect window);
 };
 
 TEST_F(GameWindowTest, OpensAWindowOfTheChosenSizeAndEndsWithExitCodeZeroWhenItIsClosed) {
@@ -222,22 +227,24 @@ bool ShowsTheBoard(const platform::DecodedImage& window) {
            ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
 }
 
+bool GameWindowTest::KeysUntilTheBoard(const ztest::XServer& x, Rect window) {
+    const Clock::time_point end = Clock::now() + kGuard;
+    while (Clock::now() < end) {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"keydown", "space"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x.Xdotool({"keyup", "space"});
+        if (WaitForScreen(x, window, &ShowsTheBoard, std::chrono::seconds(2))) return true;
+    }
+    return false;
+}
+
 TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStartLevel) {
     const ztest::XServer x(1024, 768);
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
-
-    bool board = false;
-    const Clock::time_point end = Clock::now() + kGuard;
-    while (!board && Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        board = WaitForScreen(x, *window, &ShowsTheBoard, std::chrono::seconds(2));
-    }
-    ASSERT_TRUE(board) << "the board never showed\n" << Stderr();
+    ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
     // Once every cell has lit up, the board stands still; the pointer waits in a corner.
     x.Xdotool({"mousemove", "1016", "760"});
     std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -500,6 +507,73 @@ TEST_F(GameWindowTest, TheMapsCloudsDriftAcrossItsSkyWhileTheLandStaysStill) {
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status << Stderr();
+}
+
+// The test level's chain of three blue stars: (12, 5), then down to (12, 6) and down-right to
+// (13, 6), at their centres on the 1024x768 screen.
+constexpr int kStars[3][2] = {{728, 384}, {728, 446}, {782, 477}};
+
+// While the chain is drawn: the marks light the sockets round its cells (gold on a corner of each
+// that no arrow covers: the left one of the first two, the right one of the last), and the
+// arrows' white borders cross the rims between them.
+bool ShowsTheChain(const platform::DecodedImage& window) {
+    const auto count = [&](Rect r, int red, int green, int blue, int tolerance) {
+        return ztest::CountColor(Crop(window, r), red, green, blue, tolerance);
+    };
+    for (int k = 0; k < 3; ++k) {
+        const int corner = kStars[k][0] + (k < 2 ? -35 : 30);
+        if (count({corner, kStars[k][1] - 3, 5, 7}, 250, 190, 60, 60) < 10) return false;
+    }
+    return count({kStars[0][0] - 8, 411, 17, 9}, 255, 255, 255, 20) >= 12 &&
+           count({kStars[1][0] + 14, kStars[1][1] + 2, 26, 24}, 255, 255, 255, 20) >= 12;
+}
+
+// Once it is taken: the three cells show their empty sockets instead of the chips' blue.
+bool ShowsTheChainTaken(const platform::DecodedImage& window) {
+    for (const auto& star : kStars)
+        if (ztest::CountColor(Crop(window, {star[0] - 2, star[1] + 15, 5, 5}), 0, 114, 178, 40) > 0) return false;
+    return ztest::CountColor(Crop(window, {kStars[0][0] - 2, kStars[0][1] + 15, 5, 5}), 150, 184, 226, 45) >= 20;
+}
+
+TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff) {
+    const ztest::XServer x(1024, 768);
+    ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
+    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    if (!window) return;
+    ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // every cell has lit up
+
+    // Press on the first star, then move over the other two, a few frames on each.
+    const auto move_to = [&](const int (&at)[2]) {
+        x.Xdotool({"mousemove", std::to_string(window->x + at[0]), std::to_string(window->y + at[1])});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    };
+    move_to(kStars[0]);
+    x.Xdotool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    move_to(kStars[1]);
+    move_to(kStars[2]);
+    std::optional<platform::DecodedImage> drawn;
+    EXPECT_TRUE(WaitForScreen(
+        x, *window,
+        [&](const platform::DecodedImage& w) {
+            if (ShowsTheChain(w)) drawn = w;
+            return drawn.has_value();
+        },
+        std::chrono::seconds(10)))
+        << "no marks and arrows while the chain is drawn\n" << Stderr();
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && drawn) {
+        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-chain.png").c_str(), drawn->width, drawn->height,
+                                       drawn->texels.data()));
+    }
+    x.Xdotool({"mouseup", "1"});
+    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsTheChainTaken, std::chrono::seconds(10)))
+        << "the chain's cells still show their chips\n" << Stderr();
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
 }
 
 }  // namespace

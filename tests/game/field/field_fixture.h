@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/format.hpp>
 
@@ -19,13 +20,24 @@
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
 #include "game/field/s_power.h"
+#include "game/level/int_heroes.h"
+#include "game/level/int_res.h"
+#include "game/level/int_tool.h"
+#include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/game_keys.h"
 #include "game/services/screen_log.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace ztest {
+
+// The animation manager's settings of the game data.
+inline constexpr const char* kAmSettings =
+    "g_interface = { am_tilewave_modes = 3, am_tilewave_k = { 2, 150 }, am_tilewave_pause = { 4000, 9000 }, "
+    "am_chipwave_modes = 2, am_chipwave_k = { 2, 120 }, am_chipwave_pause = { 5000, 12000 }, "
+    "am_chipblink_pause_min = 700, am_chipblink_pause = { 1500, 4000 } }";
 
 class FieldTest : public SceneTest {
 protected:
@@ -47,6 +59,12 @@ protected:
         s_gen = S_GEN{};
         s_power = S_POWER{};
         s_field = S_FIELD_STATE{};
+        g_level_stat.Reset();
+        g_heroes.Reset();
+        g_int_res.Reset();
+        g_int_tool.Reset();
+        key_click.Clear();
+        key_click.AddKey(HGEK_LBUTTON);
         s_freenode.Reset();
         for (int& c : trigger_count) c = 0;
         s_geom.Build();
@@ -59,9 +77,10 @@ protected:
         for (int c = 0; c < kFieldCols; ++c)
             for (int r = 0; r < kFieldRows; ++r) Field().cell[c][r].state = CellState::kPresent;
         GameData().DoString("levels_chips = { t = { num = 2, skin = { 3, 5 } } } levels_fieldappear = { t = {} }");
+        GameData().DoString(kAmSettings);
     }
     void TearDown() override {
-        GameData().DoString("levels_chips = nil levels_fieldappear = nil");
+        GameData().DoString("levels_chips = nil levels_fieldappear = nil g_interface = nil");
         level_ = z_engine::LuaData();
         s_freenode.Reset();
         s_field_fx.StopAll();
@@ -117,6 +136,20 @@ protected:
     }
 
     z_engine::LuaData level_;
+};
+
+// The field with its animation manager set up for the level.
+class AmFieldTest : public FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        s_am.Init();
+    }
+    // The kinds stacked on a cell of field 0, bottom first.
+    static std::vector<int> Stack(int col, int row) {
+        const S_CELL& c = Field().cell[col][row];
+        return std::vector<int>(c.el_id, c.el_id + c.num_el);
+    }
 };
 
 }  // namespace ztest

@@ -47,7 +47,7 @@ TEST_F(ElementTest, FreeingUpdatesTriggerCounters) {
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.flag0 << "," << k.flag1);
         for (int& c : trigger_count) c = 0;
-        s_am = S_AM{};
+        s_am.Init();
         for (int i = 0; i < 2; ++i) {
             const int e = Field().AddEl(ElId::kChip, 1, 1, 1, 0, 0, k.flag0, k.flag1);
             Field().DelElAt(1, 1, 0, true);
@@ -55,7 +55,7 @@ TEST_F(ElementTest, FreeingUpdatesTriggerCounters) {
         }
         const int counter = k.flag0 > 0 && k.flag0 < kTriggerCounters ? trigger_count[k.flag0] : 0;
         EXPECT_EQ(counter, k.expected_counter);
-        EXPECT_EQ(s_am.trans_del_requests, k.expected_requests);
+        EXPECT_EQ(s_am.CountWork(AmKind::kTransDel), k.expected_requests);
     }
 }
 

@@ -58,11 +58,13 @@ TEST_F(FacadeTest, ALevelBuildsItsFieldsFromItsFileAndTheGameData) {
     EXPECT_EQ(s_field.chip_skin[1], 5);
     EXPECT_FALSE(s_field.field_busy || s_field.fly_busy || s_field.input_locked || s_field.fall_pending);
     EXPECT_TRUE(s_field.fall_sound_ready);
-    // The parts not built yet are reached once each.
+    // The generator and the hero powers (not built yet) are reached once each; the chain input
+    // and the animation manager start clean, the manager with its items for the level.
     EXPECT_EQ(s_gen.load_calls, 1);
-    EXPECT_EQ(s_input.init_calls, 1);
-    EXPECT_EQ(s_am.init_calls, 1);
     EXPECT_EQ(s_power.init_calls, 1);
+    EXPECT_FALSE(s_input.selecting);
+    EXPECT_TRUE(s_input.start_node);
+    EXPECT_EQ(s_am.CountWork(AmKind::kFall), 1);
 }
 
 TEST_F(FacadeTest, TheNumberOfFieldsIsCheckedBeforeAnyIsLoaded) {
@@ -165,15 +167,28 @@ TEST_F(FacadeTest, ARequestHoldsItsFlagThroughTheNextFramesInput) {
 }
 
 TEST_F(FacadeTest, LockingInputCancelsTheChainAndHoldsThePointerStepBack) {
+    s_input.Init();
+    for (int r = 4; r <= 6; ++r) Put(ElId::kChip, 5, r, 2);
+    const auto press = [&](int row) {
+        const hgeVector at = Field().GetCellPos(5, row);
+        Hge().SetMouse(at.x, at.y);
+        Hge().SetKey(HGEK_LBUTTON, true);
+        InputState::Update();
+        S_Input();
+    };
+    press(4);
+    press(5);
+    ASSERT_EQ(s_input.len, 2);
     S_LockInput();
-    EXPECT_EQ(s_input.cancel_calls, 1);
-    S_Input();
+    EXPECT_FALSE(s_input.selecting);  // dropped, not scored
+    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 0);
+    press(6);
     S_Update();
-    S_Input();
-    EXPECT_EQ(s_input.input_calls, 0);
+    press(6);
+    EXPECT_FALSE(s_input.selecting);
     S_Update();
-    S_Input();
-    EXPECT_EQ(s_input.input_calls, 1);
+    press(6);
+    EXPECT_TRUE(s_input.selecting);
 }
 
 TEST_F(FacadeTest, TheSpreadStartsFromTheLevelsCellsClampedOrFromTheCorners) {
@@ -288,6 +303,7 @@ TEST_F(FacadeTest, ARestartShowsTheRebuiltBoardAtOnceAndKeepsThePuzzlesRefillOff
 }
 
 TEST_F(FacadeTest, TheCalmBoardsWantedFallPassSettlesAtOnceWhileAHeldBoardWaits) {
+    s_am.Init();  // the level's fall item
     s_field.fall_pending = true;
     S_SetBusy();
     S_Update();

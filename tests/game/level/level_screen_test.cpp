@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/format.hpp>
@@ -16,13 +18,16 @@
 #include "engine/fx/z_fx.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
+#include "game/app/wide_screen.h"
 #include "game/editor/level_file.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_edge.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
+#include "game/level/int_res.h"
 #include "game/level/level_screen.h"
+#include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/services/screen_log.h"
@@ -157,14 +162,14 @@ TEST_F(LevelFlowTest, TheBoardAppearsOnceTheScreenIsUncoveredThenTakesInput) {
     EXPECT_TRUE(CurrentLevel.input_allowed);
     EXPECT_FALSE(IsLevelBusy());
 
-    const int before = s_input.input_calls;
+    const int before = s_input.hint_calls;
     LevelInput();
-    EXPECT_EQ(s_input.input_calls, before + 1);
+    EXPECT_EQ(s_input.hint_calls, before + 1);
     LevelOverlayFlag = true;  // a window over the level holds the board's input back
     LevelInput();
     EXPECT_TRUE(IsLevelBusy());
     LevelOverlayFlag = false;
-    EXPECT_EQ(s_input.input_calls, before + 1);
+    EXPECT_EQ(s_input.hint_calls, before + 1);
 }
 
 TEST_F(LevelFlowTest, AGoalWaitsForACalmBoardAndLocksInputAfterFiveSeconds) {
@@ -211,6 +216,37 @@ protected:
         UseLogoScreen();
         WindowHandlersOf(1) = WindowHandlers{&LevelInput, &LevelUpdate, &LevelRender};
     }
+    // Plays from the title into the test level as a player would (a key skips the logo, a click
+    // at the title's prompt leads in); from the frame its board is in play, the script gets the
+    // frames counted from there.
+    void PlayTestLevel(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames) {
+        Run(
+            [&](HeadlessHge& hge, int frame) {
+                if (frame == 1) GameData().DoString("debug.play_level = 'test_level'");
+                const LogoScreenPhase phase = A13_Phase();
+                if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
+                if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
+                if (frame == skip_frame_ + 1) hge.SetKey(HGEK_ENTER, false);
+                if (phase.press_active && key_frame_ < 0) key_frame_ = frame + 2;
+                if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
+                if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
+                saw_appear_ = saw_appear_ || s_field.appear_active;
+                // An earlier run's level may still count as loaded until this run enters its own.
+                if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay)
+                    play_frame_ = frame;
+                if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
+            },
+            max_frames);
+    }
+    // Where a cell of the current field is on the canvas: its place in the design and the margin
+    // of the wide screen.
+    static hgeVector OnCanvas(int col, int row) {
+        const hgeVector at = s_gf[cur_field].GetCellPos(col, row);
+        return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+    }
+
+    int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
+    bool saw_appear_ = false;
 };
 
 struct Seen {
@@ -218,36 +254,22 @@ struct Seen {
 };
 
 TEST_F(LevelRunTest, TheTestLevelAppearsFromTheTitleAndDrawsItsBoardWhereTheLayoutPutsIt) {
-    int skip_frame = -1, key_frame = -1, play_frame = -1;
-    bool saw_appear = false;
     std::vector<Seen> quads;
-    Run(
-        [&](HeadlessHge& hge, int frame) {
-            if (frame == 1) GameData().DoString("debug.play_level = 'test_level'");
-            const LogoScreenPhase phase = A13_Phase();
-            // A key skips the logo, and at the title's prompt a click leads in.
-            if (phase.logos_active && !IsTransitionActive() && skip_frame < 0) skip_frame = frame;
-            if (frame == skip_frame) hge.SetKey(HGEK_ENTER, true);
-            if (frame == skip_frame + 1) hge.SetKey(HGEK_ENTER, false);
-            if (phase.press_active && key_frame < 0) key_frame = frame + 2;
-            if (frame == key_frame) hge.SetKey(HGEK_LBUTTON, true);
-            if (frame == key_frame + 1) hge.SetKey(HGEK_LBUTTON, false);
-            saw_appear = saw_appear || s_field.appear_active;
-            if (play_frame < 0 && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay) play_frame = frame;
-            if (play_frame >= 0 && frame == play_frame + 40) {  // the cells' pop effects have ended
-                for (const hgeQuad& q : hge.Quads()) {
-                    const float x1 = std::min({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
-                    const float x2 = std::max({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
-                    const float y1 = std::min({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y});
-                    const float y2 = std::max({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y});
-                    quads.push_back({(x1 + x2) / 2, (y1 + y2) / 2, x2 - x1, y2 - y1});
-                }
-                EngineCore::RequestExit();
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            if (in_play != 40) return;  // the cells' pop effects have ended
+            for (const hgeQuad& q : hge.Quads()) {
+                const float x1 = std::min({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
+                const float x2 = std::max({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
+                const float y1 = std::min({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y});
+                const float y2 = std::max({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y});
+                quads.push_back({(x1 + x2) / 2, (y1 + y2) / 2, x2 - x1, y2 - y1});
             }
+            EngineCore::RequestExit();
         },
         2000);
-    ASSERT_GE(play_frame, 0) << "the level never came into play";
-    EXPECT_TRUE(saw_appear);
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_TRUE(saw_appear_);
     EXPECT_EQ(CurrentLevel.name, "test_level");
     ASSERT_EQ(lea_amount, 2);
 
@@ -259,8 +281,9 @@ TEST_F(LevelRunTest, TheTestLevelAppearsFromTheTitleAndDrawsItsBoardWhereTheLayo
     const float margin = backdrop->x - 512;
     EXPECT_EQ(backdrop->y, 384);
 
-    // Every present cell of the first field shows its cell and, unless kept empty, its chip; the
-    // cells that come later show nothing; the outline stands on the board's rim.
+    // Every present cell of the first field shows its cell, and its chip where it holds one (no
+    // piece where it is kept empty); the cells that come later show nothing; the outline stands on
+    // the board's rim.
     const auto count_at = [&](float x, float y, float w, float h) {
         return std::count_if(quads.begin(), quads.end(), [&](const Seen& s) {
             return std::fabs(s.x - margin - x) < 1 && std::fabs(s.y - y) < 1 && std::fabs(s.w - w) < 1 &&
@@ -268,24 +291,87 @@ TEST_F(LevelRunTest, TheTestLevelAppearsFromTheTitleAndDrawsItsBoardWhereTheLayo
         });
     };
     const S_GF& f = s_gf[0];
-    int cells = 0, chips = 0;
+    int cells = 0;
     for (int c = 0; c < kFieldCols; ++c) {
         for (int r = 0; r < kFieldRows; ++r) {
             const hgeVector at = f.GetCellPos(c, r);
             const bool shown = f.CellExists(c, r);
             SCOPED_TRACE(::testing::Message() << c << "," << r);
             EXPECT_EQ(count_at(at.x, at.y, 72, 62) >= 1, shown);  // the cell (and a tile under the piece)
-            EXPECT_EQ(count_at(at.x, at.y, 64, 64), shown && !f.keep_empty[c][r] ? 1 : 0);
+            const S_CELL& cell = f.cell[c][r];
+            const bool chip = std::count(cell.el_id, cell.el_id + cell.num_el, ElId::kChip) > 0;
+            if (chip || !shown || f.keep_empty[c][r]) {
+                EXPECT_EQ(count_at(at.x, at.y, 64, 64), shown && chip ? 1 : 0);
+            }
             int edges = 0;
             for (int d = 0; d < 6; ++d) edges += s_edge[0].has_edge[d][c][r];
             EXPECT_EQ(count_at(at.x, at.y, 96, 86), shown ? edges : 0);
             cells += shown;
-            chips += shown && !f.keep_empty[c][r];
         }
     }
     EXPECT_GT(cells, 100);
     EXPECT_EQ(f.cell[8][4].state, CellState::kLater);
     EXPECT_EQ(f.GetCellPos(8, 5), hgeVector(512, 384));
+}
+
+// Scripted chains on the test level: a drag over three blue stars shows its marks and arrows and,
+// released, empties its cells, turns the black chip beside it into a chip of their colour and
+// takes the plant below it; a drag along the row of eight to its coin leaves two coins at its end.
+TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCoins) {
+    using Cell = std::pair<int, int>;
+    const std::vector<Cell> stars = {{12, 5}, {12, 6}, {13, 6}};
+    std::vector<Cell> row;
+    for (int c = 3; c <= 10; ++c) row.emplace_back(c, 1);
+    // A drag: the button goes down on the first cell, the pointer moves on every second frame, and
+    // two frames after the last cell the button comes up.
+    const auto drag = [](HeadlessHge& hge, int t, const std::vector<Cell>& cells) {
+        const int k = t / 2;
+        if (t < 0 || t % 2 != 0 || k > static_cast<int>(cells.size())) return;
+        if (k == static_cast<int>(cells.size())) {
+            hge.SetKey(HGEK_LBUTTON, false);
+            return;
+        }
+        const hgeVector at = OnCanvas(cells[k].first, cells[k].second);
+        hge.SetMouse(at.x, at.y);
+        hge.SetKey(HGEK_LBUTTON, true);
+    };
+    int len = 0;
+    bool ready = false;
+    std::string links[3];
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            drag(hge, in_play - 5, stars);
+            if (in_play == 11) {
+                len = s_input.len;
+                ready = s_input.ready;
+                for (int k = 0; k < 3; ++k) links[k] = s_input.link_nodes[k] ? s_input.link_nodes[k]->GetId() : "";
+            }
+            drag(hge, in_play - 60, row);
+            if (in_play == 120) EngineCore::RequestExit();
+        },
+        3000);
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_EQ(len, 3);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(links[1], "s_arrow_5_2");  // down
+    EXPECT_EQ(links[2], "s_arrow_5_6");  // down-right
+
+    S_GF& f = s_gf[0];
+    for (const Cell& c : stars) EXPECT_EQ(f.FindElAny(ElId::kChip, -1, c.first, c.second), -1) << c.first;
+    EXPECT_EQ(f.FindElAny(ElId::kBlackChip, -1, 11, 6), -1);
+    const int chip = f.FindElAny(ElId::kChip, -1, 11, 6);
+    ASSERT_NE(chip, -1);
+    EXPECT_EQ(s_el[0].el[chip].add, 5);
+    EXPECT_EQ(f.FindElAny(ElId::kPlant, -1, 13, 7), -1);
+    ASSERT_GE(g_int_res.count, 1);
+    EXPECT_EQ(g_int_res.flights[0].kind, 7);
+
+    for (int c = 3; c <= 8; ++c) EXPECT_EQ(f.cell[c][1].num_el, 1) << c;  // the cell alone
+    for (int c = 9; c <= 10; ++c) EXPECT_NE(f.FindElAny(ElId::kCoin, -1, c, 1), -1) << c;
+    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 2);
+    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChain], 3 + 8);
+    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChainCoins], 1);
+    EXPECT_FALSE(s_input.selecting);
 }
 
 }  // namespace
