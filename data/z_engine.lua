@@ -362,6 +362,13 @@ NODES.nt_covertext_left = cover_text("", 0)
 NODES.nt_covertext_right = cover_text("", 2)
 -- End of hover pop-ups and hover texts.
 
+-- Effects every screen plays: "noalpha" hides a node at once, "nofx" shows it at once and stops
+-- its movement. Both end at once and the node keeps that look, so that nothing waiting for a
+-- node's effect to end (a panel's vanish, a free node, a group's slide) is held by them.
+FX.nofx = { stopflags = 1, lifetime = 1 }
+FX.noalpha = { stopflags = 1, lifetime = 1, color_a = { data = { 0, 0, 0 } } }
+-- End of effects every screen plays.
+
 -- Playing field: art by tools/make_field_art; do not edit by hand.
 TEXTURES.s_field = { file = "field/field.png", group = "100" }
 TEXTURES.s_field_play = { file = "field/play.png", group = "100" }
@@ -703,9 +710,6 @@ local function s_fx(lifetime, curves)
   curves.pos = { -1000, -1000, -1000, -1000 }
   return curves
 end
--- Held: nothing changes (a piece at rest); invisible until its cell's turn to appear.
-FX.nofx = s_fx(0, {})
-FX.noalpha = s_fx(0, { color_a = s_curve(0, 0, 0) })
 -- The board fades in; each cell pops up from small as the spread reaches it.
 FX.s_level_start_gf_app = s_fx(500, { color_a = s_curve(0, 0, 0, 500, 255, 255) })
 FX.s_level_start_cell_app = s_fx(320, { color_a = s_curve(0, 0, 0, 160, 255, 255, 320, 255, 255),
@@ -1006,10 +1010,6 @@ local function curve(...) return { data = { ... } } end
 local function slide(speed)
   return map_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, speed, speed, 250, speed / 3, speed / 3, 600, 120, 120) })
 end
-
--- Effects every screen may play: hidden at once, and shown at once with any slide stopped.
-FX.noalpha = map_fx(0, { stopflags = 0, color_a = curve(0, 0, 0) })
-FX.nofx = map_fx(0, { stopflags = 0 })
 
 -- The screen's groups and their slides.
 FX.a3_show_play = slide(1100)
@@ -1387,8 +1387,6 @@ FX.windows_shadow_app = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 
 FX.windows_shadow_old_app = { stopflags = 1, lifetime = 400, color_a = win_curve(0, 0, 0, 400, 255, 255) }
 FX.windows_shadow_appear_instantly = { stopflags = 1, lifetime = 1, color_a = win_curve(0, 255, 255) }
 FX.windows_shadow_disappear_normal = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 255, 255, 300, 0, 0) }
-FX.noalpha = { stopflags = 1, lifetime = 1, color_a = win_curve(0, 0, 0) }
-FX.nofx = { stopflags = 1, lifetime = 1 }
 FX.fadein_300 = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 0, 0, 300, 255, 255) }
 FX.fadeout_300 = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 255, 255, 300, 0, 0) }
 FX.fadein_500 = { stopflags = 1, lifetime = 500, color_a = win_curve(0, 0, 0, 500, 255, 255) }

@@ -1437,9 +1437,6 @@ local function s_fx(lifetime, curves)
   curves.pos = { -1000, -1000, -1000, -1000 }
   return curves
 end
--- Held: nothing changes (a piece at rest); invisible until its cell's turn to appear.
-FX.nofx = s_fx(0, {})
-FX.noalpha = s_fx(0, { color_a = s_curve(0, 0, 0) })
 -- The board fades in; each cell pops up from small as the spread reaches it.
 FX.s_level_start_gf_app = s_fx(500, { color_a = s_curve(0, 0, 0, 500, 255, 255) })
 FX.s_level_start_cell_app = s_fx(320, { color_a = s_curve(0, 0, 0, 160, 255, 255, 320, 255, 255),

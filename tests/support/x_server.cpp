@@ -41,7 +41,8 @@ XServer::XServer(int width, int height) {
     SpawnOptions options;
     options.fd3 = fds[1];
     // The server picks a free display number and writes it to descriptor 3 once it takes clients.
-    pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+    // No auto-repeat: a key held by a slow tool would otherwise type twice.
+    pid_ = Spawn({"Xvfb", "-displayfd", "3", "-r", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
                   "-nolisten", "tcp", "-fbdir", folder_},
                  options);
     ::close(fds[1]);

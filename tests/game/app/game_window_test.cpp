@@ -264,31 +264,6 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
 }
 
-// The world map: the sky above (between the interface's panels) and the land's green below.
-bool ShowsTheMap(const platform::DecodedImage& window) {
-    int green = 0, sky = 0;
-    for (int y = 0; y < window.height; ++y) {
-        for (int x = 0; x < window.width; ++x) {
-            const std::uint32_t p = window.texels[static_cast<std::size_t>(y) * window.width + x];
-            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
-            if (y > window.height / 2 && g > r + 25 && g > b + 25) ++green;
-            if (y < window.height / 6 && b > r + 40) ++sky;
-        }
-    }
-    return green > window.width * window.height / 8 && sky > window.width * window.height / 40;
-}
-
-// The share of texels of two images of one size that differ clearly.
-double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b) {
-    int changed = 0;
-    for (std::size_t i = 0; i < a.texels.size() && i < b.texels.size(); ++i) {
-        int d = 0;
-        for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a.texels[i] >> shift) & 0xFF) - static_cast<int>((b.texels[i] >> shift) & 0xFF));
-        if (d > 60) ++changed;
-    }
-    return a.texels.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(a.texels.size());
-}
-
 // One named player with a new game's profile, written as the game writes them.
 void GameWindowTest::WriteNamedPlayer() {
     ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
@@ -310,7 +285,7 @@ bool GameWindowTest::KeysToTheMap(const ztest::XServer& x, Rect window) {
         x.Xdotool({"keydown", "space"});
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         x.Xdotool({"keyup", "space"});
-        map = WaitForScreen(x, window, ShowsTheMap, std::chrono::seconds(2));
+        map = WaitForScreen(x, window, ztest::ShowsTheMap, std::chrono::seconds(2));
     }
     return map;
 }
@@ -346,14 +321,14 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
         return false;
     };
     // The pointer rests at the right edge: the land moves.
-    EXPECT_TRUE(point_while(1020, 384, [&](const platform::DecodedImage& w) { return Changed(Crop(before, land), Crop(w, land)) > 0.3; }))
+    EXPECT_TRUE(point_while(1020, 384, [&](const platform::DecodedImage& w) { return ztest::Changed(Crop(before, land), Crop(w, land)) > 0.3; }))
         << "the map did not scroll\n" << Stderr();
 
     // Over the levels button it lifts and lights up.
     x.Xdotool({"mousemove", "--window", window_, "700", "704"});
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const platform::DecodedImage away = Crop(*x.Screen(), *window);
-    EXPECT_TRUE(point_while(948, 704, [&](const platform::DecodedImage& w) { return Changed(Crop(away, levels), Crop(w, levels)) > 0.08; }))
+    EXPECT_TRUE(point_while(948, 704, [&](const platform::DecodedImage& w) { return ztest::Changed(Crop(away, levels), Crop(w, levels)) > 0.08; }))
         << "the levels button did not react to the pointer" << Stderr();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
@@ -502,8 +477,8 @@ TEST_F(GameWindowTest, TheMapsCloudsDriftAcrossItsSkyWhileTheLandStaysStill) {
     const platform::DecodedImage first = Crop(*x.Screen(), *window);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const platform::DecodedImage second = Crop(*x.Screen(), *window);
-    EXPECT_GT(Changed(Crop(first, clouds), Crop(second, clouds)), 0.002) << "the clouds stood still\n" << Stderr();
-    EXPECT_LT(Changed(Crop(first, land), Crop(second, land)), 0.001) << "the map itself moved";
+    EXPECT_GT(ztest::Changed(Crop(first, clouds), Crop(second, clouds)), 0.002) << "the clouds stood still\n" << Stderr();
+    EXPECT_LT(ztest::Changed(Crop(first, land), Crop(second, land)), 0.001) << "the map itself moved";
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status << Stderr();

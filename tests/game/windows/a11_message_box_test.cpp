@@ -10,6 +10,7 @@
 #include "game/app/screen_transition.h"
 #include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/windows/a11_message_box.h"
 #include "tests/game/windows/dialog_run_fixture.h"
@@ -57,7 +58,12 @@ TEST_F(DialogRunTest, EachKindBlocksItsAskerAndCarriesOutItsAnswerAtTheClose) {
         {19, 18, "a11_extra_no", -1, nullptr},
         {13, 4, "a11_gamerestart_yes", RestartLevel, "--- RESTART GAME ---"},
     };
-    Do([] { GameLog::SetEnabled(true); });
+    // In play each box stands over its asking window, which covers the map: the map's own Escape
+    // (the exit question) stays out of the way here too.
+    Do([] {
+        GameLog::SetEnabled(true);
+        MapCovered = true;
+    });
     for (const BoxCase& c : cases) {
         const std::string name = "kind " + std::to_string(c.kind) + (c.button ? std::string(" ") + c.button : " Escape");
         Do([&c] { A11_Open(c.kind, 0); });

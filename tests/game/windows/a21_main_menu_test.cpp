@@ -64,8 +64,11 @@ TEST_F(DialogRunTest, NoticesHideAtZeroAndShowTheCountUpToNineThenNinePlus) {
     };
     const std::vector<Case> cases = {{0, 3, nullptr, "3"}, {3, 10, "3", "9+"}, {10, 25, "9+", "9+"}, {25, 0, "9+", nullptr}};
     for (const Case& c : cases) {
-        Do([&c] { SetNew(c.awards, c.shells); });
-        WaitFrames(1);  // the map recounts
+        // The map recounts when its view group slides in (after every window's close); here at once.
+        Do([&c] {
+            SetNew(c.awards, c.shells);
+            A3_UpdateNotice();
+        });
         ClickMap(ztest::kMapMenu);
         WaitOpen(21);
         Do([&c] {

@@ -8,8 +8,8 @@
 
 #include <cctype>
 #include <deque>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/frame/z_core.h"
@@ -21,6 +21,7 @@
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
+#include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 #include "platform/hge/hge.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -115,7 +116,21 @@ protected:
         Do([this, button] { hge_->SetKey(button, true); });
         Do([this, button] { hge_->SetKey(button, false); });
     }
-    void ClickMap(const MapButtonAt& b) { Click(b.x, b.y); }
+    // The map's buttons take clicks: no window covers the map and its groups have slid in.
+    void WaitMapButtons() {
+        Then([] {
+            if (MapCovered || !A3_GroupsShown()) return false;
+            const MapScreenState& s = A3_Screen();
+            for (const z_engine::NodePtr& group : {s.play_group, s.exit_group, s.player_group, s.view_group, s.levels_group})
+                if (!IsNodeFxDone(group)) return false;
+            return true;
+        });
+    }
+    // A click on the map's button once it stands where it shows, as a player waits for it.
+    void ClickMap(const MapButtonAt& b) {
+        WaitMapButtons();
+        Click(b.x, b.y);
+    }
     // The options, as the player reaches them: the map's menu button, then the menu's options.
     void OpenOptions() {
         ClickMap(kMapMenu);
@@ -155,7 +170,6 @@ protected:
                 hge_ = &hge;
                 hge.SetFrameDelta(kFrameSeconds);
                 if (frame == 1) {
-                    
                     A13_Close();
                     A3_Open(false, 13, true);
                     return;

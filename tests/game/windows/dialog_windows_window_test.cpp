@@ -26,6 +26,7 @@ using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
+using ztest::ShowsTheMap;
 namespace fs = std::filesystem;
 
 // Where the windows' parts stand, in design units.
@@ -59,6 +60,13 @@ protected:
         const double s = std::min(w.w / 1024.0, w.h / 768.0);
         return {static_cast<int>(w.x + (w.w - 1024 * s) / 2 + x * s), static_cast<int>(w.y + (w.h - 768 * s) / 2 + y * s)};
     }
+    // A map button's design point in the window: on a wide window the edge's buttons move out by
+    // the margin on each side of the design.
+    static At MapAt(Rect w, const ztest::MapButtonAt& b) {
+        const double s = std::min(w.w / 1024.0, w.h / 768.0);
+        const float offset = static_cast<float>((w.w / s - 1024) / 2);
+        return {b.x + static_cast<float>(b.edge) * offset, b.y};
+    }
     void MoveTo(const ztest::XServer& x, Rect w, float dx, float dy) const {
         const auto [sx, sy] = ScreenAt(w, dx, dy);
         x.Xdotool({"mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
@@ -66,7 +74,7 @@ protected:
     // A click held over a few frames of a slow sanitised build.
     void Click(const ztest::XServer& x, Rect w, float dx, float dy) const {
         MoveTo(x, w, dx, dy);
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         x.Xdotool({"mousedown", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         x.Xdotool({"mouseup", "1"});
@@ -79,12 +87,46 @@ protected:
         }
         return false;
     }
+    // A key held over a few frames of a slow build (the edit takes one character a frame).
     void Key(const ztest::XServer& x, const char* key) const {
         x.Xdotool({"windowfocus", "--sync", window_});
         x.Xdotool({"keydown", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         x.Xdotool({"keyup", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    // A key typed into the rename window's name field, pressed again until the field shows a change:
+    // the edit takes one character a frame, and a slow frame may have taken the key before.
+    bool TypeSeen(const ztest::XServer& x, Rect w, const char* key) const {
+        const auto field = [w](const platform::DecodedImage& screen) {
+            const auto [left, top] = ScreenAt(w, 400, 360);
+            const auto [right, bottom] = ScreenAt(w, 624, 392);
+            return Crop(screen, {left, top, right - left, bottom - top});
+        };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::optional<platform::DecodedImage> before = x.Screen();
+            if (!before) return false;
+            Key(x, key);
+            if (WaitForScreen(x, {0, 0, before->width, before->height},
+                              [&](const platform::DecodedImage& now) { return ztest::Changed(field(*before), field(now)) > 0.01; },
+                              std::chrono::seconds(8)))
+                return true;
+        }
+        return false;
+    }
+    // Waits until the middle of the window holds still: a window has finished coming in or going.
+    bool WaitStill(const ztest::XServer& x, Rect w) const {
+        const Rect middle{w.w / 4, w.h / 4, w.w / 2, w.h / 2};
+        std::optional<platform::DecodedImage> last;
+        for (const Clock::time_point end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::optional<platform::DecodedImage> screen = x.Screen();
+            if (!screen) continue;
+            platform::DecodedImage now = Crop(Crop(*screen, w), middle);
+            if (last && ztest::Changed(*last, now) < 0.005) return true;
+            last = std::move(now);
+        }
+        return false;
     }
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
         const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
@@ -99,12 +141,6 @@ protected:
     bool ReachTheMap(const ztest::XServer& x, Rect w);
 };
 
-// The stand-in map: a blue sky above, the amber buttons along the foot.
-bool ShowsTheMap(const platform::DecodedImage& w) {
-    const Rect top{0, 0, w.width, w.height / 4}, foot{0, w.height * 88 / 100, w.width, w.height / 10};
-    return ztest::CountColor(Crop(w, top), 90, 160, 225, 45) > w.width * w.height / 20 &&
-           ztest::CountColor(Crop(w, foot), 245, 180, 70, 40) > 3000;
-}
 // A parchment window in the middle of the screen.
 bool ShowsAWindow(const platform::DecodedImage& w) {
     const Rect middle{w.width / 4, w.height / 4, w.width / 2, w.height / 2};
@@ -132,14 +168,14 @@ TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
     const auto rename_up = [](const platform::DecodedImage& w) { return ztest::CountColor(w, 200, 60, 40, 35) > 2000; };
     bool renamed = false;
     for (int attempt = 0; attempt < 3 && !renamed; ++attempt) {
-        ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapPlayer.x, ztest::kMapPlayer.y}, &ShowsAWindow)) << "no player list";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        ASSERT_TRUE(ClickUntil(x, *window, MapAt(*window, ztest::kMapPlayer), &ShowsAWindow)) << "no player list";
+        WaitStill(x, *window);
         ASSERT_TRUE(ClickUntil(x, *window, kListRename, rename_up)) << "no rename window";
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        for (int i = 0; i < 3; ++i) Key(x, "BackSpace");
-        for (const char* key : {"Z", "e", "d", "Return"}) Key(x, key);
+        WaitStill(x, *window);
+        for (const char* key : {"BackSpace", "BackSpace", "BackSpace", "Z", "e", "d", "Return"})
+            ASSERT_TRUE(TypeSeen(x, *window, key)) << key;
         ASSERT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return !rename_up(w); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        WaitStill(x, *window);
         if (attempt == 0) Shot(x, *window, "screenshot-player-list.png");
         ASSERT_TRUE(ClickUntil(x, *window, kListOk, &ShowsNoWindow)) << "the list did not close";
         renamed = UserText("profile_list.lua").find("\"Zed\"") != std::string::npos;
@@ -160,14 +196,14 @@ TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) 
     const std::optional<Rect> window = WindowRect(x, 1280, 768);
     ASSERT_TRUE(window) << "no window of 1280x768";
     ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
-    ASSERT_TRUE(ClickUntil(x, *window, {ztest::kMapMenu.x, ztest::kMapMenu.y}, &ShowsAWindow)) << "no main menu";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(ClickUntil(x, *window, MapAt(*window, ztest::kMapMenu), &ShowsAWindow)) << "no main menu";
+    WaitStill(x, *window);
     Shot(x, *window, "screenshot-main-menu.png");
     // The options take the menu's place.
     ASSERT_TRUE(ClickUntil(x, *window, kMenuOptions, [](const platform::DecodedImage& w) {
         return ShowsAWindow(w) && ztest::CountColor(w, 60, 160, 70, 30) > 600;  // the sliders' green fill
     })) << "no options";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    WaitStill(x, *window);
     Shot(x, *window, "screenshot-options.png");
     // The music knob dragged to the track's right end: its green fill then reaches the end.
     const auto music_full = [&](const platform::DecodedImage& w) {
@@ -226,8 +262,8 @@ TEST_F(DialogWindowsWindowTest, ASecondStartComesUpWithTheChoicesAndYesToTheExit
     const std::optional<Rect> full = WindowRect(x, 1280, 1024);
     ASSERT_TRUE(full) << "the start does not cover the screen";
     ASSERT_TRUE(ReachTheMap(x, *full)) << "the map never showed\n" << Stderr();
-    ASSERT_TRUE(ClickUntil(x, *full, {ztest::kMapExit.x, ztest::kMapExit.y}, &ShowsAWindow)) << "no exit question";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(ClickUntil(x, *full, MapAt(*full, ztest::kMapExit), &ShowsAWindow)) << "no exit question";
+    WaitStill(x, *full);
     Click(x, *full, kExitYes.x, kExitYes.y);
     const std::optional<int> end = ztest::WaitFor(game_, kGuard);
     game_ = -1;
