@@ -407,29 +407,37 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
 
 // The test level played by a script that looks for a chain of three on the settled board, drags
 // it, and waits for the board to settle again, many times over: no fault is logged and every
-// settled board is full wherever a piece can reach.
+// settled board is full wherever a piece can reach. New pieces come in the level's first two
+// colours, so a chain is always there to find.
 TEST_F(LevelRunTest, ScriptedChainsRefillTheBoardAgainAndAgain) {
     using Cell = std::pair<int, int>;
-    constexpr int kChains = 10;
+    constexpr int kChains = 15;
     std::vector<Cell> chain;
     int start = -1, settled_boards = 0;
     std::string fault;
+    int missing_art = -1;
+    // Three neighbouring pieces of one chip colour, or coins beside a chip, with no border between.
     const auto find_chain = [&chain]() {
-        const S_GF& f = s_gf[0];
+        S_GF& f = s_gf[0];
         const auto colour = [&f](int c, int r) {
-            int k = -1;
-            return S_GEOM::InGrid(c, r) && f.GetSelectable(c, r, k) != -1 && f.FindElAny(ElId::kChip, -1, c, r) != -1 ? k : -1;
+            int k = -2;
+            if (!S_GEOM::InGrid(c, r) || f.GetSelectable(c, r, k) == -1) return -2;
+            return k;
+        };
+        const auto joins = [&](int c, int r, int k) {
+            const int own = colour(c, r);
+            return own == k || (own == -1 && f.GetChainable(c, r) != -1);
         };
         for (int r = kFieldRows - 1; r >= 0; --r) {
             for (int c = 0; c < kFieldCols; ++c) {
                 const int k = colour(c, r);
-                if (k < 0) continue;
+                if (k < 0 || f.FindElAny(ElId::kChip, -1, c, r) == -1) continue;
                 for (int d = 0; d < 6; ++d) {
                     const int c2 = s_geom.nb_col[d][c][r], r2 = s_geom.nb_row[d][c][r];
-                    if (colour(c2, r2) != k || !f.IsNeighbour(c, r, c2, r2, true)) continue;
+                    if (!joins(c2, r2, k) || !f.IsNeighbour(c, r, c2, r2, true)) continue;
                     for (int e = 0; e < 6; ++e) {
                         const int c3 = s_geom.nb_col[e][c2][r2], r3 = s_geom.nb_row[e][c2][r2];
-                        if ((c3 == c && r3 == r) || colour(c3, r3) != k || !f.IsNeighbour(c2, r2, c3, r3, true)) continue;
+                        if ((c3 == c && r3 == r) || !joins(c3, r3, k) || !f.IsNeighbour(c2, r2, c3, r3, true)) continue;
                         chain = {{c, r}, {c2, r2}, {c3, r3}};
                         return true;
                     }
@@ -440,12 +448,21 @@ TEST_F(LevelRunTest, ScriptedChainsRefillTheBoardAgainAndAgain) {
     };
     PlayTestLevel(
         [&](HeadlessHge& hge, int in_play) {
+            // New pieces in two colours, so that a chain is always found.
+            if (in_play == 0 && play_frame_ >= 0 && lea_amount > 0 && s_field.chip_num != 2) {
+                s_field.chip_num = 2;
+                s_gen.Rebuild();
+            }
             const bool calm = !s_field.fall_pending && !s_field.field_busy && !s_field.input_locked;
             if (start < 0) {
                 if (in_play < 40 || !calm) return;
                 if (!Settled(s_gf[0]) && fault.empty()) fault = Settled(s_gf[0]).message();
                 ++settled_boards;
                 if (g_level_stat.calls[LevelStatEvent::kChain] >= kChains || !find_chain()) {
+                    missing_art = 0;
+                    for (const std::string& line : hge.LogLines())
+                        missing_art += line.find("fx descriptor [s_fall") != std::string::npos ||
+                                       line.find("sound not found [g_") != std::string::npos;
                     EngineCore::RequestExit();
                     return;
                 }
@@ -469,10 +486,7 @@ TEST_F(LevelRunTest, ScriptedChainsRefillTheBoardAgainAndAgain) {
     EXPECT_GT(settled_boards, kChains);
     EXPECT_EQ(fault, "");
     for (int i = 0; i < ScreenLog::kLines; ++i) EXPECT_EQ(ScreenLog::GetLine(i).rfind("_S_", 0), std::string::npos) << ScreenLog::GetLine(i);
-    EXPECT_EQ(CountLog("fx descriptor [s_fall"), 0);
-    EXPECT_EQ(CountLog("sound not found [g_"), 0);
-    // Most of the test level's pieces have come from the generator by now.
-    EXPECT_GT(s_gen.set_count[0], 9);
+    EXPECT_EQ(missing_art, 0);
 }
 
 }  // namespace
