@@ -1,12 +1,12 @@
 // The real executable in a real window, each case on an X server of its own with a fresh home
 // folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
 // the cloud cover, or with the debug start level into the test level's board, where a drag with
-// the mouse draws a chain and its release takes it off; a named player reaches the world map,
+// the mouse draws a chain and its release takes it off and the board refills; a named player reaches the world map,
 // which scrolls at the screen's edge and lifts its levels button under the pointer, and whose
 // clouds drift while the land stays still; closing the window saves and ends the game with exit
 // code 0. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the board's, the chain's and
-// the world map's screens are written there as "screenshot-board.png", "screenshot-chain.png" and
-// "screenshot-map.png".
+// the refilled board's and the world map's screens are written there as "screenshot-board.png",
+// "screenshot-chain.png", "screenshot-refill.png" and "screenshot-map.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -645,20 +645,27 @@ bool ShowsTheChain(const platform::DecodedImage& window) {
            count({kStars[1][0] + 14, kStars[1][1] + 2, 26, 24}, 255, 255, 255, 20) >= 12;
 }
 
-// Once it is taken: the three cells show their empty sockets instead of the chips' blue.
-bool ShowsTheChainTaken(const platform::DecodedImage& window) {
-    for (const auto& star : kStars)
-        if (ztest::CountColor(Crop(window, {star[0] - 2, star[1] + 15, 5, 5}), 0, 114, 178, 40) > 0) return false;
-    return ztest::CountColor(Crop(window, {kStars[0][0] - 2, kStars[0][1] + 15, 5, 5}), 150, 184, 226, 45) >= 20;
+// Once it is taken and the board has refilled: each of the three cells shows a piece over its
+// socket again, and not the one it showed before the chain.
+bool ShowsTheRefill(const platform::DecodedImage& window, const platform::DecodedImage& before) {
+    for (const auto& star : kStars) {
+        if (ztest::CountColor(Crop(window, {star[0] - 2, star[1] + 15, 5, 5}), 150, 184, 226, 45) >= 5) return false;
+        const Rect cell = {star[0] - 20, star[1] - 20, 40, 40};
+        if (Changed(Crop(window, cell), Crop(before, cell)) < 0.15) return false;
+    }
+    return true;
 }
 
-TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff) {
+TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOffAndTheBoardRefills) {
     const ztest::XServer x(1024, 768);
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(3));  // every cell has lit up
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // every cell has lit up and settled
+    const std::optional<platform::DecodedImage> screen = x.Screen();
+    ASSERT_TRUE(screen);
+    const platform::DecodedImage before = Crop(*screen, *window);
 
     // Press on the first star, then move over the other two, a few frames on each.
     const auto move_to = [&](const int (&at)[2]) {
@@ -684,8 +691,21 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
                                        drawn->texels.data()));
     }
     x.Xdotool({"mouseup", "1"});
-    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsTheChainTaken, std::chrono::seconds(10)))
-        << "the chain's cells still show their chips\n" << Stderr();
+    x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 760)});
+    const auto refilled = [&](const platform::DecodedImage& w) { return ShowsTheRefill(w, before); };
+    EXPECT_TRUE(WaitForScreen(x, *window, refilled, std::chrono::seconds(10)))
+        << "the chain's cells were not refilled\n" << Stderr();
+    // Once the last pieces have landed, the board stands full again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::optional<platform::DecodedImage> settled;
+    EXPECT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
+        if (refilled(w)) settled = w;
+        return settled.has_value();
+    }));
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && settled) {
+        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-refill.png").c_str(), settled->width,
+                                       settled->height, settled->texels.data()));
+    }
 
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";
