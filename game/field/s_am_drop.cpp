@@ -39,6 +39,15 @@ ElRecord TakeOff(int col, int row, int slot, int& el) {
 
 void PlaySound(const char* name) { z_engine::SoundManager::Play(name, -1000); }
 
+// Takes the piece off and starts its flight to the resources panel, with the look of its add
+// when asked.
+void FlyToResources(int col, int row, int slot, int kind, bool look) {
+    int el = -1;
+    const ElRecord r = TakeOff(col, row, slot, el);
+    const hgeVector at = Field().GetCellPos(col, row);
+    g_int_res.AddFly(kind, 1, at.x, at.y, look ? r.add : 0, col, row);
+}
+
 }  // namespace
 
 void S_AM::StartFallEffect(int col, int row) {
@@ -73,18 +82,12 @@ void S_AM::DropFirestone(int col, int row, int slot) {
 }
 
 void S_AM::DropLaureal(int col, int row, int slot) {
-    int el = -1;
-    TakeOff(col, row, slot, el);
-    const hgeVector at = Field().GetCellPos(col, row);
-    g_int_res.AddFly(kFlyLaureal, 1, at.x, at.y, 0, col, row);
+    FlyToResources(col, row, slot, kFlyLaureal, false);
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 
 void S_AM::DropExtra(int col, int row, int slot) {
-    int el = -1;
-    TakeOff(col, row, slot, el);
-    const hgeVector at = Field().GetCellPos(col, row);
-    g_int_res.AddFly(kFlyExtra, 1, at.x, at.y, 0, col, row);
+    FlyToResources(col, row, slot, kFlyExtra, false);
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 
@@ -98,10 +101,7 @@ void S_AM::DropShell(int col, int row, int slot) {
 }
 
 void S_AM::DropGem(int col, int row, int slot) {
-    int el = -1;
-    const ElRecord r = TakeOff(col, row, slot, el);
-    const hgeVector at = Field().GetCellPos(col, row);
-    g_int_res.AddFly(kFlyGem, 1, at.x, at.y, r.add, col, row);
+    FlyToResources(col, row, slot, kFlyGem, true);
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 

@@ -336,10 +336,11 @@ bool ShowsTheBoard(const platform::DecodedImage& window) {
     const auto near = [&](int x, int y, int r, int g, int b, int tolerance) {
         return ztest::CountColor(Crop(window, {x - 2, y - 2, 5, 5}), r, g, b, tolerance) >= 20;
     };
-    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols; the empty cell (1, 3); the rim
-    // along the board's left side, whichever variants its edges drew.
+    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols (the cell (1, 3), which the level
+    // file keeps empty, takes a new piece from the gap above it); the rim along the board's left
+    // side, whichever variants its edges drew.
     return near(134, 477 + 17, 0, 150, 110, 60) && near(188, 322 + 17, 190, 85, 0, 60) &&
-           near(188, 446 + 17, 66, 68, 80, 40) && near(134, 291, 146, 180, 222, 40) &&
+           near(188, 446 + 17, 66, 68, 80, 40) &&
            ztest::CountColor(Crop(window, {86, 250, 30, 200}), 214, 150, 48, 60) > 400 &&
            ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
 }
