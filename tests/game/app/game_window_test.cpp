@@ -663,10 +663,19 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(3));  // every cell has lit up and settled
-    const std::optional<platform::DecodedImage> screen = x.Screen();
-    ASSERT_TRUE(screen);
-    const platform::DecodedImage before = Crop(*screen, *window);
+    // Every cell has lit up and the first fill has settled: two looks half a second apart match.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::optional<platform::DecodedImage> before;
+    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
+        const std::optional<platform::DecodedImage> a = x.Screen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::optional<platform::DecodedImage> b = x.Screen();
+        if (a && b && Changed(Crop(*a, *window), Crop(*b, *window)) < 0.01) {
+            before = Crop(*b, *window);
+            break;
+        }
+    }
+    ASSERT_TRUE(before) << "the board never stood still\n" << Stderr();
 
     // Press on the first star, then move over the other two, a few frames on each.
     const auto move_to = [&](const int (&at)[2]) {
@@ -693,7 +702,7 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     }
     x.Xdotool({"mouseup", "1"});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 760)});
-    const auto refilled = [&](const platform::DecodedImage& w) { return ShowsTheRefill(w, before); };
+    const auto refilled = [&](const platform::DecodedImage& w) { return ShowsTheRefill(w, *before); };
     EXPECT_TRUE(WaitForScreen(x, *window, refilled, std::chrono::seconds(10)))
         << "the chain's cells were not refilled\n" << Stderr();
     // Once the last pieces have landed, the board stands full again.
