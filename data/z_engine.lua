@@ -424,79 +424,79 @@ IMAGES.s_border_5_3 = { tex = "s_field", x = 576, y = 384, w = 80, h = 72, hot_s
 IMAGES.s_border_6_1 = { tex = "s_field", x = 672, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_2 = { tex = "s_field", x = 768, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_3 = { tex = "s_field", x = 864, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
-IMAGES.s_input_cell = { tex = "s_field_play", x = 518, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_bomb_mark = { tex = "s_field_play", x = 924, y = 234, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_coin = { tex = "s_field_play", x = 806, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_input_cell = { tex = "s_field_play", x = 724, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_bomb_mark = { tex = "s_field_play", x = 132, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_coin = { tex = "s_field_play", x = 874, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_coin_halo = { tex = "s_field_play", x = 196, y = 0, w = 84, h = 84, hot_spot = { 42, 42 }, blend_mode = 2 }
 IMAGES.s_ring = { tex = "s_field_play", x = 794, y = 0, w = 76, h = 76, hot_spot = { 38, 38 }, blend_mode = 2 }
-IMAGES.s_arrow_1 = { tex = "s_field_play", x = 518, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_2 = { tex = "s_field_play", x = 68, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_3 = { tex = "s_field_play", x = 136, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_4 = { tex = "s_field_play", x = 204, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_5 = { tex = "s_field_play", x = 272, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_6 = { tex = "s_field_play", x = 340, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_7 = { tex = "s_field_play", x = 408, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_8 = { tex = "s_field_play", x = 476, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_9 = { tex = "s_field_play", x = 544, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_10 = { tex = "s_field_play", x = 586, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_11 = { tex = "s_field_play", x = 722, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_12 = { tex = "s_field_play", x = 790, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_13 = { tex = "s_field_play", x = 858, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_14 = { tex = "s_field_play", x = 926, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_15 = { tex = "s_field_play", x = 0, y = 428, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_100 = { tex = "s_field_play", x = 654, y = 364, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_1 = { tex = "s_field_play", x = 666, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_2 = { tex = "s_field_play", x = 204, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_3 = { tex = "s_field_play", x = 272, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_4 = { tex = "s_field_play", x = 340, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_5 = { tex = "s_field_play", x = 408, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_6 = { tex = "s_field_play", x = 476, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_7 = { tex = "s_field_play", x = 544, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_8 = { tex = "s_field_play", x = 612, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_9 = { tex = "s_field_play", x = 680, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_10 = { tex = "s_field_play", x = 734, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_11 = { tex = "s_field_play", x = 870, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_12 = { tex = "s_field_play", x = 938, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_13 = { tex = "s_field_play", x = 0, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_14 = { tex = "s_field_play", x = 68, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_15 = { tex = "s_field_play", x = 136, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_100 = { tex = "s_field_play", x = 802, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
 IMAGES.s_cloud_1 = { tex = "s_field_play", x = 364, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
 IMAGES.s_cloud_2 = { tex = "s_field_play", x = 450, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
 IMAGES.s_cloud_3 = { tex = "s_field_play", x = 536, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
 IMAGES.s_cloud_4 = { tex = "s_field_play", x = 622, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
 IMAGES.s_cloud_5 = { tex = "s_field_play", x = 708, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_rope_1 = { tex = "s_field_play", x = 592, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_rope_2 = { tex = "s_field_play", x = 666, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_fibre_1 = { tex = "s_field_play", x = 700, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_2 = { tex = "s_field_play", x = 720, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_3 = { tex = "s_field_play", x = 740, y = 428, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_chunk_1 = { tex = "s_field_play", x = 612, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_2 = { tex = "s_field_play", x = 634, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_3 = { tex = "s_field_play", x = 656, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_4 = { tex = "s_field_play", x = 678, y = 428, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_firestone_1 = { tex = "s_field_play", x = 264, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_1 = { tex = "s_field_play", x = 594, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_2 = { tex = "s_field_play", x = 330, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_2 = { tex = "s_field_play", x = 660, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_3 = { tex = "s_field_play", x = 396, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_3 = { tex = "s_field_play", x = 726, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_4 = { tex = "s_field_play", x = 462, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_4 = { tex = "s_field_play", x = 792, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_5 = { tex = "s_field_play", x = 528, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_5 = { tex = "s_field_play", x = 858, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_rope_1 = { tex = "s_field_play", x = 798, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_rope_2 = { tex = "s_field_play", x = 872, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_fibre_1 = { tex = "s_field_play", x = 836, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_2 = { tex = "s_field_play", x = 856, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_3 = { tex = "s_field_play", x = 876, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_chunk_1 = { tex = "s_field_play", x = 748, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_2 = { tex = "s_field_play", x = 770, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_3 = { tex = "s_field_play", x = 792, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_4 = { tex = "s_field_play", x = 814, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_firestone_1 = { tex = "s_field_play", x = 396, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_1 = { tex = "s_field_play", x = 726, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_2 = { tex = "s_field_play", x = 462, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_2 = { tex = "s_field_play", x = 792, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_3 = { tex = "s_field_play", x = 528, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_3 = { tex = "s_field_play", x = 858, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_4 = { tex = "s_field_play", x = 594, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_4 = { tex = "s_field_play", x = 924, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_5 = { tex = "s_field_play", x = 660, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_5 = { tex = "s_field_play", x = 0, y = 366, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_black_shell = { tex = "s_field_play", x = 740, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_etile_1 = { tex = "s_field_play", x = 222, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_1 = { tex = "s_field_play", x = 0, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_etile_2 = { tex = "s_field_play", x = 296, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_2 = { tex = "s_field_play", x = 74, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_etile_3 = { tex = "s_field_play", x = 370, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_3 = { tex = "s_field_play", x = 148, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_1 = { tex = "s_field_play", x = 428, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_1 = { tex = "s_field_play", x = 206, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_2 = { tex = "s_field_play", x = 502, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_2 = { tex = "s_field_play", x = 280, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_3 = { tex = "s_field_play", x = 576, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_3 = { tex = "s_field_play", x = 354, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_phoenix = { tex = "s_field_play", x = 872, y = 0, w = 76, h = 70, hot_spot = { 38, 38 }, blend_mode = 2 }
-IMAGES.s_eye = { tex = "s_field_play", x = 444, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_sign_1 = { tex = "s_field_play", x = 740, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_eye = { tex = "s_field_play", x = 650, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_1 = { tex = "s_field_play", x = 946, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_1 = { tex = "s_field_play", x = 0, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_2 = { tex = "s_field_play", x = 888, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_2 = { tex = "s_field_play", x = 74, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_2 = { tex = "s_field_play", x = 148, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_3 = { tex = "s_field_play", x = 0, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_3 = { tex = "s_field_play", x = 148, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_3 = { tex = "s_field_play", x = 222, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_4 = { tex = "s_field_play", x = 74, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_4 = { tex = "s_field_play", x = 222, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_4 = { tex = "s_field_play", x = 296, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_5 = { tex = "s_field_play", x = 148, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_5 = { tex = "s_field_play", x = 296, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_5 = { tex = "s_field_play", x = 370, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_6 = { tex = "s_field_play", x = 222, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_6 = { tex = "s_field_play", x = 370, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_6 = { tex = "s_field_play", x = 444, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_7 = { tex = "s_field_play", x = 296, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_7 = { tex = "s_field_play", x = 444, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_7 = { tex = "s_field_play", x = 518, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_8 = { tex = "s_field_play", x = 370, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_8 = { tex = "s_field_play", x = 518, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_8 = { tex = "s_field_play", x = 592, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_9 = { tex = "s_field_play", x = 444, y = 364, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_9 = { tex = "s_field_play", x = 592, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_9 = { tex = "s_field_play", x = 666, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_10 = { tex = "s_field_play", x = 814, y = 300, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_10 = { tex = "s_field_play", x = 0, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_monosign_10 = { tex = "s_field_play", x = 74, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
 IMAGES.s_mono_slab_1 = { tex = "s_field_play", x = 518, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
 IMAGES.s_mono_slab_2 = { tex = "s_field_play", x = 592, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
@@ -512,12 +512,30 @@ IMAGES.s_door_1 = { tex = "s_field_play", x = 950, y = 0, w = 72, h = 66, hot_sp
 IMAGES.s_door_2 = { tex = "s_field_play", x = 0, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
 IMAGES.s_door_3 = { tex = "s_field_play", x = 74, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
 IMAGES.s_door_4 = { tex = "s_field_play", x = 148, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_crystal_1_1 = { tex = "s_field_play", x = 872, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_1_2 = { tex = "s_field_play", x = 938, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_1_3 = { tex = "s_field_play", x = 0, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_1 = { tex = "s_field_play", x = 66, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_2 = { tex = "s_field_play", x = 132, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_3 = { tex = "s_field_play", x = 198, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_1 = { tex = "s_field_play", x = 940, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_2 = { tex = "s_field_play", x = 0, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_3 = { tex = "s_field_play", x = 66, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_1 = { tex = "s_field_play", x = 132, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_2 = { tex = "s_field_play", x = 198, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_3 = { tex = "s_field_play", x = 264, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_1 = { tex = "s_field_play", x = 726, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_2 = { tex = "s_field_play", x = 858, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_3 = { tex = "s_field_play", x = 924, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_4 = { tex = "s_field_play", x = 0, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_5 = { tex = "s_field_play", x = 66, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_6 = { tex = "s_field_play", x = 132, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_7 = { tex = "s_field_play", x = 198, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_8 = { tex = "s_field_play", x = 264, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_9 = { tex = "s_field_play", x = 330, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_10 = { tex = "s_field_play", x = 792, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_1 = { tex = "s_field_play", x = 396, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_2 = { tex = "s_field_play", x = 462, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_3 = { tex = "s_field_play", x = 528, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_4 = { tex = "s_field_play", x = 594, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chest = { tex = "s_field_play", x = 806, y = 166, w = 66, h = 64, hot_spot = { 33, 32 }, blend_mode = 2 }
+IMAGES.s_swordmedusa = { tex = "s_field_play", x = 66, y = 366, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_laureal = { tex = "s_field_play", x = 660, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_extra = { tex = "s_field_play", x = 330, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_burst = { tex = "s_field_play", x = 0, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
 IMAGES.s_dust = { tex = "s_field_play", x = 98, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
 IMAGES.s_sparkle = { tex = "s_field_play", x = 282, y = 0, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
@@ -700,6 +718,10 @@ p_debris("s_monomedusa_debris_%d", 17, { 118, 142, 120 }, { 90, 190, 80 })
 p_node("s_mono_expl", { p_sprite("s_dust") })
 p_node("s_am_mon23_expl2", { p_sprite("s_burst", 0, 0, 0.9, 0, 255, 220, 140) })
 p_node("s_am_mon23_expl3", { p_sprite("s_burst", 0, 0, 1.1, 0, 255, 170, 90) })
+-- Collectibles the player brings out at the bottom of the board.
+for n = 1, 10 do p_picture("s_gem_" .. n) end
+for n = 1, 4 do p_picture("s_key_" .. n) end
+for _, id in ipairs({ "s_chest", "s_swordmedusa", "s_laureal", "s_extra" }) do p_picture(id) end
 -- A trigger entry changes a cell.
 p_node("s_wings_fx_delete", { p_sprite("s_burst", 0, 0, 0.9, 0, 190, 220, 255) })
 p_node("s_wings_fx_change", { p_sprite("s_sparkle", 0, 0, 1, 0, 210, 190, 255) })
@@ -709,6 +731,12 @@ local function s_fx(lifetime, curves)
   curves.lifetime = lifetime
   curves.pos = { -1000, -1000, -1000, -1000 }
   return curves
+end
+-- A fall ends when the piece reaches its cell (or after its lifetime at the latest).
+local function s_fall_fx(lifetime, curves)
+  local fx = s_fx(lifetime, curves)
+  fx.stopflags = 3
+  return fx
 end
 -- The board fades in; each cell pops up from small as the spread reaches it.
 FX.s_level_start_gf_app = s_fx(500, { color_a = s_curve(0, 0, 0, 500, 255, 255) })
@@ -782,6 +810,12 @@ FX.s_gfeffect_wings_start = s_fx(3000, { motion = { type = 2, data = { data = { 
 FX.s_gfeffect_mix = s_fx(2200, { motion = { type = 2, data = { data = { 0, 20, 40, 2200, 380, 400 } } }, velocity = { data = { 0, 66.6667, 66.6667, 180, -61.2121, -61.2121, 360, 55.7576, 55.7576, 540, -50.303, -50.303, 720, 44.8485, 44.8485, 900, -39.3939, -39.3939, 1080, 33.9394, 33.9394, 1260, -28.4848, -28.4848, 1440, 23.0303, 23.0303, 1620, -17.5758, -17.5758, 1800, 12.1212, 12.1212, 1980, -6.66667, -6.66667, 2160, 1.21212, 1.21212 } }, angle = { data = { 0, 0, 0, 550, 1.5, 1.5, 1100, -1.5, -1.5, 1650, 0.75, 0.75, 2200, 0, 0 } } })
 FX.s_gfeffect_mix_no_move = s_fx(1600, { motion = { type = 2, data = { data = { 0, 20, 40, 1600, 380, 400 } } }, velocity = { data = { 0, 75, 75, 160, -67.5, -67.5, 320, 60, 60, 480, -52.5, -52.5, 640, 45, 45, 800, -37.5, -37.5, 960, 30, 30, 1120, -22.5, -22.5, 1280, 15, 15, 1440, -7.5, -7.5, 1600, 0, 0 } }, angle = { data = { 0, 0, 0, 400, 1.5, 1.5, 800, -1.5, -1.5, 1200, 0.75, 0.75, 1600, 0, 0 } } })
 FX.s_gfeffect_mon45expl = s_fx(500, { motion = { type = 2, data = { data = { 0, 20, 40, 500, 200, 220 } } }, velocity = { data = { 0, 1100, 1100, 40, -1012, -1012, 80, 924, 924, 120, -836, -836, 160, 748, 748, 200, -660, -660, 240, 572, 572, 280, -484, -484, 320, 396, 396, 360, -308, -308, 400, 220, 220, 440, -132, -132, 480, 44, 44 } } })
+-- Falls: a piece sets off from rest, goes on at full speed, lands with a squash; a new one drops in fading up; a firestone tumbles away below the board.
+FX.s_falling_0_start = s_fall_fx(1000, { motion = { type = 1 }, velocity = { data = { 0, 250, 250, 120, 820, 820 } } })
+FX.s_falling_1_continue = s_fall_fx(1000, { motion = { type = 1 }, velocity = { data = { 0, 820, 820 } } })
+FX.s_falling_3_new = s_fall_fx(1000, { motion = { type = 1 }, velocity = { data = { 0, 250, 250, 120, 820, 820 } }, color_a = { data = { 0, 0, 0, 90, 255, 255 } } })
+FX.s_falling_2_end = s_fx(270, { hscale = { data = { 0, 1, 1, 70, 1.1, 1.1, 160, 0.97, 0.97, 270, 1, 1 } }, vscale = { data = { 0, 1, 1, 70, 0.84, 0.84, 160, 1.05, 1.05, 270, 1, 1 } } })
+FX.s_firestone_drop = s_fx(1100, { motion = { type = 2, data = { data = { 0, 75, 105, 1100, 88, 92 } } }, velocity = { data = { 0, 60, 90, 1100, 900, 1000 } }, angle = { type = 2, data = { 0, -200, 200, 1100, -200, 200 } }, hscale = { data = { 0, 1, 1, 1100, 0.8, 0.8 } }, color_a = { data = { 0, 255, 255, 660, 255, 255, 1100, 0, 0 } } })
 -- End of the playing field.
 
 -- World map art: made by tools/make_map_art.py; do not edit by hand.
@@ -1693,4 +1727,6 @@ SOUNDS.g_mon23_expl = { "sounds/g_mon23_expl.wav", 0, false, 100 }
 SOUNDS.g_crystal_light = { "sounds/g_crystal_light.wav", 0, false, 100 }
 SOUNDS.g_eye = { "sounds/g_eye.wav", 0, false, 100 }
 SOUNDS.g_trigger_cell_action = { "sounds/g_trigger_cell_action.wav", 0, false, 100 }
+SOUNDS.g_fall = { "sounds/g_fall.wav", 0, false, 100 }
+SOUNDS.g_stone_down = { "sounds/g_stone_down.wav", 0, false, 100 }
 -- End of the field sounds.

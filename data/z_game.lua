@@ -405,3 +405,15 @@ a24_moregames = {
   but_s2_pos = { { { 0, 70 } }, { { -110, 70 }, { 110, 70 } }, { { -220, 70 }, { 0, 70 }, { 220, 70 } } },
 }
 -- End of dialog windows.
+
+-- Fall and refill: the test level's generator list ("levels_ver"). Its first colour comes three
+-- times as often as each other; a gem of the third look now and then, never more than two on the
+-- board; after a few moves ropes may tie down chips once the board has settled. (Its level file
+-- holds a gem, a key and a laurel wreath to bring down, and a border under a cell of column 2.)
+levels_ver = levels_ver or {}
+levels_ver.test_level = {
+  { el = 100, add = 1, flag = { 0, 0 }, scens_num = 1, scens = { { 10000, 10001, 300 } } },
+  { el = 200, add = 3, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 4, 7, 0 }, { 2, 4, 12 } } },
+  { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 5, 0, 0 }, { 1, 2, 40, 1 } } },
+}
+-- End of fall and refill.

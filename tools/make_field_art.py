@@ -27,10 +27,13 @@ data/field/play.png, what play shows and breaks:
                          monoliths, doors and crystals
   s_fibre_1..3, s_chunk_1..4, s_burst, s_dust, s_sparkle
                          what debris, bursts and sparkles are made of, tinted by their nodes
+  s_gem_1..10, s_key_1..4, s_chest, s_swordmedusa, s_laureal, s_extra
+                         collectibles, which leave the board at its bottom
 
 and the plain backdrop a level stands on until the scenery's animated backgrounds come,
 data/field/back_gold.png ("g_back_gold", 1366 x 768: the 1024-wide design and both margins). The
-effects: how pieces appear, rock in a chain, fly off and break, and how the board shakes.
+effects: how pieces appear, rock in a chain, fly off and break, fall and land, and how the board
+shakes.
 
 Directions follow the board's: 1 up, 2 down, 3 up-left, 4 up-right, 5 down-left, 6 down-right.
 Every piece is drawn at three times its size and reduced, in premultiplied alpha (no dark fringe
@@ -1111,6 +1114,112 @@ def draw_crystal(skin, lights):
     return c.image()
 
 
+
+# Collectibles: what the player brings down the board and out at its bottom.
+
+def draw_gem(n):
+    """A cut gem in one of the chips' ten colours: a crown of facets over a pointed pavilion."""
+    w, h = 64, 64
+    c = Canvas(w, h)
+    colour = CHIPS[(n - 1) % 10][0]
+    cx, cy = 32.0, 30.0
+    outline = [(cx - 22, cy - 6), (cx - 12, cy - 17), (cx + 12, cy - 17), (cx + 22, cy - 6), (cx, cy + 24)]
+    inner = lit_body(c, poly(outline), colour, cx, cy, 24, rim=0.45, light=1.55, dark=0.6)
+    table = [(cx - 9, cy - 6), (cx - 6, cy - 13), (cx + 6, cy - 13), (cx + 9, cy - 6)]
+    c.over(shade(colour, 1.7), mask(w, h, poly(table)) * inner)
+    for a, b in [((cx - 22, cy - 6), (cx + 22, cy - 6)), ((cx - 9, cy - 6), (cx, cy + 24)), ((cx + 9, cy - 6), (cx, cy + 24)),
+                 ((cx - 12, cy - 17), (cx - 9, cy - 6)), ((cx + 12, cy - 17), (cx + 9, cy - 6))]:
+        c.over(shade(colour, 0.55), mask(w, h, band(a, b, 0.6)) * inner * 0.8)
+    c.over((255, 255, 255), mask(w, h, poly([(cx - 16, cy - 7), (cx - 10, cy - 14), (cx - 7, cy - 14), (cx - 12, cy - 7)])) * 0.55)
+    c.over((255, 255, 255), mask(w, h, circle(cx + 6, cy - 10, 1.6), blur=0.6) * 0.9)
+    return c.image()
+
+
+def draw_key(n):
+    """An old gold key lying aslant, its bow set with a stone of its door's colour."""
+    w, h = 64, 64
+    c = Canvas(w, h)
+    stone = DOOR_LOCKS[(n - 1) % 4]
+    shaft = poly(rotated([(14, 30), (50, 30), (50, 35), (14, 35)], 32, 32, -35))
+    bit = poly(rotated([(40, 35), (46, 35), (46, 44), (43, 44), (43, 40), (40, 40)], 32, 32, -35))
+    bow_x, bow_y = 22.0, 40.0
+    bow = ellipse(bow_x, bow_y, 11, 11)
+    union_shape = union(shaft, bit, bow)
+    lit_body(c, union_shape, GOLD[1], 32, 32, 26)
+    c.over(shade(GOLD[1], 0.5), mask(w, h, ellipse(bow_x, bow_y, 6.5, 6.5)))
+    c.over(lit_gradient(w, h, bow_x, bow_y, shade(stone, 1.6), stone, shade(stone, 0.6), 6), mask(w, h, ellipse(bow_x, bow_y, 5.2, 5.2)))
+    c.over((255, 255, 255), mask(w, h, circle(bow_x - 1.8, bow_y - 2, 1.3), blur=0.5) * 0.9)
+    return c.image()
+
+
+def draw_chest():
+    """A small wooden chest with gold bands and a lock."""
+    w, h = 66, 64
+    c = Canvas(w, h)
+    wood = (150, 88, 40)
+    body = poly([(9, 30), (57, 30), (55, 54), (11, 54)])
+    lid = union(poly([(9, 31), (9, 24), (57, 24), (57, 31)]), ellipse(33, 24, 24, 10))
+    lit_body(c, body, wood, 33, 42, 22)
+    lit_body(c, lid, shade(wood, 1.12), 33, 22, 22)
+    for x in (17, 49):
+        c.over(shade(GOLD[1], 0.55), mask(w, h, band((x, 14), (x, 54), 3.4)))
+        c.over(lit_gradient(w, h, x, 34, *GOLD, 20), mask(w, h, band((x, 14), (x, 53), 2.6)))
+    c.over(lit_gradient(w, h, 33, 31, *GOLD, 20), mask(w, h, band((10, 31), (56, 31), 1.6)))
+    plate = poly([(28, 29), (38, 29), (38, 40), (33, 43), (28, 40)])
+    c.over(shade(GOLD[1], 0.5), grow(w, h, plate, 0.8))
+    c.over(lit_gradient(w, h, 33, 35, *GOLD, 8), mask(w, h, plate))
+    c.over((40, 24, 10), mask(w, h, circle(33, 34, 1.6)))
+    c.over((40, 24, 10), mask(w, h, poly([(32.2, 34.5), (33.8, 34.5), (34.4, 39), (31.6, 39)])))
+    return c.image()
+
+
+def draw_swordmedusa():
+    """The medusa sword: a bright blade with a gold guard and a serpent-green grip."""
+    w, h = 64, 64
+    c = Canvas(w, h)
+    blade = poly(rotated([(20, 30), (52, 30), (58, 32), (52, 34), (20, 34)], 32, 32, -45))
+    lit_body(c, blade, (200, 214, 226), 38, 26, 20, light=1.6)
+    guard = poly(rotated([(17, 24), (21, 24), (21, 40), (17, 40)], 32, 32, -45))
+    lit_body(c, guard, GOLD[1], 32, 32, 14)
+    grip = poly(rotated([(7, 30), (17, 30), (17, 34), (7, 34)], 32, 32, -45))
+    lit_body(c, grip, (70, 150, 80), 20, 44, 10)
+    c.over(lit_gradient(w, h, 13, 51, *GOLD, 4), mask(w, h, circle(13.2, 50.8, 3.6)))
+    c.over((255, 255, 255), mask(w, h, band((34, 30), (50, 14), 0.7)) * 0.6)
+    return c.image()
+
+
+def draw_laureal():
+    """A laurel wreath: two curved branches of lit leaves, tied with a red ribbon."""
+    w, h = 64, 64
+    c = Canvas(w, h)
+    leaf_colour = (84, 158, 64)
+    for side in (-1, 1):
+        for k in range(7):
+            a = math.radians(90 + side * (25 + k * 21))
+            x, y = 32 + math.cos(a) * 19, 32 + math.sin(a) * 19
+            leaf = poly(rotated([(x - 6, y), (x, y - 2.8), (x + 6, y), (x, y + 2.8)], x, y,
+                                math.degrees(a) + 90 + side * 35))
+            lit_body(c, leaf, shade(leaf_colour, 1.0 + 0.05 * (k % 2)), x, y, 6, shadow=0.25)
+    c.over((140, 30, 30), mask(w, h, poly([(28, 49), (32, 52), (27, 60), (24, 58)])))
+    c.over((140, 30, 30), mask(w, h, poly([(36, 49), (32, 52), (37, 60), (40, 58)])))
+    c.over(lit_gradient(w, h, 32, 51, (240, 110, 100), (200, 50, 50), (120, 20, 20), 4), mask(w, h, circle(32, 51, 3.6)))
+    return c.image()
+
+
+def draw_extra():
+    """An extra prize: a golden star medal on a blue ribbon."""
+    w, h = 64, 64
+    c = Canvas(w, h)
+    c.over((30, 60, 130), mask(w, h, poly([(24, 6), (32, 6), (36, 26), (28, 26)])))
+    c.over((50, 90, 170), mask(w, h, poly([(40, 6), (32, 6), (28, 26), (36, 26)])))
+    medallion(c, 32, 38, 17, (236, 180, 52))
+    star = [(32 + math.cos(math.radians(-90 + 36 * i)) * (11 if i % 2 == 0 else 4.6),
+             38 + math.sin(math.radians(-90 + 36 * i)) * (11 if i % 2 == 0 else 4.6)) for i in range(10)]
+    c.over((150, 92, 14), mask(w, h, poly([(x + 0.6, y + 0.8) for x, y in star])))
+    c.over(lit_gradient(w, h, 32, 38, (255, 250, 210), (255, 214, 90), (214, 150, 30), 11), mask(w, h, poly(star)))
+    return c.image()
+
+
 def draw_play():
     """The frames of the play sheet, in order."""
     frames = [("s_input_cell", draw_input_cell()), ("s_bomb_mark", draw_bomb_mark()), ("s_coin", draw_coin()),
@@ -1146,6 +1255,12 @@ def draw_play():
     for s in range(1, 3):
         for n in range(1, 4):
             frames.append(("s_crystal_%d_%d" % (s, n), draw_crystal(s, n)))
+    for n in range(1, 11):
+        frames.append(("s_gem_%d" % n, draw_gem(n)))
+    for n in range(1, 5):
+        frames.append(("s_key_%d" % n, draw_key(n)))
+    frames += [("s_chest", draw_chest()), ("s_swordmedusa", draw_swordmedusa()), ("s_laureal", draw_laureal()),
+               ("s_extra", draw_extra())]
     frames += [("s_burst", draw_burst(96, 14, (255, 236, 170), (255, 255, 240))),
                ("s_dust", draw_dust(96, 31)), ("s_sparkle", draw_sparkle())]
     return frames
@@ -1303,6 +1418,10 @@ p_debris("s_monomedusa_debris_%d", 17, { 118, 142, 120 }, { 90, 190, 80 })
 p_node("s_mono_expl", { p_sprite("s_dust") })
 p_node("s_am_mon23_expl2", { p_sprite("s_burst", 0, 0, 0.9, 0, 255, 220, 140) })
 p_node("s_am_mon23_expl3", { p_sprite("s_burst", 0, 0, 1.1, 0, 255, 170, 90) })
+-- Collectibles the player brings out at the bottom of the board.
+for n = 1, 10 do p_picture("s_gem_" .. n) end
+for n = 1, 4 do p_picture("s_key_" .. n) end
+for _, id in ipairs({ "s_chest", "s_swordmedusa", "s_laureal", "s_extra" }) do p_picture(id) end
 -- A trigger entry changes a cell.
 p_node("s_wings_fx_delete", { p_sprite("s_burst", 0, 0, 0.9, 0, 190, 220, 255) })
 p_node("s_wings_fx_change", { p_sprite("s_sparkle", 0, 0, 1, 0, 210, 190, 255) })
@@ -1423,6 +1542,23 @@ def play_fx():
             ("s_gfeffect_wings_start", 3000, 4, 250, 1, 0.6), ("s_gfeffect_mix", 2200, 3, 180, 1, 1.5),
             ("s_gfeffect_mix_no_move", 1600, 3, 160, 1, 1.5), ("s_gfeffect_mon45expl", 500, 11, 40, 0.5, 0)]:
         lines.append(fx_line(name, ms, shake(ms, amplitude, half, turns, wobble)))
+    lines.append("-- Falls: a piece sets off from rest, goes on at full speed, lands with a squash; a new one drops in "
+                 "fading up; a firestone tumbles away below the board.")
+    move = "{ type = 1 }"
+    lines.append(fx_line("s_falling_0_start", 1000, [("motion", move), ("velocity", lua_curve([(0, 250, 250), (120, 820, 820)]))])
+                 .replace("s_fx(1000", "s_fall_fx(1000"))
+    lines.append(fx_line("s_falling_1_continue", 1000, [("motion", move), ("velocity", lua_curve([(0, 820, 820)]))])
+                 .replace("s_fx(1000", "s_fall_fx(1000"))
+    lines.append(fx_line("s_falling_3_new", 1000, [("motion", move), ("velocity", lua_curve([(0, 250, 250), (120, 820, 820)])),
+                                                   ("color_a", lua_curve([(0, 0, 0), (90, 255, 255)]))])
+                 .replace("s_fx(1000", "s_fall_fx(1000"))
+    lines.append(fx_line("s_falling_2_end", 270, [("hscale", lua_curve([(0, 1, 1), (70, 1.1, 1.1), (160, 0.97, 0.97), (270, 1, 1)])),
+                                                  ("vscale", lua_curve([(0, 1, 1), (70, 0.84, 0.84), (160, 1.05, 1.05), (270, 1, 1)]))]))
+    lines.append(fx_line("s_firestone_drop", 1100, [("motion", "{ type = 2, data = %s }" % lua_curve([(0, 75, 105), (1100, 88, 92)])),
+                                                    ("velocity", lua_curve([(0, 60, 90), (1100, 900, 1000)])),
+                                                    ("angle", lua_curve([(0, -200, 200), (1100, -200, 200)], kind=2)),
+                                                    ("hscale", lua_curve([(0, 1, 1), (1100, 0.8, 0.8)])),
+                                                    ("color_a", fade(1100, 0.6))]))
     return "\n".join(lines)
 
 
@@ -1436,6 +1572,12 @@ local function s_fx(lifetime, curves)
   curves.lifetime = lifetime
   curves.pos = { -1000, -1000, -1000, -1000 }
   return curves
+end
+-- A fall ends when the piece reaches its cell (or after its lifetime at the latest).
+local function s_fall_fx(lifetime, curves)
+  local fx = s_fx(lifetime, curves)
+  fx.stopflags = 3
+  return fx
 end
 -- The board fades in; each cell pops up from small as the spread reaches it.
 FX.s_level_start_gf_app = s_fx(500, { color_a = s_curve(0, 0, 0, 500, 255, 255) })
@@ -1484,7 +1626,7 @@ def build():
     sheet.save(out, optimize=True)
 
     play_frames = draw_play()
-    play, places = pack(play_frames, TEX_W, TEX_H)
+    play, places = pack(play_frames, TEX_W, 2 * TEX_H)
     play.save(os.path.join(ROOT, "data", "field", "play.png"), optimize=True)
     play_lines = []
     for name, img in play_frames:

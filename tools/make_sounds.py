@@ -235,6 +235,20 @@ def trigger_cell_action():
     return finish(place(0.6, parts + [(0.1, sparkle)]), 0.001, 0.15)
 
 
+def fall():
+    """A piece lands in its cell: a soft wooden tock with a little bounce."""
+    tock = tone(0.09, 420, 300, ((1, 1.0), (2.7, 0.25))) * decay(seconds(0.09), 0.018)
+    tap = band(noise(0.02, 35), 1500, 6000) * decay(seconds(0.02), 0.003) * 0.4
+    bounce = tone(0.06, 460, 380) * decay(seconds(0.06), 0.012) * 0.35
+    return finish(place(0.18, [(0, tock), (0, tap), (0.075, bounce)]), 0.001, 0.04)
+
+
+def stone_down():
+    """A firestone hits the ground far below: a dull thump and a scatter of grit."""
+    thump = tone(0.35, 110, 55, ((1, 1.0), (1.5, 0.3))) * decay(seconds(0.35), 0.09)
+    return finish(place(0.6, [(0, thump)]) + grains(0.6, 12, 37, 300, 3000, 0.02) * 0.45, 0.002, 0.15)
+
+
 FIELD_SOUNDS = {"g_select_%d" % (k + 1): select(k) for k in range(8)}
 FIELD_SOUNDS.update({"g_chain_%d" % (k + 1): chain(k) for k in range(5)})
 FIELD_SOUNDS.update({
@@ -243,7 +257,7 @@ FIELD_SOUNDS.update({
     "g_megamonolith_destroy": megamonolith_destroy, "g_meduza_destroy": meduza_destroy,
     "g_monolith_1_destroy": monolith_1_destroy, "g_monolith_2_destroy": monolith_2_destroy,
     "g_mon23_expl": mon23_expl, "g_crystal_light": crystal_light, "g_eye": eye,
-    "g_trigger_cell_action": trigger_cell_action,
+    "g_trigger_cell_action": trigger_cell_action, "g_fall": fall, "g_stone_down": stone_down,
 })
 
 

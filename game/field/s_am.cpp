@@ -90,7 +90,6 @@ void S_AM::Init() {
     ReadSettings();
     trans_call_timer_a.Start(kTransCallMsA);
     trans_call_timer_b.Start(kTransCallMsB);
-    fall_calls = 0;
     AddWorkTileWave();
     AddWorkTileBlink();
     AddWorkFieldChipWave();
@@ -139,7 +138,8 @@ void S_AM::Dispatch(int i) {
             case AmKind::kHitNear: DoHitNear(i); break;
             case AmKind::kCoinCreate: DoCoinCreate(i); break;
             case AmKind::kGFEffect: DoGFEffect(i); break;
-            case AmKind::kBomb: case AmKind::kLightning: case AmKind::kCellWait: EndWhenDue(i); break;
+            case AmKind::kCellWait: DoCellWait(i); break;
+            case AmKind::kBomb: case AmKind::kLightning: EndWhenDue(i); break;
             // Permanent items: the waves, blinks and trans calls of the level.
             case AmKind::kTileWave: case AmKind::kTileBlink: case AmKind::kFieldChipWave: case AmKind::kChipBlink:
             case AmKind::kTransCall:
@@ -483,8 +483,3 @@ void S_AM::EndWhenDue(int i) {
     FreeWork(i);
 }
 
-// Nothing falls yet: a wanted pass over a board nobody holds finds it settled.
-void S_AM::DoFall(int) {
-    ++fall_calls;
-    if (!s_field.field_busy) s_field.fall_pending = false;
-}

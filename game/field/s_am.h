@@ -6,11 +6,11 @@
 //
 // Built here: the pool and its dispatch, the hits of a chain and of its neighbours (kinds 0 and
 // 13), the hover wave (12), coin creation (6) and the field effects (7), the hit rules, the
-// trigger entries and the destroy handlers. The handlers of the other kinds are not built yet:
-// queued, an item that must end ends at its first dispatch (a bomb, lightning or cell wait once its
-// timer has run out, clearing the busy mark its AddWork set), and the items that live for the
-// level wait. The fall pass, run last and only while a fall is wanted, drops nothing: a board
-// nobody holds is settled.
+// trigger entries and the destroy handlers, the fall and refill pass (4, run last and only while a
+// fall is wanted) with its cell wait (5), and the drop of collectibles and firestones out of the
+// board. The handlers of the other kinds are not built yet: queued, an item that must end ends at
+// its first dispatch (a bomb or lightning once its timer has run out, clearing the busy mark its
+// AddWork set), and the items that live for the level wait.
 #pragma once
 
 #include "engine/scene/z_node.h"
@@ -89,8 +89,6 @@ public:
     unsigned char wings_mark_a[kFieldCols][kFieldRows] = {};
     unsigned char wings_mark_b[kFieldCols][kFieldRows] = {};
     CountdownTimer trans_call_timer_a, trans_call_timer_b;
-    // Calls of the fall pass, which drops nothing yet.
-    int fall_calls = 0;
 
     // Per level (re)start: every item dropped, the templates and settings read, the items that
     // live for the level queued (items 0 to 5).
@@ -147,6 +145,21 @@ public:
     void DoHitNear(int index);
     void DoCoinCreate(int index);
     void DoGFEffect(int index);
+    // One fall and refill pass over the current field (s_fall.cpp).
+    void DoFall(int index);
+    void DoCellWait(int index);
+
+    // Falling effects (s_am_drop.cpp): what stands on a cell with nothing below leaves the board;
+    // each handler takes (col, row, stack slot).
+    void StartFallEffect(int col, int row);
+    void DropFirestone(int col, int row, int slot);
+    void DropLaureal(int col, int row, int slot);
+    void DropExtra(int col, int row, int slot);
+    void DropShell(int col, int row, int slot);
+    void DropGem(int col, int row, int slot);
+    void DropKey(int col, int row, int slot);
+    void DropSword(int col, int row, int slot);
+    void DropChest(int col, int row, int slot);
 
     // Hits (s_am_hit.cpp): whether the cause struck or was stopped on the cell; a cell that is
     // not free is not hit at all.
@@ -190,7 +203,6 @@ private:
     void ReadSettings();
     // The handlers of the kinds not built yet.
     void EndWhenDue(int index);
-    void DoFall(int index);
 };
 
 extern S_AM s_am;

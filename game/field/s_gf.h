@@ -99,6 +99,21 @@ public:
     bool IsSeparated(int col, int row, int col2, int row2, int dir) const;
     int RayStep(int col, int row, int col2, int row2, int dir);
 
+    // The fall (s_fall.cpp). FallStep moves the content of (col, row) one cell down, with row -1
+    // the space above the top row: 0 nothing happened, 1 it drops out of the board, 2 it fell into
+    // the target, 3 a new element was generated in the target. Mode 0 starts a fall (after the
+    // delay in ms, -1 none), mode 1 continues one.
+    int FallStep(int col, int row, int& target_col, int& target_row, int mode, int delay);
+    int GetFallClass(int col, int row) const;
+    bool CanReceive(int col, int row) const;
+    bool CanDropOut(int col, int row) const;
+    bool IsPinned(int col, int row) const;
+    bool IsFallDone(int col, int row) const;
+    void ClearFalling(int col, int row);
+    void SetFalling(int col, int row);
+    void PlayFallEnd(int col, int row);
+    void EndFall(int col, int row);
+
     // Effects and drawing.
     void MarkCell(bool on, int col, int row);
     void PlayCellFx(int col, int row, const std::string& fx);

@@ -23,3 +23,4 @@ void G_LEVEL_STAT::AddMedusa(int n) { Record(LevelStatEvent::kMedusa, n); }
 void G_LEVEL_STAT::AddEhidden(int n) { Record(LevelStatEvent::kEhidden, n); }
 void G_LEVEL_STAT::AddPlant(int n) { Record(LevelStatEvent::kPlant, n); }
 void G_LEVEL_STAT::AddCrystal(int n) { Record(LevelStatEvent::kCrystal, n); }
+void G_LEVEL_STAT::AddChest(int n) { Record(LevelStatEvent::kChest, n); }

@@ -6,8 +6,9 @@
 // The events, in the order of their operations.
 namespace LevelStatEvent {
 inline constexpr int kChain = 0, kChainCoins = 1, kChip = 2, kMonolith = 3, kCoin = 4, kTile = 5, kEtile = 6,
-                     kPhoenix = 7, kCloud = 8, kTrans = 9, kMedusa = 10, kEhidden = 11, kPlant = 12, kCrystal = 13;
-inline constexpr int kCount = 14;
+                     kPhoenix = 7, kCloud = 8, kTrans = 9, kMedusa = 10, kEhidden = 11, kPlant = 12, kCrystal = 13,
+                     kChest = 14;
+inline constexpr int kCount = 15;
 }  // namespace LevelStatEvent
 
 class G_LEVEL_STAT {
@@ -29,6 +30,7 @@ public:
     void AddEhidden(int n);
     void AddPlant(int n);
     void AddCrystal(int n);
+    void AddChest(int n);
 
     // Per event: the calls and the sum of their amounts.
     int calls[LevelStatEvent::kCount] = {};

@@ -25,8 +25,14 @@ void A6_CaInit() {}
 void A6_CaUpdate() {}
 void A6_CaRender() {}
 
-void A6_CaFly(int shell, float, float) {
+A6_CaFlights a6_ca_flights;
+
+void A6_CaFly(int shell, float x, float y) {
     if (shell < 0 || shell >= shell_count) return;
+    ++a6_ca_flights.calls;
+    a6_ca_flights.shell = shell;
+    a6_ca_flights.x = x;
+    a6_ca_flights.y = y;
     CollectShell(shell);
     if (shell_info[shell].mode == kMapShell) A3_UpdateNotice();
 }

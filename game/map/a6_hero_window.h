@@ -17,5 +17,12 @@ void A6_CaInit();
 void A6_CaUpdate();
 void A6_CaRender();
 // A shell collected at the screen point (x, y): marked collected, and for a map shell the world
-// map's notice badge counts it. Its flight to the counter is not built yet.
+// map's notice badge counts it. Its flight to the counter is not built yet: the flights asked for
+// are recorded.
 void A6_CaFly(int shell, float x, float y);
+struct A6_CaFlights {
+    int calls = 0;
+    int shell = -1;
+    float x = 0, y = 0;
+};
+extern A6_CaFlights a6_ca_flights;

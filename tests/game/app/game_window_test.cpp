@@ -1,12 +1,12 @@
 // The real executable in a real window, each case on an X server of its own with a fresh home
 // folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
 // the cloud cover, or with the debug start level into the test level's board, where a drag with
-// the mouse draws a chain and its release takes it off; a named player reaches the world map,
+// the mouse draws a chain and its release takes it off and the board refills; a named player reaches the world map,
 // which scrolls at the screen's edge and lifts its levels button under the pointer, and whose
 // clouds drift while the land stays still; closing the window saves and ends the game with exit
 // code 0. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the board's, the chain's and
-// the world map's screens are written there as "screenshot-board.png", "screenshot-chain.png" and
-// "screenshot-map.png".
+// the refilled board's and the world map's screens are written there as "screenshot-board.png",
+// "screenshot-chain.png", "screenshot-refill.png" and "screenshot-map.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -219,10 +219,11 @@ bool ShowsTheBoard(const platform::DecodedImage& window) {
     const auto near = [&](int x, int y, int r, int g, int b, int tolerance) {
         return ztest::CountColor(Crop(window, {x - 2, y - 2, 5, 5}), r, g, b, tolerance) >= 20;
     };
-    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols; the empty cell (1, 3); the rim
-    // along the board's left side, whichever variants its edges drew.
+    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols (the cell (1, 3), which the level
+    // file keeps empty, takes a new piece from the gap above it); the rim along the board's left
+    // side, whichever variants its edges drew.
     return near(134, 477 + 17, 0, 150, 110, 60) && near(188, 322 + 17, 190, 85, 0, 60) &&
-           near(188, 446 + 17, 66, 68, 80, 40) && near(134, 291, 146, 180, 222, 40) &&
+           near(188, 446 + 17, 66, 68, 80, 40) &&
            ztest::CountColor(Crop(window, {86, 250, 30, 200}), 214, 150, 48, 60) > 400 &&
            ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
 }
@@ -503,20 +504,36 @@ bool ShowsTheChain(const platform::DecodedImage& window) {
            count({kStars[1][0] + 14, kStars[1][1] + 2, 26, 24}, 255, 255, 255, 20) >= 12;
 }
 
-// Once it is taken: the three cells show their empty sockets instead of the chips' blue.
-bool ShowsTheChainTaken(const platform::DecodedImage& window) {
-    for (const auto& star : kStars)
-        if (ztest::CountColor(Crop(window, {star[0] - 2, star[1] + 15, 5, 5}), 0, 114, 178, 40) > 0) return false;
-    return ztest::CountColor(Crop(window, {kStars[0][0] - 2, kStars[0][1] + 15, 5, 5}), 150, 184, 226, 45) >= 20;
+// Once it is taken and the board has refilled: each of the three cells shows a piece over its
+// socket again, and not the one it showed before the chain.
+bool ShowsTheRefill(const platform::DecodedImage& window, const platform::DecodedImage& before) {
+    for (const auto& star : kStars) {
+        if (ztest::CountColor(Crop(window, {star[0] - 2, star[1] + 15, 5, 5}), 150, 184, 226, 45) >= 5) return false;
+        const Rect cell = {star[0] - 20, star[1] - 20, 40, 40};
+        if (Changed(Crop(window, cell), Crop(before, cell)) < 0.15) return false;
+    }
+    return true;
 }
 
-TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff) {
+TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOffAndTheBoardRefills) {
     const ztest::XServer x(1024, 768);
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(3));  // every cell has lit up
+    // Every cell has lit up and the first fill has settled: two looks half a second apart match.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::optional<platform::DecodedImage> before;
+    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
+        const std::optional<platform::DecodedImage> a = x.Screen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::optional<platform::DecodedImage> b = x.Screen();
+        if (a && b && Changed(Crop(*a, *window), Crop(*b, *window)) < 0.01) {
+            before = Crop(*b, *window);
+            break;
+        }
+    }
+    ASSERT_TRUE(before) << "the board never stood still\n" << Stderr();
 
     // Press on the first star, then move over the other two, a few frames on each.
     const auto move_to = [&](const int (&at)[2]) {
@@ -542,8 +559,21 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
                                        drawn->texels.data()));
     }
     x.Xdotool({"mouseup", "1"});
-    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsTheChainTaken, std::chrono::seconds(10)))
-        << "the chain's cells still show their chips\n" << Stderr();
+    x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 760)});
+    const auto refilled = [&](const platform::DecodedImage& w) { return ShowsTheRefill(w, *before); };
+    EXPECT_TRUE(WaitForScreen(x, *window, refilled, std::chrono::seconds(10)))
+        << "the chain's cells were not refilled\n" << Stderr();
+    // Once the last pieces have landed, the board stands full again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::optional<platform::DecodedImage> settled;
+    EXPECT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
+        if (refilled(w)) settled = w;
+        return settled.has_value();
+    }));
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && settled) {
+        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-refill.png").c_str(), settled->width,
+                                       settled->height, settled->texels.data()));
+    }
 
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";

@@ -87,7 +87,7 @@ TEST_F(ChainTest, AChainOfColourlessPiecesIsNeverScored) {
     EXPECT_TRUE(Queued(AmKind::kHit).empty());
     EXPECT_TRUE(Queued(AmKind::kHitNear).empty());
     EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 0);
-    EXPECT_EQ(s_gen.step_calls, 0);
+    EXPECT_FALSE(s_gen.run_request);  // no move made
     EXPECT_EQ(Sounds("g_chain_"), 0);
     EXPECT_EQ(Field().root->GetChildCount(), 3);  // the coins' holders alone: no mark or arrow
 }
@@ -226,6 +226,10 @@ TEST_F(ChainTest, AReadyChainOfNineHitsItsCellsAndNeighboursAndLeavesThreeCoins)
     Put(ElId::kCoin, 5, 9);
     Put(ElId::kRope, 5, 9, 1);
     Put(ElId::kRope, 5, 7, 1);
+    s_gen.count = 1;
+    s_gen.el[0] = ElId::kChip;
+    s_gen.add[0] = 2;
+    s_gen.scen_weight[0][0] = 100;
     Drag(cells);
     ASSERT_EQ(s_input.len, 9);
     EXPECT_EQ(CoinsShown(), 3);
@@ -257,8 +261,9 @@ TEST_F(ChainTest, AReadyChainOfNineHitsItsCellsAndNeighboursAndLeavesThreeCoins)
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChain], 9);
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChainCoins], 1);
     EXPECT_EQ(Sounds("g_chain_"), 1);
-    EXPECT_EQ(s_gen.step_calls, 1);
-    EXPECT_EQ(s_gen.rebuild_calls, 1);
+    // One move: the generator stepped and its set built again from its one entry.
+    EXPECT_TRUE(s_gen.run_request);
+    EXPECT_EQ(s_gen.set_count[0], 1);
     EXPECT_EQ(CoinsShown(), 0);
     EXPECT_FALSE(s_input.selecting);
     for (const Cell& c : cells) EXPECT_EQ(s_input.chain_index[c.first][c.second], -1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/game/field/field_fixture.h"
 
@@ -84,19 +85,21 @@ TEST_F(AmTest, AFullPoolLogsAndQueuesNothingAndNoCallerGetsAnIndexInUse) {
 TEST_F(AmTest, TheFallPassRunsAfterEveryOtherItemAndOnlyWhileAFallIsWanted) {
     // The fall item is index 4; a hit at a higher index asks for a fall in this frame's pass.
     ASSERT_EQ(s_am.work[4].kind, AmKind::kFall);
+    RunLua("FX.s_falling_0_start = { stopflags = 1, lifetime = 60 } FX.s_falling_1_continue = FX.s_falling_0_start");
+    Put(ElId::kChip, 3, 2, 3);
     Step(20);
-    EXPECT_EQ(s_am.fall_calls, 0);
+    EXPECT_EQ(Stack(3, 2), std::vector<int>({ElId::kChip}));  // no fall wanted
     s_am.AddWorkHit(3, 3, 1);
     Step(20);
-    EXPECT_EQ(s_am.fall_calls, 1);
-    EXPECT_TRUE(s_field.fall_pending);  // held: the board is busy
-    S_Update();
-    S_Update();
-    S_Update();
+    EXPECT_TRUE(s_field.fall_pending);
+    EXPECT_EQ(Stack(3, 2), std::vector<int>({ElId::kChip}));  // held: the board is busy
+    for (int frame = 0; frame < 200 && s_field.fall_pending; ++frame) {
+        FrameMs(20);
+        S_Update();
+        S_Render();
+    }
     EXPECT_FALSE(s_field.fall_pending);  // settled once nothing holds the board
-    const int calls = s_am.fall_calls;
-    Step(20);
-    EXPECT_EQ(s_am.fall_calls, calls);
+    EXPECT_EQ(Stack(3, 10), std::vector<int>({ElId::kChip}));
 }
 
 TEST_F(AmTest, AnItemQueuedDuringThePassRunsInItAtAHigherIndexAndNextFrameAtALowerOne) {

@@ -58,9 +58,12 @@ TEST_F(FacadeTest, ALevelBuildsItsFieldsFromItsFileAndTheGameData) {
     EXPECT_EQ(s_field.chip_skin[1], 5);
     EXPECT_FALSE(s_field.field_busy || s_field.fly_busy || s_field.input_locked || s_field.fall_pending);
     EXPECT_TRUE(s_field.fall_sound_ready);
-    // The generator and the hero powers (not built yet) are reached once each; the chain input
-    // and the animation manager start clean, the manager with its items for the level.
-    EXPECT_EQ(s_gen.load_calls, 1);
+    // The generator loads the level's colours and fills the empty cells; the hero powers (not
+    // built yet) are reached once; the chain input and the animation manager start clean, the
+    // manager with its items for the level.
+    EXPECT_EQ(s_gen.set_count[0], 2);
+    EXPECT_TRUE(s_gf[0].HasClass(ElClass::kChip, 1, 1));
+    EXPECT_TRUE(s_gf[1].HasClass(ElClass::kChip, 2, 2));
     EXPECT_EQ(s_power.init_calls, 1);
     EXPECT_FALSE(s_input.selecting);
     EXPECT_TRUE(s_input.start_node);

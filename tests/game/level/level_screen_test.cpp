@@ -24,6 +24,8 @@
 #include "game/field/s_edge.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
+#include "game/field/s_gen.h"
+#include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
 #include "game/level/int_res.h"
 #include "game/level/level_screen.h"
@@ -257,7 +259,8 @@ TEST_F(LevelRunTest, TheTestLevelAppearsFromTheTitleAndDrawsItsBoardWhereTheLayo
     std::vector<Seen> quads;
     PlayTestLevel(
         [&](HeadlessHge& hge, int in_play) {
-            if (in_play != 40) return;  // the cells' pop effects have ended
+            // The cells' pop effects have ended and the first fill has settled.
+            if (in_play < 40 || s_field.fall_pending || !quads.empty()) return;
             for (const hgeQuad& q : hge.Quads()) {
                 const float x1 = std::min({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
                 const float x2 = std::max({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
@@ -281,9 +284,8 @@ TEST_F(LevelRunTest, TheTestLevelAppearsFromTheTitleAndDrawsItsBoardWhereTheLayo
     const float margin = backdrop->x - 512;
     EXPECT_EQ(backdrop->y, 384);
 
-    // Every present cell of the first field shows its cell, and its chip where it holds one (no
-    // piece where it is kept empty); the cells that come later show nothing; the outline stands on
-    // the board's rim.
+    // Every present cell of the first field shows its cell, and its chip where it holds one; the
+    // cells that come later show nothing; the outline stands on the board's rim.
     const auto count_at = [&](float x, float y, float w, float h) {
         return std::count_if(quads.begin(), quads.end(), [&](const Seen& s) {
             return std::fabs(s.x - margin - x) < 1 && std::fabs(s.y - y) < 1 && std::fabs(s.w - w) < 1 &&
@@ -314,9 +316,30 @@ TEST_F(LevelRunTest, TheTestLevelAppearsFromTheTitleAndDrawsItsBoardWhereTheLayo
     EXPECT_EQ(f.GetCellPos(8, 5), hgeVector(512, 384));
 }
 
+// A board that has settled: nothing could fall into or be generated in any empty present cell (its
+// upper neighbour present and holding nothing that falls, or a border between them).
+::testing::AssertionResult Settled(const S_GF& f) {
+    for (int r = 0; r < kFieldRows; ++r) {
+        for (int c = 0; c < kFieldCols; ++c) {
+            const S_CELL& cell = f.cell[c][r];
+            if (cell.state != CellState::kPresent || f.IsCellBusy(c, r)) continue;
+            bool piece = false;
+            for (int i = 0; i < cell.num_el; ++i) piece = piece || s_el[f.gf].el[cell.el[i]].layer == ElLayer::kPiece;
+            if (piece || f.HasLayer(ElLayer::kCloud, c, r)) continue;
+            const int ac = s_geom.nb_col[kDirUp][c][r], ar = s_geom.nb_row[kDirUp][c][r];
+            const bool above = ar >= 0 && f.CellExists(ac, ar) && !f.IsCellBusy(ac, ar);
+            if (f.IsSeparated(c, r, ac, ar, kDirUp)) continue;
+            if (!above || const_cast<S_GF&>(f).GetFallClass(ac, ar) != -1)
+                return ::testing::AssertionFailure() << "(" << c << ", " << r << ") is empty";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Scripted chains on the test level: a drag over three blue stars shows its marks and arrows and,
-// released, empties its cells, turns the black chip beside it into a chip of their colour and
-// takes the plant below it; a drag along the row of eight to its coin leaves two coins at its end.
+// released, takes its chips, turns the black chip beside it into a chip of their colour and takes
+// the plant below it; once the board has settled, a drag along the row of eight to its coin
+// leaves two coins at its end. The emptied cells are refilled, except the one under a border.
 TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCoins) {
     using Cell = std::pair<int, int>;
     const std::vector<Cell> stars = {{12, 5}, {12, 6}, {13, 6}};
@@ -338,6 +361,7 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
     int len = 0;
     bool ready = false;
     std::string links[3];
+    int second = -1, done = -1;
     PlayTestLevel(
         [&](HeadlessHge& hge, int in_play) {
             drag(hge, in_play - 5, stars);
@@ -346,18 +370,23 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
                 ready = s_input.ready;
                 for (int k = 0; k < 3; ++k) links[k] = s_input.link_nodes[k] ? s_input.link_nodes[k]->GetId() : "";
             }
-            drag(hge, in_play - 60, row);
-            if (in_play == 120) EngineCore::RequestExit();
+            if (second < 0 && in_play > 20 && !s_field.fall_pending && !s_field.field_busy) second = in_play;
+            if (second >= 0) drag(hge, in_play - second, row);
+            if (second >= 0 && done < 0 && in_play > second + 30 && !s_field.fall_pending && !s_field.field_busy) {
+                done = in_play;
+                EngineCore::RequestExit();
+            }
         },
-        3000);
+        4000);
     ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    ASSERT_GE(done, 0) << "the board never settled";
     EXPECT_EQ(len, 3);
     EXPECT_TRUE(ready);
     EXPECT_EQ(links[1], "s_arrow_5_2");  // down
     EXPECT_EQ(links[2], "s_arrow_5_6");  // down-right
 
     S_GF& f = s_gf[0];
-    for (const Cell& c : stars) EXPECT_EQ(f.FindElAny(ElId::kChip, -1, c.first, c.second), -1) << c.first;
+    for (const Cell& c : stars) EXPECT_NE(f.GetChainable(c.first, c.second), -1) << c.first;  // refilled
     EXPECT_EQ(f.FindElAny(ElId::kBlackChip, -1, 11, 6), -1);
     const int chip = f.FindElAny(ElId::kChip, -1, 11, 6);
     ASSERT_NE(chip, -1);
@@ -366,12 +395,98 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
     ASSERT_GE(g_int_res.count, 1);
     EXPECT_EQ(g_int_res.flights[0].kind, 7);
 
-    for (int c = 3; c <= 8; ++c) EXPECT_EQ(f.cell[c][1].num_el, 1) << c;  // the cell alone
+    for (int c = 3; c <= 7; ++c) EXPECT_NE(f.FindElAny(ElId::kChip, -1, c, 1), -1) << c;
+    EXPECT_EQ(f.cell[8][1].num_el, 1);  // the cell alone: a border on the lower side of the one above
     for (int c = 9; c <= 10; ++c) EXPECT_NE(f.FindElAny(ElId::kCoin, -1, c, 1), -1) << c;
     EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 2);
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChain], 3 + 8);
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChainCoins], 1);
     EXPECT_FALSE(s_input.selecting);
+    EXPECT_TRUE(Settled(f));
+}
+
+// The test level played by a script that looks for a chain of three on the settled board, drags
+// it, and waits for the board to settle again, many times over: no fault is logged and every
+// settled board is full wherever a piece can reach. New pieces come in the level's first two
+// colours, so a chain is always there to find.
+TEST_F(LevelRunTest, ScriptedChainsRefillTheBoardAgainAndAgain) {
+    using Cell = std::pair<int, int>;
+    constexpr int kChains = 15;
+    std::vector<Cell> chain;
+    int start = -1, settled_boards = 0;
+    std::string fault;
+    int missing_art = -1;
+    // Three neighbouring pieces of one chip colour, or coins beside a chip, with no border between.
+    const auto find_chain = [&chain]() {
+        S_GF& f = s_gf[0];
+        const auto colour = [&f](int c, int r) {
+            int k = -2;
+            if (!S_GEOM::InGrid(c, r) || f.GetSelectable(c, r, k) == -1) return -2;
+            return k;
+        };
+        const auto joins = [&](int c, int r, int k) {
+            const int own = colour(c, r);
+            return own == k || (own == -1 && f.GetChainable(c, r) != -1);
+        };
+        for (int r = kFieldRows - 1; r >= 0; --r) {
+            for (int c = 0; c < kFieldCols; ++c) {
+                const int k = colour(c, r);
+                if (k < 0 || f.FindElAny(ElId::kChip, -1, c, r) == -1) continue;
+                for (int d = 0; d < 6; ++d) {
+                    const int c2 = s_geom.nb_col[d][c][r], r2 = s_geom.nb_row[d][c][r];
+                    if (!joins(c2, r2, k) || !f.IsNeighbour(c, r, c2, r2, true)) continue;
+                    for (int e = 0; e < 6; ++e) {
+                        const int c3 = s_geom.nb_col[e][c2][r2], r3 = s_geom.nb_row[e][c2][r2];
+                        if ((c3 == c && r3 == r) || !joins(c3, r3, k) || !f.IsNeighbour(c2, r2, c3, r3, true)) continue;
+                        chain = {{c, r}, {c2, r2}, {c3, r3}};
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            // New pieces in two colours, so that a chain is always found.
+            if (in_play == 0 && play_frame_ >= 0 && lea_amount > 0 && s_field.chip_num != 2) {
+                s_field.chip_num = 2;
+                s_gen.Rebuild();
+            }
+            const bool calm = !s_field.fall_pending && !s_field.field_busy && !s_field.input_locked;
+            if (start < 0) {
+                if (in_play < 40 || !calm) return;
+                if (!Settled(s_gf[0]) && fault.empty()) fault = Settled(s_gf[0]).message();
+                ++settled_boards;
+                if (g_level_stat.calls[LevelStatEvent::kChain] >= kChains || !find_chain()) {
+                    missing_art = 0;
+                    for (const std::string& line : hge.LogLines())
+                        missing_art += line.find("fx descriptor [s_fall") != std::string::npos ||
+                                       line.find("sound not found [g_") != std::string::npos;
+                    EngineCore::RequestExit();
+                    return;
+                }
+                start = in_play;
+            }
+            const int t = in_play - start, k = t / 2;
+            if (t % 2 != 0) return;
+            if (k == static_cast<int>(chain.size())) {
+                hge.SetKey(HGEK_LBUTTON, false);
+            } else if (k > static_cast<int>(chain.size())) {
+                if (t > 12) start = -1;
+            } else {
+                const hgeVector at = OnCanvas(chain[k].first, chain[k].second);
+                hge.SetMouse(at.x, at.y);
+                hge.SetKey(HGEK_LBUTTON, true);
+            }
+        },
+        12000);
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], kChains);
+    EXPECT_GT(settled_boards, kChains);
+    EXPECT_EQ(fault, "");
+    for (int i = 0; i < ScreenLog::kLines; ++i) EXPECT_EQ(ScreenLog::GetLine(i).rfind("_S_", 0), std::string::npos) << ScreenLog::GetLine(i);
+    EXPECT_EQ(missing_art, 0);
 }
 
 }  // namespace
