@@ -39,6 +39,7 @@
 namespace {
 
 using ztest::Clock;
+using ztest::Changed;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
