@@ -76,7 +76,7 @@ protected:
         MoveTo(x, w, dx, dy);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
         x.Xdotool({"mouseup", "1"});
     }
     // Clicks until the screen passes the test (a click can fall between two frames).
