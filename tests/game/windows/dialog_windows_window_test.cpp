@@ -76,7 +76,7 @@ protected:
         MoveTo(x, w, dx, dy);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
         x.Xdotool({"mouseup", "1"});
     }
     // Clicks until the screen passes the test (a click can fall between two frames).
@@ -139,6 +139,22 @@ protected:
     std::string UserText(const char* name) const { return ztest::ReadWholeFile(UserFolder() / name); }
     // The title's prompt takes a key once the loading is done; a named player goes to the map.
     bool ReachTheMap(const ztest::XServer& x, Rect w);
+    // The game started and keyed on to the map in a window of that size: where the window is
+    // (nothing, with the failure recorded, when it did not get there).
+    std::optional<Rect> StartOnTheMap(const ztest::XServer& x, int w, int h) {
+        StartGame(x);
+        if (HasFatalFailure()) return std::nullopt;
+        const std::optional<Rect> window = WindowRect(x, w, h);
+        if (!window) {
+            ADD_FAILURE() << "no window of " << w << "x" << h;
+            return std::nullopt;
+        }
+        if (!ReachTheMap(x, *window)) {
+            ADD_FAILURE() << "the map never showed\n" << Stderr();
+            return std::nullopt;
+        }
+        return window;
+    }
 };
 
 // A parchment window in the middle of the screen.
@@ -159,11 +175,8 @@ bool DialogWindowsWindowTest::ReachTheMap(const ztest::XServer& x, Rect w) {
 TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
     const ztest::XServer x(1280, 1024);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    StartGame(x);
-    if (HasFatalFailure()) return;
-    const std::optional<Rect> window = WindowRect(x, 1280, 768);
-    ASSERT_TRUE(window) << "no window of 1280x768";
-    ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
+    const std::optional<Rect> window = StartOnTheMap(x, 1280, 768);
+    if (!window) return;
     // The player list: Ann renamed to Zed by typing; the list is saved when it closes.
     const auto rename_up = [](const platform::DecodedImage& w) { return ztest::CountColor(w, 200, 60, 40, 35) > 2000; };
     bool renamed = false;
@@ -191,11 +204,8 @@ TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
 TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) {
     const ztest::XServer x(1280, 1024);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    StartGame(x);
-    if (HasFatalFailure()) return;
-    const std::optional<Rect> window = WindowRect(x, 1280, 768);
-    ASSERT_TRUE(window) << "no window of 1280x768";
-    ASSERT_TRUE(ReachTheMap(x, *window)) << "the map never showed\n" << Stderr();
+    const std::optional<Rect> window = StartOnTheMap(x, 1280, 768);
+    if (!window) return;
     ASSERT_TRUE(ClickUntil(x, *window, MapAt(*window, ztest::kMapMenu), &ShowsAWindow)) << "no main menu";
     WaitStill(x, *window);
     Shot(x, *window, "screenshot-main-menu.png");
@@ -257,11 +267,8 @@ TEST_F(DialogWindowsWindowTest, ASecondStartComesUpWithTheChoicesAndYesToTheExit
            "slot = { 0,1,2,3,4,5 };";
     const ztest::XServer x(1280, 1024);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    StartGame(x);
-    if (HasFatalFailure()) return;
-    const std::optional<Rect> full = WindowRect(x, 1280, 1024);
-    ASSERT_TRUE(full) << "the start does not cover the screen";
-    ASSERT_TRUE(ReachTheMap(x, *full)) << "the map never showed\n" << Stderr();
+    const std::optional<Rect> full = StartOnTheMap(x, 1280, 1024);
+    if (!full) return;
     ASSERT_TRUE(ClickUntil(x, *full, MapAt(*full, ztest::kMapExit), &ShowsAWindow)) << "no exit question";
     WaitStill(x, *full);
     Click(x, *full, kExitYes.x, kExitYes.y);
