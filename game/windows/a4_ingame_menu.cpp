@@ -2,8 +2,19 @@
 
 #include "game/services/window_registry.h"
 
+namespace {
+int g_opened = 0;
+}  // namespace
+
 void A4_Input() {}
-void A4_Update() {}
+void A4_Update() { A4_Close(); }
 void A4_Render() {}
 
+void A4_Open(int) {
+    ++g_opened;
+    WindowRegistry::Open(4);
+}
+
 void A4_Close() { WindowRegistry::Close(4); }
+
+int A4_OpenCount() { return g_opened; }

@@ -25,11 +25,15 @@
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
+#include "game/level/int_menu.h"
 #include "game/level/int_res.h"
+#include "game/level/int_timer.h"
+#include "game/level/interface.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
+#include "game/save/level_records.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
 #include "tests/engine/scene/scene_fixture.h"
@@ -218,11 +222,15 @@ protected:
     }
     // Plays from the title into the test level as a player would (a key skips the logo, a click
     // at the title's prompt leads in); from the frame its board is in play, the script gets the
-    // frames counted from there.
-    void PlayTestLevel(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames) {
+    // frames counted from there. The set-up runs once the game has read its data.
+    void PlayTestLevel(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames,
+                       const std::function<void()>& before = nullptr) {
         Run(
             [&](HeadlessHge& hge, int frame) {
-                if (frame == 1) GameData().DoString("debug.play_level = 'test_level'");
+                if (frame == 1) {
+                    GameData().DoString("debug.play_level = 'test_level'");
+                    if (before) before();
+                }
                 const LogoScreenPhase phase = A13_Phase();
                 if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
                 if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
@@ -363,8 +371,7 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
     ASSERT_NE(chip, -1);
     EXPECT_EQ(s_el[0].el[chip].add, 5);
     EXPECT_EQ(f.FindElAny(ElId::kPlant, -1, 13, 7), -1);
-    ASSERT_GE(g_int_res.count, 1);
-    EXPECT_EQ(g_int_res.flights[0].kind, 7);
+    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kPlant], 1);
 
     for (int c = 3; c <= 8; ++c) EXPECT_EQ(f.cell[c][1].num_el, 1) << c;  // the cell alone
     for (int c = 9; c <= 10; ++c) EXPECT_NE(f.FindElAny(ElId::kCoin, -1, c, 1), -1) << c;
@@ -372,6 +379,81 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChain], 3 + 8);
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChainCoins], 1);
     EXPECT_FALSE(s_input.selecting);
+}
+
+// The panels in the real game: a timed test level whose task is one flower; the chain of three
+// stars takes the flower, which flies to the resources panel and reaches the goal there.
+TEST_F(LevelRunTest, ChainsUntilTheGoalRaiseItWhileTheSandHasSunkAndTheTimerStands) {
+    const std::vector<std::pair<int, int>> stars = {{12, 5}, {12, 6}, {13, 6}};
+    bool shown = false, goal = false, frozen = false;
+    float left = 0;
+    int goal_frame = -1;
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            if (in_play == 0) shown = g_int_timer.shown && g_int_res.shown && g_int_menu.shown;
+            if (in_play >= 150 && in_play < 158) {  // once the sand has risen
+                const int k = (in_play - 150) / 2;
+                if (k < 3) {
+                    const hgeVector at = OnCanvas(stars[k].first, stars[k].second);
+                    hge.SetMouse(at.x, at.y);
+                    hge.SetKey(HGEK_LBUTTON, true);
+                } else {
+                    hge.SetKey(HGEK_LBUTTON, false);
+                }
+            }
+            if (goal_frame < 0 && CurrentLevel.goal_reached) {
+                goal_frame = in_play;
+                goal = true;
+                frozen = g_int_timer.frozen;
+                left = g_int_timer.time_left;
+            }
+            if (goal_frame >= 0 && in_play == goal_frame + 30) {
+                left = g_int_timer.time_left - left;  // how far it moved since
+                EngineCore::RequestExit();
+            }
+        },
+        4000, [] {
+            GameData().DoString("levels_task.test_level = { { type = 10, num = 1 } }");
+            PlayerProfile.is_time = true;
+        });
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(goal) << "the goal was never reached";
+    EXPECT_TRUE(frozen);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(g_int_res.count, 1);
+    EXPECT_EQ(g_interface.hover.Name(), "g_interface_crash_timed");
+}
+
+TEST_F(LevelRunTest, ATimedLevelRunsFromItsFirstChainUntilItsTimeIsOver) {
+    const std::vector<std::pair<int, int>> stars = {{12, 5}, {12, 6}, {13, 6}};
+    int over_frame = -1, chain_frame = 150;
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            if (in_play >= chain_frame && in_play < chain_frame + 8) {
+                const int k = (in_play - chain_frame) / 2;
+                if (k < 3) {
+                    const hgeVector at = OnCanvas(stars[k].first, stars[k].second);
+                    hge.SetMouse(at.x, at.y);
+                    hge.SetKey(HGEK_LBUTTON, true);
+                } else {
+                    hge.SetKey(HGEK_LBUTTON, false);
+                }
+            }
+            if (over_frame < 0 && CurrentLevel.time_over) over_frame = in_play;
+            if (over_frame >= 0 && in_play == over_frame + 10) EngineCore::RequestExit();
+        },
+        4000, [] {
+            GameData().DoString("levels_timer.test_level = { ttime1 = 1 }");
+            PlayerProfile.is_time = true;
+        });
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    ASSERT_GE(over_frame, 0) << "the time never ran out";
+    EXPECT_GT(over_frame, chain_frame + 60);  // a second of play, at least
+    EXPECT_FALSE(CurrentLevel.goal_reached);
+    EXPECT_GT(g_int_timer.played_ms, 1000);
+    EXPECT_FALSE(g_int_timer.gold_kept);
+    EXPECT_EQ(CurrentLevelPhase(), kLevelFail);
 }
 
 }  // namespace
