@@ -76,6 +76,7 @@ public:
         engine_.Hge().Gfx_BeginScene(0);
         g_interface.Draw();
         engine_.Hge().Gfx_EndScene();
+        z_engine::NodeRegistry::Instance().Update();
     }
     HeadlessHge& Hge() { return engine_.Hge(); }
 

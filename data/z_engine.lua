@@ -1542,6 +1542,21 @@ FX.g_int_task_back_completed_app = g_fx(0, { color_a = g_curve(0, 0, 0, 400, 255
 FX.g_int_task_icon_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 400, 90, 90) })
 FX.g_task_complete_glow = g_fx(1400, { color_a = g_curve(0, 0, 0, 200, 255, 255, 1400, 0, 0), hscale = g_curve(0, 0.5, 0.5, 1400, 2, 2) })
 
+-- The panels' hover pop-ups.
+local function g_cover(text)
+  return { type = 4, font = "nt_small", text = text, h_al = 1, v_al = 1, max_width = 220,
+           node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
+end
+NODES.nt_cover_g_timer = g_cover("The sand runs from your first chain. Finish before the gold line to earn gold time!")
+NODES.nt_cover_g_menu = g_cover("The menu, and a look at the scene without the panels.")
+NODES.nt_cover_g_res = g_cover("Your task: gather what the icon shows.")
+for word, text in pairs({ tile = "Break the gold tiles.", laureal = "Find the laurels.", gem = "Collect the gems.",
+    object_star = "Collect the stars.", plant = "Pick the flowers.", monolith = "Break the monoliths.",
+    chest = "Open the chests.", phoenix = "Free the phoenixes.", stone = "Crack the firestones.", bomb = "Blow the bombs.",
+    meduza = "Break the medusa stones.", cloud = "Clear the clouds.", weapon = "Find the hidden hearts." }) do
+  NODES["nt_cover_task_" .. word] = g_cover(text)
+end
+
 texts.g_int_common = { coins_box = "+%1%" }
 texts.g_int_task_desc = {
   task_tile_all_desc2 = "Break all gold tiles", task_tile_num_desc2 = "Break %1% gold tiles",

@@ -153,7 +153,7 @@ TEST_F(ShippedDataTest, TheHoverFilesNameOnlyThingsThatExist) {
                 }
             }
         }
-        for (const char* set_name : {"a3_map_info", "g_heroes"}) {
+        for (const char* set_name : {"a3_map_info", "g_heroes", "g_interface_gold_tile_timed", "g_interface_bonus"}) {
             const std::string set = set_name;
             const LuaRef pairs = managers[set];
             need(pairs.IsTable() && pairs.Length() >= 1 && pairs.Length() <= 50, "managers." + set);

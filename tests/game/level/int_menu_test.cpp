@@ -14,7 +14,7 @@ protected:
         PanelTest::SetUp();
         g_interface.Init();
     }
-    void Frame(int ms) {
+    void Press(int ms) {
         IdleFrame(ms);
         InputState::Update();
         g_int_menu.Input();
@@ -42,7 +42,7 @@ TEST_F(MenuTest, EscapeOpensTheInGameMenuOnlyOnAnIdleLevelInPlayAndNeverTwice) {
         s_field.fly_busy = k.tool_flight;
         const int before = A4_OpenCount();
         Hge().SetKey(HGEK_ESCAPE, true);
-        Frame(16);
+        Press(16);
         Hge().SetKey(HGEK_ESCAPE, false);
         FrameMs(16);
         if (k.idle) g_level_stat.SetFieldIdle();
@@ -56,6 +56,7 @@ TEST_F(MenuTest, EscapeOpensTheInGameMenuOnlyOnAnIdleLevelInPlayAndNeverTwice) {
     const int before = A4_OpenCount();
     CurrentLevel = CurrentLevelState{};
     s_field.fly_busy = false;
+    WindowRegistry::Open(4);
     Tap(HGEK_ESCAPE);
     g_level_stat.SetFieldIdle();
     g_int_menu.Input();
@@ -76,14 +77,14 @@ TEST_F(MenuTest, TheViewModeHidesThePanelsStopsTheTimerAndIgnoresAClickWithin400
     EXPECT_EQ(CountLog("sound not found [g_view_hide]"), 1);
 
     Hge().SetKey(HGEK_LBUTTON, true);
-    Frame(150);
+    Press(150);
     Hge().SetKey(HGEK_LBUTTON, false);
-    Frame(150);  // released 300 ms in: ignored
+    Press(150);  // released 300 ms in: ignored
     EXPECT_TRUE(g_int_menu.view);
     Hge().SetKey(HGEK_RBUTTON, true);
-    Frame(150);
+    Press(150);
     Hge().SetKey(HGEK_RBUTTON, false);
-    Frame(16);  // the first release after 400 ms
+    Press(16);  // the first release after 400 ms
     EXPECT_FALSE(g_int_menu.view);
     EXPECT_FALSE(LevelViewModeFlag);
     EXPECT_TRUE(g_int_timer.running);  // also before any chain

@@ -27,6 +27,13 @@ protected:
         }
         return seen;
     }
+    // A frame of the game: the panel's step, then the node registry advances the flights.
+    void Advance(int ms) {
+        FrameMs(ms);
+        g_int_res.Tick();
+        g_interface.fx.UpdateAndRender();
+        z_engine::NodeRegistry::Instance().Update();
+    }
     static std::string Text() { return z_engine::ToNarrow(g_int_res.count_text->GetText()); }
 };
 
@@ -141,9 +148,7 @@ TEST_F(ResTest, AFlightCountsOnlyWhenItArrivesAndTheArrivalSoundPlaysOncePerSeco
     EXPECT_EQ(CountLog("sound not found [g_tile_collect]"), 3);
     EXPECT_EQ(g_int_res.pending, 0);
     for (int i = 0; i < 10 && g_int_res.AnyFlight(); ++i) {
-        FrameMs(60);
-        g_interface.fx.UpdateAndRender();
-        g_int_res.Tick();
+        Advance(60);
     }
     EXPECT_FALSE(g_int_res.AnyFlight());
     EXPECT_EQ(g_int_res.count + g_int_res.pending, 3);
@@ -151,9 +156,7 @@ TEST_F(ResTest, AFlightCountsOnlyWhenItArrivesAndTheArrivalSoundPlaysOncePerSeco
 
     g_int_res.AddFly(1, 1, 500, 400, 2, 0, 0);
     for (int i = 0; i < 10 && g_int_res.AnyFlight(); ++i) {
-        FrameMs(60);
-        g_interface.fx.UpdateAndRender();
-        g_int_res.Tick();
+        Advance(60);
     }
     EXPECT_EQ(CountLog("sound not found [a3_res_add]"), 1);  // within the second
 }

@@ -107,10 +107,10 @@ TEST_F(TimerTest, NothingRunsBeforeTheFirstChainNorWhileFrozenAndPouredTimeStops
     g_int_timer.time_to_add = 5000;
     Step(100);  // 1000 poured, capped at the limit
     EXPECT_FLOAT_EQ(g_int_timer.time_left, 100000);
+    for (int i = 0; i < 3; ++i) Step(100);
+    EXPECT_TRUE(g_int_timer.adding_time);
     Step(100);
-    Step(100);
-    Step(100);
-    EXPECT_FALSE(g_int_timer.adding_time);  // 4000 poured: the last 1000 of it ended the pour
+    EXPECT_FALSE(g_int_timer.adding_time);  // 5000 poured
 }
 
 TEST_F(TimerTest, TheGoldLineGoesWithItsSoundWhenTheTimeFallsBelowIt) {

@@ -385,7 +385,7 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
 // stars takes the flower, which flies to the resources panel and reaches the goal there.
 TEST_F(LevelRunTest, ChainsUntilTheGoalRaiseItWhileTheSandHasSunkAndTheTimerStands) {
     const std::vector<std::pair<int, int>> stars = {{12, 5}, {12, 6}, {13, 6}};
-    bool shown = false, goal = false, frozen = false;
+    bool shown = false, goal = false, frozen = false, sunk = false;
     float left = 0;
     int goal_frame = -1;
     PlayTestLevel(
@@ -406,6 +406,7 @@ TEST_F(LevelRunTest, ChainsUntilTheGoalRaiseItWhileTheSandHasSunkAndTheTimerStan
                 goal = true;
                 frozen = g_int_timer.frozen;
                 left = g_int_timer.time_left;
+                sunk = left < static_cast<float>(g_int_timer.time_total);
             }
             if (goal_frame >= 0 && in_play == goal_frame + 30) {
                 left = g_int_timer.time_left - left;  // how far it moved since
@@ -420,9 +421,10 @@ TEST_F(LevelRunTest, ChainsUntilTheGoalRaiseItWhileTheSandHasSunkAndTheTimerStan
     EXPECT_TRUE(shown);
     ASSERT_TRUE(goal) << "the goal was never reached";
     EXPECT_TRUE(frozen);
+    EXPECT_TRUE(sunk);
     EXPECT_EQ(left, 0);
     EXPECT_EQ(g_int_res.count, 1);
-    EXPECT_EQ(g_interface.hover.Name(), "g_interface_crash_timed");
+    EXPECT_EQ(g_interface.hover.Name(), "");  // a gold level with a flower task has no hover set
 }
 
 TEST_F(LevelRunTest, ATimedLevelRunsFromItsFirstChainUntilItsTimeIsOver) {

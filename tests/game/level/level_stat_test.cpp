@@ -22,7 +22,9 @@ TEST_F(LevelStatTest, LongChainsPlayTheirComboSound) {
         const int named = k.sound ? CountLog(std::string("sound not found [") + k.sound + "]") : 0;
         g_level_stat.AddChain(k.length);
         EXPECT_EQ(CountLog("sound not found [g_combo_") - before, k.sound ? 1 : 0);
-        if (k.sound) EXPECT_EQ(CountLog(std::string("sound not found [") + k.sound + "]") - named, 1);
+        if (k.sound) {
+            EXPECT_EQ(CountLog(std::string("sound not found [") + k.sound + "]") - named, 1);
+        }
     }
     EXPECT_EQ(g_level_stat.chains, 7);
     EXPECT_EQ(g_level_stat.chains_for_tips, 7);
