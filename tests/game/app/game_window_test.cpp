@@ -706,11 +706,11 @@ bool ShowsThePanels(const platform::DecodedImage& window) {
     const bool sand_low = count({52, 160, 20, 30}, 230, 176, 70, 50) > 300;
     const bool sand_top = count({52, 45, 20, 20}, 230, 176, 70, 50) > 100;
     return sand_low && !sand_top && count({880, 20, 100, 12}, 248, 232, 190, 30) > 500 &&
-           count({40, 712, 100, 30}, 130, 80, 44, 40) > 800;
+           count({82, 720, 16, 30}, 115, 75, 45, 40) > 250;
 }
 
 // A timed player in the test level, shortened to 40 seconds: the panels slide in, the sand rises,
-// and from a chain over three gold tiles (a chip of colour 9 on each) the sand sinks while the
+// and from a chain of three yellow chips, two of them over gold tiles, the sand sinks while the
 // tiles' pieces fly to the resources panel and count.
 TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount) {
     const ztest::XServer x(1024, 768);
@@ -723,8 +723,8 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::seconds(4));  // the cells have lit up, the sand has risen
 
-    // (8, 5), (7, 5) and (7, 6): three chips of colour 9 over tiles of three, two and one layers.
-    constexpr int kChain[3][2] = {{512, 384}, {458, 415}, {458, 477}};
+    // (10, 4), (11, 4) and (11, 5): the first two over tiles of two layers and of one.
+    constexpr int kChain[3][2] = {{620, 322}, {674, 353}, {674, 415}};
     const auto move_to = [&](const int (&at)[2]) {
         x.Xdotool({"mousemove", std::to_string(window->x + at[0]), std::to_string(window->y + at[1])});
         std::this_thread::sleep_for(std::chrono::milliseconds(250));

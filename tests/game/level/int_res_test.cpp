@@ -64,6 +64,14 @@ TEST_F(ResTest, TheTaskSetsTheGoalTheTextAndThePrize) {
     }
 }
 
+TEST_F(ResTest, ALevelWithoutItsTaskIsLoggedAndHasAGoalOfZero) {
+    GameData().DoString("levels_task.t = nil");
+    EXPECT_TRUE(g_int_res.Init());
+    EXPECT_EQ(ScreenLog::GetLine(0), "_G_INT_RES::Init: no levels_task entry [t]");
+    EXPECT_EQ(g_int_res.goal, 0);
+    EXPECT_EQ(Text(), "0/0");
+}
+
 TEST_F(ResTest, ArrivalsAreCountedInStepsAndTheLastStepTakesBackTheOvershoot) {
     SetTask(0, 100);
     g_int_res.Init();

@@ -253,6 +253,20 @@ protected:
         return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
     }
 
+    // The chain of three blue stars that takes the flower below them, t frames after it begins: the
+    // button down on each star in turn, two frames apart, then up.
+    static void DragStars(HeadlessHge& hge, int t) {
+        static const int kStars[3][2] = {{12, 5}, {12, 6}, {13, 6}};
+        if (t < 0 || t >= 8) return;
+        if (t / 2 == 3) {
+            hge.SetKey(HGEK_LBUTTON, false);
+            return;
+        }
+        const hgeVector at = OnCanvas(kStars[t / 2][0], kStars[t / 2][1]);
+        hge.SetMouse(at.x, at.y);
+        hge.SetKey(HGEK_LBUTTON, true);
+    }
+
     int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
     bool saw_appear_ = false;
 };
@@ -384,23 +398,13 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
 // The panels in the real game: a timed test level whose task is one flower; the chain of three
 // stars takes the flower, which flies to the resources panel and reaches the goal there.
 TEST_F(LevelRunTest, ChainsUntilTheGoalRaiseItWhileTheSandHasSunkAndTheTimerStands) {
-    const std::vector<std::pair<int, int>> stars = {{12, 5}, {12, 6}, {13, 6}};
     bool shown = false, goal = false, frozen = false, sunk = false;
     float left = 0;
     int goal_frame = -1;
     PlayTestLevel(
         [&](HeadlessHge& hge, int in_play) {
             if (in_play == 0) shown = g_int_timer.shown && g_int_res.shown && g_int_menu.shown;
-            if (in_play >= 150 && in_play < 158) {  // once the sand has risen
-                const int k = (in_play - 150) / 2;
-                if (k < 3) {
-                    const hgeVector at = OnCanvas(stars[k].first, stars[k].second);
-                    hge.SetMouse(at.x, at.y);
-                    hge.SetKey(HGEK_LBUTTON, true);
-                } else {
-                    hge.SetKey(HGEK_LBUTTON, false);
-                }
-            }
+            DragStars(hge, in_play - 150);  // once the sand has risen
             if (goal_frame < 0 && CurrentLevel.goal_reached) {
                 goal_frame = in_play;
                 goal = true;
@@ -428,20 +432,10 @@ TEST_F(LevelRunTest, ChainsUntilTheGoalRaiseItWhileTheSandHasSunkAndTheTimerStan
 }
 
 TEST_F(LevelRunTest, ATimedLevelRunsFromItsFirstChainUntilItsTimeIsOver) {
-    const std::vector<std::pair<int, int>> stars = {{12, 5}, {12, 6}, {13, 6}};
     int over_frame = -1, chain_frame = 150;
     PlayTestLevel(
         [&](HeadlessHge& hge, int in_play) {
-            if (in_play >= chain_frame && in_play < chain_frame + 8) {
-                const int k = (in_play - chain_frame) / 2;
-                if (k < 3) {
-                    const hgeVector at = OnCanvas(stars[k].first, stars[k].second);
-                    hge.SetMouse(at.x, at.y);
-                    hge.SetKey(HGEK_LBUTTON, true);
-                } else {
-                    hge.SetKey(HGEK_LBUTTON, false);
-                }
-            }
+            DragStars(hge, in_play - chain_frame);
             if (over_frame < 0 && CurrentLevel.time_over) over_frame = in_play;
             if (over_frame >= 0 && in_play == over_frame + 10) EngineCore::RequestExit();
         },
