@@ -7,6 +7,7 @@
 #include "game/field/s_field.h"
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
+#include "game/level/panel_nodes.h"
 #include "game/level/level_screen.h"
 #include "game/progress/current_level.h"
 #include "game/services/game_keys.h"
@@ -32,11 +33,6 @@ boost::shared_ptr<z_engine::Gui::Button> Button(const std::string& name, void (*
     auto b = z_engine::GuiFactory::Instance().GetElementAs<z_engine::Gui::Button>(name);
     if (b) b->SetOnClick([click](z_engine::Gui::Button*) { click(); });
     return b;
-}
-
-void PlayFromTo(const NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to) {
-    node->StartFx(fx);
-    if (const auto effect = node->GetFx()) effect->Play(from.x, from.y, to.x, to.y);
 }
 
 }  // namespace
@@ -100,12 +96,12 @@ void G_INT_MENU::Draw() {
 
 void G_INT_MENU::Show() {
     shown = true;
-    PlayFromTo(main, "g_int_menu_show", InLevelPanelPositions.menu_hide.pos, InLevelPanelPositions.menu_show.pos);
+    PlayPanelFx(main, "g_int_menu_show", InLevelPanelPositions.menu_hide.pos, InLevelPanelPositions.menu_show.pos);
 }
 
 void G_INT_MENU::Hide() {
     shown = false;
-    PlayFromTo(main, "g_int_menu_hide", InLevelPanelPositions.menu_show.pos, InLevelPanelPositions.menu_hide.pos);
+    PlayPanelFx(main, "g_int_menu_hide", InLevelPanelPositions.menu_show.pos, InLevelPanelPositions.menu_hide.pos);
 }
 
 void G_INT_MENU::ShowWithMask() {

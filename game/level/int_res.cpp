@@ -13,6 +13,7 @@
 #include "game/field/s_geom.h"
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
+#include "game/level/panel_nodes.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "game/map/map_tables.h"
@@ -32,18 +33,11 @@ using namespace MapTables;
 constexpr int kLaterSoundMs = 400;
 constexpr int kAddSoundMs = 1000;
 
-NodePtr Node(const std::string& name) { return z_engine::NodeFactory::Instance().GetNode(name); }
-
 boost::shared_ptr<z_engine::TextNode> Text(const std::string& name) {
     return z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>(name);
 }
 
 std::string Numbered(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
-
-void PlayFromTo(const NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to) {
-    node->StartFx(fx);
-    if (const auto effect = node->GetFx()) effect->Play(from.x, from.y, to.x, to.y);
-}
 
 void Sound(const std::string& name) { z_engine::SoundManager::Play(name, -1000); }
 
@@ -103,11 +97,11 @@ bool G_INT_RES::Init() {
         goal = s_field.start_count[look->start_kind];
 
     const bool shell_look = CurrentLevel.mode == "shell" || CurrentLevel.mode == "puzzle";
-    main = Node("empty");
+    main = PanelNode("empty");
     if (CurrentLevel.mode == "battle") main->SetVisible(false);
-    if (look && (look->type != 14 || shell_look)) main = Node(look->main);
-    back_node = Node("g_int_res_back");
-    icon = Node(look && (look->type != 14 || shell_look) ? look->icon : "empty");
+    if (look && (look->type != 14 || shell_look)) main = PanelNode(look->main);
+    back_node = PanelNode("g_int_res_back");
+    icon = PanelNode(look && (look->type != 14 || shell_look) ? look->icon : "empty");
     count_text = Text("nt_g_int_res");
     completed_text = Text("nt_g_int_res");
     completed_text->SetVisible(false);
@@ -137,8 +131,8 @@ bool G_INT_RES::Init() {
     need_num_res_time = Int(g, "need_num_res_time");
     need_num_res_d = Int(g, "need_num_res_d");
     for (ResFlight& f : flights) f = ResFlight{};
-    for (int i = 0; i < 5; ++i) plant_nodes[i] = Node(Numbered("s_plant_%1%", i + 1));
-    for (int i = 0; i < 2; ++i) crystal_nodes[i] = Node(Numbered("s_crystal_fly_%1%", i + 1));
+    for (int i = 0; i < 5; ++i) plant_nodes[i] = PanelNode(Numbered("s_plant_%1%", i + 1));
+    for (int i = 0; i < 2; ++i) crystal_nodes[i] = PanelNode(Numbered("s_crystal_fly_%1%", i + 1));
     shown = false;
     UpdateWide();
     return true;
@@ -146,12 +140,12 @@ bool G_INT_RES::Init() {
 
 void G_INT_RES::Show() {
     shown = true;
-    PlayFromTo(main, "g_int_res_show", InLevelPanelPositions.res_hide.pos, InLevelPanelPositions.res_show.pos);
+    PlayPanelFx(main, "g_int_res_show", InLevelPanelPositions.res_hide.pos, InLevelPanelPositions.res_show.pos);
 }
 
 void G_INT_RES::Hide() {
     shown = false;
-    PlayFromTo(main, "g_int_res_hide", InLevelPanelPositions.res_show.pos, InLevelPanelPositions.res_hide.pos);
+    PlayPanelFx(main, "g_int_res_hide", InLevelPanelPositions.res_show.pos, InLevelPanelPositions.res_hide.pos);
 }
 
 void G_INT_RES::UpdateWide() {
@@ -219,8 +213,8 @@ void G_INT_RES::ReachGoal() {
     CurrentLevel.goal_reached = true;
     g_int_timer.frozen = true;
     if (CurrentLevel.mode == "puzzle") CurrentLevel.input_allowed = false;
-    completed_icon = Node("g_int_res_icon_completed");
-    complete_fx = Node("g_int_res_complete_effect");
+    completed_icon = PanelNode("g_int_res_icon_completed");
+    complete_fx = PanelNode("g_int_res_complete_effect");
     main->AddChild(completed_icon, true);
     main->AddChild(complete_fx, true);
     completed_text->SetText((boost::format("%1%") % count).str());
@@ -299,27 +293,27 @@ void G_INT_RES::AddFly(int kind, int amount, float x, float y, int index, int, i
             CurrentLevel.gold_earned += kind == 3 ? Int(g, "gold_gem") : 1;
             const char* start = "g_fly_res_start";
             if (kind == 2) {
-                f.node = Node("s_ehidden_fly");
+                f.node = PanelNode("s_ehidden_fly");
                 start = "g_fly_ehidden_start";
             } else if (kind == 3) {
-                f.node = Node(Numbered("s_gem_fly_%1%", index));
+                f.node = PanelNode(Numbered("s_gem_fly_%1%", index));
             } else if (kind == 4) {
-                f.node = Node("s_laureal_fly");
+                f.node = PanelNode("s_laureal_fly");
             } else if (kind == 5) {
-                f.node = Node("s_extra_fly");
+                f.node = PanelNode("s_extra_fly");
             } else if (kind == 7) {
                 // Skins outside the panel's plant and crystal nodes take the nearest one.
                 const int i = std::min(std::max(index, 1), 5) - 1;
-                f.node = plant_nodes[i] ? plant_nodes[i]->CloneNode(true) : Node("empty");
-                f.extra_node = Node("s_plant_fly");
+                f.node = plant_nodes[i] ? plant_nodes[i]->CloneNode(true) : PanelNode("empty");
+                f.extra_node = PanelNode("s_plant_fly");
                 f.node->AddChild(f.extra_node, true);
                 start = "g_fly_plant_start";
             } else {
                 const int i = std::min(std::max(index, 1), 2) - 1;
-                f.node = crystal_nodes[i] ? crystal_nodes[i]->CloneNode(true) : Node("empty");
+                f.node = crystal_nodes[i] ? crystal_nodes[i]->CloneNode(true) : PanelNode("empty");
                 start = "g_fly_crystal_start";
             }
-            PlayFromTo(f.node, start, from, to);
+            PlayPanelFx(f.node, start, from, to);
             if (kind == 3) g_level_stat.AddGem(1);
             if (kind == 2)
                 Sound("g_weapon_found");

@@ -10,6 +10,7 @@
 #include "game/level/int_menu.h"
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
+#include "game/level/panel_nodes.h"
 #include "game/level/level_screen.h"
 #include "game/map/map_tables.h"
 #include "game/progress/current_level.h"
@@ -61,14 +62,7 @@ KindLook LookOf(int kind) {
     return {nullptr, nullptr, nullptr, 200};
 }
 
-NodePtr Node(const std::string& name) { return z_engine::NodeFactory::Instance().GetNode(name); }
-
 std::string Numbered(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
-
-void PlayFromTo(const NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to) {
-    node->StartFx(fx);
-    if (const auto effect = node->GetFx()) effect->Play(from.x, from.y, to.x, to.y);
-}
 
 std::string DescText(const std::string& key) {
     try {
@@ -98,12 +92,12 @@ void G_INT_TASK::Init(int index_, int kind_, int target_, bool all_) {
     click.AddKey(1);
     closed_shape = Numbered("task_slot_%1%", index + 1);
     open_shape = Numbered("task_full_%1%", index + 1);
-    main = Node(Numbered("g_int_task_main_%1%", index + 1));
-    highlight = Node("g_int_task_cover");
+    main = PanelNode(Numbered("g_int_task_main_%1%", index + 1));
+    highlight = PanelNode("g_int_task_cover");
     highlight->StartFx("noalpha");
 
     const KindLook look = LookOf(kind);
-    icon = Node(look.icon ? look.icon : "empty");
+    icon = PanelNode(look.icon ? look.icon : "empty");
     std::string key;
     if (look.text) {
         // The weapon task has one text for both.
@@ -124,7 +118,7 @@ void G_INT_TASK::Init(int index_, int kind_, int target_, bool all_) {
     text = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>("nt_g_int_task_desc");
     text->SetText(description);
 
-    effect_holder = Node("empty");
+    effect_holder = PanelNode("empty");
     bar = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::SpriteNode>("g_int_task_progress");
     float x = 0, y = 0, w = 0, h = 0;
     bar->sprite.GetTextureRect(&x, &y, &w, &h);
@@ -132,12 +126,12 @@ void G_INT_TASK::Init(int index_, int kind_, int target_, bool all_) {
     bar_frame[1] = y;
     bar_frame[2] = x + w;
     bar_frame[3] = y + h;
-    done_back = Node("g_int_task_back_completed");
+    done_back = PanelNode("g_int_task_back_completed");
     done_back->SetVisible(false);
     for (const NodePtr& n : {effect_holder, icon, NodePtr(text), highlight, NodePtr(bar), done_back})
         main->AddChild(n, true);
-    done_icon = Node("g_int_task_icon_completed");
-    burst = Node("g_int_task_complete_effect");
+    done_icon = PanelNode("g_int_task_icon_completed");
+    burst = PanelNode("g_int_task_complete_effect");
 
     main->StartFx("nofx");
     const hgeVector& hide = InLevelPanelPositions.task_slot_hide[index].pos;
@@ -182,18 +176,18 @@ void G_INT_TASK::Input() {
 
 void G_INT_TASK::Show() {
     shown = true;
-    PlayFromTo(main, "g_int_task_show", InLevelPanelPositions.task_slot_hide[index].pos,
+    PlayPanelFx(main, "g_int_task_show", InLevelPanelPositions.task_slot_hide[index].pos,
                InLevelPanelPositions.task_slot_show[index].pos);
 }
 
 void G_INT_TASK::Hide() {
     shown = false;
-    PlayFromTo(main, "g_int_task_hide", InLevelPanelPositions.task_slot_show[index].pos,
+    PlayPanelFx(main, "g_int_task_hide", InLevelPanelPositions.task_slot_show[index].pos,
                InLevelPanelPositions.task_slot_hide[index].pos);
 }
 
 void G_INT_TASK::Open() {
-    PlayFromTo(main, "g_int_task_open", InLevelPanelPositions.task_slot_show[index].pos,
+    PlayPanelFx(main, "g_int_task_open", InLevelPanelPositions.task_slot_show[index].pos,
                InLevelPanelPositions.task_slot_open[index].pos);
     hovered = false;
     highlight->StartFx("noalpha");
@@ -202,7 +196,7 @@ void G_INT_TASK::Open() {
 }
 
 void G_INT_TASK::Close() {
-    PlayFromTo(main, "g_int_task_open", InLevelPanelPositions.task_slot_open[index].pos,
+    PlayPanelFx(main, "g_int_task_open", InLevelPanelPositions.task_slot_open[index].pos,
                InLevelPanelPositions.task_slot_show[index].pos);
     hovered = false;
     highlight->StartFx("noalpha");
@@ -253,7 +247,7 @@ void G_INT_TASK::UpdateEffect() {
         done_back->SetVisible(true);
         done_back->StartFx("g_int_task_back_completed_app");
         icon->StartFx("g_int_task_icon_dis");
-        done_icon = Node("g_int_task_icon_completed");
+        done_icon = PanelNode("g_int_task_icon_completed");
         main->AddChild(done_icon, true);
         effect_stage = 3;
         effect_timer.Start(500);

@@ -9,6 +9,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/level/interface.h"
+#include "game/level/panel_nodes.h"
 #include "game/level/level_screen.h"
 #include "game/map/map_tables.h"
 #include "game/progress/current_level.h"
@@ -27,15 +28,8 @@ using namespace MapTables;
 
 constexpr int kCharacterDialog = 22;
 
-NodePtr Node(const std::string& name) { return z_engine::NodeFactory::Instance().GetNode(name); }
-
 void Attach(const NodePtr& parent, const NodePtr& child) {
     if (child) parent->AddChild(child, true);
-}
-
-void PlayFromTo(const NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to) {
-    node->StartFx(fx);
-    if (const auto effect = node->GetFx()) effect->Play(from.x, from.y, to.x, to.y);
 }
 
 bool Mode(const char* m) { return CurrentLevel.mode == m; }
@@ -56,20 +50,20 @@ bool G_INT_TIMER::CountdownMode() { return TimedMode() || Mode("bonus"); }
 
 bool G_INT_TIMER::Init() {
     auto& factory = z_engine::NodeFactory::Instance();
-    main = Node("g_int_timer_main");
-    glass = Node("g_int_timer_glass_1");
-    up = Node("g_int_timer_up");
-    down = Node("g_int_timer_down");
-    sand_holder = Node("empty");
+    main = PanelNode("g_int_timer_main");
+    glass = PanelNode("g_int_timer_glass_1");
+    up = PanelNode("g_int_timer_up");
+    down = PanelNode("g_int_timer_down");
+    sand_holder = PanelNode("empty");
     sand = factory.GetNodeAs<z_engine::SpriteNode>("g_int_timer_fill_active");
     StoreFrame(*sand, fill_frame);
     sand_holder->AddChild(sand, true);
     warning_sand = factory.GetNodeAs<z_engine::SpriteNode>("g_int_timer_fill_warning");
     StoreFrame(*warning_sand, warning_frame);
-    surface[0] = Node("g_int_timer_fill_up");
-    surface[1] = Node("g_int_timer_fill_up2");
-    surface[2] = Node("g_int_timer_fill_up_soft");
-    warning_light = Node("g_int_timer_warning_light");
+    surface[0] = PanelNode("g_int_timer_fill_up");
+    surface[1] = PanelNode("g_int_timer_fill_up2");
+    surface[2] = PanelNode("g_int_timer_fill_up_soft");
+    warning_light = PanelNode("g_int_timer_warning_light");
 
     const LuaRef g = Global("g_interface");
     bubble_count = std::min(std::max(Int(g, "num_timer_bubbles"), 0), kBubbles);
@@ -85,7 +79,7 @@ bool G_INT_TIMER::Init() {
     bubble_end_y = Int(g, "bubble_end_y");
     for (NodePtr& b : bubbles) b.reset();
     for (int i = 0; i < bubble_count; ++i) {
-        bubbles[i] = Node((boost::format("g_int_timer_bubble_%1%") % (i + 1)).str());
+        bubbles[i] = PanelNode((boost::format("g_int_timer_bubble_%1%") % (i + 1)).str());
         bubbles[i]->SetVisible(false);
     }
     bubble_burst = factory.GetNodeAs<z_engine::PSNode>("g_int_timer_bubble_explode");
@@ -117,7 +111,7 @@ bool G_INT_TIMER::Init() {
     has_gold = gold_kept = true;
     if (Mode("battle") || Mode("bonus") || Mode("puzzle")) has_gold = gold_kept = false;
 
-    gold_node = Node("g_int_timer_gold");
+    gold_node = PanelNode("g_int_timer_gold");
     const float g_per = time_total > 0 ? static_cast<float>(gold_time) * 100.0f / static_cast<float>(time_total) : 0;
     float h = static_cast<float>(gauge_height) * g_per / 100.0f;
     if (h > static_cast<float>(gauge_height)) h = static_cast<float>(gauge_height);
@@ -145,7 +139,7 @@ bool G_INT_TIMER::Init() {
     add_time_k = Float(g, "timer_add_time_k");
     adding_time = frozen = rising = false;
     rise_stage = 0;
-    debug_text = Node("nt_g_dbg_timer");
+    debug_text = PanelNode("nt_g_dbg_timer");
     played_ms = 0;
     shown = false;
     warning_on = false;
@@ -184,12 +178,12 @@ void G_INT_TIMER::ReadTimes() {
 
 void G_INT_TIMER::Show() {
     shown = true;
-    PlayFromTo(main, "g_int_timer_show", InLevelPanelPositions.timer_hide.pos, InLevelPanelPositions.timer_show.pos);
+    PlayPanelFx(main, "g_int_timer_show", InLevelPanelPositions.timer_hide.pos, InLevelPanelPositions.timer_show.pos);
 }
 
 void G_INT_TIMER::Hide() {
     shown = false;
-    PlayFromTo(main, "g_int_timer_hide", InLevelPanelPositions.timer_show.pos, InLevelPanelPositions.timer_hide.pos);
+    PlayPanelFx(main, "g_int_timer_hide", InLevelPanelPositions.timer_show.pos, InLevelPanelPositions.timer_hide.pos);
 }
 
 void G_INT_TIMER::UpdateWide() {
