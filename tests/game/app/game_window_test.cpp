@@ -699,15 +699,17 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
 // The level's panels on the 1024x768 screen: sand in the lower part of the glass at the top left and
 // none near its top; the resources panel's cream plate at the top right; the menu's wooden plate
 // at the bottom left.
-bool ShowsThePanels(const platform::DecodedImage& window) {
+bool ShowsThePanelsWithTheSand(const platform::DecodedImage& window, bool sunk) {
     const auto count = [&](Rect r, int red, int green, int blue, int tolerance) {
         return ztest::CountColor(Crop(window, r), red, green, blue, tolerance);
     };
     const bool sand_low = count({52, 160, 20, 30}, 230, 176, 70, 50) > 300;
     const bool sand_top = count({52, 45, 20, 20}, 230, 176, 70, 50) > 100;
-    return sand_low && !sand_top && count({880, 20, 100, 12}, 248, 232, 190, 30) > 500 &&
+    return sand_low && sand_top != sunk && count({880, 20, 100, 12}, 248, 232, 190, 30) > 500 &&
            count({82, 720, 16, 30}, 115, 75, 45, 40) > 250;
 }
+bool ShowsThePanels(const platform::DecodedImage& window) { return ShowsThePanelsWithTheSand(window, true); }
+bool ShowsTheGlassFull(const platform::DecodedImage& window) { return ShowsThePanelsWithTheSand(window, false); }
 
 // A timed player in the test level, shortened to 40 seconds: the panels slide in, the sand rises,
 // and from a chain of three yellow chips, two of them over gold tiles, the sand sinks while the
@@ -721,7 +723,8 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // the cells have lit up, the sand has risen
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheGlassFull)) << "the sand never rose in its glass\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // every cell has lit up
 
     // (10, 4), (11, 4) and (11, 5): the first two over tiles of two layers and of one.
     constexpr int kChain[3][2] = {{620, 322}, {674, 353}, {674, 415}};
@@ -736,8 +739,7 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
     move_to(kChain[2]);
     x.Xdotool({"mouseup", "1"});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 400)});
-    // A quarter of the time and more: the sand has sunk below the glass's upper part.
-    std::this_thread::sleep_for(std::chrono::seconds(12));
+    // A quarter of the time and more: the sand sinks below the glass's upper part.
     std::optional<platform::DecodedImage> shot;
     EXPECT_TRUE(WaitForScreen(
         x, *window,
@@ -745,7 +747,7 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
             if (ShowsThePanels(w)) shot = w;
             return shot.has_value();
         },
-        std::chrono::seconds(20)))
+        std::chrono::seconds(60)))
         << "the panels never showed with the sand sunk\n" << Stderr();
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && shot) {
         EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-level-panels.png").c_str(), shot->width,

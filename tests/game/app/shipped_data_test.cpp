@@ -59,6 +59,8 @@ TEST_F(ShippedDataTest, EveryDescriptorBuildsWithoutALogLine) {
         if (frame != 1) return;
         start_log = LinesSince(hge, 0);
         const std::size_t before = hge.LogLines().size();
+        // The particle templates as the loading makes them: a node of a particle system names one.
+        ParticleTemplateManager::LoadTemplates();
         for (const std::string& name : Keys("NODES")) {
             z_engine::NodeFactory::Instance().GetNode(name);
             ++built;
