@@ -1730,3 +1730,260 @@ SOUNDS.g_trigger_cell_action = { "sounds/g_trigger_cell_action.wav", 0, false, 1
 SOUNDS.g_fall = { "sounds/g_fall.wav", 0, false, 100 }
 SOUNDS.g_stone_down = { "sounds/g_stone_down.wav", 0, false, 100 }
 -- End of the field sounds.
+
+-- In-level interface: the sand-glass timer, the menu panel, the resources panel with the flights to
+-- it, the task cards, their effects, texts and sounds. Pictures and sounds come from the generated
+-- blocks inside (tools/make_panel_art, tools/make_sounds).
+-- In-level interface art: made by tools/make_panel_art.py; do not edit by hand.
+TEXTURES.g_int_panels = { file = "interface/panels.png", group = "100" }
+IMAGES.g_icon_animal = { tex = "g_int_panels", x = 550, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_bomb = { tex = "g_int_panels", x = 400, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_chest = { tex = "g_int_panels", x = 300, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_cloud = { tex = "g_int_panels", x = 500, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_crystal = { tex = "g_int_panels", x = 100, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_ehidden = { tex = "g_int_panels", x = 888, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_extra = { tex = "g_int_panels", x = 50, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_gem = { tex = "g_int_panels", x = 738, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_gold = { tex = "g_int_panels", x = 788, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_hero = { tex = "g_int_panels", x = 200, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_laureal = { tex = "g_int_panels", x = 0, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_meduza = { tex = "g_int_panels", x = 450, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_monolith = { tex = "g_int_panels", x = 250, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_phoenix = { tex = "g_int_panels", x = 838, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_plant = { tex = "g_int_panels", x = 938, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_shell = { tex = "g_int_panels", x = 150, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_stone = { tex = "g_int_panels", x = 350, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_tile = { tex = "g_int_panels", x = 688, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_menu_plate = { tex = "g_int_panels", x = 578, y = 0, w = 156, h = 70, hot_spot = { 78, 35 }, blend_mode = 2 }
+IMAGES.g_int_res_back = { tex = "g_int_panels", x = 406, y = 0, w = 170, h = 76, hot_spot = { 85, 38 }, blend_mode = 2 }
+IMAGES.g_int_res_complete_effect = { tex = "g_int_panels", x = 308, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
+IMAGES.g_int_res_icon_completed = { tex = "g_int_panels", x = 780, y = 312, w = 30, h = 30, hot_spot = { 15, 15 }, blend_mode = 2 }
+IMAGES.g_int_task_back = { tex = "g_int_panels", x = 0, y = 252, w = 168, h = 58, hot_spot = { 84, 29 }, blend_mode = 2 }
+IMAGES.g_int_task_back_completed = { tex = "g_int_panels", x = 170, y = 252, w = 168, h = 58, hot_spot = { 84, 29 }, blend_mode = 2 }
+IMAGES.g_int_task_cover = { tex = "g_int_panels", x = 736, y = 0, w = 180, h = 70, hot_spot = { 90, 35 }, blend_mode = 2 }
+IMAGES.g_int_task_progress = { tex = "g_int_panels", x = 0, y = 362, w = 98, h = 8, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.g_int_timer_bubble = { tex = "g_int_panels", x = 1000, y = 312, w = 10, h = 10, hot_spot = { 5, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_down = { tex = "g_int_panels", x = 600, y = 312, w = 92, h = 34, hot_spot = { 46, 17 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_active = { tex = "g_int_panels", x = 224, y = 0, w = 40, h = 160, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_up = { tex = "g_int_panels", x = 874, y = 312, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_up2 = { tex = "g_int_panels", x = 916, y = 312, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_up_soft = { tex = "g_int_panels", x = 958, y = 312, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_warning = { tex = "g_int_panels", x = 266, y = 0, w = 40, h = 160, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.g_int_timer_glass = { tex = "g_int_panels", x = 112, y = 0, w = 54, h = 178, hot_spot = { 27, 89 }, blend_mode = 2 }
+IMAGES.g_int_timer_gold = { tex = "g_int_panels", x = 812, y = 312, w = 60, h = 12, hot_spot = { 30, 6 }, blend_mode = 2 }
+IMAGES.g_int_timer_shine = { tex = "g_int_panels", x = 168, y = 0, w = 54, h = 178, hot_spot = { 27, 89 }, blend_mode = 2 }
+IMAGES.g_int_timer_up = { tex = "g_int_panels", x = 694, y = 312, w = 84, h = 30, hot_spot = { 42, 15 }, blend_mode = 2 }
+IMAGES.g_int_timer_warning_light = { tex = "g_int_panels", x = 0, y = 0, w = 110, h = 250, hot_spot = { 55, 125 }, blend_mode = 2 }
+IMAGES.g_menu_c = { tex = "g_int_panels", x = 456, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+IMAGES.g_menu_n = { tex = "g_int_panels", x = 340, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+IMAGES.g_menu_p = { tex = "g_int_panels", x = 572, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+IMAGES.g_view_c = { tex = "g_int_panels", x = 514, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+IMAGES.g_view_n = { tex = "g_int_panels", x = 398, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+IMAGES.g_view_p = { tex = "g_int_panels", x = 630, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+-- End of the in-level interface art.
+-- Panel sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_combo_1 = { "sounds/g_combo_1.wav", 0, false, 100 }
+SOUNDS.g_combo_2 = { "sounds/g_combo_2.wav", 0, false, 100 }
+SOUNDS.g_combo_3 = { "sounds/g_combo_3.wav", 0, false, 100 }
+SOUNDS.g_view_hide = { "sounds/g_view_hide.wav", 0, false, 100 }
+SOUNDS.g_view_show = { "sounds/g_view_show.wav", 0, false, 100 }
+SOUNDS.g_task_complete = { "sounds/g_task_complete.wav", 0, false, 100 }
+SOUNDS.g_int_timer_warning = { "sounds/g_int_timer_warning.wav", 0, false, 100 }
+SOUNDS.g_timer_gold_dis = { "sounds/g_timer_gold_dis.wav", 0, false, 100 }
+SOUNDS.g_tile_collect = { "sounds/g_tile_collect.wav", 0, false, 100 }
+SOUNDS.g_gem_collect = { "sounds/g_gem_collect.wav", 0, false, 100 }
+SOUNDS.g_phoenix_collect = { "sounds/g_phoenix_collect.wav", 0, false, 100 }
+SOUNDS.g_chest_prize = { "sounds/g_chest_prize.wav", 0, false, 100 }
+SOUNDS.g_weapon_found = { "sounds/g_weapon_found.wav", 0, false, 100 }
+SOUNDS.g_task_close = { "sounds/g_task_close.wav", 0, false, 100 }
+SOUNDS.g_task_cover = { "sounds/g_task_cover.wav", 0, false, 100 }
+-- End of the panel sounds.
+local function g_data(x, y, z, a)
+  return { x = x or 0, y = y or 0, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = { a or 255, 255, 255, 255 } }
+end
+local function g_sprite(image, x, y, z, fx)
+  return { type = 1, image = image, fx = fx, node_data = g_data(x, y, z) }
+end
+local function g_group(children, x, y, z)
+  return { type = 0, children = children, node_data = g_data(x, y, z) }
+end
+local function g_text(font, h_al, x, y, z, colour, max_width)
+  return { type = 4, font = font, text = "", h_al = h_al, v_al = 1, max_width = max_width,
+           node_data = { x = x, y = y, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = colour } }
+end
+local function g_fx(lifetime, t)
+  t.stopflags = t.stopflags or (lifetime > 0 and 1 or 0)
+  t.lifetime = lifetime
+  t.pos = t.pos or { -1000, -1000, -1000, -1000 }
+  return t
+end
+local function g_curve(...) return { data = { ... } } end
+-- A slide to the end point given when played, fast at first and settling.
+local function g_slide(speed)
+  return g_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = g_curve(0, speed, speed, 250, speed / 3, speed / 3, 600, 120, 120) })
+end
+-- A flight to the resources panel: gathering speed, shrinking a little as it lands.
+local function g_flight(speed)
+  return g_fx(6000, { stopflags = 3, motion = { type = 1 }, velocity = g_curve(0, speed * 0.4, speed * 0.4, 500, speed, speed),
+    hscale = g_curve(0, 1.15, 1.15, 900, 0.8, 0.8) })
+end
+-- The first leg: the piece swells where it was and drifts a little towards the panel.
+local function g_hop(ms)
+  return g_fx(ms, { motion = { type = 1 }, velocity = g_curve(0, 40, 40, ms, 90, 90),
+    hscale = g_curve(0, 1, 1, ms / 2, 1.35, 1.35, ms, 1.1, 1.1) })
+end
+local g_ink = { 255, 82, 48, 24 }
+
+-- The sand glass: its caps, the glass with its shine, the sand and its red warning look, the
+-- surface kept on the sand's top, bubbles, the gold line and the warning glow behind it all.
+NODES.g_int_timer_main = g_group({}, 0, 0)
+NODES.g_int_timer_up = g_sprite("g_int_timer_up", 0, 12, 5)
+NODES.g_int_timer_down = g_sprite("g_int_timer_down", 0, 196, 5)
+NODES.g_int_timer_glass_1 = g_group({ g_sprite("g_int_timer_glass", 0, 0, 0), g_sprite("g_int_timer_shine", 0, 0, 4) }, 0, 106, 0)
+NODES.g_int_timer_fill_active = g_sprite("g_int_timer_fill_active", 0, 0, 1)
+NODES.g_int_timer_fill_warning = g_sprite("g_int_timer_fill_warning", 0, 0, 1.1)
+NODES.g_int_timer_fill_up = g_sprite("g_int_timer_fill_up", 0, 0, 2)
+NODES.g_int_timer_fill_up2 = g_sprite("g_int_timer_fill_up2", 0, 0, 2.1)
+NODES.g_int_timer_fill_up_soft = g_sprite("g_int_timer_fill_up_soft", 0, 0, 2.2)
+NODES.g_int_timer_gold = g_sprite("g_int_timer_gold", 0, 0, 3)
+NODES.g_int_timer_warning_light = g_sprite("g_int_timer_warning_light", 0, 106, -1)
+for i = 1, 20 do NODES["g_int_timer_bubble_" .. i] = g_sprite("g_int_timer_bubble", 0, 0, 1.5) end
+NODES.g_int_timer_bubble_explode = { type = 3, ps_file = "g_int_timer_bubble_burst", node_data = g_data(0, 0, 2.5) }
+PS.g_int_timer_bubble_burst = {
+  emitters = { { type = "point", position = { 0, 0 }, duration = 0.08, emission_rate = 60,
+    time_to_live_min = 0.3, time_to_live_max = 0.5, sprite = "ps_sparkle", blend_mode = 2 } },
+  affectors = { { type = "color", position = { 0, 0 }, start_color_min = { 255, 255, 240, 200 },
+    start_color_max = { 255, 255, 250, 220 }, end_color = { 255, 255, 220, 0 } } } }
+NODES.nt_g_dbg_timer = g_text("nt_small", 1, 0, 230, 6, g_ink)
+NODES.nt_g_int_timer_warning_notify = { type = 4, font = "nt_title", text = "Hurry up!", h_al = 1, v_al = 1,
+  fx = "g_int_timer_notify", node_data = { x = 512, y = 300, z = 10, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 220, 90 } } }
+FX.g_int_timer_show = g_slide(900)
+FX.g_int_timer_hide = g_slide(900)
+FX.g_int_timer_gold_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 250, 255, 255, 900, 0, 0), hscale = g_curve(0, 1, 1, 900, 1.4, 1.4) })
+FX.g_int_timer_warning = g_fx(700, { restarts = -1, color_a = g_curve(0, 40, 40, 350, 255, 255, 700, 40, 40) })
+FX.g_int_timer_notify = g_fx(2200, { color_a = g_curve(0, 0, 0, 300, 255, 255, 1700, 255, 255, 2200, 0, 0),
+  hscale = g_curve(0, 0.6, 0.6, 300, 1.1, 1.1, 500, 1, 1) })
+for i, speed in ipairs({ 28, 40, 55 }) do
+  FX["g_timer_bubble_" .. i] = g_fx(9000, { stopflags = 3, motion = { type = 1 }, velocity = g_curve(0, speed, speed),
+    color_a = g_curve(0, 0, 0, 300, 255, 255) })
+end
+
+-- The menu panel: a wooden plate with the menu and view buttons.
+NODES.g_int_menu_main = g_group({ g_sprite("g_int_menu_plate", 0, 0, -1) }, 0, 0)
+for _, b in ipairs({ { "g_menu", -36 }, { "g_view", 36 } }) do
+  local name = b[1]
+  for _, look in ipairs({ "n", "c", "p" }) do NODES[name .. "_" .. look] = g_sprite(name .. "_" .. look) end
+  GUI[name] = { type = 1, name = name, width = 52, height = 52,
+    normal_visual = name .. "_n", cover_visual = name .. "_c", pressed_visual = name .. "_p",
+    normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none", text = "",
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    node_data = g_data(b[2], 0, 1) }
+end
+FX.g_int_menu_show = g_slide(900)
+FX.g_int_menu_hide = g_slide(900)
+
+-- The resources panel: one root per task type's look, its plate, the task's icon and its count.
+for _, kind in ipairs({ "gold", "weapon", "crash", "object", "puzzle", "crystal", "shell" }) do
+  NODES["g_int_res_main_" .. kind] = g_group({}, 0, 0)
+end
+NODES.g_int_res_back = g_sprite("g_int_res_back", 0, 0, 0)
+for _, icon in ipairs({ "tile", "gem", "gold", "phoenix", "ehidden", "plant", "laureal", "extra", "crystal" }) do
+  NODES["g_int_res_icon_" .. icon] = g_sprite("g_icon_" .. icon, -45, 0, 1)
+end
+NODES.g_int_res_icon_shell_1 = g_sprite("g_icon_shell", -45, 0, 1)
+NODES.g_int_res_icon_completed = g_sprite("g_int_res_icon_completed", -26, 20, 3, "g_int_res_badge_app")
+NODES.g_int_res_complete_effect = g_sprite("g_int_res_complete_effect", -45, 0, 0.5, "g_int_res_glow")
+NODES.nt_g_int_res = g_text("nt_bold", 1, 30, 0, 2, g_ink)
+NODES.nt_g_int_task_prize = g_text("nt_main", 1, 0, 0, 2, { 255, 255, 220, 90 })
+NODES.sunduk_prize_effect1 = g_sprite("g_int_res_complete_effect", 0, 0, 0, "g_int_res_glow")
+FX.g_int_res_show = g_slide(900)
+FX.g_int_res_hide = g_slide(900)
+FX.g_int_icon_gold_add = g_fx(260, { hscale = g_curve(0, 1, 1, 100, 1.25, 1.25, 260, 1, 1) })
+FX.g_int_text_res_add = g_fx(260, { hscale = g_curve(0, 1, 1, 100, 1.15, 1.15, 260, 1, 1) })
+FX.g_int_res_completed_text_app = g_fx(0, { color_a = g_curve(0, 0, 0, 400, 255, 255), hscale = g_curve(0, 1.6, 1.6, 400, 1, 1) })
+FX.g_int_res_completed_text_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 300, 0, 0) })
+FX.g_int_res_badge_app = g_fx(0, { color_a = g_curve(0, 0, 0, 250, 255, 255), hscale = g_curve(0, 2, 2, 250, 0.9, 0.9, 400, 1, 1) })
+FX.g_int_res_glow = g_fx(0, { color_a = g_curve(0, 0, 0, 200, 255, 255, 1400, 0, 0), hscale = g_curve(0, 0.5, 0.5, 1400, 1.8, 1.8),
+  angle = { type = 2, data = { 0, 60, 60, 1400, 60, 60 } } })
+FX.g_int_score_add_box = g_fx(1500, { motion = { type = 1 }, velocity = g_curve(0, 60, 60), color_a = g_curve(0, 255, 255, 1000, 255, 255, 1500, 0, 0) })
+
+-- What flies to the resources panel.
+for i = 1, 3 do NODES["s_tile_fly_" .. i] = g_sprite("s_tile_" .. i, 0, 0, 0) end
+local gem_tints = { { 255, 255, 255 }, { 255, 120, 120 }, { 130, 170, 255 }, { 255, 220, 110 }, { 210, 140, 255 }, { 140, 255, 240 } }
+for i, c in ipairs(gem_tints) do
+  NODES["s_gem_fly_" .. i] = g_sprite("g_icon_gem", 0, 0, 0)
+  NODES["s_gem_fly_" .. i].node_data.color = { 255, c[1], c[2], c[3] }
+end
+NODES.s_ehidden_fly = g_sprite("g_icon_ehidden", 0, 0, 0)
+NODES.s_laureal_fly = g_sprite("g_icon_laureal", 0, 0, 0)
+NODES.s_extra_fly = g_sprite("g_icon_extra", 0, 0, 0)
+NODES.s_phoenix_fly = g_sprite("s_phoenix", 0, 0, 0)
+NODES.s_plant_fly = g_sprite("ps_sparkle", 0, -10, 1)
+NODES.s_crystal_fly_1 = g_sprite("s_crystal_1_3", 0, 0, 0)
+NODES.s_crystal_fly_2 = g_sprite("s_crystal_2_3", 0, 0, 0)
+NODES.s_gold_fly = g_sprite("s_coin", 0, 0, 0)
+FX.g_fly_tile_main = g_flight(900)
+FX.g_fly_res_main = g_flight(900)
+FX.g_fly_res_main_fast = g_flight(1400)
+FX.g_fly_phoenix_main = g_flight(700)
+FX.g_fly_ehidden_main = g_flight(800)
+FX.g_fly_res_start = g_hop(350)
+FX.g_fly_ehidden_start = g_hop(500)
+FX.g_fly_plant_start = g_hop(400)
+FX.g_fly_crystal_start = g_hop(400)
+
+-- The task cards: the card, its highlight and completed look, the progress bar and a kind's icon.
+for i = 1, 4 do NODES["g_int_task_main_" .. i] = g_group({ g_sprite("g_int_task_back", 0, 0, -1) }, 0, 0) end
+NODES.g_int_task_cover = g_sprite("g_int_task_cover", 0, 0, 3)
+NODES.g_int_task_back_completed = g_sprite("g_int_task_back_completed", 0, 0, -0.5)
+NODES.g_int_task_progress = g_sprite("g_int_task_progress", -23, 10, 2)
+NODES.nt_g_int_task_desc = g_text("nt_small", 0, -26, -10, 2, g_ink, 104)
+NODES.g_int_task_icon_completed = g_sprite("g_int_res_icon_completed", -42, 14, 3, "g_int_res_badge_app")
+NODES.g_int_task_complete_effect = g_sprite("g_int_res_complete_effect", -58, 0, 0.5, "g_int_res_glow")
+NODES.g_task_complete_effect = g_sprite("g_int_res_complete_effect", 0, 0, 0, "g_task_complete_glow")
+for _, icon in ipairs({ "tile", "extra", "gem", "hero", "plant", "monolith", "chest", "phoenix", "stone", "bomb",
+                        "meduza", "cloud", "animal" }) do
+  NODES["g_int_task_icon_" .. icon] = g_sprite("g_icon_" .. icon, 0, 0, 1)
+end
+FX.g_int_task_show = g_slide(900)
+FX.g_int_task_hide = g_slide(900)
+FX.g_int_task_open = g_slide(700)
+FX.g_int_task_cover = g_fx(0, { color_a = g_curve(0, 0, 0, 150, 255, 255) })
+FX.g_int_task_uncover = g_fx(0, { color_a = g_curve(0, 255, 255, 150, 0, 0) })
+FX.g_int_task_back_completed_app = g_fx(0, { color_a = g_curve(0, 0, 0, 400, 255, 255) })
+FX.g_int_task_icon_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 400, 90, 90) })
+FX.g_task_complete_glow = g_fx(1400, { color_a = g_curve(0, 0, 0, 200, 255, 255, 1400, 0, 0), hscale = g_curve(0, 0.5, 0.5, 1400, 2, 2) })
+
+-- The panels' hover pop-ups.
+local function g_cover(text)
+  return { type = 4, font = "nt_small", text = text, h_al = 1, v_al = 1, max_width = 220,
+           node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
+end
+NODES.nt_cover_g_timer = g_cover("The sand runs from your first chain. Finish before the gold line to earn gold time!")
+NODES.nt_cover_g_menu = g_cover("The menu, and a look at the scene without the panels.")
+NODES.nt_cover_g_res = g_cover("Your task: gather what the icon shows.")
+for word, text in pairs({ tile = "Break the gold tiles.", laureal = "Find the laurels.", gem = "Collect the gems.",
+    object_star = "Collect the stars.", plant = "Pick the flowers.", monolith = "Break the monoliths.",
+    chest = "Open the chests.", phoenix = "Free the phoenixes.", stone = "Crack the firestones.", bomb = "Blow the bombs.",
+    meduza = "Break the medusa stones.", cloud = "Clear the clouds.", weapon = "Find the hidden hearts." }) do
+  NODES["nt_cover_task_" .. word] = g_cover(text)
+end
+
+texts.g_int_common = { coins_box = "+%1%" }
+texts.g_int_task_desc = {
+  task_tile_all_desc2 = "Break all gold tiles", task_tile_num_desc2 = "Break %1% gold tiles",
+  task_laureal_all_desc2 = "Find all laurels", task_laureal_num_desc2 = "Find %1% laurels",
+  task_gem_all_desc2 = "Collect all gems", task_gem_num_desc2 = "Collect %1% gems",
+  task_object_star_all_desc2 = "Collect all stars", task_object_star_num_desc2 = "Collect %1% stars",
+  task_plant_all_desc2 = "Pick all flowers", task_plant_num_desc2 = "Pick %1% flowers",
+  task_monolith_all_desc2 = "Break all monoliths", task_monolith_num_desc2 = "Break %1% monoliths",
+  task_chest_all_desc2 = "Open all chests", task_chest_num_desc2 = "Open %1% chests",
+  task_phoenix_all_desc2 = "Free all phoenixes", task_phoenix_num_desc2 = "Free %1% phoenixes",
+  task_stone_all_desc2 = "Crack all firestones", task_stone_num_desc2 = "Crack %1% firestones",
+  task_bomb_all_desc2 = "Blow all bombs", task_bomb_num_desc2 = "Blow %1% bombs",
+  task_meduza_all_desc2 = "Break all medusa stones", task_meduza_num_desc2 = "Break %1% medusa stones",
+  task_cloud_all_desc2 = "Clear all clouds", task_cloud_num_desc2 = "Clear %1% clouds",
+  task_weapon_all_desc2 = "Find the hidden hearts",
+}
+-- End of the in-level interface.

@@ -417,3 +417,57 @@ levels_ver.test_level = {
   { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 5, 0, 0 }, { 1, 2, 40, 1 } } },
 }
 -- End of fall and refill.
+
+-- In-level interface: where the panels stand (the timer and the menu on the left, the resources
+-- and the task cards on the right), the timer's glass and zones, the counting of arrivals, the
+-- flights' time factors and gold values, and the task and time of the test level. levels_timer's
+-- times are seconds; its percents make the difficulty-2 time and the gold times.
+g_interface.timer_pos_hide = { -110, 14 }
+g_interface.timer_pos_show = { 62, 14 }
+g_interface.menu_pos_hide = { -110, 726 }
+g_interface.menu_pos_show = { 90, 726 }
+g_interface.res_pos_hide = { 1130, 48 }
+g_interface.res_pos_show = { 932, 48 }
+g_interface.res_pos_num = { 887, 48 }
+for i = 1, 4 do
+  local y = 140 + (i - 1) * 64
+  g_interface["pos_task_slot_hide_" .. i] = { 1130, y }
+  g_interface["pos_task_slot_show_" .. i] = { 934, y }
+  g_interface["pos_task_slot_open_" .. i] = { 880, y }
+end
+g_interface.num_timer_bubbles = 8
+g_interface.timer_bubbles_time = { 300, 900 }
+g_interface.bubble_start_x = { -13, 13 }
+g_interface.bubble_start_y = 182
+g_interface.bubble_end_y = 30
+g_interface.timer_back_pos = { -20, 26 }
+g_interface.timer_gold_pos = { 0, 26 }
+g_interface.timer_height = 160
+g_interface.timer_rise_time = 1500
+g_interface.timer_warning_time = 20000
+g_interface.timer_warning_time_bonus = 10000
+g_interface.timer_warning_sound_time = 2000
+g_interface.timer_green_per = 50
+g_interface.timer_red_per = 20
+g_interface.timer_green_mult = 0.8
+g_interface.timer_red_mult = 0.6
+g_interface.timer_add_time_k = 5
+g_interface.need_num_res_time = 80
+g_interface.need_num_res_d = 1
+g_interface.gold_tile = 10
+g_interface.gold_gem = 15
+g_interface.gold_phoenix = 25
+g_interface.tile_fly_pause_len = { 100, 600 }
+g_interface.tile_fly_pause_k = { 1, 2 }
+g_interface.bonus_gold = { 100, 150, 200, 300 }
+g_interface.dpos_chest_prize_text = { 0, -40 }
+g_interface.dpos_task_complete_effect = { -58, 0 }
+g_interface.task_icon_pos = { -58, 0 }
+levels_task = levels_task or {}
+levels_task.test_level = { { type = 0, num = 0 } }
+levels_timer = levels_timer or {}
+levels_timer.ttime2_p = 80
+levels_timer.gold1_p = 60
+levels_timer.gold2_p = 60
+levels_timer.test_level = { ttime1 = 240 }
+-- End of the in-level interface.

@@ -2,7 +2,7 @@
 """Synthesises the game's sounds as data/sounds/*.wav (44100 Hz, 16-bit mono): short tones and
 noises with attack and release envelopes, normalised 6 dB below full scale, silent at both ends.
 Deterministic. The interface sounds (SOUNDS) are named by hand in data/z_engine.lua; the playing
-field's (FIELD_SOUNDS) get their block of data/z_engine.lua written here. Add a sound by adding a
+field's (FIELD_SOUNDS) and the in-level panels' (PANEL_SOUNDS) get their blocks of data/z_engine.lua written here. Add a sound by adding a
 function to one of the tables. Needs python3-numpy (tools/install-art-deps)."""
 import os
 import wave
@@ -261,6 +261,88 @@ FIELD_SOUNDS.update({
 })
 
 
+# ---------------------------------------------------------------------------------------------
+# The in-level panels.
+
+def combo(k):
+    """A long chain: a rising run, longer and brighter for longer chains."""
+    def make():
+        root = 523.25
+        steps = [1.0, 1.26, 1.5, 2.0, 2.52, 3.0, 4.0][:3 + 2 * k]
+        parts = [(0.06 * i, bell(root * r, 0.6, 0.2, ((1, 1.0), (2, 0.35), (3, 0.1)))) for i, r in enumerate(steps)]
+        sparkle = band(noise(0.6, 60 + k), 6000, 14000) * decay(seconds(0.6), 0.15) * 0.2
+        return finish(echo(place(0.5 + 0.06 * len(steps), parts + [(0.06 * (len(steps) - 1), sparkle)]), 0.08, 0.3), 0.002, 0.2)
+    return make
+
+
+def whoosh(rising):
+    """The panels slide away (falling) or back (rising): filtered air with a soft tone."""
+    def make():
+        t = seconds(0.45)
+        air = band(noise(0.45, 71 if rising else 72), 500, 3000) * np.sin(np.pi * t / 0.45) ** 2
+        s = tone(0.45, 300 if rising else 600, 600 if rising else 300) * 0.25 * np.sin(np.pi * t / 0.45)
+        return finish(air * 0.6 + s, 0.01, 0.1)
+    return make
+
+
+def task_complete():
+    """The task is done: a bright major fanfare of bells with a ringing chord."""
+    notes = [(0.0, 523.25), (0.12, 659.26), (0.24, 783.99), (0.4, 1046.5)]
+    parts = [(t, bell(hz, 1.3, 0.45)) for t, hz in notes]
+    chord = sum(bell(hz, 1.4, 0.6) for hz in (523.25, 659.26, 783.99)) * 0.5
+    return finish(echo(place(2.0, parts + [(0.4, chord)]), 0.11, 0.28), 0.002, 0.3)
+
+
+def timer_warning():
+    """Little time left: a double tick of a small clock bell."""
+    partials = ((1, 1.0), (2.4, 0.5), (4.1, 0.2))
+    return finish(place(0.45, [(0.0, bell(1568, 0.18, 0.04, partials)), (0.2, bell(1175, 0.2, 0.05, partials))]))
+
+
+def gold_lost():
+    """The gold time is over: a falling pair of soft chimes."""
+    return finish(echo(place(1.0, [(0.0, bell(1046.5, 0.6, 0.2)), (0.16, bell(784, 0.7, 0.25))]), 0.1, 0.25), 0.002, 0.2)
+
+
+def collect(hz, seed):
+    """A piece leaves the board for the panel: a quick glassy sparkle."""
+    def make():
+        partials = ((1, 1.0), (2.0, 0.4), (3.0, 0.2))
+        sparkle = band(noise(0.3, seed), 5000, 12000) * decay(seconds(0.3), 0.05) * 0.3
+        return finish(place(0.4, [(0.0, bell(hz, 0.3, 0.07, partials)), (0.05, bell(hz * 1.5, 0.3, 0.08, partials)),
+                                  (0.0, sparkle)]))
+    return make
+
+
+def chest_prize():
+    """A chest's gold: a cascade of coins."""
+    partials = ((1, 1.0), (2.76, 0.4), (5.4, 0.18))
+    parts = [(0.035 * i, bell(1800 + 180 * ((i * 7) % 5), 0.25, 0.05, partials) * (1 - i / 14)) for i in range(12)]
+    return finish(place(0.8, parts))
+
+
+def weapon_found():
+    """A hidden heart comes out: a warm low rise with a glint on top."""
+    s = tone(0.5, 220, 440, ((1, 1.0), (2, 0.4), (3, 0.15))) * np.sin(np.pi * seconds(0.5) / 0.5)
+    return finish(place(0.7, [(0.0, s * 0.6), (0.35, bell(1318.5, 0.35, 0.1))]), 0.01, 0.1)
+
+
+def card_tap(hz):
+    def make():
+        return finish(bell(hz, 0.15, 0.03, ((1, 1.0), (2.0, 0.3))))
+    return make
+
+
+PANEL_SOUNDS = {
+    "g_combo_1": combo(0), "g_combo_2": combo(1), "g_combo_3": combo(2),
+    "g_view_hide": whoosh(False), "g_view_show": whoosh(True),
+    "g_task_complete": task_complete, "g_int_timer_warning": timer_warning, "g_timer_gold_dis": gold_lost,
+    "g_tile_collect": collect(1318.5, 81), "g_gem_collect": collect(1568, 82), "g_phoenix_collect": collect(1046.5, 83),
+    "g_chest_prize": chest_prize, "g_weapon_found": weapon_found,
+    "g_task_close": card_tap(660), "g_task_cover": card_tap(990),
+}
+
+
 def write(path, samples):
     samples = samples / np.max(np.abs(samples)) * PEAK
     pcm = np.round(samples * 32767).astype("<i2")
@@ -274,12 +356,16 @@ def write(path, samples):
 def main():
     folder = os.path.join(ROOT, "data", "sounds")
     os.makedirs(folder, exist_ok=True)
-    for table in (SOUNDS, FIELD_SOUNDS):
+    for table in (SOUNDS, FIELD_SOUNDS, PANEL_SOUNDS):
         for name, make in table.items():
             write(os.path.join(folder, name + ".wav"), make())
     lines = ["-- Field sounds: made by tools/make_sounds; do not edit by hand."]
     lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in FIELD_SOUNDS]
     lines.append("-- End of the field sounds.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
+    lines = ["-- Panel sounds: made by tools/make_sounds; do not edit by hand."]
+    lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in PANEL_SOUNDS]
+    lines.append("-- End of the panel sounds.")
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
 
 

@@ -73,3 +73,38 @@ managers = {
 for _, suffix in ipairs(hero_popups) do
   managers.g_heroes[#managers.g_heroes + 1] = { "g_heroes", "h01" .. suffix }
 end
+
+-- The in-level interface: the timer's and the resources panel's pop-ups, one set per kind of level
+-- (timed or relaxed), and the task cards' pop-ups by the word of their kind.
+covernodes.g_interface = {
+  default_ttime = 500,
+  default_win = "cover_win",
+  default_intersect_group = "g_int",
+  default_fx_app = "gui_show",
+  default_fx_dis = "gui_hide",
+  sound_app_name = "menu_cover",
+  sound_dis_name = "menu_up",
+  timer = { intersect = "timer", node = "nt_cover_g_timer" },
+  menu = { intersect = "menu", node = "nt_cover_g_menu" },
+  res = { intersect = "res", node = "nt_cover_g_res", wide_s = 1 },
+}
+covernodes.g_task = {
+  default_ttime = 500,
+  default_win = "cover_win",
+  default_intersect_group = "g_int",
+  default_fx_app = "gui_show",
+  default_fx_dis = "gui_hide",
+  sound_app_name = "menu_cover",
+  sound_dis_name = "menu_up",
+}
+for _, word in ipairs({ "tile", "laureal", "gem", "object_star", "plant", "monolith", "chest", "phoenix", "stone",
+                        "bomb", "meduza", "cloud", "weapon" }) do
+  covernodes.g_task[word] = { intersect = "task_slot_1", node = "nt_cover_task_" .. word, wide_s = 1 }
+end
+for _, kind in ipairs({ "gold_tile", "gold_gem", "object", "crystal", "weapon", "phoenix", "crash", "shell" }) do
+  managers["g_interface_" .. kind .. "_timed"] = { { "g_interface", "timer" }, { "g_interface", "menu" }, { "g_interface", "res" } }
+  managers["g_interface_" .. kind .. "_relax"] = { { "g_interface", "menu" }, { "g_interface", "res" } }
+end
+managers.g_interface_bonus = { { "g_interface", "timer" }, { "g_interface", "menu" }, { "g_interface", "res" } }
+managers.g_interface_extra_puzzle = { { "g_interface", "menu" }, { "g_interface", "res" } }
+-- End of the in-level interface.

@@ -13,6 +13,14 @@ g_int = {
   timer = { nr = 1, rect = { { 20, 10, 100, 60 } } },
   menu = { nr = 1, rect = { { 20, 700, 100, 60 } } },
 }
+-- The in-level interface: the resources plate, and the task cards closed and open (these move with
+-- the wide-screen offset).
+g_int.res = { nr = 1, rect = { { 847, 10, 170, 76 } } }
+for i = 1, 4 do
+  local y = 140 + (i - 1) * 64
+  g_int["task_slot_" .. i] = { nr = 1, rect = { { 850, y - 29, 168, 58 } } }
+  g_int["task_full_" .. i] = { nr = 1, rect = { { 796, y - 29, 168, 58 } } }
+end
 
 -- The world map: its play and levels buttons where they stand shown (the levels button's shape
 -- moves with its group on a wide screen), and the spot of each shell hidden on the map, placed on

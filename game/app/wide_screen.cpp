@@ -2,6 +2,13 @@
 
 #include "engine/core/z_platform.h"
 #include "game/app/game_screen.h"
+#include "game/level/int_heroes.h"
+#include "game/level/int_menu.h"
+#include "game/level/int_res.h"
+#include "game/level/int_tasks.h"
+#include "game/level/int_timer.h"
+#include "game/level/int_tool.h"
+#include "game/level/interface.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_scene.h"
@@ -34,6 +41,15 @@ int WideScreenOffset(int width, int height, int desktop_width, int desktop_heigh
 
 void ApplyWideScreenOffset(bool full_screen) {
     PlaceAnchoredPositions(full_screen ? GameScreen.fullscreen_offset : GameScreen.window_offset);
+    if (WindowRegistry::IsOpen(1)) {
+        g_interface.UpdateWide();
+        g_int_menu.UpdateWide();
+        g_int_timer.UpdateWide();
+        g_int_res.UpdateWide();
+        g_int_tool.UpdateWide();
+        g_int_tasks.UpdateWide();
+        g_heroes.UpdateWide();
+    }
     if (WindowRegistry::IsOpen(3)) A3_Relayout();
     if (WindowRegistry::IsOpen(33)) A33_Relayout();
     if (WindowRegistry::IsOpen(31)) A31_Relayout();

@@ -13,6 +13,7 @@
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
 #include "game/field/s_power.h"
+#include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/services/screen_log.h"
@@ -194,6 +195,7 @@ void S_Update() {
     if (!f.fall_sound_ready && f.fall_sound_timer.Update()) f.fall_sound_ready = true;
     Latch(f.field_busy, f.busy_request);
     f.field_idle = !f.field_busy;
+    if (f.field_idle) g_level_stat.SetFieldIdle();
     Latch(f.input_locked, f.lock_request);
     Latch(f.fly_busy, f.fly_request);
 }

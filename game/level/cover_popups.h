@@ -9,6 +9,26 @@
 
 #include "engine/core/z_lua.h"
 
+// One hover pop-up of an entry of "covernodes". Not built yet: it keeps its names and shape, and
+// never opens.
+class CoverNode {
+public:
+    void Load(const std::string& set, const std::string& name) {
+        set_ = set;
+        name_ = name;
+    }
+    void SetShape(const std::string& shape) { shape_ = shape; }
+    void Update() {}
+    void Draw() {}
+    void UpdateWide(int) {}
+    void ClearHover() {}
+    const std::string& Name() const { return name_; }
+    const std::string& Shape() const { return shape_; }
+
+private:
+    std::string set_, name_, shape_;
+};
+
 class CoverNodeManager {
 public:
     // Fills the set from "managers"[name] of the pop-up state; the set keeps only the name yet.
@@ -18,6 +38,7 @@ public:
     void Draw() {}
     // Closes every open pop-up of the set and restarts the hover timers.
     void HideAll();
+    void UpdateWide(int) {}
     const std::string& Name() const { return name_; }
 
 private:

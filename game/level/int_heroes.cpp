@@ -2,7 +2,17 @@
 
 G_HEROES g_heroes;
 
-void G_HEROES::Reset() { *this = G_HEROES{}; }
+void G_HEROES::Reset() {
+    const LaterPanelCalls kept = calls;
+    *this = G_HEROES{};
+    calls = kept;
+}
+
+bool G_HEROES::Init() {
+    Reset();
+    ++calls.init;
+    return true;
+}
 
 bool G_HEROES::AddChip(int colour, float, float) {
     ++chip_calls;

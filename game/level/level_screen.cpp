@@ -11,8 +11,12 @@
 #include "game/field/chain_input.h"
 #include "game/field/s_field.h"
 #include "game/level/int_heroes.h"
+#include "game/level/int_menu.h"
 #include "game/level/int_res.h"
+#include "game/level/int_tasks.h"
+#include "game/level/int_timer.h"
 #include "game/level/int_tool.h"
+#include "game/level/interface.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
@@ -49,6 +53,8 @@ struct LevelState {
     int nomove_time = 0;
     z_engine::LuaData data;
     z_engine::NodePtr back;
+    int bonus_gold_given = 0;
+    bool mask_on = false;
 };
 LevelState g_level;
 
@@ -79,10 +85,10 @@ void ResetLevelState() {
     CurrentLevel.input_allowed = false;
     LevelDelayedCalls = z_engine::DelayedCalls();
     LevelFx.Reset(kLevelFxLayer);
-    // The panels the board reports to start the level clean.
+    // The panels the board reports to start the level clean; the interface sets them up once the
+    // board is built.
     g_level_stat.Reset();
     g_heroes.Reset();
-    g_int_res.Reset();
     g_int_tool.Reset();
     const bool puzzle = CurrentLevel.mode == "puzzle";
     g_level.hint_time = InterfaceTime(puzzle ? "hints_time_puzzle" : "hints_time_normal");
@@ -99,6 +105,23 @@ void EnterPhase(int phase) {
     g_level.phase_begun = false;
 }
 
+// What the win records: the level statistics' share and the result the level win reads.
+void WinResult() {
+    const std::string& m = CurrentLevel.mode;
+    G_INT_RES& res = g_int_res;
+    res.count += res.pending;
+    res.pending = 0;
+    if (CurrentLevel.timed && g_int_timer.gold_kept && m != "bonus" && m != "puzzle") g_level_stat.CountGoldTime();
+    if (m == "puzzle") g_level_stat.MarkPuzzleWin();
+    if (m != "puzzle" && g_level_stat.first_hero_fires == 0) g_level_stat.AddNozeus(1);
+    if (m == "bonus") g_level_stat.AddLevelGold(CurrentLevel.gold_earned);
+    LevelResult.task_kind = res.task_type;
+    LevelResult.gold_time = g_int_timer.gold_kept;
+    LevelResult.played_ms = g_int_timer.played_ms;
+    LevelResult.limit_ms = g_int_timer.time_initial;
+    LevelResult.chests = g_level_stat.bonus_chests;
+}
+
 // The end of a level: the board goes, and after a moment the level is left.
 void EndStep(void (*hide)(), int transition, bool won) {
     if (!g_level.phase_begun) {
@@ -106,7 +129,19 @@ void EndStep(void (*hide)(), int transition, bool won) {
         CurrentLevel.input_allowed = false;
         S_INPUT::CancelChain(-1, -1);
         hide();
-        if (won) LevelWin();
+        G_INT_TASKS::HideCovers();
+        g_int_menu.HideWithMask();
+        if (won) {
+            g_int_timer.OnLevelWin();
+            g_int_res.OnLevelWin();
+            g_int_tasks.OnLevelWin();
+            WinResult();
+            LevelWin();
+        } else {
+            g_int_timer.OnLevelFail();
+            g_int_res.OnLevelFail();
+            g_int_tasks.OnLevelFail();
+        }
         g_level.phase_timer.Start(kEndHoldMs);
         return;
     }
@@ -122,6 +157,10 @@ void PhaseStep() {
                 if (IsTransitionActive()) return;
                 g_level.phase_begun = true;
                 S_FieldAppear();
+                g_int_menu.ShowWithMask();
+                g_int_timer.OnLevelStart();
+                g_int_res.OnLevelStart();
+                g_int_tasks.OnLevelStart();
                 return;
             }
             if (s_field.appear_active) return;
@@ -187,11 +226,15 @@ void LevelEnter() {
         return;
     }
     g_level.loaded = true;
+    g_interface.Init();
     EnterPhase(kLevelStart);
 }
 
 void LevelLeave() {
-    if (g_level.loaded) S_Release();
+    if (g_level.loaded) {
+        g_interface.Release();
+        S_Release();
+    }
     LevelFx.StopAll();
     g_level = LevelState{};
     CurrentLevel.input_allowed = false;
@@ -201,7 +244,9 @@ void LevelLeave() {
 
 void LevelInput() {
     if (!g_level.loaded || g_level.phase != kLevelPlay || IsTransitionActive()) return;
-    if (LevelOverlayFlag || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed) return;
+    g_interface.hover_on = !LevelOverlayFlag && !g_int_menu.view;
+    g_interface.Input();
+    if (LevelOverlayFlag || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed || g_int_menu.view) return;
     S_Input();
 }
 
@@ -215,13 +260,17 @@ void LevelUpdate() {
     }
     PhaseStep();
     LevelDelayedCalls.Update(-1.0f);
+    g_interface.Update();
     S_Update();
     GoalStep();
 }
 
 void LevelRender() {
     if (g_level.back) z_engine::UpdateAndDrawNode(g_level.back);
-    if (g_level.loaded) S_Render();
+    if (g_level.loaded) {
+        S_Render();
+        g_interface.Draw();
+    }
     LevelFx.UpdateAndRender();
 }
 
@@ -232,13 +281,33 @@ void SetLevelPhaseFail() { EnterPhase(kLevelFail); }
 
 void SetLevelPhaseSkip() { EnterPhase(kLevelSkip); }
 
-bool IsLevelIdle() { return s_field.field_idle && !WindowRegistry::IsOpen(kTipWindow); }
+bool IsLevelIdle() {
+    return g_level_stat.field_idle && !g_int_timer.adding_time && !g_int_res.AnyFlight() && !g_heroes.IsChipFlying() &&
+           !g_heroes.IsFiring() && !WindowRegistry::IsOpen(kTipWindow);
+}
 
 bool CanCheckMoves() { return IsLevelIdle() && !s_field.fly_busy && !s_field.fall_pending; }
 
-bool CanPlayerAct() { return s_field.field_idle; }
+bool CanPlayerAct() { return g_level_stat.field_idle && !g_heroes.IsFiring(); }
 
 bool IsLevelBusy() { return g_level.phase != kLevelPlay || LevelOverlayFlag || LevelViewModeFlag; }
+
+int NextBonusGold() {
+    try {
+        const z_engine::LuaRef t = GameData().GetGlobal("g_interface");
+        const z_engine::LuaRef list = t.IsTable() ? t["bonus_gold"] : t;
+        const int n = list.IsTable() ? list.Length() : 0;
+        if (n == 0) return 0;
+        const int k = g_level.bonus_gold_given < n ? g_level.bonus_gold_given + 1 : n;
+        ++g_level.bonus_gold_given;
+        return list[k].ToInt();
+    } catch (const z_engine::Lua::Error&) {
+        return 0;
+    }
+}
+
+void LevelBackground::SetMask(bool on) { g_level.mask_on = on; }
+bool LevelBackground::MaskOn() { return g_level.mask_on; }
 
 int LevelHintTime() { return g_level.hint_time; }
 int LevelNoMoveTime() { return g_level.nomove_time; }

@@ -52,6 +52,17 @@ bool CanPlayerAct();
 // Not in play, a window stands over the level, or the view mode is on.
 bool IsLevelBusy();
 
+// The gold of the next chest prize of a bonus level: the items of "bonus_gold" of "g_interface" in
+// turn, then its last item.
+int NextBonusGold();
+
+// The level background's darkening mask. The animated backgrounds are not built yet: the mask's
+// state is only kept.
+namespace LevelBackground {
+void SetMask(bool on);
+bool MaskOn();
+}  // namespace LevelBackground
+
 // Milliseconds of idleness before a hint, and before the board is judged to have no move.
 int LevelHintTime();
 int LevelNoMoveTime();

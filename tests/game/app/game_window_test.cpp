@@ -1,12 +1,14 @@
 // The real executable in a real window, each case on an X server of its own with a fresh home
 // folder: the window takes the size chosen for the desktop; the logo shows, a key leads on through
 // the cloud cover, or with the debug start level into the test level's board, where a drag with
-// the mouse draws a chain and its release takes it off and the board refills; a named player reaches the world map,
-// which scrolls at the screen's edge and lifts its levels button under the pointer, and whose
-// clouds drift while the land stays still; closing the window saves and ends the game with exit
-// code 0. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the board's, the chain's and
-// the refilled board's and the world map's screens are written there as "screenshot-board.png",
-// "screenshot-chain.png", "screenshot-refill.png" and "screenshot-map.png".
+// the mouse draws a chain and its release takes it off and the board refills, and where a timed
+// player sees the level's panels with the sand sinking; a named player reaches the world map, which
+// scrolls at the screen's edge and lifts its levels button under the pointer, and whose clouds
+// drift while the land stays still; closing the window saves and ends the game with exit code 0.
+// Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the board's, the chain's, the
+// refilled board's, the panels' and the world map's screens are written there as
+// "screenshot-board.png", "screenshot-chain.png", "screenshot-refill.png",
+// "screenshot-level-panels.png" and "screenshot-map.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -50,8 +52,9 @@ protected:
     // Starts the game with its prompt kept waiting for a key; where its window is once it has the
     // size and shows the logo (nothing, with the failure recorded, when it did not).
     std::optional<Rect> StartUntilTheLogo(const ztest::XServer& x, int w, int h);
-    // A named player with a new game's profile, for the title's key to lead to the world map.
-    void WriteNamedPlayer();
+    // A named player with a new game's profile, for the title's key to lead to the world map;
+    // playing timed levels when asked.
+    void WriteNamedPlayer(bool timed = false);
     // Whether the world map showed.
     bool KeysToTheMap(const ztest::XServer& x, Rect window);
     // The game started for a named player and keyed on to the world map, on a 1024x768 desktop;
@@ -267,10 +270,11 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
 }
 
 // One named player with a new game's profile, written as the game writes them.
-void GameWindowTest::WriteNamedPlayer() {
+void GameWindowTest::WriteNamedPlayer(bool timed) {
     ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
     LoadGameTables(GameData());
     ResetProfileState();
+    PlayerProfile.is_time = timed;
     fs::create_directories(UserFolder());
     std::ofstream(UserFolder() / "profile_0.lua") << ProfileText();
     std::ofstream(UserFolder() / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
@@ -574,6 +578,70 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && settled) {
         EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-refill.png").c_str(), settled->width,
                                        settled->height, settled->texels.data()));
+    }
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+}
+
+// The level's panels on the 1024x768 screen: sand in the lower part of the glass at the top left and
+// none near its top; the resources panel's cream plate at the top right; the menu's wooden plate
+// at the bottom left.
+bool ShowsThePanelsWithTheSand(const platform::DecodedImage& window, bool sunk) {
+    const auto count = [&](Rect r, int red, int green, int blue, int tolerance) {
+        return ztest::CountColor(Crop(window, r), red, green, blue, tolerance);
+    };
+    const bool sand_low = count({52, 160, 20, 30}, 230, 176, 70, 50) > 300;
+    const bool sand_top = count({52, 45, 20, 20}, 230, 176, 70, 50) > 100;
+    return sand_low && sand_top != sunk && count({880, 20, 100, 12}, 248, 232, 190, 30) > 500 &&
+           count({82, 720, 16, 30}, 115, 75, 45, 40) > 250;
+}
+bool ShowsThePanels(const platform::DecodedImage& window) { return ShowsThePanelsWithTheSand(window, true); }
+bool ShowsTheGlassFull(const platform::DecodedImage& window) { return ShowsThePanelsWithTheSand(window, false); }
+
+// A timed player in the test level, shortened to 40 seconds: the panels slide in, the sand rises,
+// and from a chain of three yellow chips, two of them over gold tiles, the sand sinks while the
+// tiles' pieces fly to the resources panel and count.
+TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount) {
+    const ztest::XServer x(1024, 768);
+    ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
+    ChangeGameData("levels_timer.test_level = { ttime1 = 240 }", "levels_timer.test_level = { ttime1 = 40 }");
+    WriteNamedPlayer(true);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
+    if (!window) return;
+    ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheGlassFull)) << "the sand never rose in its glass\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // every cell has lit up
+
+    // (10, 4), (11, 4) and (11, 5): the first two over tiles of two layers and of one.
+    constexpr int kChain[3][2] = {{620, 322}, {674, 353}, {674, 415}};
+    const auto move_to = [&](const int (&at)[2]) {
+        x.Xdotool({"mousemove", std::to_string(window->x + at[0]), std::to_string(window->y + at[1])});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    };
+    move_to(kChain[0]);
+    x.Xdotool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    move_to(kChain[1]);
+    move_to(kChain[2]);
+    x.Xdotool({"mouseup", "1"});
+    x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 400)});
+    // A quarter of the time and more: the sand sinks below the glass's upper part.
+    std::optional<platform::DecodedImage> shot;
+    EXPECT_TRUE(WaitForScreen(
+        x, *window,
+        [&](const platform::DecodedImage& w) {
+            if (ShowsThePanels(w)) shot = w;
+            return shot.has_value();
+        },
+        std::chrono::seconds(60)))
+        << "the panels never showed with the sand sunk\n" << Stderr();
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && shot) {
+        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-level-panels.png").c_str(), shot->width,
+                                       shot->height, shot->texels.data()));
     }
 
     const std::optional<int> status = CloseAndWait(x);

@@ -59,6 +59,8 @@ TEST_F(ShippedDataTest, EveryDescriptorBuildsWithoutALogLine) {
         if (frame != 1) return;
         start_log = LinesSince(hge, 0);
         const std::size_t before = hge.LogLines().size();
+        // The particle templates as the loading makes them: a node of a particle system names one.
+        ParticleTemplateManager::LoadTemplates();
         for (const std::string& name : Keys("NODES")) {
             z_engine::NodeFactory::Instance().GetNode(name);
             ++built;
@@ -153,7 +155,7 @@ TEST_F(ShippedDataTest, TheHoverFilesNameOnlyThingsThatExist) {
                 }
             }
         }
-        for (const char* set_name : {"a3_map_info", "g_heroes"}) {
+        for (const char* set_name : {"a3_map_info", "g_heroes", "g_interface_gold_tile_timed", "g_interface_bonus"}) {
             const std::string set = set_name;
             const LuaRef pairs = managers[set];
             need(pairs.IsTable() && pairs.Length() >= 1 && pairs.Length() <= 50, "managers." + set);

@@ -23,6 +23,7 @@
 #include "game/level/int_heroes.h"
 #include "game/level/int_res.h"
 #include "game/level/int_tool.h"
+#include "game/level/interface.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -62,6 +63,7 @@ protected:
         g_level_stat.Reset();
         g_heroes.Reset();
         g_int_res.Reset();
+        g_interface.fx.Reset(G_INTERFACE::kFxLayer);
         g_int_tool.Reset();
         key_click.Clear();
         key_click.AddKey(HGEK_LBUTTON);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/format.hpp>
+
 #include "tests/game/field/field_fixture.h"
 
 namespace {
@@ -40,12 +42,15 @@ TEST_F(DestroyTest, ATileOfThreeLayersFliesOnEveryHitAndCountsOnTheLast) {
     Put(ElId::kTile, 4, 4, 3);
     for (int hit = 0; hit < 3; ++hit) s_am.DestroyTile(4, 4, -1);
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.count, 3);
+    ASSERT_EQ(g_int_res.CountFlights(1), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(g_int_res.flights[i].kind, 1);
-        EXPECT_EQ(g_int_res.flights[i].amount, 1);
-        EXPECT_EQ(g_int_res.flights[i].index, 3 - i);
-        EXPECT_EQ(hgeVector(g_int_res.flights[i].x, g_int_res.flights[i].y), Field().GetCellPos(4, 4));
+        const ResFlight& f = g_int_res.flights[i];
+        EXPECT_EQ(f.amount, 1);
+        // Each layer flies as the picture of its own add value, from the cell.
+        EXPECT_EQ(CountLog(boost::str(boost::format("node [s_tile_fly_%1%] not found") % (3 - i))), 1);
+        const int slot = g_interface.fx.SlotOf(f.fx_id);
+        ASSERT_NE(slot, -1);
+        EXPECT_EQ(g_interface.fx.NodeAt(slot)->GetFx()->GetStartPoint(), Field().GetCellPos(4, 4));
     }
     EXPECT_EQ(StatCalls(LevelStatEvent::kTile), 1);
 }
@@ -54,11 +59,10 @@ TEST_F(DestroyTest, LayeredHiddenTilesShowTheirContentOnlyWhenTheLastLayerGoes) 
     Put(ElId::kEHidden, 4, 4, 2);
     s_am.DestroyEHidden(4, 4, -1);
     EXPECT_EQ(Found(ElId::kEHidden, 4, 4).add, 1);
-    EXPECT_EQ(g_int_res.count, 0);
+    EXPECT_FALSE(g_int_res.AnyFlight());
     s_am.DestroyEHidden(4, 4, -1);
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.count, 1);
-    EXPECT_EQ(g_int_res.flights[0].kind, 2);
+    ASSERT_EQ(g_int_res.CountFlights(2), 1);
     EXPECT_EQ(StatCalls(LevelStatEvent::kEhidden), 1);
     EXPECT_EQ(StatCalls(LevelStatEvent::kEtile), 1);
     EXPECT_EQ(CountLog("node [s_etile_expl] not found"), 2);
@@ -172,12 +176,13 @@ TEST_F(DestroyTest, ACrystalLightsUntilItsLastLightThenIsCollected) {
     }
     EXPECT_EQ(CountLog("node [s_crystal_light_2] not found"), 2);
     EXPECT_EQ(CountLog("sound not found [g_crystal_light]"), 2);
-    EXPECT_EQ(g_int_res.count, 0);
+    EXPECT_FALSE(g_int_res.AnyFlight());
+    g_int_res.crystal_nodes[1] = NodePtr(new z_engine::BasicNode());
+    g_int_res.crystal_nodes[1]->SetId("crystal_2");
     s_am.DestroyCrystal(4, 4, -1);
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.count, 1);
-    EXPECT_EQ(g_int_res.flights[0].kind, 9);
-    EXPECT_EQ(g_int_res.flights[0].index, 2);
+    ASSERT_EQ(g_int_res.CountFlights(9), 1);
+    EXPECT_EQ(g_int_res.flights[0].node->GetId(), "crystal_2");  // of its skin
     EXPECT_EQ(StatCalls(LevelStatEvent::kCrystal), 1);
 }
 

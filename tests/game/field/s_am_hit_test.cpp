@@ -76,7 +76,7 @@ TEST_F(HitTest, EveryPieceOfACellReactsInOrder) {
     Put(ElId::kPhoenix, 4, 4);
     EXPECT_TRUE(s_am.HitCell(4, 4, HitCause::kChain, 2));
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.count, 2);
+    ASSERT_TRUE(g_int_res.flights[0].used && g_int_res.flights[1].used);
     EXPECT_EQ(g_int_res.flights[0].kind, 6);  // the phoenix first
     EXPECT_EQ(g_int_res.flights[1].kind, 1);  // the tile last
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kPhoenix], 1);
@@ -152,13 +152,14 @@ TEST_F(HitTest, WingsReactOnlyToTheChainAndStopTheHitOtherwise) {
 }
 
 TEST_F(HitTest, ANeighbourHitBreaksPlantsBlackChipsMonolithsAndCrystalsButNotChips) {
+    g_int_res.plant_nodes[1] = NodePtr(new z_engine::BasicNode());
+    g_int_res.plant_nodes[1]->SetId("plant_2");
     Put(ElId::kPlant, 4, 4, 0, 0, 2);
     Put(ElId::kMono, 4, 4, 1);
     EXPECT_TRUE(s_am.HitCell(4, 4, HitCause::kNeighbour, 3));
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.count, 1);
-    EXPECT_EQ(g_int_res.flights[0].kind, 7);
-    EXPECT_EQ(g_int_res.flights[0].index, 2);
+    ASSERT_EQ(g_int_res.CountFlights(7), 1);
+    EXPECT_EQ(g_int_res.flights[0].node->GetId(), "plant_2");  // of its skin
     EXPECT_EQ(g_level_stat.total[LevelStatEvent::kMonolith], 1);
 
     Put(ElId::kChip, 5, 5, 1);

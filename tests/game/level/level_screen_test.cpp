@@ -27,11 +27,15 @@
 #include "game/field/s_gen.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
+#include "game/level/int_menu.h"
 #include "game/level/int_res.h"
+#include "game/level/int_timer.h"
+#include "game/level/interface.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
+#include "game/save/level_records.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
 #include "tests/engine/scene/scene_fixture.h"
@@ -220,11 +224,15 @@ protected:
     }
     // Plays from the title into the test level as a player would (a key skips the logo, a click
     // at the title's prompt leads in); from the frame its board is in play, the script gets the
-    // frames counted from there.
-    void PlayTestLevel(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames) {
+    // frames counted from there. The set-up runs once the game has read its data.
+    void PlayTestLevel(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames,
+                       const std::function<void()>& before = nullptr) {
         Run(
             [&](HeadlessHge& hge, int frame) {
-                if (frame == 1) GameData().DoString("debug.play_level = 'test_level'");
+                if (frame == 1) {
+                    GameData().DoString("debug.play_level = 'test_level'");
+                    if (before) before();
+                }
                 const LogoScreenPhase phase = A13_Phase();
                 if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
                 if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
@@ -245,6 +253,20 @@ protected:
     static hgeVector OnCanvas(int col, int row) {
         const hgeVector at = s_gf[cur_field].GetCellPos(col, row);
         return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+    }
+
+    // The chain of three blue stars that takes the flower below them, t frames after it begins: the
+    // button down on each star in turn, two frames apart, then up.
+    static void DragStars(HeadlessHge& hge, int t) {
+        static const int kStars[3][2] = {{12, 5}, {12, 6}, {13, 6}};
+        if (t < 0 || t >= 8) return;
+        if (t / 2 == 3) {
+            hge.SetKey(HGEK_LBUTTON, false);
+            return;
+        }
+        const hgeVector at = OnCanvas(kStars[t / 2][0], kStars[t / 2][1]);
+        hge.SetMouse(at.x, at.y);
+        hge.SetKey(HGEK_LBUTTON, true);
     }
 
     int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
@@ -392,8 +414,7 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
     ASSERT_NE(chip, -1);
     EXPECT_EQ(s_el[0].el[chip].add, 5);
     EXPECT_EQ(f.FindElAny(ElId::kPlant, -1, 13, 7), -1);
-    ASSERT_GE(g_int_res.count, 1);
-    EXPECT_EQ(g_int_res.flights[0].kind, 7);
+    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kPlant], 1);
 
     for (int c = 3; c <= 7; ++c) EXPECT_NE(f.FindElAny(ElId::kChip, -1, c, 1), -1) << c;
     EXPECT_EQ(f.cell[8][1].num_el, 1);  // the cell alone: a border on the lower side of the one above
@@ -487,6 +508,63 @@ TEST_F(LevelRunTest, ScriptedChainsRefillTheBoardAgainAndAgain) {
     EXPECT_EQ(fault, "");
     for (int i = 0; i < ScreenLog::kLines; ++i) EXPECT_EQ(ScreenLog::GetLine(i).rfind("_S_", 0), std::string::npos) << ScreenLog::GetLine(i);
     EXPECT_EQ(missing_art, 0);
+}
+
+// The panels in the real game: a timed test level whose task is one flower; the chain of three
+// stars takes the flower, which flies to the resources panel and reaches the goal there.
+TEST_F(LevelRunTest, ChainsUntilTheGoalRaiseItWhileTheSandHasSunkAndTheTimerStands) {
+    bool shown = false, goal = false, frozen = false, sunk = false;
+    float left = 0;
+    int goal_frame = -1;
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            if (in_play == 0) shown = g_int_timer.shown && g_int_res.shown && g_int_menu.shown;
+            DragStars(hge, in_play - 150);  // once the sand has risen
+            if (goal_frame < 0 && CurrentLevel.goal_reached) {
+                goal_frame = in_play;
+                goal = true;
+                frozen = g_int_timer.frozen;
+                left = g_int_timer.time_left;
+                sunk = left < static_cast<float>(g_int_timer.time_total);
+            }
+            if (goal_frame >= 0 && in_play == goal_frame + 30) {
+                left = g_int_timer.time_left - left;  // how far it moved since
+                EngineCore::RequestExit();
+            }
+        },
+        4000, [] {
+            GameData().DoString("levels_task.test_level = { { type = 10, num = 1 } }");
+            PlayerProfile.is_time = true;
+        });
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(goal) << "the goal was never reached";
+    EXPECT_TRUE(frozen);
+    EXPECT_TRUE(sunk);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(g_int_res.count, 1);
+    EXPECT_EQ(g_interface.hover.Name(), "");  // a gold level with a flower task has no hover set
+}
+
+TEST_F(LevelRunTest, ATimedLevelRunsFromItsFirstChainUntilItsTimeIsOver) {
+    int over_frame = -1, chain_frame = 150;
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            DragStars(hge, in_play - chain_frame);
+            if (over_frame < 0 && CurrentLevel.time_over) over_frame = in_play;
+            if (over_frame >= 0 && in_play == over_frame + 10) EngineCore::RequestExit();
+        },
+        4000, [] {
+            GameData().DoString("levels_timer.test_level = { ttime1 = 1 }");
+            PlayerProfile.is_time = true;
+        });
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    ASSERT_GE(over_frame, 0) << "the time never ran out";
+    EXPECT_GT(over_frame, chain_frame + 60);  // a second of play, at least
+    EXPECT_FALSE(CurrentLevel.goal_reached);
+    EXPECT_GT(g_int_timer.played_ms, 1000);
+    EXPECT_FALSE(g_int_timer.gold_kept);
+    EXPECT_EQ(CurrentLevelPhase(), kLevelFail);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The in-level menu panel: Escape and the menu button open the in-game menu only while the level is
+// idle and playing; the view mode hides every panel and stops the timer, and only a release 400 ms
+// after entering it brings them back.
+#include <gtest/gtest.h>
+
+#include "game/windows/a4_ingame_menu.h"
+#include "tests/game/level/panel_fixture.h"
+
+namespace {
+
+class MenuTest : public ztest::PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        g_interface.Init();
+    }
+    void Press(int ms) {
+        IdleFrame(ms);
+        InputState::Update();
+        g_int_menu.Input();
+    }
+};
+
+TEST_F(MenuTest, EscapeOpensTheInGameMenuOnlyOnAnIdleLevelInPlayAndNeverTwice) {
+    struct Case {
+        const char* what;
+        bool goal, time_over, idle, tool_flight;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"in play", false, false, true, false, true},
+        {"goal reached", true, false, true, false, false},
+        {"time over", false, true, true, false, false},
+        {"board busy", false, false, false, false, false},
+        {"tool flight", false, false, true, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        WindowRegistry::Close(4);
+        CurrentLevel.goal_reached = k.goal;
+        CurrentLevel.time_over = k.time_over;
+        s_field.fly_busy = k.tool_flight;
+        const int before = A4_OpenCount();
+        Hge().SetKey(HGEK_ESCAPE, true);
+        Press(16);
+        Hge().SetKey(HGEK_ESCAPE, false);
+        FrameMs(16);
+        if (k.idle) g_level_stat.SetFieldIdle();
+        else g_level_stat.ClearFieldIdle();
+        InputState::Update();
+        g_int_menu.Input();
+        EXPECT_EQ(A4_OpenCount() - before, k.opens ? 1 : 0);
+        EXPECT_EQ(WindowRegistry::IsOpen(4), k.opens);
+    }
+    // With the menu open, Escape opens no second one.
+    const int before = A4_OpenCount();
+    CurrentLevel = CurrentLevelState{};
+    s_field.fly_busy = false;
+    WindowRegistry::Open(4);
+    Tap(HGEK_ESCAPE);
+    g_level_stat.SetFieldIdle();
+    g_int_menu.Input();
+    EXPECT_EQ(A4_OpenCount(), before);
+}
+
+TEST_F(MenuTest, TheViewModeHidesThePanelsStopsTheTimerAndIgnoresAClickWithin400Ms) {
+    g_interface.ShowAll();
+    g_int_timer.Resume();
+    g_int_menu.EnterView();
+    EXPECT_TRUE(g_int_menu.view);
+    EXPECT_TRUE(LevelViewModeFlag);
+    EXPECT_FALSE(g_int_timer.running);
+    EXPECT_FALSE(g_int_timer.shown);
+    EXPECT_FALSE(g_int_res.shown);
+    EXPECT_FALSE(g_int_menu.shown);
+    EXPECT_FALSE(LevelBackground::MaskOn());
+    EXPECT_EQ(CountLog("sound not found [g_view_hide]"), 1);
+
+    Hge().SetKey(HGEK_LBUTTON, true);
+    Press(150);
+    Hge().SetKey(HGEK_LBUTTON, false);
+    Press(150);  // released 300 ms in: ignored
+    EXPECT_TRUE(g_int_menu.view);
+    Hge().SetKey(HGEK_RBUTTON, true);
+    Press(150);
+    Hge().SetKey(HGEK_RBUTTON, false);
+    Press(16);  // the first release after 400 ms
+    EXPECT_FALSE(g_int_menu.view);
+    EXPECT_FALSE(LevelViewModeFlag);
+    EXPECT_TRUE(g_int_timer.running);  // also before any chain
+    EXPECT_TRUE(g_int_timer.shown);
+    EXPECT_TRUE(g_int_res.shown);
+    EXPECT_TRUE(LevelBackground::MaskOn());
+    EXPECT_EQ(CountLog("sound not found [g_view_show]"), 1);
+}
+
+TEST_F(MenuTest, AWideScreenStepDuringASlidePutsThePanelAtItsEnd) {
+    InLevelPanelPositions.menu_show.pos = hgeVector(90, 726);
+    g_int_menu.Show();
+    g_int_menu.UpdateWide();
+    EXPECT_EQ(g_int_menu.main->GetPosition(), hgeVector(90, 726));
+}
+
+}  // namespace
