@@ -2,6 +2,7 @@
 
 #include "engine/core/z_platform.h"
 #include "game/app/game_screen.h"
+#include "game/level/minigame_frame.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_scene.h"
@@ -34,6 +35,7 @@ int WideScreenOffset(int width, int height, int desktop_width, int desktop_heigh
 
 void ApplyWideScreenOffset(bool full_screen) {
     PlaceAnchoredPositions(full_screen ? GameScreen.fullscreen_offset : GameScreen.window_offset);
+    P_Main.UpdateWide();
     if (WindowRegistry::IsOpen(3)) A3_Relayout();
     if (WindowRegistry::IsOpen(33)) A33_Relayout();
     if (WindowRegistry::IsOpen(31)) A31_Relayout();
