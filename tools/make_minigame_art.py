@@ -610,7 +610,7 @@ GUI.a28_pmenu = { type = 6, name = "a28_pmenu", node_data = p_at(0, 0, 1),
   a28_button("a28_abort", "Give up", 70), a28_button("a28_solve", "Solve", 150) }
 ''')
     L.append(ENGINE_END)
-    replace_block(os.path.join(DATA, "z_engine.lua"), ENGINE_BEGIN, ENGINE_END, "".join(L))
+    replace_block(os.path.join(DATA, "z_engine.lua"), ENGINE_BEGIN.rstrip("\n"), ENGINE_END.rstrip("\n"), "".join(L))
 
 
 def game_block(part_points, object_point):
@@ -647,7 +647,7 @@ def game_block(part_points, object_point):
     L.append("  levels_mode[m[1]] = { name = m[2], music = \"music_minigame\" }\n")
     L.append("end\n")
     L.append(GAME_END)
-    replace_block(os.path.join(DATA, "z_game.lua"), GAME_BEGIN, GAME_END, "".join(L))
+    replace_block(os.path.join(DATA, "z_game.lua"), GAME_BEGIN.rstrip("\n"), GAME_END.rstrip("\n"), "".join(L))
 
 
 def shapes_block():
@@ -664,7 +664,7 @@ def shapes_block():
     L.append("for i = 1, 5 do ispy[string.format(\"p_ispyh_1_ispy_%02d\", i)] = { nr = 1, sx = 0, sy = 0, rect = { { -30, -36, 60, 72 } } } end\n")
     L.append("for i = 1, 4 do ispy[string.format(\"p_ispyd_1_ispy_%02d\", i)] = { nr = 1, sx = 0, sy = 0, rect = { { -30, -18, 60, 36 } } } end\n")
     L.append(SHAPES_END)
-    replace_block(os.path.join(DATA, "data", "intersects.lua"), SHAPES_BEGIN, SHAPES_END, "".join(L))
+    replace_block(os.path.join(DATA, "data", "intersects.lua"), SHAPES_BEGIN.rstrip("\n"), SHAPES_END.rstrip("\n"), "".join(L))
 
 
 def main():

@@ -109,8 +109,6 @@ void HelpClicked() { P_Main.OnHelpButton(); }
 
 }  // namespace
 
-bool IsMinigameMode(const std::string& mode) { return mode == "p_ispy" || mode == "p_diff"; }
-
 bool P_MAIN::KindTakesOverFinish() const { return IsIspy() && Ispy.variant == 1; }
 
 void P_MAIN::Start(const std::string& level) {

@@ -101,6 +101,3 @@ private:
 };
 
 extern P_MAIN P_Main;
-
-// The level modes of the two kinds.
-bool IsMinigameMode(const std::string& mode);

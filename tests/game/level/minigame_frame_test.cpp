@@ -11,6 +11,7 @@
 #include "game/level/minigame_frame.h"
 #include "game/map/a30_reel_player.h"
 #include "tests/game/level/minigame_fixture.h"
+#include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
 
@@ -376,6 +377,78 @@ TEST_F(MinigameFrameTest, TheDebugStartOfAMinigameLevelGoesToTheFrameOverTheMapS
     EXPECT_TRUE(WindowRegistry::IsOpen(33));
     EXPECT_FALSE(WindowRegistry::IsOpen(1));
     GameData().DoString("debug = nil");
+}
+
+// The real game over the shipped data: the play button of the world map leads into the current
+// level's minigame.
+class MinigameRunTest : public ztest::DialogRunTest {
+protected:
+    static constexpr ztest::MapButtonAt kMapPlay{92, 690};
+
+    // The player's current level is the minigame of that name; the play button starts it.
+    void Play(const std::string& name) {
+        Do([name] {
+            GameLog::SetEnabled(true);
+            PlayerProfile.is_show_tips = false;
+            PlayerProfile.level_num = FindMainLevel(name);
+            ASSERT_GE(PlayerProfile.level_num, 0) << name;
+            main_levels[PlayerProfile.level_num].status = 1;
+        });
+        ClickMap(kMapPlay);
+        Then([] { return P_Main.active && !IsTransitionActive(); });
+        // The start tip: shown after 1400 ms, closed by a click after its guard.
+        Then([] { return P_Main.tip_shown; });
+        WaitFrames(30);
+        Click(512, 120);
+        Then([] { return !P_Main.tip_shown; });
+    }
+    // Leaves through the finish: the win text, the prompt, a click, the map again.
+    void Finish() {
+        Then([] { return P_Main.finish_stage == 3; });
+        Click(512, 300);
+        Then([] { return WindowRegistry::IsOpen(3) && !IsTransitionActive(); });
+    }
+    std::string Log() const { return ReadUserFile("gameplay.log"); }
+};
+
+TEST_F(MinigameRunTest, TheLanternIsFoundItemByItemAndItsWinRecordedAfterTheFinish) {
+    Play("p_ispyh_1");
+    for (int i = 0; i < 5; ++i) {
+        // The map brought to the item, as the player scrolls it.
+        Do([i] { A33_SetMapX(Ispy.item[i]->GetPosition().x); });
+        WaitFrames(1);
+        ClickNode([i] { return Ispy.item[i]; });
+        Then([i] { return Ispy.found[i]; });
+    }
+    Then([] { return Ispy.remaining == 0; });
+    Do([] {
+        EXPECT_TRUE(P_Main.finish_started);
+        EXPECT_EQ(main_levels[FindMainLevel("p_ispyh_1")].status, 2);
+    });
+    Finish();
+    Do([this] {
+        EXPECT_FALSE(WindowRegistry::IsOpen(32));
+        EXPECT_NE(Log().find("--- MG WIN - P_ISPY - p_ispyh_1, TIME = "), std::string::npos) << Log();
+        EXPECT_EQ(PlayerProfile.level_num, FindMainLevel("p_ispyh_1") + 1);
+    });
+    EXPECT_TRUE(RunSteps(6000));
+}
+
+TEST_F(MinigameRunTest, APDiffMinigameIsSolvedFromItsPauseMenu) {
+    Play("p_diff_1");
+    Tap(HGEK_ESCAPE);
+    WaitOpen(28);
+    ClickElement(28, "a28_solve");
+    WaitOpen(11);
+    ClickNode([] { return ztest::FindElement(DialogFrame(11).background, "a11_p_solve_yes"); });
+    WaitClosed(11);
+    Do([this] {
+        EXPECT_EQ(main_levels[FindMainLevel("p_diff_1")].status, 2);
+        EXPECT_NE(Log().find("--- SOLVE MINIGAME ---\n"), std::string::npos);
+        EXPECT_NE(Log().find("--- MG WIN - P_DIFF - p_diff_1"), std::string::npos);
+    });
+    Finish();
+    EXPECT_TRUE(RunSteps(3000));
 }
 
 }  // namespace
