@@ -8,6 +8,7 @@
 #include "engine/fx/z_fx.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
+#include "engine/scene/z_node_registry.h"
 #include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a6_hero_window.h"

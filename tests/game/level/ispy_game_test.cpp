@@ -116,6 +116,7 @@ TEST_F(IspyGameTest, APartWaits500msFliesToItsPlaceAndFrees2000msAfterItArrives)
     EXPECT_EQ(Ispy.counter->GetText(), L"2");
     EXPECT_EQ(FxId(Ispy.part[0]), 9603);
     EXPECT_EQ(Ispy.fly_node[0]->GetChildCount(), 0);
+    Step();
     EXPECT_FALSE(P_Main.kind_busy);
     Steps(1960);
     EXPECT_TRUE(f->busy);
@@ -192,7 +193,7 @@ TEST_F(IspyGameTest, TheLastItemClickedDuringAHintEndsTheHintAndClearsTheLock) {
     ASSERT_TRUE(Ispy.found[2]);
     for (int t = 0; t < 3000 && !P_Main.finish_started; t += 20) Step();
     ASSERT_TRUE(P_Main.finish_started);
-    EXPECT_EQ(main_levels[0].status, 2);
+    EXPECT_EQ(PlayerProfile.level_num, 1);  // won: the next level is current
     EXPECT_TRUE(MapInputLock);
     Steps(4000);
     EXPECT_TRUE(Ispy.completed);
@@ -227,11 +228,10 @@ TEST_F(IspyGameTest, Variant1TakesItsRewardShellAfterTheCompletionAndThenWins) {
         GameData().DoString(std::string("levels_levels.main[2].shell = ") + c.shell);
         LoadGameTables(GameData());
         PlayerProfile.shell[0] = 0;
-        main_levels[1].status = 1;
         Start("mg1", 1);
         Step();
         P_Main.Solve();
-        EXPECT_EQ(main_levels[1].status, 1);  // not yet
+        EXPECT_EQ(PlayerProfile.level_num, 1);  // not won yet
         Steps(540);
         ASSERT_TRUE(Ispy.completed);
         EXPECT_EQ(FxId(Ispy.picture), 9902);
@@ -242,11 +242,11 @@ TEST_F(IspyGameTest, Variant1TakesItsRewardShellAfterTheCompletionAndThenWins) {
         ASSERT_EQ(P_Main.finish_stage, 4);
         Key(HGEK_LBUTTON);
         if (c.ready_ms > 3200) {
-            EXPECT_EQ(main_levels[1].status, 1);  // the reward is not ready yet
+            EXPECT_EQ(PlayerProfile.level_num, 1);  // the reward is not ready yet
             Steps(c.ready_ms - 3200);
             Key(HGEK_LBUTTON);
         }
-        EXPECT_EQ(main_levels[1].status, 2);
+        EXPECT_EQ(PlayerProfile.level_num, 2);
         EXPECT_EQ(Ispy.completion_stage, 2);
         EXPECT_EQ(P_Main.finish_stage, 5);
         EXPECT_EQ(PlayerProfile.shell[0], has_shell ? 10 : 0);
@@ -288,11 +288,11 @@ TEST_F(IspyGameTest, APartCountOutsideItsRangeReadsAsNoneAndTheMinigameFinishesA
         for (const char* level : {"mg0", "mg1"}) {
             GameData().DoString(std::string(level) + ".num_parts = " + count);
             const int index = level[2] == '0' ? 0 : 1;
-            main_levels[index].status = 1;
             Start(level, index);
             EXPECT_EQ(Ispy.part_count, 0);
             EXPECT_TRUE(P_Main.finish_started);
-            EXPECT_EQ(main_levels[index].status, index == 0 ? 2 : 1);
+            // Variant 0 is won at once; variant 1 waits for its reward.
+            EXPECT_EQ(PlayerProfile.level_num, index == 0 ? 1 : index);
             // No cut of a picture of no parts (it would divide by the count).
             Steps(200);
             if (Ispy.picture) {

@@ -54,6 +54,10 @@ for _, name in ipairs({ "p_int_menu_main", "p_int_help_main", "p_int_tip_win_dar
   NODES[name] = group()
 end
 NODES.tip = group(512, 300)
+-- The minigame's screen changes take a while to uncover.
+FX.trans_uncover = fx(100)
+NODES.trans_empty_start = group()
+NODES.trans_empty_end = { type = 0, fx = "trans_uncover", node_data = d() }
 NODES.p_int_button_help_loading_1 = { type = 1, image = "bar", node_data = d(-50, 30) }
 NODES.p_int_button_help_loading_2 = { type = 1, image = "bar", node_data = d(-50, 30) }
 NODES.mg1_int_full = { type = 1, image = "pic", node_data = d() }

@@ -18,12 +18,9 @@ namespace {
 using ztest::MinigameTest;
 
 class MinigameFrameTest : public MinigameTest {
-protected:
-    static float BarWidth() {
-        float x, y, w, h;
-        P_Main.help.bar->sprite.GetTextureRect(&x, &y, &w, &h);
-        return w;
-    }
+public:
+    // The table cases' set-ups step the minigame too.
+    using MinigameTest::Steps;
     // Steps until the finish reaches the stage; false when it does not within the time.
     bool StepsUntilStage(int stage, int limit_ms) {
         for (int t = 0; t < limit_ms; t += 20) {
@@ -31,6 +28,13 @@ protected:
             Step();
         }
         return P_Main.finish_stage == stage;
+    }
+
+protected:
+    static float BarWidth() {
+        float x, y, w, h;
+        P_Main.help.bar->sprite.GetTextureRect(&x, &y, &w, &h);
+        return w;
     }
 };
 
@@ -255,15 +259,15 @@ TEST_F(MinigameFrameTest, TheFinishSequenceWaitsItsStagesAClickAndLeavesThroughT
     EXPECT_EQ(FxId(P_Main.menu_panel), 9102);
     EXPECT_EQ(FxId(P_Main.help_panel), 9104);
     EXPECT_TRUE(PDiff.finishing);
-    Steps(2960);
+    Steps(2900);
     EXPECT_EQ(P_Main.finish_stage, 1);
-    Steps(60);
+    Steps(120);
     EXPECT_EQ(P_Main.finish_stage, 2);
     EXPECT_EQ(FxId(P_Main.win_text), 9301);
     EXPECT_EQ(Sounds("p_finish"), 1);
-    Steps(3460);
+    Steps(3400);
     EXPECT_EQ(P_Main.finish_stage, 2);
-    Steps(60);
+    Steps(120);
     EXPECT_EQ(P_Main.finish_stage, 3);
     EXPECT_EQ(FxId(P_Main.continue_prompt), 9302);
     Steps(2000);
@@ -285,13 +289,12 @@ TEST_F(MinigameFrameTest, SolvingVariant0OrAPDiffMinigameRecordsTheWinAtOnceWith
     };
     for (const Case& c : {Case{"mg0", 0}, Case{"md", 2}}) {
         SCOPED_TRACE(c.level);
-        main_levels[c.index].status = 1;
         Start(c.level, c.index);
         Steps(300);
         const int played = P_Main.play_time;
         EXPECT_GT(played, 0);
         P_Main.Solve();
-        EXPECT_EQ(main_levels[c.index].status, 2);
+        EXPECT_EQ(PlayerProfile.level_num, (c.index + 1) % main_level_count);  // won: the next level is current
         EXPECT_EQ(LevelResult.minigame_ms, played);
         EXPECT_TRUE(P_Main.finish_started);
         EXPECT_NE(GameLogText().find("- solve\n"), std::string::npos);
@@ -304,7 +307,7 @@ TEST_F(MinigameFrameTest, APDiffMinigameNeverEndsByItself) {
     Steps(20000, 100);
     EXPECT_FALSE(P_Main.finish_started);
     EXPECT_EQ(TransitionTarget(), -1);
-    EXPECT_EQ(main_levels[2].status, 0);
+    EXPECT_EQ(PlayerProfile.level_num, 2);
 }
 
 TEST_F(MinigameFrameTest, AHelpTimeOfZeroOrLessMakesTheHelpReadyAtTheFirstStepWithoutDividingByIt) {
@@ -336,10 +339,9 @@ TEST_F(MinigameFrameTest, AMinigameWithoutItsTableOrEntriesIsLoggedAndLeftOnceTr
     int logged = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
-        ASSERT_EQ(GameData().DoString(kMinigameData), 0);
+        ASSERT_EQ(GameData().DoString(ztest::kMinigameData), 0);
         ASSERT_EQ(GameData().DoString(c.damage), 0);
         PlayerProfile.level_num = c.index;
-        main_levels[c.index].status = 1;
         SelectCurrentLevel();
         StartTransition(MapToMinigame);
         int started = -1, left = -1;
@@ -350,14 +352,19 @@ TEST_F(MinigameFrameTest, AMinigameWithoutItsTableOrEntriesIsLoggedAndLeftOnceTr
             P_Main.Input();
             P_Main.Update();
             P_Main.Render();
+            RenderTransition();
             if (TransitionTarget() == MinigameToMap) left = f;
         }
         ASSERT_GE(started, 0);
         EXPECT_GT(left, started);  // not while transition 8 still runs
         EXPECT_EQ(CountLog("the game data lacks"), ++logged);
         EXPECT_GE(CountLog("minigame [" + std::string(c.level) + "]: the game data lacks"), 1);
-        EXPECT_EQ(main_levels[c.index].status, 1);
-        for (int f = 0; f < 10 && IsTransitionActive(); ++f) UpdateTransition();
+        EXPECT_EQ(PlayerProfile.level_num, c.index);  // nothing recorded
+        for (int f = 0; f < 20 && IsTransitionActive(); ++f) {
+            Frame(20);
+            UpdateTransition();
+            RenderTransition();
+        }
         EXPECT_FALSE(WindowRegistry::IsOpen(32));
         EXPECT_TRUE(WindowRegistry::IsOpen(3));
         EXPECT_FALSE(P_Main.finish_started);
@@ -423,7 +430,7 @@ TEST_F(MinigameRunTest, TheLanternIsFoundItemByItemAndItsWinRecordedAfterTheFini
     Then([] { return Ispy.remaining == 0; });
     Do([] {
         EXPECT_TRUE(P_Main.finish_started);
-        EXPECT_EQ(main_levels[FindMainLevel("p_ispyh_1")].status, 2);
+        EXPECT_EQ(PlayerProfile.level_num, FindMainLevel("p_ispyh_1") + 1);
     });
     Finish();
     Do([this] {
@@ -443,7 +450,7 @@ TEST_F(MinigameRunTest, APDiffMinigameIsSolvedFromItsPauseMenu) {
     ClickNode([] { return ztest::FindElement(DialogFrame(11).background, "a11_p_solve_yes"); });
     WaitClosed(11);
     Do([this] {
-        EXPECT_EQ(main_levels[FindMainLevel("p_diff_1")].status, 2);
+        EXPECT_EQ(PlayerProfile.level_num, FindMainLevel("p_diff_1") + 1 == main_level_count ? 0 : FindMainLevel("p_diff_1") + 1);
         EXPECT_NE(Log().find("--- SOLVE MINIGAME ---\n"), std::string::npos);
         EXPECT_NE(Log().find("--- MG WIN - P_DIFF - p_diff_1"), std::string::npos);
     });

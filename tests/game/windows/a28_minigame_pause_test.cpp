@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/services/dialog_shadow.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a28_minigame_pause.h"
 #include "tests/game/level/minigame_fixture.h"
@@ -50,6 +51,7 @@ protected:
         if (WindowRegistry::TakesInput(11)) A11_Input();
         if (WindowRegistry::Updates(11)) A11_Update();
         Step(ms);
+        if (WindowRegistry::Renders(11)) A11_Render();
     }
     void OpenPause() {
         Start("mg0", 0);
@@ -112,19 +114,18 @@ TEST_F(MinigamePauseTest, GiveUpAndSolveOpenTheirQuestionWhileTheMenuVanishesAnd
         const char* what;
         void (*choose)(z_engine::Gui::Button*);
         bool yes;
-        int status;     // of the level record afterwards
+        int level;      // the player's current level afterwards
         bool leaves;    // transition 23 requested
         const char* log;
     };
     const Case cases[] = {
-        {"give up, yes", &A28_OnAbort, true, 1, true, "--- ABORT MINIGAME ---\n"},
-        {"give up, no", &A28_OnAbort, false, 1, false, nullptr},
-        {"solve, yes", &A28_OnSolve, true, 2, false, "--- SOLVE MINIGAME ---\n"},
-        {"solve, no", &A28_OnSolve, false, 1, false, nullptr},
+        {"give up, yes", &A28_OnAbort, true, 0, true, "--- ABORT MINIGAME ---\n"},
+        {"give up, no", &A28_OnAbort, false, 0, false, nullptr},
+        {"solve, yes", &A28_OnSolve, true, 1, false, "--- SOLVE MINIGAME ---\n"},
+        {"solve, no", &A28_OnSolve, false, 0, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        main_levels[0].status = 1;
         OpenPause();
         c.choose(nullptr);
         EXPECT_TRUE(WindowRegistry::IsOpen(11));
@@ -141,7 +142,7 @@ TEST_F(MinigamePauseTest, GiveUpAndSolveOpenTheirQuestionWhileTheMenuVanishesAnd
         UntilClosed(11);
         EXPECT_FALSE(P_Main.input_blocked);
         EXPECT_FALSE(MapInputLock);
-        EXPECT_EQ(main_levels[0].status, c.status);
+        EXPECT_EQ(PlayerProfile.level_num, c.level);
         EXPECT_EQ(TransitionTarget() == MinigameToMap, c.leaves);
         if (c.leaves) {
             EXPECT_EQ(FxId(Ispy.item[0]), 6000);  // the items not found fade
