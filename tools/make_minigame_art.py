@@ -526,6 +526,11 @@ p_tip("p_diff_1_tip", "Look closely", "Search the land at your ease. When you ar
 
 -- The start, the win text and the prompt.
 NODES.nt_p_start = p_text("nt_title", "Find the hidden objects!", 512, 300, P_GOLD, "p_start_text")
+-- An effect sets a node's whole colour: the texts' tints are given again as its curves.
+local function p_tint(t, c)
+  t.color_r, t.color_g, t.color_b = p_curve(0, c[2], c[2]), p_curve(0, c[3], c[3]), p_curve(0, c[4], c[4])
+  return t
+end
 FX.p_start_text = p_fx(2200, { color_a = p_curve(0, 0, 0, 300, 255, 255, 1600, 255, 255, 2200, 0, 0),
   hscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15), vscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15) })
 NODES.nt_p_win_text = p_text("nt_title", "Well done!", 512, 330, P_GOLD)
@@ -533,6 +538,9 @@ NODES.n_p_win_continue = p_text("nt_bold", "Click to continue", 512, 404, P_CREA
 FX.p_win_text = p_fx(600, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255),
   hscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1), vscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1) })
 FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 120, 120, 800, 255, 255, 1600, 120, 120) })
+p_tint(FX.p_start_text, P_GOLD)
+p_tint(FX.p_win_text, P_GOLD)
+p_tint(FX.p_win_continue, P_CREAM)
 
 -- The hidden-object tray at the foot, its counter, the parts' flights and the completion.
 NODES.p_int_ispy_main = p_group({ "p_int_ispy_tray", "p_int_ispy_badge" }, 512, 880)

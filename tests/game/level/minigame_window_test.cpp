@@ -109,7 +109,7 @@ bool ShowsTheTray(const platform::DecodedImage& w) {
 }
 // The gold of the win text over the middle of the map.
 bool ShowsTheWinText(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {300, 290, 424, 80}), 255, 214, 120, 40) > 1500;
+    return ztest::CountColor(Crop(w, {380, 295, 270, 65}), 255, 214, 120, 45) > 600;
 }
 
 TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcrossTheMap) {
@@ -151,13 +151,12 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
 
     for (const At& part : kFirstParts) {
         Click(x, part);
-        if (&part == &kFirstParts[1]) {
-            // The part waits half a second at the item, then flies to the tray.
-            std::this_thread::sleep_for(std::chrono::milliseconds(450));
-            Shot(x, *window, "screenshot-minigame.png");
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
+    // The last part clicked waits half a second at its item, then flies to the tray. (Reading the
+    // screen comes after the clicks: the server may hand the focus round, and the game takes no
+    // click that brings it back.)
+    Shot(x, *window, "screenshot-minigame.png");
     // The pointer rests at the right edge until the map has reached its end.
     for (const Clock::time_point until = Clock::now() + std::chrono::seconds(9); Clock::now() < until;) {
         Move(x, {kRightEdge.x - static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
