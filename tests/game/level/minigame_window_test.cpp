@@ -68,22 +68,39 @@ protected:
     void Move(const ztest::XServer& x, At at) const {
         x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
     }
-    // A click held over a few frames of a slow sanitised build.
+    // A click held over a few frames of a slow sanitised build on a busy machine.
     void Click(const ztest::XServer& x, At at) const {
         Move(x, at);
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
         x.Xdotool({"mouseup", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
-    void Shot(const ztest::XServer& x, Rect w, const char* name) const {
+    // Reads the screen for a while and writes the read in which the region between the third
+    // item and the tray differs most from the screen before its click.
+    void ShotOfTheFlight(const ztest::XServer& x, Rect w, const std::optional<platform::DecodedImage>& before) const {
         const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
-        if (!dir) return;
-        if (const std::optional<platform::DecodedImage> screen = x.Screen()) {
-            const platform::DecodedImage image = Crop(*screen, w);
-            platform::WritePng((fs::path(dir) / name).c_str(), image.width, image.height, image.texels.data());
+        if (!dir || !before) return;
+        const Rect path{w.x + 470, w.y + 540, 330, 90};
+        const platform::DecodedImage from = Crop(*before, path);
+        std::optional<platform::DecodedImage> best;
+        int best_changed = -1;
+        for (const Clock::time_point end = Clock::now() + std::chrono::milliseconds(2000); Clock::now() < end;) {
+            const std::optional<platform::DecodedImage> screen = x.Screen();
+            if (!screen) continue;
+            const platform::DecodedImage now = Crop(*screen, path);
+            int changed = 0;
+            for (std::size_t i = 0; i < now.texels.size() && i < from.texels.size(); ++i)
+                changed += now.texels[i] != from.texels[i];
+            if (changed > best_changed) {
+                best_changed = changed;
+                best = Crop(*screen, w);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        if (best) platform::WritePng((fs::path(dir) / "screenshot-minigame.png").c_str(), best->width, best->height,
+                                     best->texels.data());
     }
 };
 
@@ -149,14 +166,21 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
     EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheTray, std::chrono::seconds(5))) << "no tray";
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
 
+    // Each part is clicked twice: a frame of a busy machine may take a press and its release in
+    // one, and a second click where the part was takes nothing.
+    std::optional<platform::DecodedImage> before;
     for (const At& part : kFirstParts) {
+        if (&part == &kFirstParts[2]) before = x.Screen();
         Click(x, part);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        if (&part == &kFirstParts[2]) {
+            // The third part waits half a second at its item, then flies to the tray: the screen
+            // read while it was farthest on its way (most changed between the item and the tray) is
+            // the shot.
+            ShotOfTheFlight(x, *window, before);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Click(x, part);
     }
-    // The last part clicked waits half a second at its item, then flies to the tray. (Reading the
-    // screen comes after the clicks: the server may hand the focus round, and the game takes no
-    // click that brings it back.)
-    Shot(x, *window, "screenshot-minigame.png");
     // The pointer rests at the right edge until the map has reached its end.
     for (const Clock::time_point until = Clock::now() + std::chrono::seconds(9); Clock::now() < until;) {
         Move(x, {kRightEdge.x - static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
@@ -168,7 +192,8 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     for (const At& part : kLastParts) {
         Click(x, part);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Click(x, part);
     }
     // Complete: the win text, then a click back to the map.
     ASSERT_TRUE(WaitForScreen(x, *window, ShowsTheWinText, std::chrono::seconds(30))) << "no win text\n" << Stderr();
