@@ -553,8 +553,8 @@ NODES.p_ispy_collect_fly = p_group({ "p_ispy_fly_glow" }, 0, 0, 5)
 NODES.p_ispy_fly_glow = p_sprite("p_sparkle", 0, 0, -0.5, "p_ispy_fly_glow", 1.6)
 FX.p_ispy_fly_glow = p_fx(600, { stopflags = 0, restarts = 1000000, angle = p_curve(0, 0, 0, 600, 90, 90),
   color_a = p_curve(0, 160, 160, 300, 255, 255, 600, 160, 160) })
-FX.p_ispy_collect_fly_left = p_fx(3000, { stopflags = 2, motion = { type = 1 }, velocity = p_curve(0, 250, 250, 300, 1100, 1100) })
-FX.p_ispy_collect_fly_right = p_fx(3000, { stopflags = 2, motion = { type = 1 }, velocity = p_curve(0, 250, 250, 300, 1100, 1100) })
+FX.p_ispy_collect_fly_left = p_fx(3000, { stopflags = 2, motion = { type = 1 }, velocity = p_curve(0, 200, 200, 400, 650, 650) })
+FX.p_ispy_collect_fly_right = p_fx(3000, { stopflags = 2, motion = { type = 1 }, velocity = p_curve(0, 200, 200, 400, 650, 650) })
 FX.p_ispy_collect_dis = p_fx(350, { stopflags = 0, color_a = p_curve(0, 255, 255, 350, 0, 0),
   hscale = p_curve(0, 0.5, 0.5, 350, 0.9, 0.9), vscale = p_curve(0, 0.5, 0.5, 350, 0.9, 0.9) })
 FX.p_ispy_d_collect_dis = FX.p_ispy_collect_dis

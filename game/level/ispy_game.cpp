@@ -10,6 +10,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/level/minigame_frame.h"
+#include "game/level/minigame_nodes.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a6_hero_window.h"
 #include "game/progress/current_level.h"
@@ -24,10 +25,10 @@ IspyGame Ispy;
 
 namespace {
 
+using namespace minigame;
 using z_engine::LuaRef;
 using z_engine::NodePtr;
 
-constexpr int kSoundNow = -1000;
 constexpr int kCollectWaitMs = 500;
 constexpr int kArrivedMs = 2000;
 constexpr int kHintMs = 3500;
@@ -37,25 +38,6 @@ constexpr int kRewardLeaveMs = 2000;
 constexpr int kRewardStage = 5;
 constexpr const char* kShapes = "ispy";
 
-NodePtr Node(const std::string& name) { return z_engine::NodeFactory::Instance().GetNode(name); }
-
-void StartFx(const NodePtr& node, const std::string& fx) {
-    if (node) node->StartFx(fx);
-}
-
-void Place(const NodePtr& node, const hgeVector& at) {
-    if (node) node->SetPosition(at.x, at.y, true);
-}
-
-void AddChild(const NodePtr& parent, const NodePtr& child) {
-    if (parent && child) parent->AddChild(child, false);
-}
-
-void Draw(const NodePtr& node) {
-    if (node) z_engine::UpdateAndDrawNode(node);
-}
-
-void PlaySound(const std::string& name) { z_engine::SoundManager::Play(name, kSoundNow); }
 
 hgeVector PositionOf(const NodePtr& node) { return node ? node->GetPosition() : hgeVector(0, 0); }
 

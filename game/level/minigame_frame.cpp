@@ -16,6 +16,7 @@
 #include "game/app/screen_transition.h"
 #include "game/level/diff_minigame.h"
 #include "game/level/ispy_game.h"
+#include "game/level/minigame_nodes.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_marks.h"
 #include "game/map/a33_map_scene.h"
@@ -33,13 +34,13 @@ P_MAIN P_Main;
 
 namespace {
 
+using namespace minigame;
 using z_engine::LuaRef;
 using z_engine::NodePtr;
 
 constexpr int kWindow = 32;
 constexpr int kReelWindow = 30;
 constexpr int kEffectLayer = 80;
-constexpr int kSoundNow = -1000;
 constexpr int kStartTipMs = 1400;
 constexpr int kStartSoundMs = 100;
 constexpr int kTipGuardMs = 500;
@@ -51,16 +52,10 @@ constexpr int kMusicFadeInMs = 3000;
 bool IsIspy() { return CurrentLevel.mode == "p_ispy"; }
 bool IsDiff() { return CurrentLevel.mode == "p_diff"; }
 
-NodePtr Node(const std::string& name) { return z_engine::NodeFactory::Instance().GetNode(name); }
-
 MinigameButtonPtr Button(const std::string& name, void (*click)()) {
     MinigameButtonPtr b = z_engine::GuiFactory::Instance().GetElementAs<z_engine::Gui::Button>(name);
     if (b) b->SetOnClick([click](z_engine::Gui::Button*) { click(); });
     return b;
-}
-
-void StartFx(const NodePtr& node, const std::string& fx) {
-    if (node) node->StartFx(fx);
 }
 
 // The node plays the effect from where it stands to the point.
@@ -71,19 +66,6 @@ void PlayTo(const NodePtr& node, const std::string& fx, const hgeVector& to) {
     if (const auto effect = node->GetFx()) effect->Play(from.x, from.y, to.x, to.y);
 }
 
-void Place(const NodePtr& node, const hgeVector& at) {
-    if (node) node->SetPosition(at.x, at.y, true);
-}
-
-void Draw(const NodePtr& node) {
-    if (node) z_engine::UpdateAndDrawNode(node);
-}
-
-void AddChild(const NodePtr& parent, const NodePtr& child) {
-    if (parent && child) parent->AddChild(child, false);
-}
-
-void PlaySound(const std::string& name) { z_engine::SoundManager::Play(name, kSoundNow); }
 void PlayStartSound() { PlaySound("p_start"); }
 
 // A global table of the game data; nil when it is missing.

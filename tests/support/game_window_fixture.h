@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,20 @@ inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r)
     out.width = r.w;
     out.height = r.h;
     return out;
+}
+
+// The world map: the sky above (between the interface's panels) and the land's green below.
+inline bool ShowsTheMap(const platform::DecodedImage& window) {
+    int green = 0, sky = 0;
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            const std::uint32_t p = window.texels[static_cast<std::size_t>(y) * window.width + x];
+            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+            if (y > window.height / 2 && g > r + 25 && g > b + 25) ++green;
+            if (y < window.height / 6 && b > r + 40) ++sky;
+        }
+    }
+    return green > window.width * window.height / 8 && sky > window.width * window.height / 40;
 }
 
 class RealGameTest : public ::testing::Test {

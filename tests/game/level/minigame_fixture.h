@@ -73,16 +73,17 @@ NODES.mg0_ispy_02 = group(930, 400)
 NODES.mg0_ispy_03 = group(2300, 400)
 NODES.mg1_ispy_01 = group(600, 300)
 NODES.mg1_ispy_02 = group(800, 300)
-local function button(name)
-  return { type = 1, name = name, width = 40, height = 40, normal_visual = "empty", cover_visual = "empty",
+-- A plain button of the size given (40 a side by default); the window tests use it too.
+function test_button(name, w, h)
+  return { type = 1, name = name, width = w or 40, height = h or 40, normal_visual = "empty", cover_visual = "empty",
            pressed_visual = "empty", normal_text = "nt_label", cover_text = "nt_label", pressed_text = "nt_label",
            fx_normal_cover = "nofx", fx_cover_cover = "nofx", fx_txt_normal_cover = "nofx", fx_txt_cover_cover = "nofx",
            fx_normal_uncover = "nofx", fx_cover_uncover = "nofx", fx_txt_normal_uncover = "nofx", fx_txt_cover_uncover = "nofx",
            node_data = d() }
 end
-GUI.p_menu = button("p_menu")
-GUI.p_tip = button("p_tip")
-GUI.p_help = button("p_help")
+GUI.p_menu = test_button("p_menu")
+GUI.p_tip = test_button("p_tip")
+GUI.p_help = test_button("p_help")
 )";
 
 inline const char* const kMinigameData = R"(

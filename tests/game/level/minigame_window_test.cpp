@@ -32,6 +32,7 @@ using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
+using ztest::ShowsTheMap;
 namespace fs = std::filesystem;
 
 struct At {
@@ -104,18 +105,6 @@ protected:
     }
 };
 
-// The world map: the land's green below and the sky above.
-bool ShowsTheMap(const platform::DecodedImage& w) {
-    int green = 0, sky = 0;
-    for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) {
-            const std::uint32_t p = w.texels[static_cast<std::size_t>(y) * w.width + x];
-            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
-            if (y > w.height / 2 && g > r + 25 && g > b + 25) ++green;
-            if (y < w.height / 6 && b > r + 40) ++sky;
-        }
-    return green > w.width * w.height / 8 && sky > w.width * w.height / 40;
-}
 // The tip's parchment card in the middle of the screen.
 bool ShowsTheTip(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {300, 260, 424, 180}), 248, 232, 196, 24) > 424 * 180 / 3;

@@ -24,13 +24,7 @@ for name, ms in pairs({ win_scrool_app_norm = 300, win_scrool_app2_norm = 200, w
                         a35_logo_app = 100, a35_logo_dis = 100 }) do
   FX[name] = fx(ms)
 end
-local function button(name)
-  return { type = 1, name = name, width = 100, height = 40, normal_visual = "empty", cover_visual = "empty",
-           pressed_visual = "empty", normal_text = "nt_label", cover_text = "nt_label", pressed_text = "nt_label",
-           fx_normal_cover = "nofx", fx_cover_cover = "nofx", fx_txt_normal_cover = "nofx", fx_txt_cover_cover = "nofx",
-           fx_normal_uncover = "nofx", fx_cover_uncover = "nofx", fx_txt_normal_uncover = "nofx", fx_txt_cover_uncover = "nofx",
-           node_data = d() }
-end
+local function button(name) return test_button(name, 100, 40) end
 GUI.a28_pmenu = { type = 6, name = "a28_pmenu", node_data = d(), button("a28_con"), button("a28_help"), button("a28_abort"),
                   button("a28_solve") }
 GUI.a11_p_menu = { type = 6, name = "a11_p_menu", node_data = d(), button("a11_p_menu_yes"), button("a11_p_menu_no") }
