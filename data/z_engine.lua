@@ -1987,3 +1987,220 @@ texts.g_int_task_desc = {
   task_weapon_all_desc2 = "Find the hidden hearts",
 }
 -- End of the in-level interface.
+
+-- Minigames: art by tools/make_minigame_art; do not edit by hand.
+TEXTURES.p_minigame = { file = "minigame/parts.png", group = "500" }
+IMAGES.p_int_plaque = { tex = "p_minigame", x = 0, y = 0, w = 132, h = 104, hot_spot = { 66, 52 }, blend_mode = 2 }
+IMAGES.p_int_plaque_tall = { tex = "p_minigame", x = 134, y = 0, w = 132, h = 132, hot_spot = { 66, 66 }, blend_mode = 2 }
+IMAGES.p_menu_n = { tex = "p_minigame", x = 268, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.p_help_n = { tex = "p_minigame", x = 342, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.p_menu_c = { tex = "p_minigame", x = 416, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.p_help_c = { tex = "p_minigame", x = 490, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.p_menu_p = { tex = "p_minigame", x = 564, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.p_help_p = { tex = "p_minigame", x = 638, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.p_int_groove = { tex = "p_minigame", x = 712, y = 0, w = 100, h = 16, hot_spot = { 50, 8 }, blend_mode = 2 }
+IMAGES.p_int_bar = { tex = "p_minigame", x = 814, y = 0, w = 92, h = 10, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.p_help_ring = { tex = "p_minigame", x = 0, y = 134, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+IMAGES.p_hint_ring = { tex = "p_minigame", x = 122, y = 134, w = 110, h = 110, hot_spot = { 55, 55 }, blend_mode = 2 }
+IMAGES.p_sparkle = { tex = "p_minigame", x = 234, y = 134, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.p_burst_gold = { tex = "p_minigame", x = 284, y = 134, w = 160, h = 160, hot_spot = { 80, 80 }, blend_mode = 2 }
+IMAGES.p_burst_blue = { tex = "p_minigame", x = 446, y = 134, w = 110, h = 110, hot_spot = { 55, 55 }, blend_mode = 2 }
+IMAGES.p_tip_shade = { tex = "p_minigame", x = 558, y = 134, w = 16, h = 16, hot_spot = { 8, 8 }, blend_mode = 2 }
+IMAGES.p_tip_card = { tex = "p_minigame", x = 0, y = 296, w = 560, h = 300, hot_spot = { 280, 150 }, blend_mode = 2 }
+IMAGES.p_tray = { tex = "p_minigame", x = 0, y = 598, w = 620, h = 150, hot_spot = { 310, 75 }, blend_mode = 2 }
+IMAGES.p_badge = { tex = "p_minigame", x = 622, y = 598, w = 92, h = 92, hot_spot = { 46, 46 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_part_01 = { tex = "p_minigame", x = 716, y = 598, w = 64, h = 40, hot_spot = { 32, 20 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_partsh_01 = { tex = "p_minigame", x = 782, y = 598, w = 64, h = 40, hot_spot = { 32, 20 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_part_02 = { tex = "p_minigame", x = 848, y = 598, w = 92, h = 45, hot_spot = { 46, 22 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_partsh_02 = { tex = "p_minigame", x = 0, y = 750, w = 92, h = 45, hot_spot = { 46, 22 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_part_03 = { tex = "p_minigame", x = 94, y = 750, w = 76, h = 86, hot_spot = { 38, 43 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_partsh_03 = { tex = "p_minigame", x = 172, y = 750, w = 76, h = 86, hot_spot = { 38, 43 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_part_04 = { tex = "p_minigame", x = 250, y = 750, w = 39, h = 55, hot_spot = { 19, 27 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_partsh_04 = { tex = "p_minigame", x = 291, y = 750, w = 39, h = 55, hot_spot = { 19, 27 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_part_05 = { tex = "p_minigame", x = 332, y = 750, w = 97, h = 38, hot_spot = { 48, 19 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_partsh_05 = { tex = "p_minigame", x = 431, y = 750, w = 97, h = 38, hot_spot = { 48, 19 }, blend_mode = 2 }
+IMAGES.p_ispyh_1_int_full = { tex = "p_minigame", x = 530, y = 750, w = 120, h = 150, hot_spot = { 60, 75 }, blend_mode = 2 }
+IMAGES.p_ispyd_1_painting = { tex = "p_minigame", x = 652, y = 750, w = 220, h = 120, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.p_ispyd_1_curtain = { tex = "p_minigame", x = 0, y = 902, w = 220, h = 120, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.p_ispyd_1_scrap_01 = { tex = "p_minigame", x = 222, y = 902, w = 118, h = 68, hot_spot = { 59, 34 }, blend_mode = 2 }
+IMAGES.p_ispyd_1_scrap_02 = { tex = "p_minigame", x = 342, y = 902, w = 118, h = 68, hot_spot = { 59, 34 }, blend_mode = 2 }
+IMAGES.p_ispyd_1_scrap_03 = { tex = "p_minigame", x = 462, y = 902, w = 118, h = 68, hot_spot = { 59, 34 }, blend_mode = 2 }
+IMAGES.p_ispyd_1_scrap_04 = { tex = "p_minigame", x = 582, y = 902, w = 118, h = 68, hot_spot = { 59, 34 }, blend_mode = 2 }
+IMAGES.p_ispyd_1_shell = { tex = "p_minigame", x = 702, y = 902, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+local function p_at(x, y, z, scale, colour)
+  return { x = x or 0, y = y or 0, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = colour or { 255, 255, 255, 255 } }
+end
+local function p_sprite(image, x, y, z, fx, scale) return { type = 1, image = image, fx = fx, node_data = p_at(x, y, z, scale) } end
+local function p_group(children, x, y, z) return { type = 0, children = children, node_data = p_at(x, y, z) } end
+local function p_text(font, text, x, y, colour, fx, max_width)
+  return { type = 4, font = font, text = text, h_al = 1, v_al = 1, fx = fx, max_width = max_width,
+    node_data = { x = x, y = y, z = 1, angle = 0, hscale = 1, vscale = 1, color = colour } }
+end
+local function p_curve(...) return { data = { ... } } end
+local function p_fx(lifetime, t)
+  t.stopflags = t.stopflags or 1
+  t.lifetime = lifetime
+  t.pos = t.pos or { -1000, -1000, -1000, -1000 }
+  return t
+end
+-- A slide to the point given when played: quick, then settling.
+local function p_slide(speed)
+  return p_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = p_curve(0, speed, speed, 250, speed / 3, speed / 3, 600, 100, 100) })
+end
+local P_GOLD = { 255, 255, 214, 120 }
+local P_INK = { 255, 96, 56, 22 }
+local P_CREAM = { 255, 255, 246, 222 }
+
+-- The frame's panels: the menu at the right edge, the help at the left with its charge bar (drawn
+-- from its left end); their slides.
+local function p_button(name, looks, w, h, x, y)
+  GUI[name] = { type = 1, name = name, width = w, height = h,
+    normal_visual = looks .. "_n", cover_visual = looks .. "_c", pressed_visual = looks .. "_p",
+    normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none", text = "",
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = p_at(x, y, 2) }
+  for _, s in ipairs({ "n", "c", "p" }) do NODES[looks .. "_" .. s] = p_sprite(looks .. "_" .. s) end
+end
+NODES.p_int_menu_main = p_group({ "p_int_menu_plaque" }, 958, 860)
+NODES.p_int_menu_plaque = p_sprite("p_int_plaque", 0, 0, 0)
+p_button("p_menu", "p_menu", 64, 64, 0, -2)
+p_button("p_tip", "p_menu", 64, 64, 0, -2)
+NODES.p_int_help_main = p_group({ "p_int_help_plaque" }, 70, 860)
+NODES.p_int_help_plaque = p_sprite("p_int_plaque_tall", 0, 0, 0)
+p_button("p_help", "p_help", 64, 64, 0, -14)
+NODES.p_int_button_help_loading_1 = p_sprite("p_int_groove", 0, 32, 1)
+NODES.p_int_button_help_loading_2 = p_sprite("p_int_bar", -46, 27, 2)
+NODES.p_int_help_ready = p_sprite("p_help_ring", 0, 0, 0)
+FX.p_int_help_ready = p_fx(900, { color_a = p_curve(0, 255, 255, 900, 0, 0), hscale = p_curve(0, 0.6, 0.6, 900, 1.6, 1.6),
+  vscale = p_curve(0, 0.6, 0.6, 900, 1.6, 1.6) })
+FX.p_menu_show = p_slide(900)
+FX.p_menu_hide = p_slide(900)
+FX.p_help_show = p_slide(900)
+FX.p_help_hide = p_slide(900)
+
+-- The tip: a shade over the map and the minigame's card, dropping in and out.
+NODES.p_int_tip_win_dark = p_sprite("p_tip_shade", 512, 384, 0, nil, 100)
+FX.p_tip_app = p_fx(300, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255) })
+FX.p_tip_dis = p_fx(300, { stopflags = 0, color_a = p_curve(0, 255, 255, 300, 0, 0) })
+FX.a30_win_app = p_fx(350, { stopflags = 0, color_a = p_curve(0, 0, 0, 200, 255, 255),
+  hscale = p_curve(0, 0.7, 0.7, 250, 1.05, 1.05, 350, 1, 1), vscale = p_curve(0, 0.7, 0.7, 250, 1.05, 1.05, 350, 1, 1) })
+FX.a30_win_dis = p_fx(300, { stopflags = 0, color_a = p_curve(0, 255, 255, 300, 0, 0),
+  hscale = p_curve(0, 1, 1, 300, 0.85, 0.85), vscale = p_curve(0, 1, 1, 300, 0.85, 0.85) })
+local function p_tip(name, title, body)
+  NODES[name] = p_group({ name .. "_card", name .. "_title", name .. "_body", name .. "_click" }, 512, 360, 0)
+  NODES[name .. "_card"] = p_sprite("p_tip_card", 0, 0, 0)
+  NODES[name .. "_title"] = p_text("nt_title", title, 0, -92, P_GOLD)
+  NODES[name .. "_body"] = p_text("nt_main", body, 0, 4, P_INK, nil, 470)
+  NODES[name .. "_click"] = p_text("nt_small", "Click to play", 0, 104, { 255, 150, 90, 40 })
+end
+p_tip("p_ispyh_1_tip", "The lost lantern", "Its five parts lie hidden about the land. Scroll the map at its edges and click each part you find.")
+p_tip("p_ispyd_1_tip", "The hidden painting", "Find the four scraps of the painting on the map: each one you bring lowers the curtain.")
+p_tip("p_diff_1_tip", "Look closely", "Search the land at your ease. When you are done, the menu lets you finish or leave.")
+
+-- The start, the win text and the prompt.
+NODES.nt_p_start = p_text("nt_title", "Find the hidden objects!", 512, 300, P_GOLD, "p_start_text")
+-- An effect sets a node's whole colour: the texts' tints are given again as its curves.
+local function p_tint(t, c)
+  t.color_r, t.color_g, t.color_b = p_curve(0, c[2], c[2]), p_curve(0, c[3], c[3]), p_curve(0, c[4], c[4])
+  return t
+end
+FX.p_start_text = p_fx(2200, { color_a = p_curve(0, 0, 0, 300, 255, 255, 1600, 255, 255, 2200, 0, 0),
+  hscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15), vscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15) })
+NODES.nt_p_win_text = p_text("nt_title", "Well done!", 512, 330, P_GOLD)
+NODES.n_p_win_continue = p_text("nt_bold", "Click to continue", 512, 404, P_CREAM)
+FX.p_win_text = p_fx(600, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255),
+  hscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1), vscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1) })
+FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 120, 120, 800, 255, 255, 1600, 120, 120) })
+p_tint(FX.p_start_text, P_GOLD)
+p_tint(FX.p_win_text, P_GOLD)
+p_tint(FX.p_win_continue, P_CREAM)
+
+-- The hidden-object tray at the foot, its counter, the parts' flights and the completion.
+NODES.p_int_ispy_main = p_group({ "p_int_ispy_tray", "p_int_ispy_badge" }, 512, 880)
+NODES.p_int_ispy_tray = p_sprite("p_tray", 0, 0, -2)
+NODES.p_int_ispy_badge = p_sprite("p_badge", 250, 0, -1)
+NODES.nt_p_ispyh_int_num = p_text("nt_title", "0", 250, -4, P_GOLD)
+FX.p_ispy_int_main_show = p_slide(800)
+FX.p_ispy_int_main_hide = p_slide(800)
+NODES.p_ispy_collect_fly = p_group({ "p_ispy_fly_glow" }, 0, 0, 5)
+NODES.p_ispy_fly_glow = p_sprite("p_sparkle", 0, 0, -0.5, "p_ispy_fly_glow", 1.6)
+FX.p_ispy_fly_glow = p_fx(600, { stopflags = 0, restarts = 1000000, angle = p_curve(0, 0, 0, 600, 90, 90),
+  color_a = p_curve(0, 160, 160, 300, 255, 255, 600, 160, 160) })
+FX.p_ispy_collect_fly_left = p_fx(3000, { stopflags = 2, motion = { type = 1 }, velocity = p_curve(0, 200, 200, 400, 650, 650) })
+FX.p_ispy_collect_fly_right = p_fx(3000, { stopflags = 2, motion = { type = 1 }, velocity = p_curve(0, 200, 200, 400, 650, 650) })
+FX.p_ispy_collect_dis = p_fx(350, { stopflags = 0, color_a = p_curve(0, 255, 255, 350, 0, 0),
+  hscale = p_curve(0, 0.5, 0.5, 350, 0.9, 0.9), vscale = p_curve(0, 0.5, 0.5, 350, 0.9, 0.9) })
+FX.p_ispy_d_collect_dis = FX.p_ispy_collect_dis
+FX.p_ispy_collect_part_dis = p_fx(500, { stopflags = 0, color_a = p_curve(0, 255, 255, 500, 0, 0),
+  hscale = p_curve(0, 1, 1, 200, 1.25, 1.25, 500, 0.6, 0.6), vscale = p_curve(0, 1, 1, 200, 1.25, 1.25, 500, 0.6, 0.6) })
+NODES.p_ispy_d_collect_fx = p_sprite("p_burst_blue", 0, 0, 6)
+FX.p_ispy_d_collect_fx = p_fx(700, { color_a = p_curve(0, 255, 255, 700, 0, 0), hscale = p_curve(0, 0.4, 0.4, 700, 1.5, 1.5),
+  vscale = p_curve(0, 0.4, 0.4, 700, 1.5, 1.5), angle = p_curve(0, 0, 0, 700, 60, 60) })
+NODES.p_int_ispy_complete_fx = p_sprite("p_burst_gold", 0, 0, 6)
+FX.p_int_ispy_complete_fx = p_fx(1400, { color_a = p_curve(0, 0, 0, 200, 255, 255, 1400, 0, 0),
+  hscale = p_curve(0, 0.5, 0.5, 1400, 2.4, 2.4), vscale = p_curve(0, 0.5, 0.5, 1400, 2.4, 2.4), angle = p_curve(0, 0, 0, 1400, 45, 45) })
+FX.p_ispy_complete_object_app = p_fx(700, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255),
+  hscale = p_curve(0, 0.3, 0.3, 450, 1.2, 1.2, 700, 1, 1), vscale = p_curve(0, 0.3, 0.3, 450, 1.2, 1.2, 700, 1, 1) })
+FX.p_ispy_d_complete_shadow_dis = p_fx(600, { stopflags = 0, color_a = p_curve(0, 255, 255, 600, 0, 0) })
+FX.p_ispyd_shell_app = p_fx(800, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255),
+  hscale = p_curve(0, 0.2, 0.2, 500, 1.3, 1.3, 800, 1, 1), vscale = p_curve(0, 0.2, 0.2, 500, 1.3, 1.3, 800, 1, 1) })
+FX.p_ispy_complete_num_dis = p_fx(400, { stopflags = 0, color_a = p_curve(0, 255, 255, 400, 0, 0) })
+NODES.p_ispy_hint = p_sprite("p_hint_ring", 0, 0, 7, "p_ispy_hint_pulse")
+FX.p_ispy_hint_pulse = p_fx(700, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 255, 255, 700, 120, 120),
+  hscale = p_curve(0, 1.2, 1.2, 350, 0.85, 0.85, 700, 1.2, 1.2), vscale = p_curve(0, 1.2, 1.2, 350, 0.85, 0.85, 700, 1.2, 1.2) })
+
+-- "p_ispyh_1": the lantern's parts on the tray (each with its shadow), the parts as items on the
+-- land, and the whole lantern.
+NODES.p_ispyh_1_part_01 = p_sprite("p_ispyh_1_part_01", 0, 0, 1)
+NODES.p_ispyh_1_partsh_01 = p_sprite("p_ispyh_1_partsh_01", 0, 0, 0)
+NODES.p_ispyh_1_ispy_01 = p_sprite("p_ispyh_1_part_01", 420, 470, -50, nil, 0.75)
+NODES.p_ispyh_1_part_02 = p_sprite("p_ispyh_1_part_02", 0, 0, 1)
+NODES.p_ispyh_1_partsh_02 = p_sprite("p_ispyh_1_partsh_02", 0, 0, 0)
+NODES.p_ispyh_1_ispy_02 = p_sprite("p_ispyh_1_part_02", 700, 420, -50, nil, 0.75)
+NODES.p_ispyh_1_part_03 = p_sprite("p_ispyh_1_part_03", 0, 0, 1)
+NODES.p_ispyh_1_partsh_03 = p_sprite("p_ispyh_1_partsh_03", 0, 0, 0)
+NODES.p_ispyh_1_ispy_03 = p_sprite("p_ispyh_1_part_03", 1010, 520, -50, nil, 0.75)
+NODES.p_ispyh_1_part_04 = p_sprite("p_ispyh_1_part_04", 0, 0, 1)
+NODES.p_ispyh_1_partsh_04 = p_sprite("p_ispyh_1_partsh_04", 0, 0, 0)
+NODES.p_ispyh_1_ispy_04 = p_sprite("p_ispyh_1_part_04", 2250, 450, -50, nil, 0.75)
+NODES.p_ispyh_1_part_05 = p_sprite("p_ispyh_1_part_05", 0, 0, 1)
+NODES.p_ispyh_1_partsh_05 = p_sprite("p_ispyh_1_partsh_05", 0, 0, 0)
+NODES.p_ispyh_1_ispy_05 = p_sprite("p_ispyh_1_part_05", 2700, 520, -50, nil, 0.75)
+NODES.p_ispyh_1_int_full = p_sprite("p_ispyh_1_int_full", 0, 0, 3)
+-- "p_ispyd_1": the painting under its curtain, its scraps flying and on the land, the shell.
+NODES.p_ispyd_1_int_full = p_sprite("p_ispyd_1_curtain", 0, 0, 1)
+NODES.p_ispyd_1_int_shadow = p_sprite("p_ispyd_1_painting", 0, 0, 0)
+NODES.p_ispyd_1_int_01 = p_sprite("p_ispyd_1_scrap_01", 0, 0, 1)
+NODES.p_ispyd_1_ispy_01 = p_sprite("p_ispyd_1_scrap_01", 560, 500, -50, nil, 0.75)
+NODES.p_ispyd_1_int_02 = p_sprite("p_ispyd_1_scrap_02", 0, 0, 1)
+NODES.p_ispyd_1_ispy_02 = p_sprite("p_ispyd_1_scrap_02", 880, 430, -50, nil, 0.75)
+NODES.p_ispyd_1_int_03 = p_sprite("p_ispyd_1_scrap_03", 0, 0, 1)
+NODES.p_ispyd_1_ispy_03 = p_sprite("p_ispyd_1_scrap_03", 1900, 500, -50, nil, 0.75)
+NODES.p_ispyd_1_int_04 = p_sprite("p_ispyd_1_scrap_04", 0, 0, 1)
+NODES.p_ispyd_1_ispy_04 = p_sprite("p_ispyd_1_scrap_04", 2450, 430, -50, nil, 0.75)
+NODES.p_ispyd_1_shell = p_sprite("p_ispyd_1_shell", 0, 0, 4)
+
+SOUNDS.music_minigame = { "sounds/music_minigame.xm", 2, true, 80 }
+for _, s in ipairs({ "p_start", "m_reel", "p_solve_ready", "p_finish", "p_ispy_collect_start", "p_ispy_d_collect_start",
+                     "p_ispy_collect_fly", "p_ispy_collect_place", "p_ispy_hint" }) do
+  SOUNDS[s] = { "sounds/minigame/" .. s .. ".wav", 0, false, 90 }
+end
+
+-- Window 28, the minigame pause menu: four choices on the tall scroll.
+NODES.a28_title = { type = 4, font = "nt_title", text = "Paused", h_al = 1, v_al = 1,
+  node_data = { x = 0, y = -190, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = P_GOLD } }
+local function a28_button(name, text, y)
+  local t = "nt_win_button_dark"
+  GUI[name] = { type = 1, name = name, width = 300, height = 50,
+    normal_visual = "win_button_wide_normal", cover_visual = "win_button_wide_cover", pressed_visual = "win_button_wide_pressed",
+    normal_text = t, cover_text = t, pressed_text = t, text = text,
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_show_bounce",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = p_at(0, y, 1) }
+  return name
+end
+GUI.a28_pmenu = { type = 6, name = "a28_pmenu", node_data = p_at(0, 0, 1),
+  a28_button("a28_con", "Continue", -90), a28_button("a28_help", "Tip", -10),
+  a28_button("a28_abort", "Give up", 70), a28_button("a28_solve", "Solve", 150) }
+-- End of minigames.

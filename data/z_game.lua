@@ -471,3 +471,40 @@ levels_timer.gold1_p = 60
 levels_timer.gold2_p = 60
 levels_timer.test_level = { ttime1 = 240 }
 -- End of the in-level interface.
+
+-- Minigames: made by tools/make_minigame_art.py; do not edit by hand.
+-- The frame: its panels' places (the menu at the right edge, the help at the left), the help's
+-- recharge (ms), the hidden-object tray and its parts' shadow offset.
+p_common = {
+  menu_pos_hide = { 958, 860 }, menu_pos_show = { 958, 714 },
+  help_pos_hide = { 70, 860 }, help_pos_show = { 70, 706 },
+  def_help_time = 30000,
+  ispy_pos_int_main_show = { 512, 690 }, ispy_pos_int_main_hide = { 512, 880 },
+  ispy_shadow_d = { 4, 5 },
+}
+-- The lantern (variant 0): its parts on the tray, the items on the land (sheet, place, the
+-- map x a hint scrolls to).
+p_ispyh_1 = { game_mode = 0, prist_name = "p_ispyh_1_", num_parts = 5, help_time = 20000,
+  tip_node = "p_ispyh_1_tip", is_start_show_tip = true,
+  pos_part = { { -210, -4 }, { -120, -4 }, { -30, -4 }, { 60, -4 }, { 150, -4 } },
+  pos_object = { -30, -4 },
+  ispy = { { 1, { 420, 470 }, 420 }, { 1, { 700, 420 }, 700 }, { 1, { 1010, 520 }, 1010 }, { 1, { 2250, 450 }, 2250 }, { 1, { 2700, 520 }, 2700 } },
+}
+-- The painting (variant 1) and its reward shell.
+p_ispyd_1 = { game_mode = 1, prist_name = "p_ispyd_1_", num_parts = 4, help_time = 20000,
+  tip_node = "p_ispyd_1_tip", is_start_show_tip = true,
+  pos_object = { -110, -60 },
+  ispy = { { 1, { 560, 500 }, 560 }, { 1, { 880, 430 }, 880 }, { 1, { 1900, 500 }, 1900 }, { 1, { 2450, 430 }, 2450 } },
+}
+-- The second kind: nothing but the frame; it ends from its menu.
+p_diff_1 = { prist_name = "p_diff_1_", tip_node = "p_diff_1_tip", is_start_show_tip = true }
+-- The reward shell of the painting, a shell of the first collection found in a minigame.
+table.insert(a6_heroopen.shell_info, { mode = 3, colnum = 1, colpart = #a6_heroopen.shell_info + 1,
+  nodeobj = "p_ispyd_1_shell", nodefly = "a33_shell_fly" })
+local p_shell = #a6_heroopen.shell_info
+-- The minigames on the main run, after the test level.
+for _, m in ipairs({ { "p_ispyh_1", "p_ispy", 0 }, { "p_ispyd_1", "p_ispy", p_shell }, { "p_diff_1", "p_diff", 0 } }) do
+  levels_levels.main[#levels_levels.main + 1] = { name = m[1], reel = "", res_uin = 0, res_num = 0, shell = m[3], shellspy = 0 }
+  levels_mode[m[1]] = { name = m[2], music = "music_minigame" }
+end
+-- End of minigames.

@@ -5,6 +5,8 @@ again from the top:
                              bars, about 53 s at 90 beats a minute)
   data/sounds/music_map.xm   the world map: a lighter, marching loop in G major of twenty bars at
                              108 beats a minute, its theme carried by the pluck over bell answers
+  data/sounds/music_minigame.xm  the minigames' search: a curious, tiptoeing loop in A minor of
+                             sixteen bars at 96 beats a minute
 
 Every instrument is synthesised here, 16-bit:
   1 bell   the lead: harmonic partials plus fast-fading inharmonic ones, a looped steady tail
@@ -254,6 +256,27 @@ MAP_SECTIONS = [
      ("Am7 D", "0:A5 4:C6 8:B5 10:A5 12:F#5", "light")],
 ]
 
+# The minigames' search in A minor: a question that turns, its searching answer, a brighter
+# find, and a close that leads back to the top.
+MINIGAME_SECTIONS = [
+    [("Am7", "0:E5 4:A5 6:C6 8:B5 12:A5", "light"),
+     ("Fmaj7", "0:A5 6:G5 8:E5", "light"),
+     ("Dm7", "0:F#5 4:A5 8:D6 10:C6 12:A5", "sparse"),
+     ("Em", "0:B5 6:G5 8:E5 12:G5", "light")],
+    [("Am7", "0:C6 4:B5 6:A5 8:E5 12:A5", "full"),
+     ("F", "0:C6 4:A5 8:F5 12:A5", "full"),
+     ("G", "0:B5 4:D6 8:G5 12:B5", "full"),
+     ("Em7", "0:E6 6:D6 8:B5", "full")],
+    [("C", "0:G5 4:C6 6:E6 8:D6 12:C6", "full"),
+     ("G", "0:B5 4:D6 8:G6 12:D6", "full"),
+     ("Am7", "0:C6 4:E6 8:A5 12:C6", "full"),
+     ("Em", "0:B5 6:G5 8:E5", "light")],
+    [("Dm7", "0:F5 4:A5 8:D6 12:C6", "sparse"),
+     ("Em7", "0:B5 4:G5 8:E5 12:G5", "sparse"),
+     ("Fmaj7 G", "0:A5 4:C6 8:B5 12:D6", "light"),
+     ("Am7 Em", "0:E5 6:A5 8:C6 12:B5", "light")],
+]
+
 PERCUSSION = {
     # row: (shaker volume, kick volume)
     "light": {2: (22, 0), 6: (18, 0), 10: (22, 0), 14: (18, 0)},
@@ -373,7 +396,8 @@ def module(title, sections, bpm):
     return out
 
 
-PIECES = [("music_menu.xm", "Title music", MENU_SECTIONS, 90), ("music_map.xm", "World map music", MAP_SECTIONS, 108)]
+PIECES = [("music_menu.xm", "Title music", MENU_SECTIONS, 90), ("music_map.xm", "World map music", MAP_SECTIONS, 108),
+          ("music_minigame.xm", "Minigame music", MINIGAME_SECTIONS, 96)]
 
 
 def main():

@@ -43,3 +43,16 @@ menu = {
   win_vert_s1 = { nr = 1, rect = { { 262, 44, 500, 680 } } },
   win_levels = { nr = 1, rect = { { 112, 84, 800, 600 } } },
 }
+
+-- Minigames: made by tools/make_minigame_art.py; do not edit by hand.
+-- The minigames: the tray, the frame's menu and help areas (moved by the wide-screen offset),
+-- the reward shell on the tray, and each item, placed on it by the minigame.
+ispy = {
+  p_ispy_int_main = { nr = 1, rect = { { 202, 615, 620, 150 } } },
+  p_ispy_int_menu = { nr = 1, sx = 0, sy = 0, rect = { { 892, 660, 132, 108 } } },
+  p_ispy_int_help = { nr = 1, sx = 0, sy = 0, rect = { { 0, 634, 140, 140 } } },
+  p_ispy_shell = { nr = 1, rect = { { 472, 650, 80, 80 } } },
+}
+for i = 1, 5 do ispy[string.format("p_ispyh_1_ispy_%02d", i)] = { nr = 1, sx = 0, sy = 0, rect = { { -30, -36, 60, 72 } } } end
+for i = 1, 4 do ispy[string.format("p_ispyd_1_ispy_%02d", i)] = { nr = 1, sx = 0, sy = 0, rect = { { -30, -18, 60, 36 } } } end
+-- End of minigames.

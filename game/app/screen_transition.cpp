@@ -10,6 +10,7 @@
 #include "game/app/logo_screen.h"
 #include "game/level/level_screen.h"
 #include "game/level/minigame_frame.h"
+#include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/map/a7_levels_window.h"
 #include "game/progress/current_level.h"
@@ -138,7 +139,13 @@ void Switch(int id) {
         case LogoToLevel:
             A13_Close();
             SelectCurrentLevel();
-            LevelEnter();
+            if (CurrentLevel.is_board) {
+                LevelEnter();
+                break;
+            }
+            // A minigame has no board: it runs over the map scene, as from the map.
+            A33_Open();
+            P_Main.Start(CurrentLevel.name);
             break;
         case Quit:
             EngineCore::RequestExit();

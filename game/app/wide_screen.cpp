@@ -9,6 +9,7 @@
 #include "game/level/int_timer.h"
 #include "game/level/int_tool.h"
 #include "game/level/interface.h"
+#include "game/level/minigame_frame.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_scene.h"
@@ -50,6 +51,7 @@ void ApplyWideScreenOffset(bool full_screen) {
         g_int_tasks.UpdateWide();
         g_heroes.UpdateWide();
     }
+    P_Main.UpdateWide();
     if (WindowRegistry::IsOpen(3)) A3_Relayout();
     if (WindowRegistry::IsOpen(33)) A33_Relayout();
     if (WindowRegistry::IsOpen(31)) A31_Relayout();

@@ -15,6 +15,7 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
 #include "game/level/cover_popups.h"
+#include "game/level/minigame_frame.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_marks.h"
@@ -342,10 +343,12 @@ void A3_Open(bool after_level, int from, bool create_scene) {
     s.mode = -1;
     s.refresh = true;
     A3_RefreshBuildings();
-    // Back from a finished minigame with a reel pending, the reel brings the interface in; the
-    // minigame frame does not tell yet whether it finished, so the interface always slides in.
-    A3_ShowAll();
+    // Back from a finished minigame with a reel pending, the reel brings the interface in; a
+    // reel that does not open (none plays yet) leaves that to the map.
+    const bool reel_shows = from == kMinigameWindow && P_Main.finish_started && !PlayerProfile.reel_name.empty();
+    if (!reel_shows) A3_ShowAll();
     A3_StartPendingReel();
+    if (reel_shows && !WindowRegistry::IsOpen(kReelWindow)) A3_ShowAll();
     s.first_input = true;
     s.cursor_step = 0;
     s.cursor_active = true;

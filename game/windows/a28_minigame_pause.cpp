@@ -1,5 +1,91 @@
 #include "game/windows/a28_minigame_pause.h"
 
-void A28_Input() {}
-void A28_Update() {}
-void A28_Render() {}
+#include "game/level/minigame_frame.h"
+#include "game/map/a33_map_scene.h"
+#include "game/services/dialog_shadow.h"
+#include "game/services/window_registry.h"
+#include "game/windows/a11_message_box.h"
+#include "game/windows/dialog_window.h"
+
+namespace {
+
+constexpr int kWindow = 28;
+constexpr float kY1 = 400.0f;
+constexpr float kY2 = 373.0f;
+
+int g_handover = 0;
+
+DialogWindow& Frame() { return DialogFrame(kWindow); }
+
+}  // namespace
+
+void A28_Open() {
+    WindowRegistry::Open(kWindow);
+    g_handover = 0;
+    DialogWindow& w = Frame();
+    w.background = DialogNode("win_scrool_3_norm");
+    w.shadow = DialogNode("windows_shadow");
+    w.logo = DialogNode("empty");
+    w.menu = DialogMenu("a28_pmenu");
+    BindMenuButton(w.menu, "a28_con", &A28_OnContinue);
+    BindMenuButton(w.menu, "a28_help", &A28_OnHelp);
+    BindMenuButton(w.menu, "a28_abort", &A28_OnAbort);
+    BindMenuButton(w.menu, "a28_solve", &A28_OnSolve);
+    AddDialogChild(w.background, w.menu);
+    DialogMarkOpen(w);
+    PlayDialogSound(kScrollFamily.open_sound);
+    AddDialogChild(w.background, w.logo);
+    StartNodeFx(w.logo, "a35_logo_app");
+    DialogScrollIn(w, kY1);
+    P_Main.input_blocked = true;
+    MapInputLock = true;
+    A33_ResetScroll();
+    A33_StopScroll();
+}
+
+void A28_Vanish() { DialogVanish(Frame(), kScrollFamily); }
+
+void A28_Close() {
+    ShadowUp = Frame().shadow_was_up;
+    if (g_handover == 0) {
+        P_Main.input_blocked = false;
+        MapInputLock = false;
+    }
+    WindowRegistry::Close(kWindow);
+}
+
+void A28_Input() {
+    DialogInput(Frame(), "win_scrool_3_norm", [] { A28_OnContinue(nullptr); });
+}
+
+void A28_Update() {
+    if (DialogScrollStep(Frame(), kY2)) A28_Close();
+}
+
+void A28_Render() { DialogRender(Frame(), false); }
+
+void A28_OnContinue(z_engine::Gui::Button*) {
+    g_handover = 0;
+    A28_Vanish();
+}
+
+void A28_OnHelp(z_engine::Gui::Button*) {
+    g_handover = 1;
+    A28_Vanish();
+    P_Main.input_blocked = false;
+    P_Main.OpenTip();
+}
+
+void A28_OnAbort(z_engine::Gui::Button*) {
+    A11_Open(11, 0);
+    g_handover = 1;
+    A28_Vanish();
+}
+
+void A28_OnSolve(z_engine::Gui::Button*) {
+    A11_Open(15, 0);
+    g_handover = 1;
+    A28_Vanish();
+}
+
+int A28_Handover() { return g_handover; }

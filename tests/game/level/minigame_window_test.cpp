@@ -1,0 +1,209 @@
+// The hidden-object minigame in the real game in a real window, played as a player plays it: a
+// player whose current level is the lantern ("p_ispyh_1") goes from the title to the world map,
+// presses play, closes the start tip, clicks the three parts in view, scrolls the map to its
+// right end at the screen's edge, clicks the other two, and once the win text shows clicks back
+// to the map; the win is in the player's save. With ZE_SCREENSHOT_DIR set, the minigame with a
+// part in flight is written there. Skipped without Xvfb or xdotool.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "game/save/game_data.h"
+#include "game/save/game_tables.h"
+#include "game/save/level_records.h"
+#include "game/save/profile_file.h"
+#include "game/save/profile_reset.h"
+#include "platform/system/image_decode.h"
+#include "tests/support/game_window_fixture.h"
+#include "tests/support/image_files.h"
+#include "tests/support/x_server.h"
+
+namespace {
+
+using ztest::Clock;
+using ztest::Crop;
+using ztest::kGuard;
+using ztest::Rect;
+using ztest::ShowsTheMap;
+namespace fs = std::filesystem;
+
+struct At {
+    int x, y;
+};
+constexpr At kPlay{92, 690};
+constexpr At kSky{512, 110};
+constexpr At kRightEdge{1020, 384};
+// The lantern's parts on the land: the three in view from the map's start (centre 700, so the
+// land's x less 188), the two at its right end (less 1976).
+constexpr At kFirstParts[] = {{232, 470}, {512, 420}, {822, 520}};
+constexpr At kLastParts[] = {{274, 450}, {724, 520}};
+
+class MinigameWindowTest : public ztest::RealGameTest {
+protected:
+    void SetUp() override {
+        RealGameTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
+        LoadGameTables(GameData());
+        ResetProfileState();
+        PlayerProfile.level_num = -1;
+        for (int i = 0; i < main_level_count; ++i)
+            if (main_levels[i].name == "p_ispyh_1") PlayerProfile.level_num = i;
+        ASSERT_GE(PlayerProfile.level_num, 0);
+        PlayerProfile.is_play = true;
+        fs::create_directories(UserFolder());
+        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+        std::ofstream(UserFolder() / "profile_0.lua") << ProfileText();
+        std::ofstream(UserFolder() / "profile_list.lua")
+            << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
+               "slot = { 0,1,2,3,4,5 };";
+    }
+    void Move(const ztest::XServer& x, At at) const {
+        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+    }
+    // A click held over a few frames of a slow sanitised build on a busy machine.
+    void Click(const ztest::XServer& x, At at) const {
+        Move(x, at);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        x.Xdotool({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        x.Xdotool({"mouseup", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    // Reads the screen for a while and writes the read in which the region between the third
+    // item and the tray differs most from the screen before its click.
+    void ShotOfTheFlight(const ztest::XServer& x, Rect w, const std::optional<platform::DecodedImage>& before) const {
+        const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
+        if (!dir || !before) return;
+        const Rect path{w.x + 470, w.y + 540, 330, 90};
+        const platform::DecodedImage from = Crop(*before, path);
+        std::optional<platform::DecodedImage> best;
+        int best_changed = -1;
+        for (const Clock::time_point end = Clock::now() + std::chrono::milliseconds(2000); Clock::now() < end;) {
+            const std::optional<platform::DecodedImage> screen = x.Screen();
+            if (!screen) continue;
+            const platform::DecodedImage now = Crop(*screen, path);
+            int changed = 0;
+            for (std::size_t i = 0; i < now.texels.size() && i < from.texels.size(); ++i)
+                changed += now.texels[i] != from.texels[i];
+            if (changed > best_changed) {
+                best_changed = changed;
+                best = Crop(*screen, w);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (best) platform::WritePng((fs::path(dir) / "screenshot-minigame.png").c_str(), best->width, best->height,
+                                     best->texels.data());
+    }
+};
+
+// The tip's parchment card in the middle of the screen.
+bool ShowsTheTip(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {300, 260, 424, 180}), 248, 232, 196, 24) > 424 * 180 / 3;
+}
+// The hidden-object tray's parchment bed at the foot.
+bool ShowsTheTray(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {236, 642, 30, 90}), 248, 232, 196, 30) > 30 * 90 / 2;
+}
+// The gold of the win text over the middle of the map.
+bool ShowsTheWinText(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {380, 295, 270, 65}), 255, 214, 120, 45) > 600;
+}
+
+TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcrossTheMap) {
+    const ztest::XServer x(1024, 768);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> window = WindowRect(x, 1024, 768);
+    ASSERT_TRUE(window) << "no window of 1024x768";
+    bool map = false;
+    for (const Clock::time_point end = Clock::now() + kGuard; !map && Clock::now() < end;) {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        Move(x, {512, 400});
+        x.Xdotool({"keydown", "space"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x.Xdotool({"keyup", "space"});
+        map = WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(map) << "the map never showed\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // Play: the tray slides in and the start tip comes up over the map.
+    bool tip = false;
+    for (int attempt = 0; attempt < 4 && !tip; ++attempt) {
+        Click(x, kPlay);
+        tip = WaitForScreen(x, *window, ShowsTheTip, std::chrono::seconds(15));
+    }
+    ASSERT_TRUE(tip) << "no minigame tip\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    bool closed = false;
+    for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
+        Click(x, kSky);
+        closed = WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ShowsTheTip(w); },
+                               std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(closed) << "the tip stayed";
+    EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheTray, std::chrono::seconds(5))) << "no tray";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+
+    // Each part is clicked twice: a frame of a busy machine may take a press and its release in
+    // one, and a second click where the part was takes nothing.
+    std::optional<platform::DecodedImage> before;
+    for (const At& part : kFirstParts) {
+        if (&part == &kFirstParts[2]) before = x.Screen();
+        Click(x, part);
+        if (&part == &kFirstParts[2]) {
+            // The third part waits half a second at its item, then flies to the tray: the screen
+            // read while it was farthest on its way (most changed between the item and the tray) is
+            // the shot.
+            ShotOfTheFlight(x, *window, before);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Click(x, part);
+    }
+    // The pointer rests at the right edge until the map has reached its end.
+    for (const Clock::time_point until = Clock::now() + std::chrono::seconds(9); Clock::now() < until;) {
+        Move(x, {kRightEdge.x - static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                     until - Clock::now()).count() % 2),
+                 kRightEdge.y});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    Move(x, {512, 300});
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    for (const At& part : kLastParts) {
+        Click(x, part);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Click(x, part);
+    }
+    // Complete: the win text, then a click back to the map.
+    ASSERT_TRUE(WaitForScreen(x, *window, ShowsTheWinText, std::chrono::seconds(30))) << "no win text\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    bool left = false;
+    for (int attempt = 0; attempt < 4 && !left; ++attempt) {
+        Click(x, {512, 300});
+        left = WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ShowsTheWinText(w); },
+                             std::chrono::seconds(8));
+    }
+    ASSERT_TRUE(left) << "the win text stayed";
+    EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(10)));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    // Won: the player goes on with the next level of the main run.
+    const std::string profile = ztest::ReadWholeFile(UserFolder() / "profile_0.lua");
+    EXPECT_NE(profile.find("level_num = " + std::to_string(PlayerProfile.level_num + 1) + ";"), std::string::npos)
+        << profile;
+}
+
+}  // namespace
