@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/bench_engine.h"
 #include "engine/core/z_lua.h"
@@ -72,9 +73,24 @@ BENCHMARK(BM_EditorFrameFullModel)->Unit(benchmark::kMillisecond)->Iterations(20
 
 void BM_PlaceOnAFullList(benchmark::State& state) {
     BenchEngine engine;
-    FullModel model;
+    // One arrangement whose list 19 holds its 3500 records; records without pictures, as the walk
+    // never reaches the building of any.
     EditorModel& m = g_editor_model;
+    m.count = 1;
+    m.arr[0].active = true;
+    m.arr[0].list_used[19] = true;
+    m.list_count[0] = kEditorLists;
     m.cur_list = m.cur_list_slot = 19;
+    m.action = 1;
+    std::vector<EditorRecord>& list = m.arr[0].records[19];
+    list.resize(kEditorListRecords);
+    for (int i = 0; i < kEditorListRecords; ++i) {
+        list[i].n[kId] = 100;
+        list[i].n[kCol] = i % 17;
+        list[i].n[kRow] = i / 17 % 11;
+        list[i].state = RecordState::kPlaced;
+        list[i].layer = 2;
+    }
     LevelFileRecord brush{};
     brush[kId] = 100;
     brush[kAdd] = 3;
@@ -84,11 +100,12 @@ void BM_PlaceOnAFullList(benchmark::State& state) {
         m.Place(brush, false);
         // Back to full: the replaced record stays.
         state.PauseTiming();
-        for (EditorRecord& r : m.CurrentList())
+        for (EditorRecord& r : list)
             if (r.state == RecordState::kRemoved) r.state = RecordState::kPlaced;
         m.changed = false;
         state.ResumeTiming();
     }
+    g_editor_model = EditorModel{};
 }
 BENCHMARK(BM_PlaceOnAFullList)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
