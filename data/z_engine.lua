@@ -2204,3 +2204,331 @@ GUI.a28_pmenu = { type = 6, name = "a28_pmenu", node_data = p_at(0, 0, 1),
   a28_button("a28_con", "Continue", -90), a28_button("a28_help", "Tip", -10),
   a28_button("a28_abort", "Give up", 70), a28_button("a28_solve", "Solve", 150) }
 -- End of minigames.
+
+-- Level editor: art by tools/make_editor_art; do not edit by hand.
+TEXTURES.e_back = { file = "editor/back.png", group = "e" }
+TEXTURES.e_board = { file = "editor/board.png", group = "e" }
+TEXTURES.e_open_back = { file = "editor/open_back.png", group = "e" }
+TEXTURES.e_icons = { file = "editor/icons.png", group = "e" }
+TEXTURES.e_ui = { file = "editor/ui.png", group = "e" }
+IMAGES.e_back = { tex = "e_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+IMAGES.e_open_back = { tex = "e_open_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+IMAGES.e_gfback = { tex = "e_board", x = 0, y = 0, w = 944, h = 722, hot_spot = { 470, 358 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_0 = { tex = "e_icons", x = 0, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_1 = { tex = "e_icons", x = 72, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_10 = { tex = "e_icons", x = 144, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_2 = { tex = "e_icons", x = 216, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_3 = { tex = "e_icons", x = 288, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_4 = { tex = "e_icons", x = 360, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_5 = { tex = "e_icons", x = 432, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_6 = { tex = "e_icons", x = 504, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_7 = { tex = "e_icons", x = 576, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_8 = { tex = "e_icons", x = 648, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_blackchip_9 = { tex = "e_icons", x = 720, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_bomb = { tex = "e_icons", x = 792, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_0_1 = { tex = "e_icons", x = 864, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_0_2 = { tex = "e_icons", x = 936, y = 0, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_0_3 = { tex = "e_icons", x = 0, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_0_4 = { tex = "e_icons", x = 72, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_0_5 = { tex = "e_icons", x = 144, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_0_6 = { tex = "e_icons", x = 216, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_1_1 = { tex = "e_icons", x = 288, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_1_2 = { tex = "e_icons", x = 360, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_1_3 = { tex = "e_icons", x = 432, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_1_4 = { tex = "e_icons", x = 504, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_1_5 = { tex = "e_icons", x = 576, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_1_6 = { tex = "e_icons", x = 648, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_2_1 = { tex = "e_icons", x = 720, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_2_2 = { tex = "e_icons", x = 792, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_2_3 = { tex = "e_icons", x = 864, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_2_4 = { tex = "e_icons", x = 936, y = 72, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_2_5 = { tex = "e_icons", x = 0, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_2_6 = { tex = "e_icons", x = 72, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_3_1 = { tex = "e_icons", x = 144, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_3_2 = { tex = "e_icons", x = 216, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_3_3 = { tex = "e_icons", x = 288, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_3_4 = { tex = "e_icons", x = 360, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_3_5 = { tex = "e_icons", x = 432, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_border_3_6 = { tex = "e_icons", x = 504, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_cell = { tex = "e_icons", x = 576, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_cellapp = { tex = "e_icons", x = 648, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_celldel = { tex = "e_icons", x = 720, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chest_0 = { tex = "e_icons", x = 792, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chest_1 = { tex = "e_icons", x = 864, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chest_2 = { tex = "e_icons", x = 936, y = 144, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chest_3 = { tex = "e_icons", x = 0, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_0 = { tex = "e_icons", x = 72, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_1 = { tex = "e_icons", x = 144, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_10 = { tex = "e_icons", x = 216, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_2 = { tex = "e_icons", x = 288, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_3 = { tex = "e_icons", x = 360, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_4 = { tex = "e_icons", x = 432, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_5 = { tex = "e_icons", x = 504, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_6 = { tex = "e_icons", x = 576, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_7 = { tex = "e_icons", x = 648, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_8 = { tex = "e_icons", x = 720, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_chip_9 = { tex = "e_icons", x = 792, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_cloud = { tex = "e_icons", x = 864, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_coin = { tex = "e_icons", x = 936, y = 216, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_crystal = { tex = "e_icons", x = 0, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_door_0 = { tex = "e_icons", x = 72, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_door_1 = { tex = "e_icons", x = 144, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_door_2 = { tex = "e_icons", x = 216, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_door_3 = { tex = "e_icons", x = 288, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_door_4 = { tex = "e_icons", x = 360, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_ehidden = { tex = "e_icons", x = 432, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_empty = { tex = "e_icons", x = 504, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_etile = { tex = "e_icons", x = 576, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_extra = { tex = "e_icons", x = 648, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_eye = { tex = "e_icons", x = 720, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_firestone = { tex = "e_icons", x = 792, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_0 = { tex = "e_icons", x = 864, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_1 = { tex = "e_icons", x = 936, y = 288, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_10 = { tex = "e_icons", x = 0, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_2 = { tex = "e_icons", x = 72, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_3 = { tex = "e_icons", x = 144, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_4 = { tex = "e_icons", x = 216, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_5 = { tex = "e_icons", x = 288, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_6 = { tex = "e_icons", x = 360, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_7 = { tex = "e_icons", x = 432, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_8 = { tex = "e_icons", x = 504, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_gem_9 = { tex = "e_icons", x = 576, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_0 = { tex = "e_icons", x = 648, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_1 = { tex = "e_icons", x = 720, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_10 = { tex = "e_icons", x = 792, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_2 = { tex = "e_icons", x = 864, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_3 = { tex = "e_icons", x = 936, y = 360, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_4 = { tex = "e_icons", x = 0, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_5 = { tex = "e_icons", x = 72, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_6 = { tex = "e_icons", x = 144, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_7 = { tex = "e_icons", x = 216, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_8 = { tex = "e_icons", x = 288, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_key_9 = { tex = "e_icons", x = 360, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_laureal = { tex = "e_icons", x = 432, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_0 = { tex = "e_icons", x = 504, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_1 = { tex = "e_icons", x = 576, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_10 = { tex = "e_icons", x = 648, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_2 = { tex = "e_icons", x = 720, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_3 = { tex = "e_icons", x = 792, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_4 = { tex = "e_icons", x = 864, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_5 = { tex = "e_icons", x = 936, y = 432, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_6 = { tex = "e_icons", x = 0, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_7 = { tex = "e_icons", x = 72, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_8 = { tex = "e_icons", x = 144, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_lightning_9 = { tex = "e_icons", x = 216, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_megabomb = { tex = "e_icons", x = 288, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_0_0 = { tex = "e_icons", x = 360, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_0_1 = { tex = "e_icons", x = 432, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_0_2 = { tex = "e_icons", x = 504, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_0_3 = { tex = "e_icons", x = 576, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_1_0 = { tex = "e_icons", x = 648, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_1_1 = { tex = "e_icons", x = 720, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_1_2 = { tex = "e_icons", x = 792, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_1_3 = { tex = "e_icons", x = 864, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_2_0 = { tex = "e_icons", x = 936, y = 504, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_2_1 = { tex = "e_icons", x = 0, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_2_2 = { tex = "e_icons", x = 72, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_2_3 = { tex = "e_icons", x = 144, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_3_0 = { tex = "e_icons", x = 216, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_3_1 = { tex = "e_icons", x = 288, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_3_2 = { tex = "e_icons", x = 360, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_3_3 = { tex = "e_icons", x = 432, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_4_0 = { tex = "e_icons", x = 504, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_4_1 = { tex = "e_icons", x = 576, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_4_2 = { tex = "e_icons", x = 648, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_4_3 = { tex = "e_icons", x = 720, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_5_0 = { tex = "e_icons", x = 792, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_5_1 = { tex = "e_icons", x = 864, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_5_2 = { tex = "e_icons", x = 936, y = 576, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_mono_5_3 = { tex = "e_icons", x = 0, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monomedusa = { tex = "e_icons", x = 72, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monomega = { tex = "e_icons", x = 144, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_0 = { tex = "e_icons", x = 216, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_1 = { tex = "e_icons", x = 288, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_10 = { tex = "e_icons", x = 360, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_2 = { tex = "e_icons", x = 432, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_3 = { tex = "e_icons", x = 504, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_4 = { tex = "e_icons", x = 576, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_5 = { tex = "e_icons", x = 648, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_6 = { tex = "e_icons", x = 720, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_7 = { tex = "e_icons", x = 792, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_8 = { tex = "e_icons", x = 864, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_monosign_9 = { tex = "e_icons", x = 936, y = 648, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_phoenix = { tex = "e_icons", x = 0, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_plant = { tex = "e_icons", x = 72, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_rope_0 = { tex = "e_icons", x = 144, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_rope_1 = { tex = "e_icons", x = 216, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_rope_2 = { tex = "e_icons", x = 288, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_shell = { tex = "e_icons", x = 360, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_0 = { tex = "e_icons", x = 432, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_1 = { tex = "e_icons", x = 504, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_10 = { tex = "e_icons", x = 576, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_2 = { tex = "e_icons", x = 648, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_3 = { tex = "e_icons", x = 720, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_4 = { tex = "e_icons", x = 792, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_5 = { tex = "e_icons", x = 864, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_6 = { tex = "e_icons", x = 936, y = 720, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_7 = { tex = "e_icons", x = 0, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_8 = { tex = "e_icons", x = 72, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_sign_9 = { tex = "e_icons", x = 144, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_0 = { tex = "e_icons", x = 216, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_1 = { tex = "e_icons", x = 288, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_10 = { tex = "e_icons", x = 360, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_2 = { tex = "e_icons", x = 432, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_3 = { tex = "e_icons", x = 504, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_4 = { tex = "e_icons", x = 576, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_5 = { tex = "e_icons", x = 648, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_6 = { tex = "e_icons", x = 720, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_7 = { tex = "e_icons", x = 792, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_8 = { tex = "e_icons", x = 864, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_stoneel_9 = { tex = "e_icons", x = 936, y = 792, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_swordmedusa = { tex = "e_icons", x = 0, y = 864, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_tile = { tex = "e_icons", x = 72, y = 864, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_trans = { tex = "e_icons", x = 144, y = 864, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_g_wings = { tex = "e_icons", x = 216, y = 864, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.e_but_kit_face = { tex = "e_ui", x = 0, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_kit_cover = { tex = "e_ui", x = 40, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_kit_select = { tex = "e_ui", x = 80, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_kit_mark = { tex = "e_ui", x = 120, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_kit_block = { tex = "e_ui", x = 160, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_kit_blockup = { tex = "e_ui", x = 200, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_el_face = { tex = "e_ui", x = 240, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_el_cover = { tex = "e_ui", x = 280, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_el_select = { tex = "e_ui", x = 320, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_el_mark = { tex = "e_ui", x = 360, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_el_block = { tex = "e_ui", x = 400, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_el_blockup = { tex = "e_ui", x = 440, y = 0, w = 38, h = 38, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_tool_face = { tex = "e_ui", x = 0, y = 40, w = 50, h = 32, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_tool_cover = { tex = "e_ui", x = 52, y = 40, w = 50, h = 32, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_tool_select = { tex = "e_ui", x = 104, y = 40, w = 50, h = 32, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_tool_mark = { tex = "e_ui", x = 156, y = 40, w = 50, h = 32, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_tool_block = { tex = "e_ui", x = 208, y = 40, w = 50, h = 32, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_tool_blockup = { tex = "e_ui", x = 260, y = 40, w = 50, h = 32, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_small_face = { tex = "e_ui", x = 312, y = 40, w = 30, h = 28, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_small_cover = { tex = "e_ui", x = 344, y = 40, w = 30, h = 28, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_small_select = { tex = "e_ui", x = 376, y = 40, w = 30, h = 28, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_small_mark = { tex = "e_ui", x = 408, y = 40, w = 30, h = 28, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_small_block = { tex = "e_ui", x = 440, y = 40, w = 30, h = 28, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_small_blockup = { tex = "e_ui", x = 472, y = 40, w = 30, h = 28, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_list_face = { tex = "e_ui", x = 0, y = 74, w = 30, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_list_cover = { tex = "e_ui", x = 32, y = 74, w = 30, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_list_select = { tex = "e_ui", x = 64, y = 74, w = 30, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_list_mark = { tex = "e_ui", x = 96, y = 74, w = 30, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_list_block = { tex = "e_ui", x = 128, y = 74, w = 30, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_list_blockup = { tex = "e_ui", x = 160, y = 74, w = 30, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_value_face = { tex = "e_ui", x = 192, y = 74, w = 50, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_value_cover = { tex = "e_ui", x = 244, y = 74, w = 50, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_value_select = { tex = "e_ui", x = 296, y = 74, w = 50, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_value_mark = { tex = "e_ui", x = 348, y = 74, w = 50, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_value_block = { tex = "e_ui", x = 400, y = 74, w = 50, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_value_blockup = { tex = "e_ui", x = 452, y = 74, w = 50, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_open_face = { tex = "e_ui", x = 0, y = 102, w = 100, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_open_cover = { tex = "e_ui", x = 102, y = 102, w = 100, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_open_select = { tex = "e_ui", x = 204, y = 102, w = 100, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_open_mark = { tex = "e_ui", x = 306, y = 102, w = 100, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_open_block = { tex = "e_ui", x = 408, y = 102, w = 100, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_open_blockup = { tex = "e_ui", x = 0, y = 124, w = 100, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_shell_face = { tex = "e_ui", x = 102, y = 124, w = 20, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_shell_cover = { tex = "e_ui", x = 124, y = 124, w = 20, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_shell_select = { tex = "e_ui", x = 146, y = 124, w = 20, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_shell_mark = { tex = "e_ui", x = 168, y = 124, w = 20, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_shell_block = { tex = "e_ui", x = 190, y = 124, w = 20, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_but_shell_blockup = { tex = "e_ui", x = 212, y = 124, w = 20, h = 20, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_cells = { tex = "e_ui", x = 234, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_tiles = { tex = "e_ui", x = 266, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_pieces = { tex = "e_ui", x = 298, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_top = { tex = "e_ui", x = 330, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_empty = { tex = "e_ui", x = 362, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_all = { tex = "e_ui", x = 394, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_exit = { tex = "e_ui", x = 426, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_save = { tex = "e_ui", x = 458, y = 124, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_sym_open = { tex = "e_ui", x = 0, y = 152, w = 30, h = 26, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.e_cursor_gf = { tex = "e_ui", x = 32, y = 152, w = 76, h = 66, hot_spot = { 38, 33 }, blend_mode = 2 }
+IMAGES.e_bar_el_wait = { tex = "e_ui", x = 110, y = 152, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+local function e_data(x, y, s, a) return { x = x or 0, y = y or 0, z = 0, angle = 0, hscale = s or 1, vscale = s or 1, color = { a or 255, 255, 255, 255 } } end
+local function e_sprite(id, image, x, y, s) NODES[id] = { type = 1, id = id, image = image or id, node_data = e_data(x, y, s) } end
+-- The backdrops, the board picture, the cursor (hidden until the mouse is on a cell) and the pick.
+e_sprite("e_back", "e_back", 512, 384)
+e_sprite("e_open_back", "e_open_back", 512, 384)
+e_sprite("e_gfback", "e_gfback", 512, 354)
+e_sprite("e_cursor_gf")
+e_sprite("e_bar_el_wait")
+-- The icons, drawn at the cell they stand on.
+local e_icons = { "e_g_blackchip_0", "e_g_blackchip_1", "e_g_blackchip_10", "e_g_blackchip_2", "e_g_blackchip_3", "e_g_blackchip_4", "e_g_blackchip_5", "e_g_blackchip_6", "e_g_blackchip_7", "e_g_blackchip_8", "e_g_blackchip_9", "e_g_bomb", "e_g_border_0_1", "e_g_border_0_2", "e_g_border_0_3", "e_g_border_0_4", "e_g_border_0_5", "e_g_border_0_6", "e_g_border_1_1", "e_g_border_1_2", "e_g_border_1_3", "e_g_border_1_4", "e_g_border_1_5", "e_g_border_1_6", "e_g_border_2_1", "e_g_border_2_2", "e_g_border_2_3", "e_g_border_2_4", "e_g_border_2_5", "e_g_border_2_6", "e_g_border_3_1", "e_g_border_3_2", "e_g_border_3_3", "e_g_border_3_4", "e_g_border_3_5", "e_g_border_3_6", "e_g_cell", "e_g_cellapp", "e_g_celldel", "e_g_chest_0", "e_g_chest_1", "e_g_chest_2", "e_g_chest_3", "e_g_chip_0", "e_g_chip_1", "e_g_chip_10", "e_g_chip_2", "e_g_chip_3", "e_g_chip_4", "e_g_chip_5", "e_g_chip_6", "e_g_chip_7", "e_g_chip_8", "e_g_chip_9", "e_g_cloud", "e_g_coin", "e_g_crystal", "e_g_door_0", "e_g_door_1", "e_g_door_2", "e_g_door_3", "e_g_door_4", "e_g_ehidden", "e_g_empty", "e_g_etile", "e_g_extra", "e_g_eye", "e_g_firestone", "e_g_gem_0", "e_g_gem_1", "e_g_gem_10", "e_g_gem_2", "e_g_gem_3", "e_g_gem_4", "e_g_gem_5", "e_g_gem_6", "e_g_gem_7", "e_g_gem_8", "e_g_gem_9", "e_g_key_0", "e_g_key_1", "e_g_key_10", "e_g_key_2", "e_g_key_3", "e_g_key_4", "e_g_key_5", "e_g_key_6", "e_g_key_7", "e_g_key_8", "e_g_key_9", "e_g_laureal", "e_g_lightning_0", "e_g_lightning_1", "e_g_lightning_10", "e_g_lightning_2", "e_g_lightning_3", "e_g_lightning_4", "e_g_lightning_5", "e_g_lightning_6", "e_g_lightning_7", "e_g_lightning_8", "e_g_lightning_9", "e_g_megabomb", "e_g_mono_0_0", "e_g_mono_0_1", "e_g_mono_0_2", "e_g_mono_0_3", "e_g_mono_1_0", "e_g_mono_1_1", "e_g_mono_1_2", "e_g_mono_1_3", "e_g_mono_2_0", "e_g_mono_2_1", "e_g_mono_2_2", "e_g_mono_2_3", "e_g_mono_3_0", "e_g_mono_3_1", "e_g_mono_3_2", "e_g_mono_3_3", "e_g_mono_4_0", "e_g_mono_4_1", "e_g_mono_4_2", "e_g_mono_4_3", "e_g_mono_5_0", "e_g_mono_5_1", "e_g_mono_5_2", "e_g_mono_5_3", "e_g_monomedusa", "e_g_monomega", "e_g_monosign_0", "e_g_monosign_1", "e_g_monosign_10", "e_g_monosign_2", "e_g_monosign_3", "e_g_monosign_4", "e_g_monosign_5", "e_g_monosign_6", "e_g_monosign_7", "e_g_monosign_8", "e_g_monosign_9", "e_g_phoenix", "e_g_plant", "e_g_rope_0", "e_g_rope_1", "e_g_rope_2", "e_g_shell", "e_g_sign_0", "e_g_sign_1", "e_g_sign_10", "e_g_sign_2", "e_g_sign_3", "e_g_sign_4", "e_g_sign_5", "e_g_sign_6", "e_g_sign_7", "e_g_sign_8", "e_g_sign_9", "e_g_stoneel_0", "e_g_stoneel_1", "e_g_stoneel_10", "e_g_stoneel_2", "e_g_stoneel_3", "e_g_stoneel_4", "e_g_stoneel_5", "e_g_stoneel_6", "e_g_stoneel_7", "e_g_stoneel_8", "e_g_stoneel_9", "e_g_swordmedusa", "e_g_tile", "e_g_trans", "e_g_wings" }
+for _, name in ipairs(e_icons) do e_sprite(name) end
+-- A button's picture: the icon or symbol centred on a button of that size.
+local function e_pic(id, image, w, h, s) NODES[id] = { type = 0, id = id, node_data = e_data(), children = { { type = 1, image = image, node_data = e_data(w / 2, h / 2, s) } } } end
+for _, name in ipairs(e_icons) do e_pic("e_pic_" .. name, name, 38, 38, 0.5) end
+for _, name in ipairs({ "cells", "tiles", "pieces", "top", "empty", "all", "exit", "save", "open" }) do
+  e_pic("e_pic_sym_" .. name, "e_sym_" .. name, 50, 32, 1)
+end
+-- A field button's picture: its letter at the right, its value (the label) at the left.
+local function e_letter(id, text) NODES[id] = { type = 0, id = id, node_data = e_data(), children = {
+  { type = 4, font = "nt_small", text = text, h_al = 2, v_al = 0, node_data = { x = 46, y = 4, z = 0, angle = 0, hscale = 0.62, vscale = 0.62, color = { 255, 110, 80, 40 } } } } } end
+e_letter("e_pic_field_flag", "flag")
+e_letter("e_pic_field_value", "val")
+e_letter("e_pic_field_extra", "list")
+e_letter("e_pic_field_amount1", "min")
+e_letter("e_pic_field_amount2", "max")
+e_letter("e_pic_field_pos2x", "col")
+e_letter("e_pic_field_pos2y", "row")
+-- The button templates' looks: faces, and the cover, select, mark, block and blocked-up overlays.
+e_sprite("e_but_kit_face")
+e_sprite("e_but_kit_cover")
+e_sprite("e_but_kit_select")
+e_sprite("e_but_kit_mark")
+e_sprite("e_but_kit_block")
+e_sprite("e_but_kit_blockup")
+e_sprite("e_but_el_face")
+e_sprite("e_but_el_cover")
+e_sprite("e_but_el_select")
+e_sprite("e_but_el_mark")
+e_sprite("e_but_el_block")
+e_sprite("e_but_el_blockup")
+e_sprite("e_but_tool_face")
+e_sprite("e_but_tool_cover")
+e_sprite("e_but_tool_select")
+e_sprite("e_but_tool_mark")
+e_sprite("e_but_tool_block")
+e_sprite("e_but_tool_blockup")
+e_sprite("e_but_small_face")
+e_sprite("e_but_small_cover")
+e_sprite("e_but_small_select")
+e_sprite("e_but_small_mark")
+e_sprite("e_but_small_block")
+e_sprite("e_but_small_blockup")
+e_sprite("e_but_list_face")
+e_sprite("e_but_list_cover")
+e_sprite("e_but_list_select")
+e_sprite("e_but_list_mark")
+e_sprite("e_but_list_block")
+e_sprite("e_but_list_blockup")
+e_sprite("e_but_value_face")
+e_sprite("e_but_value_cover")
+e_sprite("e_but_value_select")
+e_sprite("e_but_value_mark")
+e_sprite("e_but_value_block")
+e_sprite("e_but_value_blockup")
+e_sprite("e_but_open_face")
+e_sprite("e_but_open_cover")
+e_sprite("e_but_open_select")
+e_sprite("e_but_open_mark")
+e_sprite("e_but_open_block")
+e_sprite("e_but_open_blockup")
+e_sprite("e_but_shell_face")
+e_sprite("e_but_shell_cover")
+e_sprite("e_but_shell_select")
+e_sprite("e_but_shell_mark")
+e_sprite("e_but_shell_block")
+e_sprite("e_but_shell_blockup")
+NODES.e_but_main = { type = 0, id = "e_but_main", node_data = e_data() }
+NODES.nt_e_but = { type = 4, id = "nt_e_but", font = "nt_small", text = "", h_al = 0, v_al = 0, node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 0.7, vscale = 0.7, color = { 255, 255, 255, 255 } } }
+NODES.nt_e_but_dark = { type = 4, id = "nt_e_but_dark", font = "nt_small", text = "", h_al = 0, v_al = 0, node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 0.7, vscale = 0.7, color = { 255, 50, 40, 30 } } }
+-- The file name over the kit, the status line under the board, and a record's flag and list texts.
+NODES.nt_e_title = { type = 4, id = "nt_e_title", font = "nt_main", text = "", h_al = 0, v_al = 0, node_data = { x = -118, y = 6, z = 0, angle = 0, hscale = 0.8, vscale = 0.8, color = { 255, 255, 226, 140 } } }
+NODES.nt_e_info1 = { type = 4, id = "nt_e_info1", font = "nt_small", text = "", h_al = 0, v_al = 0, max_width = 2100, node_data = { x = -118, y = 730, z = 0, angle = 0, hscale = 0.6, vscale = 0.6, color = { 255, 230, 238, 255 } } }
+NODES.nt_e_g_flag = { type = 4, id = "nt_e_g_flag", font = "nt_small", text = "", h_al = 1, v_al = 1, node_data = { x = 0, y = -18, z = 0, angle = 0, hscale = 0.8, vscale = 0.8, color = { 255, 255, 255, 255 } } }
+NODES.nt_e_g_extra = { type = 4, id = "nt_e_g_extra", font = "nt_small", text = "", h_al = 1, v_al = 1, node_data = { x = 16, y = 16, z = 0, angle = 0, hscale = 0.8, vscale = 0.8, color = { 255, 140, 255, 160 } } }
+-- The previewed piece under the cursor shows through.
+FX.e_cursor_el = { stopflags = 0, lifetime = 0, pos = { -1000, -1000, -1000, -1000 }, color_a = { data = { 0, 190, 190 } } }
+-- End of the level editor.

@@ -11,6 +11,7 @@
 #include "game/save/options.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
+#include "game/services/frame_state.h"
 #include "game/services/game_log.h"
 #include "game/services/game_timer.h"
 #include "game/services/intersect_shapes.h"
@@ -49,7 +50,7 @@ bool GameExit() {
 
 bool OnExit() { return true; }
 
-int GameMain() {
+int GameMain(bool designer) {
     EngineCore::SetFrameFunc(&GameFrame);
     EngineCore::SetRenderFunc(&GameRender);
     EngineCore::SetFocusLostFunc(&OnFocusLost);
@@ -75,6 +76,7 @@ int GameMain() {
         z_engine::NodeFactory::Instance().RegisterNode(kGameNodeType, &CreateRiviRUvidazeDaza);
         GameStartup();
         if (!GameInit()) EngineCore::RequestExit();
+        if (designer) GameDebug.cheats = Dispatch.cheats = Dispatch.editor = true;
         EngineCore::Run();
         GameShutdown();
         GameExit();

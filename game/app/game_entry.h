@@ -3,8 +3,9 @@
 #pragma once
 
 // The whole run: callbacks, window size, engine start, the game's start-up and initialisation,
-// the main loop, then the game's shutdown and exit (its saves) before the engine's shutdown.
-int GameMain();
+// the main loop, then the game's shutdown and exit (its saves) before the engine's shutdown. The
+// designer's entry turns the cheat and editor switches on after the initialisation.
+int GameMain(bool designer = false);
 
 // The game's start-up hook, run once after the engine has started.
 bool GameStartup();

@@ -51,6 +51,7 @@ void ReadDebugSwitches() {
     GameDebug = GameDebugState{};
     GameDebug.edition = true;
     GameDebug.cheats = false;  // "is_cheats" never turns them on
+    Dispatch.cheats = Dispatch.editor = false;
     Dispatch.screen_log_enabled = false;
     if (!GameTable("debug")) {
         GameLog::SetEnabled(false);

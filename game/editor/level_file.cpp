@@ -136,7 +136,8 @@ LevelLoadReport ReadLevelDescription(const LuaRef& globals, LevelDescription& ou
             const LuaRef lea = globals[(boost::format("lea_%1%") % (k + 1)).str()];
             const LuaRef pos = lea.IsTable() ? lea["pos"] : lea;
             if (!pos.IsTable()) {
-                LogDropped((boost::format("lea_%1% or its pos is no table") % (k + 1)).str());
+                report.error = (boost::format("lea_%1% or its pos is no table") % (k + 1)).str();
+                LogDropped(report.error);
                 return report;
             }
             LevelArrangement& a = level.arrangements[k];
@@ -151,8 +152,9 @@ LevelLoadReport ReadLevelDescription(const LuaRef& globals, LevelDescription& ou
                 const int room = n == 0 ? kEditorMainRecords : kEditorListRecords;
                 for (int i = 1; i <= length; ++i) {
                     if (!E_ReadRecord(list[i])) {
-                        LogDropped((boost::format("lea_%1% list %2% record %3% lacks its pos or flag") % (k + 1) % n % i)
-                                       .str());
+                        report.error =
+                            (boost::format("lea_%1% list %2% record %3% lacks its pos or flag") % (k + 1) % n % i).str();
+                        LogDropped(report.error);
                         return report;
                     }
                     if (static_cast<int>(a.lists[n].size()) < room)
@@ -163,7 +165,8 @@ LevelLoadReport ReadLevelDescription(const LuaRef& globals, LevelDescription& ou
             }
         }
     } catch (const z_engine::Lua::Error&) {
-        LogDropped("the level's tables are broken");
+        report.error = "the level's tables are broken";
+        LogDropped(report.error);
         return report;
     }
     if (report.arrangements_dropped > 0)
@@ -177,14 +180,27 @@ LevelLoadReport ReadLevelDescription(const LuaRef& globals, LevelDescription& ou
     return report;
 }
 
-LevelLoadReport E_LoadLevel(const std::string& level_name, const std::string& file_name) {
+LevelLoadReport E_ReadLevelFile(const std::string& file_name, LevelDescription& out) {
     const std::string path = LevelFilePath(file_name);
-    EditorLevelName = level_name;
-    EditorFileName = file_name;
     const z_engine::LuaData data = z_engine::LoadLuaDataFile(path);
     if (!data.Ok()) {
         Z_LOGF(EngineLog::Error, boost::format("can't do lua file [%1%]. error: %2%") % path % data.Error());
-        return LevelLoadReport{};
+        LevelLoadReport report;
+        report.error = data.Error();
+        return report;
     }
-    return ReadLevelDescription(data.Globals(), EditorLevel);
+    return ReadLevelDescription(data.Globals(), out);
+}
+
+std::string LevelLoadReport::Summary() const {
+    std::string text;
+    auto add = [&](int n, const char* what) {
+        if (n <= 0) return;
+        if (!text.empty()) text += ", ";
+        text += (boost::format("%1% %2%") % n % what).str();
+    };
+    add(arrangements_dropped, "arrangements past the fifth");
+    add(lists_dropped, "lists past the twentieth");
+    add(records_dropped, "records past a full list");
+    return text.empty() ? text : text + " not held";
 }

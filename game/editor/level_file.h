@@ -47,6 +47,11 @@ struct LevelLoadReport {
     int arrangements_dropped = 0;
     int lists_dropped = 0;
     int records_dropped = 0;
+    std::string error;  // why nothing was loaded
+
+    bool Whole() const { return arrangements_dropped == 0 && lists_dropped == 0 && records_dropped == 0; }
+    // What was not held, as one line.
+    std::string Summary() const;
 };
 
 // The path of a level file: the folder "dir_leveldata" names (with its own trailing separator),
@@ -64,10 +69,10 @@ std::string E_LevelText(const LevelDescription& level);
 // Writes the level being edited over the file last given to E_LoadLevel; false (logged) when
 // it could not be written.
 bool E_SaveLevel();
-// Reads the file named (in the level folder) into the level being edited. A file that does not
-// run or lacks a table the reader indexes changes nothing; what the editor cannot hold is
-// reported and logged.
-LevelLoadReport E_LoadLevel(const std::string& level_name, const std::string& file_name);
+// Reads the file named (in the level folder) into a description, each read in a fresh plain-data
+// state. A file that does not run or lacks a table the reader indexes leaves the description as
+// it was; what the editor cannot hold is reported and logged.
+LevelLoadReport E_ReadLevelFile(const std::string& file_name, LevelDescription& out);
 // Fills the record buffer from one record table; false when "pos" or "flag" is no table.
 bool E_ReadRecord(const LuaRef& table);
 

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/core/z_input.h"
 #include "engine/core/z_lua.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
+#include "game/editor/editor_screen.h"
 #include "game/editor/level_file.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_field.h"
@@ -22,6 +24,7 @@
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/frame_state.h"
 #include "game/services/game_timer.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
@@ -40,6 +43,7 @@ constexpr int kLevelFxLayer = 5000;
 constexpr int kCalmWaitMs = 5000;
 constexpr int kEndHoldMs = 1200;
 constexpr const char* kLevelGroup = "100";
+constexpr int kF6 = 117;
 
 struct LevelState {
     bool loaded = false;
@@ -242,7 +246,23 @@ void LevelLeave() {
     WindowRegistry::Close(kLevelWindow);
 }
 
+// F6 leaves the level for the editor, in the designer's build only.
+static bool EditorKeyReleased() {
+    static const KeyBinding f6 = [] {
+        KeyBinding k;
+        k.AddKey(kF6);
+        return k;
+    }();
+    return f6.IsReleased();
+}
+
 void LevelInput() {
+    if (Dispatch.cheats && Dispatch.editor && !IsTransitionActive() && EditorKeyReleased()) {
+        const std::string name = CurrentLevel.name;
+        LevelLeave();
+        E_Open(name, name);
+        return;
+    }
     if (!g_level.loaded || g_level.phase != kLevelPlay || IsTransitionActive()) return;
     g_interface.hover_on = !LevelOverlayFlag && !g_int_menu.view;
     g_interface.Input();

@@ -16,6 +16,9 @@ struct GameDispatchState {
     std::string applied_cursor;   // last handed to the cursor manager
     bool show_fps = false;        // the game data's debug switch
     bool screen_log_enabled = false;
+    // The cheat and editor switches: off in the game; only the designer's entry turns them on.
+    bool cheats = false;
+    bool editor = false;
     z_engine::NodePtr wide_border_up;
     z_engine::NodePtr wide_border_down;
     boost::shared_ptr<z_engine::TextNode> fps_node;

@@ -196,11 +196,11 @@ TEST_F(LevelFileTest, ABrokenFileLeavesTheEditedLevelAsItWas) {
         SCOPED_TRACE(text ? text : "no file");
         EditorLevel = OneArrangement({Numbers(10, 2, 2)});
         if (text) dir_.Write("broken.lua", text);
-        const LevelLoadReport report = E_LoadLevel("Broken", text ? "broken" : "missing");
+        const LevelLoadReport report = E_ReadLevelFile(text ? "broken" : "missing", EditorLevel);
         EXPECT_FALSE(report.loaded);
+        EXPECT_FALSE(report.error.empty());
         EXPECT_EQ(EditorLevel.count, 1);
         EXPECT_EQ(EditorLevel.arrangements[0].lists[0].size(), 1u);
-        EXPECT_EQ(EditorFileName, text ? "broken" : "missing");
     }
 }
 
@@ -223,7 +223,8 @@ TEST_F(LevelFileTest, TheShippedTestLevelReadsAndWritesBackByteForByte) {
     const std::string original = ztest::ReadWholeFile(fs::path(ZE_TEST_DATA_DIR) / "levels/test_level.lua");
     ASSERT_FALSE(original.empty());
     dir_.Write("copy.lua", original);
-    const LevelLoadReport report = E_LoadLevel("Test", "copy");
+    const LevelLoadReport report = E_ReadLevelFile("copy", EditorLevel);
+    EditorFileName = "copy";
     ASSERT_TRUE(report.loaded);
     EXPECT_EQ(report.lists_dropped + report.records_dropped + report.arrangements_dropped, 0);
     EXPECT_EQ(EditorLevel.count, 2);

@@ -1,0 +1,13 @@
+// The level designer's entry: the game itself with the cheat and editor switches on, so that F6
+// in a level opens the editor. Never shipped.
+#include "game/app/game_entry.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/sdl_sound.h"
+
+int main() {
+    InstallHgeBackend(&SdlBackend());
+    platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
+    platform::SetDesktopQuery(&sdl_backend::ReadDesktop);
+    return GameMain(true);
+}
