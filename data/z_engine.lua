@@ -2061,3 +2061,31 @@ for id, t in pairs(A18_ANIMALS) do
   texts.gx["animals_" .. id .. "_text"] = t[2]
 end
 -- End of extras screen.
+
+-- Window 49, the name card: a banner over the map with the kingdom's name, and a line that asks
+-- for a click while it holds.
+NODES.a49_back = { type = 1, image = "img_a18_download_win", node_data = { x = 512, y = 300, z = 0, angle = 0, hscale = 1.6, vscale = 1.6, color = { 255, 255, 255, 255 } } }
+NODES.a49_name_01 = { type = 4, font = "nt_title", text = "Veldra", h_al = 1, v_al = 1,
+  node_data = { x = 512, y = 296, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 150, 80, 20 } } }
+NODES.nt_a49_con = { type = 4, font = "nt_small", text = "Click to go on", h_al = 1, v_al = 1,
+  node_data = { x = 512, y = 380, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 250, 240, 214 } } }
+FX.a49_back_app = { stopflags = 1, lifetime = 500, color_a = { data = { 0, 0, 0, 500, 255, 255 } } }
+FX.a49_back_dis = { stopflags = 1, lifetime = 500, color_a = { data = { 0, 255, 255, 500, 0, 0 } } }
+FX.a49_name_app = FX.a49_back_app
+FX.a49_name_dis = FX.a49_back_dis
+FX.a49_con_app = { stopflags = 1, lifetime = 300, color_a = { data = { 0, 0, 0, 300, 255, 255 } } }
+FX.a49_con_dis = { stopflags = 1, lifetime = 300, color_a = { data = { 0, 255, 255, 300, 0, 0 } } }
+-- End of window 49.
+
+-- Window 22, the quit question with a portrait: Maren asks; over yes the hero waves goodbye, over
+-- no she glows with relief.
+NODES.a22_win = win_group({ win_title("Leaving Veldra?", -150),
+  win_text("nt_main", "The Shadow Tide is not beaten yet. Do you really want to go?", 60, -40, WIN_INK, 1, 360) })
+local function a22_face(medallion, who, colour)
+  return { type = 1, image = "img_a23_hero_" .. medallion, node_data = win_at(-190, -30, 1, 0.8, colour),
+    children = { { type = 1, image = "img_hero_" .. who, node_data = win_at(0, 0, 0.1) } } }
+end
+NODES.a10_zeus_normal = a22_face("maren", "maren")
+NODES.a10_zeus_yes = a22_face("tamsin", "tamsin")
+NODES.a10_zeus_no = a22_face("maren", "maren", { 255, 255, 240, 170 })
+-- End of window 22.
