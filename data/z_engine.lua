@@ -2089,3 +2089,14 @@ NODES.a10_zeus_normal = a22_face("maren", "maren")
 NODES.a10_zeus_yes = a22_face("tamsin", "tamsin")
 NODES.a10_zeus_no = a22_face("maren", "maren", { 255, 255, 240, 170 })
 -- End of window 22.
+
+-- Window 15, new lap or continue: the options' scroll with the lap's question and its two
+-- buttons; the new-lap layout's scroll is the darker one.
+NODES.win_medium_2 = NODES.win_medium_2 or win_sprite("win_scrool_1_dark", 512, 380)
+NODES.a15_win_newlap = win_group({ win_title("A new lap?", -150),
+  win_text("nt_main", "Veldra shines again. Start a new lap from the first level, or stay with the map?", 0, -40, WIN_LIGHT_INK, 1, 420) })
+NODES.a15_win = win_group({ win_title("Welcome back!", -150),
+  win_text("nt_main", "Go on where you left off, or start a new game?", 0, -40, WIN_INK, 1, 420) })
+win_menu("a15_newlap", { win_button("a15_yes", "green", "New lap", -115, 120), win_button("a15_no", "red", "Stay", 115, 120) })
+win_menu("a15_continue", { win_button("a15_new", "amber", "New game", -115, 120), win_button("a15_con", "green", "Continue", 115, 120) })
+-- End of window 15.

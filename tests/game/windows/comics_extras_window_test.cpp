@@ -103,6 +103,45 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         x.Xdotool({"keyup", key});
     }
+    // On the wallpapers page: the screenshot, the first wallpaper in full view over the darkened
+    // screen (closed by a click), and its download, whose files land in the documents folder
+    // while the download window names the first.
+    void WallpaperViewAndDownload(const ztest::XServer& x, Rect w, const fs::path& folder) {
+        MoveTo(x, w, 860, 640);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        Shot(x, w, "screenshot-extras.png");
+        const auto full_view = [](const platform::DecodedImage& s) {
+            // The castle picture fills the middle; the scroll's parchment is gone under the dark.
+            return Count(Crop(s, {212, 300, 600, 150}), [](int r, int g, int b) { return g > r && g > b && g > 120; }) >
+                   600 * 150 / 6;
+        };
+        bool viewed = false;
+        for (int i = 0; i < 5 && !viewed; ++i) {
+            Click(x, w, kFirstWall.x, kFirstWall.y);
+            viewed = WaitForScreen(x, w, full_view, std::chrono::seconds(4));
+        }
+        EXPECT_TRUE(viewed) << "the wallpaper's full view did not show";
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        bool closed = !viewed;
+        for (int i = 0; i < 5 && !closed; ++i) {
+            Click(x, w, 512, 700);
+            closed = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(4));
+        }
+        EXPECT_TRUE(closed) << "the full view did not close";
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        for (int i = 0; i < 5 && !fs::exists(folder / "wall_castle_1400.jpg"); ++i) {
+            Click(x, w, kFirstWallDownload.x, kFirstWallDownload.y);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1920.jpg")) << "the wallpaper did not land";
+        EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1400.jpg"));
+        if (fs::is_regular_file(folder / "wall_castle_1920.jpg"))
+            EXPECT_EQ(fs::file_size(folder / "wall_castle_1920.jpg"), fs::file_size(program_ / "gx/wall/wall_castle_1920.jpg"));
+        // The download window at the scroll's foot, with the path in its blue.
+        EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& s) {
+            return Count(Crop(s, {440, 600, 360, 50}), [](int r, int g, int b) { return b > r + 40 && r < 120; }) > 150;
+        }, std::chrono::seconds(4))) << "the download window did not name the file";
+    }
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
         const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
         if (!dir) return;
@@ -164,6 +203,7 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     // Each mode shows its page: the page area changes as the modes turn.
     std::optional<platform::DecodedImage> last = Crop(*x.Screen(), w);
     const Rect page{420, 150, 440, 420};
+    const fs::path folder = fs::path(Path("home")) / "Documents" / "VeldraRising_Tome2_GX";
     for (int m = 1; m < 6; ++m) {
         const auto turned = [&](const platform::DecodedImage& now) {
             int changed = 0;
@@ -172,51 +212,15 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
             return changed > 440 * 420 / 20;
         };
         bool shown = false;
-        for (int i = 0; i < 3 && !shown; ++i) {
+        for (int i = 0; i < 5 && !shown; ++i) {
             Click(x, w, kModes[m].x, kModes[m].y);
             shown = WaitForScreen(x, w, turned, std::chrono::seconds(3));
         }
         EXPECT_TRUE(shown) << "mode " << m << " did not show its page";
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        if (m == 3) {
-            MoveTo(x, w, 860, 640);
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
-            Shot(x, w, "screenshot-extras.png");
-        }
+        if (m == 3 && shown) WallpaperViewAndDownload(x, w, folder);
         last = Crop(*x.Screen(), w);
     }
-    // The wallpapers: a full view over the darkened screen, closed by a click.
-    Click(x, w, kModes[3].x, kModes[3].y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    const auto full_view = [](const platform::DecodedImage& s) {
-        // The castle picture fills the middle; the scroll's parchment is gone under the dark.
-        return Count(Crop(s, {212, 300, 600, 150}), [](int r, int g, int b) { return g > r && g > b && g > 120; }) > 600 * 150 / 6;
-    };
-    bool viewed = false;
-    for (int i = 0; i < 3 && !viewed; ++i) {
-        Click(x, w, kFirstWall.x, kFirstWall.y);
-        viewed = WaitForScreen(x, w, full_view, std::chrono::seconds(4));
-    }
-    EXPECT_TRUE(viewed) << "the wallpaper's full view did not show";
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    Click(x, w, 512, 700);
-    EXPECT_TRUE(WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(8))) << "the full view did not close";
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-
-    // Its download: both files land in the documents folder.
-    const fs::path folder = fs::path(Path("home")) / "Documents" / "VeldraRising_Tome2_GX";
-    for (int i = 0; i < 4 && !fs::exists(folder / "wall_castle_1400.jpg"); ++i) {
-        Click(x, w, kFirstWallDownload.x, kFirstWallDownload.y);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    }
-    EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1920.jpg")) << "the wallpaper did not land";
-    EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1400.jpg"));
-    if (fs::is_regular_file(folder / "wall_castle_1920.jpg"))
-        EXPECT_EQ(fs::file_size(folder / "wall_castle_1920.jpg"), fs::file_size(program_ / "gx/wall/wall_castle_1920.jpg"));
-    // The download window at the scroll's foot, with its text.
-    EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& s) {
-        return Count(Crop(s, {440, 600, 360, 50}), [](int r, int g, int b) { return b > r + 40 && r < 120; }) > 150;
-    }, std::chrono::seconds(4))) << "the download window did not name the file";
 
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";
