@@ -50,6 +50,13 @@ void ReadSwitches() {
 
 bool EmptyMode3() { return g_card.mode == 3 && g_card.mode3_empty; }
 
+// The empty card of mode 3: nothing shown, each phase over in 50 ms.
+void Blank() {
+    g_card.timer.Start(kQuickMs);
+    Fx(g_card.back, "noalpha");
+    Fx(g_card.name, "noalpha");
+}
+
 void A49_GiveBackMap() {
     if (!g_card.from_map) return;
     MapCovered = false;
@@ -83,11 +90,7 @@ void A49_Open(int request) {
     g_card.timer.Start(kFadeMs);
     Fx(g_card.back, "a49_back_app");
     Fx(g_card.name, "a49_name_app");
-    if (EmptyMode3()) {
-        g_card.timer.Start(kQuickMs);
-        Fx(g_card.back, "noalpha");
-        Fx(g_card.name, "noalpha");
-    }
+    if (EmptyMode3()) Blank();
 }
 
 void A49_Update() {
@@ -102,11 +105,7 @@ void A49_Update() {
         if (g_card.mode == 0) Fx(g_card.con, "a49_con_dis");
         Fx(g_card.back, "a49_back_dis");
         Fx(g_card.name, "a49_name_dis");
-        if (EmptyMode3()) {
-            g_card.timer.Start(kQuickMs);
-            Fx(g_card.back, "noalpha");
-            Fx(g_card.name, "noalpha");
-        }
+        if (EmptyMode3()) Blank();
         A49_GiveBackMap();
     }
     if (g_card.phase == 2 && g_card.timer.Update()) {

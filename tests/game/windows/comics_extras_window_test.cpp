@@ -135,11 +135,12 @@ protected:
         }
         EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1920.jpg")) << "the wallpaper did not land";
         EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1400.jpg"));
-        if (fs::is_regular_file(folder / "wall_castle_1920.jpg"))
+        if (fs::is_regular_file(folder / "wall_castle_1920.jpg")) {
             EXPECT_EQ(fs::file_size(folder / "wall_castle_1920.jpg"), fs::file_size(program_ / "gx/wall/wall_castle_1920.jpg"));
+        }
         // The download window at the scroll's foot, with the path in its blue.
         EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& s) {
-            return Count(Crop(s, {440, 600, 360, 50}), [](int r, int g, int b) { return b > r + 40 && r < 120; }) > 150;
+            return Count(Crop(s, {440, 600, 360, 50}), [](int r, int, int b) { return b > r + 40 && r < 120; }) > 150;
         }, std::chrono::seconds(4))) << "the download window did not name the file";
     }
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
@@ -156,6 +157,7 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     const ztest::XServer x(1024, 768);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     KeepThePromptWaiting();
+    ChangeGameData("{ time = 4500, reel = { \"a23_intro_2\", 1, 0 }", "{ time = 600000, reel = { \"a23_intro_2\", 1, 0 }");
     StartGame(x);
     if (HasFatalFailure()) return;
     const std::optional<Rect> found = WindowRect(x, 1024, 768);
@@ -175,16 +177,18 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     Shot(x, w, "screenshot-comics.png");
 
     // Clicks skip on (the next panel comes at once); Escape takes the close button to the end.
-    // The fourth panel (the chain of gems, at the bottom right) comes with the skips.
-    const auto fourth = [](const platform::DecodedImage& s) {
-        return Count(Crop(s, {560, 360, 340, 200}), [](int r, int g, int b) { return b > 150 && g > 90 && r < 140; }) > 340 * 200 / 3;
+    // The second panel (the tide, at the top right) waits ten minutes in this test's script: only
+    // a skip brings it.
+    const auto second = [](const platform::DecodedImage& s) {
+        return Count(Crop(s, {560, 120, 340, 160}), [](int r, int, int b) { return b > r + 20 && b > 90 && r < 150; }) >
+               340 * 160 / 2;
     };
     bool skipped = false;
     for (int i = 0; i < 6 && !skipped; ++i) {
         Click(x, w, 512, 400);
-        skipped = WaitForScreen(x, w, fourth, std::chrono::seconds(2));
+        skipped = WaitForScreen(x, w, second, std::chrono::seconds(2));
     }
-    EXPECT_TRUE(skipped) << "clicks did not bring the next panels";
+    EXPECT_TRUE(skipped) << "clicks did not bring the next panel";
     Key(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(40))) << "the map never showed\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::seconds(2));
