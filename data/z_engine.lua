@@ -2532,3 +2532,407 @@ NODES.nt_e_g_extra = { type = 4, id = "nt_e_g_extra", font = "nt_small", text = 
 -- The previewed piece under the cursor shows through.
 FX.e_cursor_el = { stopflags = 0, lifetime = 0, pos = { -1000, -1000, -1000, -1000 }, color_a = { data = { 0, 190, 190 } } }
 -- End of the level editor.
+
+-- Comics player: art by tools/make_comics_art; do not edit by hand.
+TEXTURES.a23_back = { file = "comics/back.png", group = "23" }
+IMAGES.a23_back = { tex = "a23_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+TEXTURES.a23_intro_1 = { file = "comics/intro_1.png", group = "23" }
+IMAGES.a23_intro_1 = { tex = "a23_intro_1", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_intro_2 = { file = "comics/intro_2.png", group = "23" }
+IMAGES.a23_intro_2 = { tex = "a23_intro_2", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_intro_3 = { file = "comics/intro_3.png", group = "23" }
+IMAGES.a23_intro_3 = { tex = "a23_intro_3", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_intro_4 = { file = "comics/intro_4.png", group = "23" }
+IMAGES.a23_intro_4 = { tex = "a23_intro_4", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_final_1 = { file = "comics/final_1.png", group = "23" }
+IMAGES.a23_final_1 = { tex = "a23_final_1", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_final_2 = { file = "comics/final_2.png", group = "23" }
+IMAGES.a23_final_2 = { tex = "a23_final_2", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_final_3 = { file = "comics/final_3.png", group = "23" }
+IMAGES.a23_final_3 = { tex = "a23_final_3", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_final_4 = { file = "comics/final_4.png", group = "23" }
+IMAGES.a23_final_4 = { tex = "a23_final_4", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
+TEXTURES.a23_parts = { file = "comics/parts.png", group = "23" }
+IMAGES.img_a23_hero_maren = { tex = "a23_parts", x = 0, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_a23_hero_tamsin = { tex = "a23_parts", x = 178, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_hero_maren = { tex = "a23_parts", x = 356, y = 0, w = 132, h = 132, hot_spot = { 66, 66 }, blend_mode = 2 }
+IMAGES.img_hero_tamsin = { tex = "a23_parts", x = 490, y = 0, w = 132, h = 132, hot_spot = { 66, 66 }, blend_mode = 2 }
+IMAGES.img_a23_ribbon = { tex = "a23_parts", x = 0, y = 178, w = 780, h = 110, hot_spot = { 390, 55 }, blend_mode = 2 }
+IMAGES.img_a23_sparkles = { tex = "a23_parts", x = 782, y = 178, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+-- End of comics player art.
+
+-- Comics player (window 23): the page, the panels as they pop up, the portraits in their
+-- medallions, the caption ribbon with its lines, the skip prompt and the close button; the art is
+-- named by the block above. Panels stand in a 2 x 2 grid above the ribbon, the portrait at the
+-- ribbon's left end, the close button at the top left corner (its place comes from the script).
+local function a23_at(x, y, z) return { x = x, y = y, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
+local function a23_curve(...) return { data = { ... } } end
+NODES.a23_back = { type = 1, image = "a23_back", node_data = a23_at(512, 384) }
+NODES.a23_sky_frame = { type = 0, node_data = a23_at(0, 0) }
+NODES.a23_sky_frame2 = { type = 0, node_data = a23_at(0, 0) }
+NODES.a23_int = { type = 0, node_data = a23_at(0, 0) }
+local A23_PANEL_AT = { { 290, 186 }, { 734, 186 }, { 290, 462 }, { 734, 462 } }
+for i, at in ipairs(A23_PANEL_AT) do
+  for _, story in ipairs({ "intro", "final" }) do
+    local name = "a23_" .. story .. "_" .. i
+    NODES[name] = { type = 1, image = name, fx = "a23_panel_app", node_data = a23_at(at[1], at[2]) }
+  end
+end
+NODES.a23_sparkles = { type = 1, image = "img_a23_sparkles", fx = "a23_sparkles_twinkle", node_data = a23_at(150, -70, 1) }
+FX.a23_panel_app = { stopflags = 1, lifetime = 450, color_a = a23_curve(0, 0, 0, 250, 255, 255),
+  hscale = a23_curve(0, 0.7, 0.7, 300, 1.04, 1.04, 450, 1, 1) }
+FX.a23_panel_glow = { stopflags = 1, lifetime = 900, color_r = a23_curve(0, 255, 255, 900, 255, 255),
+  hscale = a23_curve(0, 1, 1, 450, 1.03, 1.03, 900, 1, 1) }
+FX.a23_sparkles_twinkle = { stopflags = 1, lifetime = 1200, restarts = -1,
+  color_a = a23_curve(0, 0, 0, 300, 255, 255, 900, 255, 255, 1200, 0, 0) }
+-- Portraits: the medallion with the character inside; they swell in and shrink away.
+for _, who in ipairs({ "maren", "tamsin" }) do
+  NODES["a23_hero_" .. who] = { type = 1, image = "img_a23_hero_" .. who, node_data = a23_at(112, 662, 2) }
+  NODES["hero_" .. who] = { type = 1, image = "img_hero_" .. who, node_data = a23_at(0, 0, 1) }
+  NODES["a23_hero_" .. who .. "_app"] = { type = 1, image = "img_a23_sparkles", node_data = a23_at(112, 662, 3) }
+  NODES["a23_hero_" .. who .. "_dis"] = { type = 1, image = "img_a23_sparkles", node_data = a23_at(112, 662, 3) }
+end
+FX.a6_hero_app = FX.a6_hero_app or { stopflags = 1, lifetime = 400, color_a = a23_curve(0, 0, 0, 200, 255, 255),
+  hscale = a23_curve(0, 0.4, 0.4, 280, 1.08, 1.08, 400, 1, 1) }
+FX.a6_hero_dis = FX.a6_hero_dis or { stopflags = 1, lifetime = 300, color_a = a23_curve(0, 255, 255, 300, 0, 0),
+  hscale = a23_curve(0, 1, 1, 300, 0.6, 0.6) }
+FX.a6_heroapp = FX.a6_heroapp or { stopflags = 1, lifetime = 600, color_a = a23_curve(0, 255, 255, 600, 0, 0),
+  hscale = a23_curve(0, 0.8, 0.8, 600, 1.8, 1.8) }
+FX.a6_herodis = FX.a6_herodis or { stopflags = 1, lifetime = 500, color_a = a23_curve(0, 200, 200, 500, 0, 0),
+  hscale = a23_curve(0, 1, 1, 500, 0.3, 0.3) }
+-- The caption: a ribbon holding one line of the story; two ribbons cross-fade as the lines turn.
+NODES.a23_text_main = { type = 1, image = "img_a23_ribbon", fx = "noalpha", node_data = a23_at(570, 668, 1) }
+FX.a23_text_app = { stopflags = 1, lifetime = 400, color_a = a23_curve(0, 0, 0, 400, 255, 255) }
+FX.a23_text_dis = { stopflags = 1, lifetime = 400, color_a = a23_curve(0, 255, 255, 400, 0, 0) }
+local function a23_caption(name, text)
+  NODES[name] = { type = 4, font = "nt_main", text = text, h_al = 1, v_al = 1, max_width = 700,
+    node_data = { x = 0, y = -2, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }
+end
+a23_caption("nt_a23_intro_1", "Long ago the kingdom of Veldra shone with living gems of every colour.")
+a23_caption("nt_a23_intro_2", "Then the Shadow Tide rose from the sea and washed the colour out of the land.")
+a23_caption("nt_a23_intro_3", "Maren, keeper of the last lantern, kept one spark of light alive.")
+a23_caption("nt_a23_intro_4", "\"Join gems of one colour in chains of three or more, and the colour comes back!\"")
+a23_caption("nt_a23_intro_5", "\"Tamsin, you are the one to carry the light across Veldra.\"")
+a23_caption("nt_a23_intro_6", "The journey begins at the edge of the world map. Good luck!")
+a23_caption("nt_a23_final_1", "Chain by chain, the light broke the Shadow Tide.")
+a23_caption("nt_a23_final_2", "Colour flowed back into every field and river of Veldra.")
+a23_caption("nt_a23_final_3", "\"You did it, Tamsin! The kingdom sings again.\"")
+a23_caption("nt_a23_final_4", "And each morning the sun rises over a sea of living colour.")
+a23_caption("nt_a23_final_5", "Thank you for playing! The extras are open for you now.")
+NODES.nt_a23_skip = { type = 4, font = "nt_small", text = "Click to go on", h_al = 2, v_al = 1,
+  node_data = { x = 944, y = 744, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
+FX.a23_skip_app = { stopflags = 1, lifetime = 1600, restarts = -1,
+  color_a = a23_curve(0, 90, 90, 800, 255, 255, 1600, 90, 90) }
+FX.a23_skip_dis = { stopflags = 1, lifetime = 300, color_a = a23_curve(0, 255, 255, 300, 0, 0) }
+NODES.a23_button_close = { type = 0, node_data = a23_at(110, -60, 5) }
+win_button("a23_close", "amber", "Skip", 0, 0)
+SOUNDS.a23_hero_app = { "sounds/a23_hero_app.wav", 0, false, 80 }
+SOUNDS.a23_hero_dis = { "sounds/a23_hero_dis.wav", 0, false, 70 }
+SOUNDS.a23_text_app = { "sounds/a23_text_app.wav", 0, false, 60 }
+-- End of comics player.
+
+-- Extras: art by tools/make_extras_art; do not edit by hand.
+TEXTURES.a18_win_giant = { file = "extras/win_giant.png", group = "45" }
+IMAGES.win_giant = { tex = "a18_win_giant", x = 0, y = 0, w = 840, h = 640, hot_spot = { 420, 320 }, blend_mode = 2 }
+TEXTURES.a18_parts = { file = "extras/parts.png", group = "45" }
+IMAGES.img_a18_mode_select = { tex = "a18_parts", x = 0, y = 0, w = 226, h = 80, hot_spot = { 113, 40 }, blend_mode = 2 }
+IMAGES.img_a18_tip = { tex = "a18_parts", x = 228, y = 0, w = 300, h = 56, hot_spot = { 150, 28 }, blend_mode = 2 }
+IMAGES.img_a18_lev_main_crystal = { tex = "a18_parts", x = 530, y = 0, w = 76, h = 70, hot_spot = { 38, 35 }, blend_mode = 2 }
+IMAGES.img_a18_lev_shadow = { tex = "a18_parts", x = 608, y = 0, w = 76, h = 70, hot_spot = { 38, 35 }, blend_mode = 2 }
+IMAGES.img_a18_lev_shadow_c = { tex = "a18_parts", x = 686, y = 0, w = 76, h = 70, hot_spot = { 38, 35 }, blend_mode = 2 }
+IMAGES.img_a18_lev_cover = { tex = "a18_parts", x = 764, y = 0, w = 76, h = 70, hot_spot = { 38, 35 }, blend_mode = 2 }
+IMAGES.img_a18_lev_cover_c = { tex = "a18_parts", x = 842, y = 0, w = 76, h = 70, hot_spot = { 38, 35 }, blend_mode = 2 }
+IMAGES.img_a18_lev_com_1 = { tex = "a18_parts", x = 920, y = 0, w = 32, h = 32, hot_spot = { 16, 16 }, blend_mode = 2 }
+IMAGES.img_a18_lev_com_2 = { tex = "a18_parts", x = 954, y = 0, w = 32, h = 32, hot_spot = { 16, 16 }, blend_mode = 2 }
+IMAGES.img_a18_lev_com_3 = { tex = "a18_parts", x = 988, y = 0, w = 32, h = 32, hot_spot = { 16, 16 }, blend_mode = 2 }
+IMAGES.img_a18_lev_com_4 = { tex = "a18_parts", x = 1022, y = 0, w = 32, h = 32, hot_spot = { 16, 16 }, blend_mode = 2 }
+IMAGES.img_a18_lev_com_5 = { tex = "a18_parts", x = 1056, y = 0, w = 32, h = 32, hot_spot = { 16, 16 }, blend_mode = 2 }
+IMAGES.img_a18_blocks_main = { tex = "a18_parts", x = 1090, y = 0, w = 170, h = 92, hot_spot = { 85, 46 }, blend_mode = 2 }
+IMAGES.img_a18_blocks_shadow = { tex = "a18_parts", x = 1262, y = 0, w = 170, h = 92, hot_spot = { 85, 46 }, blend_mode = 2 }
+IMAGES.img_a18_blocks_cover = { tex = "a18_parts", x = 1434, y = 0, w = 178, h = 100, hot_spot = { 89, 50 }, blend_mode = 2 }
+IMAGES.img_a18_mus_block_play = { tex = "a18_parts", x = 1614, y = 0, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.img_a18_mus_block_pause = { tex = "a18_parts", x = 1656, y = 0, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.img_a18_download_main = { tex = "a18_parts", x = 1698, y = 0, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.img_a18_download_cover = { tex = "a18_parts", x = 1740, y = 0, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.img_a18_pic_block_shadow = { tex = "a18_parts", x = 1790, y = 0, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_pic_block_cover = { tex = "a18_parts", x = 0, y = 114, w = 172, h = 120, hot_spot = { 86, 60 }, blend_mode = 2 }
+IMAGES.img_a18_tall_block_main = { tex = "a18_parts", x = 174, y = 114, w = 118, h = 142, hot_spot = { 59, 71 }, blend_mode = 2 }
+IMAGES.img_a18_tall_block_shadow = { tex = "a18_parts", x = 294, y = 114, w = 118, h = 142, hot_spot = { 59, 71 }, blend_mode = 2 }
+IMAGES.img_a18_tall_block_cover = { tex = "a18_parts", x = 414, y = 114, w = 126, h = 150, hot_spot = { 63, 75 }, blend_mode = 2 }
+IMAGES.img_a18_download_win = { tex = "a18_parts", x = 542, y = 114, w = 380, h = 74, hot_spot = { 190, 37 }, blend_mode = 2 }
+IMAGES.img_a18_download_win_glow = { tex = "a18_parts", x = 924, y = 114, w = 388, h = 82, hot_spot = { 194, 41 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_castle = { tex = "a18_parts", x = 1314, y = 114, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_tide = { tex = "a18_parts", x = 1480, y = 114, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_lantern = { tex = "a18_parts", x = 1646, y = 114, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_chain = { tex = "a18_parts", x = 1812, y = 114, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_dawn = { tex = "a18_parts", x = 0, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_rainbow = { tex = "a18_parts", x = 166, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_feast = { tex = "a18_parts", x = 332, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_wall_block_mini_sail = { tex = "a18_parts", x = 498, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_art_block_mini_castle = { tex = "a18_parts", x = 664, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_art_block_mini_tide = { tex = "a18_parts", x = 830, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_art_block_mini_lantern = { tex = "a18_parts", x = 996, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_art_block_mini_chain = { tex = "a18_parts", x = 1162, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_art_block_mini_dawn = { tex = "a18_parts", x = 1328, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_art_block_mini_rainbow = { tex = "a18_parts", x = 1494, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_art_block_mini_feast = { tex = "a18_parts", x = 1660, y = 266, w = 164, h = 112, hot_spot = { 82, 56 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_block_mini_h01 = { tex = "a18_parts", x = 1826, y = 266, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_full_pic_h01 = { tex = "a18_parts", x = 0, y = 396, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_block_mini_h02 = { tex = "a18_parts", x = 210, y = 396, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_full_pic_h02 = { tex = "a18_parts", x = 316, y = 396, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_block_mini_h03 = { tex = "a18_parts", x = 526, y = 396, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_full_pic_h03 = { tex = "a18_parts", x = 632, y = 396, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_block_mini_h04 = { tex = "a18_parts", x = 842, y = 396, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_full_pic_h04 = { tex = "a18_parts", x = 948, y = 396, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_block_mini_h05 = { tex = "a18_parts", x = 1158, y = 396, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_full_pic_h05 = { tex = "a18_parts", x = 1264, y = 396, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_block_mini_h06 = { tex = "a18_parts", x = 1474, y = 396, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_full_pic_h06 = { tex = "a18_parts", x = 1580, y = 396, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_block_mini_h07 = { tex = "a18_parts", x = 1790, y = 396, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_heroes_full_pic_h07 = { tex = "a18_parts", x = 0, y = 654, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_birds = { tex = "a18_parts", x = 210, y = 654, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_birds = { tex = "a18_parts", x = 316, y = 654, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_cerber = { tex = "a18_parts", x = 526, y = 654, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_cerber = { tex = "a18_parts", x = 632, y = 654, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_dragon = { tex = "a18_parts", x = 842, y = 654, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_dragon = { tex = "a18_parts", x = 948, y = 654, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_eyes = { tex = "a18_parts", x = 1158, y = 654, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_eyes = { tex = "a18_parts", x = 1264, y = 654, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_snake = { tex = "a18_parts", x = 1474, y = 654, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_snake = { tex = "a18_parts", x = 1580, y = 654, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_fishes = { tex = "a18_parts", x = 1790, y = 654, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_fishes = { tex = "a18_parts", x = 0, y = 912, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_kingeye = { tex = "a18_parts", x = 210, y = 912, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_kingeye = { tex = "a18_parts", x = 316, y = 912, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+IMAGES.img_a18_animals_block_mini_kingfish = { tex = "a18_parts", x = 526, y = 912, w = 104, h = 128, hot_spot = { 52, 64 }, blend_mode = 2 }
+IMAGES.img_a18_animals_full_pic_kingfish = { tex = "a18_parts", x = 632, y = 912, w = 208, h = 256, hot_spot = { 104, 128 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_castle = { file = "extras/full_wall_castle.jpg", group = "45" }
+IMAGES.a18_wall_full_castle = { tex = "a18_wall_full_castle", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_castle2 = { file = "extras/full_wall_castle2.jpg", group = "45" }
+IMAGES.a18_wall_full_castle2 = { tex = "a18_wall_full_castle2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_tide = { file = "extras/full_wall_tide.jpg", group = "45" }
+IMAGES.a18_wall_full_tide = { tex = "a18_wall_full_tide", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_tide2 = { file = "extras/full_wall_tide2.jpg", group = "45" }
+IMAGES.a18_wall_full_tide2 = { tex = "a18_wall_full_tide2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_lantern = { file = "extras/full_wall_lantern.jpg", group = "45" }
+IMAGES.a18_wall_full_lantern = { tex = "a18_wall_full_lantern", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_lantern2 = { file = "extras/full_wall_lantern2.jpg", group = "45" }
+IMAGES.a18_wall_full_lantern2 = { tex = "a18_wall_full_lantern2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_chain = { file = "extras/full_wall_chain.jpg", group = "45" }
+IMAGES.a18_wall_full_chain = { tex = "a18_wall_full_chain", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_chain2 = { file = "extras/full_wall_chain2.jpg", group = "45" }
+IMAGES.a18_wall_full_chain2 = { tex = "a18_wall_full_chain2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_dawn = { file = "extras/full_wall_dawn.jpg", group = "45" }
+IMAGES.a18_wall_full_dawn = { tex = "a18_wall_full_dawn", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_dawn2 = { file = "extras/full_wall_dawn2.jpg", group = "45" }
+IMAGES.a18_wall_full_dawn2 = { tex = "a18_wall_full_dawn2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_rainbow = { file = "extras/full_wall_rainbow.jpg", group = "45" }
+IMAGES.a18_wall_full_rainbow = { tex = "a18_wall_full_rainbow", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_rainbow2 = { file = "extras/full_wall_rainbow2.jpg", group = "45" }
+IMAGES.a18_wall_full_rainbow2 = { tex = "a18_wall_full_rainbow2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_feast = { file = "extras/full_wall_feast.jpg", group = "45" }
+IMAGES.a18_wall_full_feast = { tex = "a18_wall_full_feast", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_feast2 = { file = "extras/full_wall_feast2.jpg", group = "45" }
+IMAGES.a18_wall_full_feast2 = { tex = "a18_wall_full_feast2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_sail = { file = "extras/full_wall_sail.jpg", group = "45" }
+IMAGES.a18_wall_full_sail = { tex = "a18_wall_full_sail", x = 0, y = 0, w = 800, h = 450, hot_spot = { 400, 225 }, blend_mode = 2 }
+TEXTURES.a18_wall_full_sail2 = { file = "extras/full_wall_sail2.jpg", group = "45" }
+IMAGES.a18_wall_full_sail2 = { tex = "a18_wall_full_sail2", x = 0, y = 0, w = 640, h = 480, hot_spot = { 320, 240 }, blend_mode = 2 }
+TEXTURES.a18_art_full_castle = { file = "extras/full_art_castle.jpg", group = "45" }
+IMAGES.a18_art_full_castle = { tex = "a18_art_full_castle", x = 0, y = 0, w = 720, h = 446, hot_spot = { 360, 223 }, blend_mode = 2 }
+TEXTURES.a18_art_full_tide = { file = "extras/full_art_tide.jpg", group = "45" }
+IMAGES.a18_art_full_tide = { tex = "a18_art_full_tide", x = 0, y = 0, w = 720, h = 446, hot_spot = { 360, 223 }, blend_mode = 2 }
+TEXTURES.a18_art_full_lantern = { file = "extras/full_art_lantern.jpg", group = "45" }
+IMAGES.a18_art_full_lantern = { tex = "a18_art_full_lantern", x = 0, y = 0, w = 720, h = 446, hot_spot = { 360, 223 }, blend_mode = 2 }
+TEXTURES.a18_art_full_chain = { file = "extras/full_art_chain.jpg", group = "45" }
+IMAGES.a18_art_full_chain = { tex = "a18_art_full_chain", x = 0, y = 0, w = 720, h = 446, hot_spot = { 360, 223 }, blend_mode = 2 }
+TEXTURES.a18_art_full_dawn = { file = "extras/full_art_dawn.jpg", group = "45" }
+IMAGES.a18_art_full_dawn = { tex = "a18_art_full_dawn", x = 0, y = 0, w = 720, h = 446, hot_spot = { 360, 223 }, blend_mode = 2 }
+TEXTURES.a18_art_full_rainbow = { file = "extras/full_art_rainbow.jpg", group = "45" }
+IMAGES.a18_art_full_rainbow = { tex = "a18_art_full_rainbow", x = 0, y = 0, w = 720, h = 446, hot_spot = { 360, 223 }, blend_mode = 2 }
+TEXTURES.a18_art_full_feast = { file = "extras/full_art_feast.jpg", group = "45" }
+IMAGES.a18_art_full_feast = { tex = "a18_art_full_feast", x = 0, y = 0, w = 720, h = 446, hot_spot = { 360, 223 }, blend_mode = 2 }
+A18_WALLS = { "castle", "tide", "lantern", "chain", "dawn", "rainbow", "feast", "sail" }
+A18_ARTS = { "castle", "tide", "lantern", "chain", "dawn", "rainbow", "feast" }
+-- End of extras art.
+
+-- Extras screen (window 18): the large scroll with its six mode buttons down the left and the
+-- page to their right; the level spots, the blocks of the five block pages, the full views over a
+-- darkened screen, and the download window at the foot. The pictures come from the art block
+-- above; places are local to the scroll's centre (the levels page's and the blocks' places come
+-- from "a18_gx" in z_game.lua).
+local function a18_at(x, y, z) return { x = x, y = y, z = z or 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
+local function a18_sprite(image, x, y, z, fx) return { type = 1, image = image, fx = fx, node_data = a18_at(x or 0, y or 0, z) } end
+local function a18_group(children, x, y, z) return { type = 0, children = children or {}, node_data = a18_at(x or 0, y or 0, z or 0) } end
+local function a18_curve(...) return { data = { ... } } end
+local function a18_text(font, text, x, y, colour, h_al, max_width, z)
+  return { type = 4, font = font, text = text or "", h_al = h_al or 1, v_al = 1, max_width = max_width,
+    node_data = { x = x, y = y, z = z or 0.3, angle = 0, hscale = 1, vscale = 1, color = colour or { 255, 96, 56, 22 } } }
+end
+local A18_INK = { 255, 96, 56, 22 }
+local A18_LIGHT = { 255, 250, 240, 214 }
+NODES.win_giant = a18_sprite("win_giant", 512, 380)
+NODES.win_giant_logo = a18_sprite("win_huge_logo", 0, -318, 2)
+local A18_MODES = { { "levels", "Levels", "The edition's 36 levels, open once the game is won" },
+  { "music", "Music", "Listen to the game's tunes and save them" },
+  { "art", "Art", "Sketches of Veldra: look at them and save them" },
+  { "wall", "Wallpapers", "Pictures for your desktop, wide and 4:3" },
+  { "heroes", "Heroes", "The heroes you met on the map" },
+  { "animals", "Animals", "The creatures of the world map" } }
+for i, m in ipairs(A18_MODES) do
+  win_button("a18_mode_" .. m[1], "amber", m[2], -280, -200 + 62 * (i - 1))
+  NODES["a18_buthelp_" .. m[1]] = a18_group({ a18_sprite("img_a18_tip", 170, 34, 5),
+    a18_text("nt_small", m[3], 170, 32, A18_INK, 1, 280, 5.1) }, 0, 0, 5)
+end
+NODES.a18_but_mode_select = a18_sprite("img_a18_mode_select", 0, 0, 2)
+win_button("a18_ok", "green", "OK", -280, 222)
+FX.app_alpha_200 = FX.app_alpha_200 or { stopflags = 1, lifetime = 200, color_a = a18_curve(0, 0, 0, 200, 255, 255) }
+FX.dis_alpha_200 = FX.dis_alpha_200 or { stopflags = 1, lifetime = 200, color_a = a18_curve(0, 255, 255, 200, 0, 0) }
+-- Levels: hexagonal spots with a crystal, a medal for a won level, greyed while locked.
+NODES.a18_lev_main_crystal = a18_sprite("img_a18_lev_main_crystal", 0, 0, 1)
+NODES.a18_lev_shadow = a18_sprite("img_a18_lev_shadow", 0, 0, -0.2)
+NODES.a18_lev_shadow_c = a18_sprite("img_a18_lev_shadow_c", 0, 0, -0.2)
+NODES.a18_lev_cover = a18_sprite("img_a18_lev_cover", 0, 0, 0.2)
+NODES.a18_lev_cover_c = a18_sprite("img_a18_lev_cover_c", 0, 0, 0.2)
+for k = 1, 5 do NODES["a18_lev_com_" .. k] = a18_sprite("img_a18_lev_com_" .. k, 24, 22, 0.4) end
+NODES.a18_lev_com_0 = a18_group({})
+NODES.nt_a7_lev_num1 = NODES.nt_a7_lev_num1 or a18_text("nt_bold", "", 0, 20, A18_LIGHT, 1, nil, 0.5)
+NODES.a18_levels_closedshow = a18_group({ a18_sprite("img_a18_tip", 170, 34, 5),
+  a18_text("nt_small", "Win the game to open the edition levels", 170, 32, A18_INK, 1, 280, 5.1) }, 0, 0, 5)
+FX.a7_levels_not_active = FX.a7_levels_not_active or { stopflags = 1, lifetime = 1,
+  color_r = a18_curve(0, 120, 120), color_g = a18_curve(0, 120, 120), color_b = a18_curve(0, 130, 130), color_a = a18_curve(0, 190, 190) }
+FX.a7_levels_spot_cover_app = FX.a7_levels_spot_cover_app or { stopflags = 1, lifetime = 150, color_a = a18_curve(0, 0, 0, 150, 255, 255) }
+FX.a7_levels_spot_cover_dis = FX.a7_levels_spot_cover_dis or { stopflags = 1, lifetime = 150, color_a = a18_curve(0, 255, 255, 150, 0, 0) }
+for _, name in ipairs({ "a7_levels_spot_cover_move1", "a7_levels_spot_cover_move21", "a7_levels_spot_cover_move22" }) do
+  FX[name] = FX[name] or { stopflags = 2, pos = { -1000, -1000, -1000, -1000 }, motion = { type = 1 },
+    velocity = { data = { 0, 60, 60 } } }
+end
+-- Blocks: music plaques with play and pause, framed pictures, tall cards of heroes and animals.
+NODES.a18_blocks_main = a18_sprite("img_a18_blocks_main", 0, 0, 1)
+NODES.a18_blocks_shadow = a18_sprite("img_a18_blocks_shadow", 0, 0, -0.5)
+NODES.a18_blocks_cover = a18_sprite("img_a18_blocks_cover", 0, 0, 0.5)
+NODES.a18_blocks_closed = a18_group({})
+NODES.a18_mus_block_play = a18_sprite("img_a18_mus_block_play", -52, 22, 0.6)
+NODES.a18_mus_block_pause = a18_sprite("img_a18_mus_block_pause", -52, 22, 0.7)
+for i = 1, 9 do NODES["nt_a18_mus_block_name_" .. i] = a18_text("nt_bold", "Tune " .. i, 18, -16, A18_LIGHT, 1, nil, 0.6) end
+NODES.a18_download_main = a18_sprite("img_a18_download_main", 62, 28, 0.8)
+NODES.a18_download_cover = a18_sprite("img_a18_download_cover", 62, 28, 0.9)
+for _, page in ipairs({ "art", "wall" }) do
+  NODES["a18_" .. page .. "_block_main"] = a18_group({}, 0, 0, 1)
+  NODES["a18_" .. page .. "_block_shadow"] = a18_sprite("img_a18_pic_block_shadow", 0, 0, -0.5)
+  NODES["a18_" .. page .. "_block_cover"] = a18_sprite("img_a18_pic_block_cover", 0, 0, 0.5)
+  NODES["a18_" .. page .. "_block_closedshow"] = a18_group({})
+end
+for _, id in ipairs(A18_WALLS) do
+  NODES["a18_wall_block_mini_" .. id] = a18_sprite("img_a18_wall_block_mini_" .. id, 0, 0, 0.2)
+  NODES["a18_wall_block_mini_" .. id .. "_c"] = a18_group({})
+end
+for _, id in ipairs(A18_ARTS) do
+  NODES["a18_art_block_mini_" .. id] = a18_sprite("img_a18_art_block_mini_" .. id, 0, 0, 0.2)
+  NODES["a18_art_block_mini_" .. id .. "_c"] = a18_group({})
+end
+-- Full views: the picture over a darkened screen.
+local function a18_view(image, children)
+  local c = { a18_sprite("win_shadow", 512, 384, 0) }
+  if image then c[#c + 1] = a18_sprite(image, 512, 372, 1) end
+  for _, child in ipairs(children or {}) do c[#c + 1] = child end
+  return { type = 0, children = c, node_data = a18_at(0, 0, 10) }
+end
+for _, id in ipairs(A18_ARTS) do NODES["a18_art_full_" .. id] = a18_view("a18_art_full_" .. id) end
+for _, id in ipairs(A18_WALLS) do
+  NODES["a18_wall_full_" .. id] = a18_view("a18_wall_full_" .. id)
+  NODES["a18_wall_full_" .. id .. "2"] = a18_view("a18_wall_full_" .. id .. "2")
+end
+local function a18_card(kind, ids)
+  NODES["a18_" .. kind .. "_block_main"] = a18_sprite("img_a18_tall_block_main", 0, 0, 1)
+  NODES["a18_" .. kind .. "_block_closedshow"] = a18_group({ a18_sprite("img_a18_tip", 170, 34, 5),
+    a18_text("nt_small", "Found on the world map as you play", 170, 32, A18_INK, 1, 280, 5.1) }, 0, 0, 5)
+  for _, id in ipairs(ids) do
+    NODES["a18_" .. kind .. "_block_shadow_" .. id] = a18_sprite("img_a18_tall_block_shadow", 0, 0, -0.5)
+    NODES["a18_" .. kind .. "_block_cover_" .. id] = a18_sprite("img_a18_tall_block_cover", 0, 0, 0.5)
+    NODES["a18_" .. kind .. "_block_mini_" .. id] = a18_sprite("img_a18_" .. kind .. "_block_mini_" .. id, 0, 0, 0.2)
+    NODES["a18_" .. kind .. "_full_" .. id] = a18_view(nil, { a18_sprite("win_scrool_1_light", 512, 384, 1),
+      a18_sprite("img_a18_" .. kind .. "_full_pic_" .. id, 352, 384, 2) })
+  end
+end
+a18_card("heroes", { "h01", "h02", "h03", "h04", "h05", "h06", "h07" })
+a18_card("animals", { "birds", "cerber", "dragon", "eyes", "snake", "fishes", "kingeye", "kingfish" })
+NODES.a18_nt_heroes_full_title = a18_text("nt_title", "", 620, 230, { 255, 150, 80, 20 }, 1, 300, 3)
+NODES.a18_nt_heroes_full_text = a18_text("nt_main", "", 620, 400, A18_INK, 1, 280, 3)
+FX.a18_block_heroes_closed = { stopflags = 1, lifetime = 1,
+  color_r = a18_curve(0, 70, 70), color_g = a18_curve(0, 70, 70), color_b = a18_curve(0, 90, 90), color_a = a18_curve(0, 200, 200) }
+FX.a18_heroes_full_app = { stopflags = 1, lifetime = 400, color_a = a18_curve(0, 0, 0, 400, 255, 255) }
+FX.a18_heroes_full_dis = { stopflags = 1, lifetime = 400, color_a = a18_curve(0, 255, 255, 400, 0, 0) }
+-- The download window: the kind's title and the copy's path; a click opens the folder.
+NODES.a18_download_win_main = a18_group({ a18_sprite("img_a18_download_win", 0, 0, 0) }, 110, 246, 3)
+NODES.a18_download_win_cover = a18_sprite("img_a18_download_win_glow", 0, 0, 0.1)
+NODES.nt_a18_download_title = a18_text("nt_small", "", 0, -22, A18_INK, 1, 360, 0.3)
+NODES.nt_a18_download_path = a18_text("nt_small", "", 0, 0, { 255, 30, 70, 140 }, 1, 360, 0.3)
+NODES.nt_a18_download_folder = a18_text("nt_small", "Click here to open the folder", 0, 22, A18_INK, 1, 360, 0.3)
+FX.a18_download_win_app = { stopflags = 1, lifetime = 200, color_a = a18_curve(0, 0, 0, 200, 255, 255) }
+SOUNDS.a18_full_app = { "sounds/win_small_app.wav", 0, false, 70 }
+SOUNDS.a18_full_dis = { "sounds/win_small_dis.wav", 0, false, 60 }
+for i = 1, 9 do SOUNDS["gx_music_" .. i] = { "gx/music/gx_music_" .. i .. ".xm", 2, true, 80 } end
+texts.gx = texts.gx or {}
+texts.gx.download_mus = "The tune is saved in your documents:"
+texts.gx.download_art = "The picture is saved in your documents:"
+texts.gx.download_wall = "The wallpaper is saved in your documents:"
+texts.gx.download_error = "Sorry, the file could not be saved."
+texts.pers_names = texts.pers_names or { h01 = "Tamsin", h02 = "Bram", h03 = "Liora", h04 = "Orsk", h05 = "Ysolde", h06 = "Kestrel", h07 = "Vane" }
+local A18_HERO_TEXTS = { h01 = "Maren's pupil, quick with a chain and never out of hope.",
+  h02 = "A forester who hears the gems grow under the moss.", h03 = "Her bright spark lights up a whole row of gems.",
+  h04 = "Strong and quiet: his hammer shakes the stubborn pieces loose.", h05 = "An old sage who reads the tide like a book.",
+  h06 = "A sky rider whose feathers bring coins to the board.", h07 = "Once a servant of the Tide, now its sharpest foe." }
+for id, text in pairs(A18_HERO_TEXTS) do texts.gx["heroes_" .. id .. "_text"] = text end
+local A18_ANIMALS = { birds = { "Sky larks", "They return to the map as its colours come back." },
+  cerber = { "Three-headed hound", "Guards the old gate; it likes to be scratched behind all six ears." },
+  dragon = { "Meadow dragon", "Friendly and shy, it glides over the hills at dusk." },
+  eyes = { "Bush watchers", "Curious eyes that blink from the hedges." },
+  snake = { "River serpent", "It winds along the rivers and keeps them clean." },
+  fishes = { "Red carp", "Jumping for joy as the rivers clear." },
+  kingeye = { "Golden eye", "A rare watcher crowned in gold: lucky to see." },
+  kingfish = { "Golden carp", "The king of the lakes, seen only on calm days." } }
+for id, t in pairs(A18_ANIMALS) do
+  texts.gx["animals_" .. id .. "_title"] = t[1]
+  texts.gx["animals_" .. id .. "_text"] = t[2]
+end
+-- End of extras screen.
+
+-- Window 49, the name card: a banner over the map with the kingdom's name, and a line that asks
+-- for a click while it holds.
+NODES.a49_back = { type = 1, image = "img_a18_download_win", node_data = { x = 512, y = 300, z = 0, angle = 0, hscale = 1.6, vscale = 1.6, color = { 255, 255, 255, 255 } } }
+NODES.a49_name_01 = { type = 4, font = "nt_title", text = "Veldra", h_al = 1, v_al = 1,
+  node_data = { x = 512, y = 296, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 150, 80, 20 } } }
+NODES.nt_a49_con = { type = 4, font = "nt_small", text = "Click to go on", h_al = 1, v_al = 1,
+  node_data = { x = 512, y = 380, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 250, 240, 214 } } }
+FX.a49_back_app = { stopflags = 1, lifetime = 500, color_a = { data = { 0, 0, 0, 500, 255, 255 } } }
+FX.a49_back_dis = { stopflags = 1, lifetime = 500, color_a = { data = { 0, 255, 255, 500, 0, 0 } } }
+FX.a49_name_app = FX.a49_back_app
+FX.a49_name_dis = FX.a49_back_dis
+FX.a49_con_app = { stopflags = 1, lifetime = 300, color_a = { data = { 0, 0, 0, 300, 255, 255 } } }
+FX.a49_con_dis = { stopflags = 1, lifetime = 300, color_a = { data = { 0, 255, 255, 300, 0, 0 } } }
+-- End of window 49.
+
+-- Window 22, the quit question with a portrait: Maren asks; over yes the hero waves goodbye, over
+-- no she glows with relief.
+NODES.a22_win = win_group({ win_title("Leaving Veldra?", -150),
+  win_text("nt_main", "The Shadow Tide is not beaten yet. Do you really want to go?", 60, -40, WIN_INK, 1, 360) })
+local function a22_face(medallion, who, colour)
+  return { type = 1, image = "img_a23_hero_" .. medallion, node_data = win_at(-190, -30, 1, 0.8, colour),
+    children = { { type = 1, image = "img_hero_" .. who, node_data = win_at(0, 0, 0.1) } } }
+end
+NODES.a10_zeus_normal = a22_face("maren", "maren")
+NODES.a10_zeus_yes = a22_face("tamsin", "tamsin")
+NODES.a10_zeus_no = a22_face("maren", "maren", { 255, 255, 240, 170 })
+-- End of window 22.
+
+-- Window 15, new lap or continue: the options' scroll with the lap's question and its two
+-- buttons; the new-lap layout's scroll is the darker one.
+NODES.win_medium_2 = NODES.win_medium_2 or win_sprite("win_scrool_1_dark", 512, 380)
+NODES.a15_win_newlap = win_group({ win_title("A new lap?", -150),
+  win_text("nt_main", "Veldra shines again. Start a new lap from the first level, or stay with the map?", 0, -40, WIN_LIGHT_INK, 1, 420) })
+NODES.a15_win = win_group({ win_title("Welcome back!", -150),
+  win_text("nt_main", "Go on where you left off, or start a new game?", 0, -40, WIN_INK, 1, 420) })
+win_menu("a15_newlap", { win_button("a15_yes", "green", "New lap", -115, 120), win_button("a15_no", "red", "Stay", 115, 120) })
+win_menu("a15_continue", { win_button("a15_new", "amber", "New game", -115, 120), win_button("a15_con", "green", "Continue", 115, 120) })
+-- End of window 15.

@@ -608,3 +608,74 @@ e_main.open_level = { d_width = 126, d_height = 22,
   but_open_gx = { but = "open", pos = { 685, 40 } }, but_shell_gx = { but = "shell", pic = "", pos = { 787, 40 } },
 }
 -- End of the level editor.
+
+-- Comics (window 23): the intro after a new player's title and the final after the last level.
+-- Each step waits "time" ms after the one before; panels go to slots 0 to 3, the portrait
+-- swells in at the ribbon's left. The close button jumps to the closing part (its first step is
+-- "final_scenes_start_step"), which says goodbye and ends.
+local function a23_script(steps, closing)
+  return { back_name = "a23_back", int_name = "a23_int", reel_pos = { 0, 0 }, skip_blocked_time = 700,
+    final_scenes_start_step = closing, button_close_show_pos = { 96, 36 }, button_close_hide_pos = { 96, -60 },
+    scenes = steps }
+end
+a23_comics = {
+  intro = a23_script({
+    { time = 300, music = "music_menu", reel = { "a23_intro_1", 0, 0 }, skip = true, close = true },
+    { time = 500, text = "nt_a23_intro_1" },
+    { time = 4500, reel = { "a23_intro_2", 1, 0 }, text = "nt_a23_intro_2" },
+    { time = 4500, reel = { "a23_intro_3", 2, 0 } },
+    { time = 300, pers = { "maren", true }, text = "nt_a23_intro_3" },
+    { time = 4500, reel = { "a23_intro_4", 3, 0 }, text = "nt_a23_intro_4" },
+    { time = 300, reel = { "a23_sparkles", 3, 3 } },
+    { time = 4500, pers = { "maren", false } },
+    { time = 500, pers = { "tamsin", true }, text = "nt_a23_intro_5" },
+    { time = 4500, text = "nt_a23_intro_6", close = false, skip = false },
+    { time = 3000, reelend = true },
+  }, 10),
+  final = a23_script({
+    { time = 300, music = "music_menu", reel = { "a23_final_1", 0, 0 }, skip = true, close = true },
+    { time = 500, text = "nt_a23_final_1" },
+    { time = 4500, reel = { "a23_final_2", 1, 0 }, text = "nt_a23_final_2" },
+    { time = 4500, reel = { "a23_final_3", 2, 0 } },
+    { time = 300, pers = { "tamsin", true }, text = "nt_a23_final_3" },
+    { time = 300, reel = { "a23_sparkles", 2, 3 } },
+    { time = 4500, reel = { "a23_final_4", 3, 0 }, text = "nt_a23_final_4" },
+    { time = 4500, pers = { "tamsin", false }, text = "nt_a23_final_5", close = false, skip = false },
+    { time = 3500, reelend = true },
+  }, 8),
+}
+-- End of comics.
+
+-- Extras (window 18): the levels table (spots per row, steps, first spot), the blocks' places in
+-- their pages, the pages' ids, and the files a download copies with their folders in the program
+-- folder (each folder ends with its separator).
+local function a18_grid(count, columns, x0, y0, dx, dy)
+  local t = {}
+  for i = 0, count - 1 do t[#t + 1] = { x0 + (i % columns) * dx, y0 + math.floor(i / columns) * dy } end
+  return t
+end
+local A18_WALL_IDS = { "castle", "tide", "lantern", "chain", "dawn", "rainbow", "feast", "sail" }
+local A18_ART_IDS = { "castle", "tide", "lantern", "chain", "dawn", "rainbow", "feast" }
+a18_gx = {
+  levels_table_hsize = 6, levels_table_hd = 88, levels_table_vd = 80, levels_table_start = { -120, -200 },
+  mus_block_pos = a18_grid(9, 3, -70, -170, 178, 120),
+  art_block_pos = a18_grid(7, 3, -70, -165, 178, 130),
+  wall_block_pos = a18_grid(8, 3, -70, -165, 178, 130),
+  heroes_block_pos = a18_grid(7, 4, -90, -120, 130, 170),
+  animals_block_pos = a18_grid(8, 4, -90, -120, 130, 170),
+  mus_names = {}, mus_files = {}, art_names = A18_ART_IDS, wall_names = A18_WALL_IDS,
+  heroes_names = { "h01", "h02", "h03", "h04", "h05", "h06", "h07" },
+  animals_names = { "birds", "cerber", "dragon", "eyes", "snake", "fishes", "kingeye", "kingfish" },
+  art_files_1920 = {}, wall_files_1920 = {}, wall_files_1400 = {},
+  mus_src_path = "gx/music/", art_src_path = "gx/art/", wall_src_path = "gx/wall/",
+}
+for i = 1, 9 do
+  a18_gx.mus_names[i] = "gx_music_" .. i
+  a18_gx.mus_files[i] = "gx_music_" .. i .. ".xm"
+end
+for i, id in ipairs(A18_ART_IDS) do a18_gx.art_files_1920[i] = "art_" .. id .. "_1920.jpg" end
+for i, id in ipairs(A18_WALL_IDS) do
+  a18_gx.wall_files_1920[i] = "wall_" .. id .. "_1920.jpg"
+  a18_gx.wall_files_1400[i] = "wall_" .. id .. "_1400.jpg"
+end
+-- End of extras.

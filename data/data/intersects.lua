@@ -56,3 +56,16 @@ ispy = {
 for i = 1, 5 do ispy[string.format("p_ispyh_1_ispy_%02d", i)] = { nr = 1, sx = 0, sy = 0, rect = { { -30, -36, 60, 72 } } } end
 for i = 1, 4 do ispy[string.format("p_ispyd_1_ispy_%02d", i)] = { nr = 1, sx = 0, sy = 0, rect = { { -30, -18, 60, 36 } } } end
 -- End of minigames.
+
+-- The extras screen (window 18): the shapes its pages place on their spots and blocks, the
+-- mode buttons' help area, the download button and window, and the locked levels table.
+common = common or {}
+common.a18_buthelp = { nr = 1, sx = 0, sy = 0, rect = { { -97, -25, 194, 50 } } }
+common.a7_nlevels_spot_done = common.a7_nlevels_spot_done or { nr = 1, sx = 0, sy = 0, rect = { { -34, -30, 68, 60 } } }
+common.a7_nlevels_spot_undone = common.a7_nlevels_spot_undone or { nr = 1, sx = 0, sy = 0, rect = { { -34, -30, 68, 60 } } }
+common.a18_levels_closed = { nr = 1, rect = { { 352, 140, 520, 480 } } }
+common.a18_block_common = { nr = 1, sx = 0, sy = 0, rect = { { -84, -52, 168, 104 } } }
+common.a18_block_heroes = { nr = 1, sx = 0, sy = 0, rect = { { -59, -71, 118, 142 } } }
+common.a18_download = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 18 } } }
+common.a18_download_win = { nr = 1, sx = 0, sy = 0, rect = { { -190, -37, 380, 74 } } }
+-- End of the extras screen.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -31,6 +32,37 @@ std::string UserDataBase() {
     const std::string home = Env("HOME");
     if (home.empty() || home[0] != '/') return {};
     return home + (home.back() == '/' ? "" : "/") + ".local/share";
+}
+
+namespace {
+
+// The value of XDG_DOCUMENTS_DIR in the user-dirs file: one line 'XDG_DOCUMENTS_DIR="..."', where
+// only $HOME is expanded (the file's own format).
+std::string DocumentsFromUserDirs(const std::string& home) {
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') config = home + "/.config";
+    std::ifstream in(config + "/user-dirs.dirs");
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        const std::size_t end = line.find('"', key.size());
+        if (end == std::string::npos) return {};
+        std::string value = line.substr(key.size(), end - key.size());
+        if (value.compare(0, 5, "$HOME") == 0) value = home + value.substr(5);
+        return value;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string UserDocumentsFolder() {
+    const std::string home = Env("HOME");
+    std::string docs = Env("XDG_DOCUMENTS_DIR");
+    if ((docs.empty() || docs[0] != '/') && !home.empty() && home[0] == '/') docs = DocumentsFromUserDirs(home);
+    if (!docs.empty() && docs[0] == '/') return docs;
+    if (home.empty() || home[0] != '/') return {};
+    return home + (home.back() == '/' ? "" : "/") + "Documents";
 }
 
 std::string UserRuntimeFolder() {

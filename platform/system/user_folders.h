@@ -14,6 +14,11 @@ namespace platform {
 // known. Not created.
 std::string UserDataBase();
 
+// The documents folder: XDG_DOCUMENTS_DIR of the environment or of the user's "user-dirs.dirs"
+// ($XDG_CONFIG_HOME, else ~/.config), with $HOME expanded, when it is an absolute path; else
+// $HOME/Documents; empty when no home is known. Not created.
+std::string UserDocumentsFolder();
+
 // $XDG_RUNTIME_DIR when it is an absolute path to a folder, else the private temporary folder
 // of PrivateTempFolder("run"); empty when neither can be had.
 std::string UserRuntimeFolder();

@@ -71,8 +71,7 @@ TEST_F(DialogRunTest, EveryWindowOpensAndClosesThroughItsButtonsWithNothingMissi
         WaitClosed(21);
     }
     through(21, map(ztest::kMapMenu), "a21_ok");
-    ClickMap(ztest::kMapExtras);
-    WaitFrames(5);
+    through(18, map(ztest::kMapExtras), "a18_ok");
 
     // The windows whose callers come with later parts of the game, opened directly.
     struct Box {
