@@ -122,8 +122,15 @@ protected:
         }
         EXPECT_TRUE(viewed) << "the wallpaper's full view did not show";
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        // A click outside the scroll closes the extras themselves: click again only while the
+        // full view still shows.
         bool closed = !viewed;
         for (int i = 0; i < 5 && !closed; ++i) {
+            const std::optional<platform::DecodedImage> now = x.Screen();
+            if (i > 0 && now && !full_view(Crop(*now, w))) {
+                closed = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(8));
+                break;
+            }
             Click(x, w, 512, 700);
             closed = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(4));
         }
