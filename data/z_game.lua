@@ -405,3 +405,35 @@ a24_moregames = {
   but_s2_pos = { { { 0, 70 } }, { { -110, 70 }, { 110, 70 } }, { { -220, 70 }, { 0, 70 }, { 220, 70 } } },
 }
 -- End of dialog windows.
+
+-- Map windows: the levels window (window 7): the main levels six to a row and three rows to a page,
+-- the two groups of nine extra levels five to a row (positions relative to the window's centre).
+-- Until the level issues bring the main run, it is the test level followed by placeholders of every
+-- kind (their files are not there yet) and a minigame, which the window leaves out; the extra
+-- groups are seal levels and puzzle levels, each opening once as many extra levels as its place
+-- in the group are won or skipped.
+a7_levels = {
+  nlevels_table_hsize = 6, nlevels_table_vsize = 3, nlevels_table_hd = 112, nlevels_table_vd = 124,
+  nlevels_table_start = { -280, -150 },
+  elevels_table1_hsize = 5, elevels_table1_vsize = 2, elevels_table1_hd = 120, elevels_table1_vd = 100,
+  elevels_table1_start = { -190, -140 },
+  elevels_table2_hsize = 5, elevels_table2_vsize = 2, elevels_table2_hd = 120, elevels_table2_vd = 100,
+  elevels_table2_start = { -190, 95 },
+}
+do
+  local kinds = { "crystal", "crash", "phoenix", "weapon", "gold", "object", "bonus", "battle" }
+  for i = 2, 40 do
+    local name = string.format("main_%02d", i)
+    local kind = i == 12 and "p_ispy" or kinds[(i - 2) % #kinds + 1]
+    levels_mode[name] = { name = kind }
+    levels_levels.main[i] = { name = name, reel = "", res_uin = (i - 1) % 5, res_num = 10, shell = 0, shellspy = 0 }
+  end
+  for g = 1, 2 do
+    for i = 1, 9 do
+      local level = levels_levels["extra_group_" .. g][i]
+      levels_mode[level.name] = { name = g == 1 and "shell" or "puzzle" }
+      level.open = i - 1
+    end
+  end
+end
+-- End of map windows.

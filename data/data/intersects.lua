@@ -35,3 +35,9 @@ menu = {
   win_vert_s1 = { nr = 1, rect = { { 262, 44, 500, 680 } } },
   win_levels = { nr = 1, rect = { { 112, 84, 800, 600 } } },
 }
+
+-- The levels window's spots, placed on each spot: a won spot and one not yet won.
+common = {
+  a7_nlevels_spot_done = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 46 } } },
+  a7_nlevels_spot_undone = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 44 } } },
+}
