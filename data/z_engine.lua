@@ -1729,30 +1729,37 @@ IMAGES.a7_icon_shell = { tex = "a7_parts", x = 306, y = 224, w = 100, h = 100, h
 IMAGES.a7_icon_shell2 = { tex = "a7_parts", x = 408, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
 IMAGES.a7_icon_puzzle = { tex = "a7_parts", x = 510, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
 IMAGES.a7_icon_puzzle2 = { tex = "a7_parts", x = 612, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_plate = { tex = "a7_parts", x = 714, y = 224, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow = { tex = "a7_parts", x = 828, y = 224, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur = { tex = "a7_parts", x = 946, y = 224, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_plate2 = { tex = "a7_parts", x = 0, y = 342, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow2 = { tex = "a7_parts", x = 114, y = 342, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur2 = { tex = "a7_parts", x = 232, y = 342, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_plate_c = { tex = "a7_parts", x = 278, y = 342, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow_c = { tex = "a7_parts", x = 392, y = 342, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur_c = { tex = "a7_parts", x = 510, y = 342, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_plate_c2 = { tex = "a7_parts", x = 556, y = 342, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow_c2 = { tex = "a7_parts", x = 670, y = 342, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur_c2 = { tex = "a7_parts", x = 788, y = 342, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_medal_0 = { tex = "a7_parts", x = 834, y = 342, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_1 = { tex = "a7_parts", x = 876, y = 342, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_2 = { tex = "a7_parts", x = 918, y = 342, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_3 = { tex = "a7_parts", x = 960, y = 342, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_4 = { tex = "a7_parts", x = 0, y = 460, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_5 = { tex = "a7_parts", x = 42, y = 460, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_skipped = { tex = "a7_parts", x = 84, y = 460, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_shell_mark = { tex = "a7_parts", x = 126, y = 460, w = 34, h = 34, hot_spot = { 17, 17 }, blend_mode = 2 }
-IMAGES.a7_shell_glow = { tex = "a7_parts", x = 162, y = 460, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
-IMAGES.a7_open_normal = { tex = "a7_parts", x = 284, y = 460, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
-IMAGES.a7_open_puzzle = { tex = "a7_parts", x = 426, y = 460, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
-IMAGES.a7_extra_bed = { tex = "a7_parts", x = 0, y = 602, w = 660, h = 200, hot_spot = { 330, 100 }, blend_mode = 2 }
+IMAGES.a7_icon_battle = { tex = "a7_parts", x = 714, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_battle2 = { tex = "a7_parts", x = 816, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_plate = { tex = "a7_parts", x = 0, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow = { tex = "a7_parts", x = 114, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur = { tex = "a7_parts", x = 232, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate2 = { tex = "a7_parts", x = 278, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow2 = { tex = "a7_parts", x = 392, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur2 = { tex = "a7_parts", x = 510, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate_c = { tex = "a7_parts", x = 556, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow_c = { tex = "a7_parts", x = 670, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur_c = { tex = "a7_parts", x = 788, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate_c2 = { tex = "a7_parts", x = 834, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow_c2 = { tex = "a7_parts", x = 0, y = 444, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur_c2 = { tex = "a7_parts", x = 118, y = 444, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_medal_0 = { tex = "a7_parts", x = 164, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_1 = { tex = "a7_parts", x = 206, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_2 = { tex = "a7_parts", x = 248, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_3 = { tex = "a7_parts", x = 290, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_4 = { tex = "a7_parts", x = 332, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_5 = { tex = "a7_parts", x = 374, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_skipped = { tex = "a7_parts", x = 416, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_shell_mark = { tex = "a7_parts", x = 458, y = 444, w = 34, h = 34, hot_spot = { 17, 17 }, blend_mode = 2 }
+IMAGES.a7_shell_glow = { tex = "a7_parts", x = 494, y = 444, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+IMAGES.a7_open_normal = { tex = "a7_parts", x = 616, y = 444, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a7_open_puzzle = { tex = "a7_parts", x = 758, y = 444, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a7_extra_bed = { tex = "a7_parts", x = 0, y = 586, w = 660, h = 200, hot_spot = { 330, 100 }, blend_mode = 2 }
+TEXTURES.a30_parts = { file = "map_windows/reel.png", group = "windows" }
+IMAGES.a30_speech = { tex = "a30_parts", x = 0, y = 0, w = 640, h = 200, hot_spot = { 320, 100 }, blend_mode = 2 }
+IMAGES.a30_face_sage = { tex = "a30_parts", x = 642, y = 0, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_face_h01 = { tex = "a30_parts", x = 784, y = 0, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_arrow = { tex = "a30_parts", x = 926, y = 0, w = 64, h = 84, hot_spot = { 32, 42 }, blend_mode = 2 }
 -- End of map windows art.
 -- Window 7's nodes: positions are local to the frame's centre. A spot's parts stand on its
 -- medallion: the plate and the glow under it, the medal at its lower right, the number below it,
@@ -1773,7 +1780,7 @@ NODES.a7_elevels_back = { type = 0, node_data = a7_at(0, 0, 0.3), children = {
   a7_sprite("a7_extra_bed", 20, -80, 0), a7_sprite("a7_extra_bed", 20, 155, 0),
   a7_sprite("a7_icon_shell", -300, -90, 0.1, nil, 0.7), a7_sprite("a7_icon_puzzle", -300, 145, 0.1, nil, 0.7) } }
 NODES.a7_but_mode_select = a7_sprite("a7_mode_mark", 0, -2, -0.1)
-for _, kind in ipairs({ "crystal", "plant", "phoenix", "animal", "gold", "hero", "bonus", "shell", "puzzle" }) do
+for _, kind in ipairs({ "crystal", "plant", "phoenix", "animal", "gold", "hero", "bonus", "shell", "puzzle", "battle" }) do
   NODES["a7_lev_main_" .. kind] = a7_sprite("a7_icon_" .. kind, 0, 0, 0.05)
   NODES["a7_lev_main_" .. kind .. "2"] = a7_sprite("a7_icon_" .. kind .. "2", 0, 0, 0.05)
 end
@@ -1806,7 +1813,7 @@ local function a7_button(name, look, text, x, y, w, h)
 end
 a7_button("a7_mode_normal", "amber", "Story levels", -125, -236)
 a7_button("a7_mode_extra", "amber", "Extra levels", 125, -236)
-a7_button("a7_ok", "green", "OK", 292, 262)
+a7_button("a7_ok", "green", "OK", 282, 250)
 for _, dir in ipairs({ "next", "prev" }) do
   for _, state in ipairs({ "normal", "cover", "pressed" }) do
     NODES["a7_" .. dir .. "_" .. state] = a7_sprite("a7_" .. dir .. "_" .. state, 0, 0)
@@ -1834,4 +1841,46 @@ FX.a7_cur_bob = { stopflags = 1, lifetime = 900, restarts = -1, hscale = a7_curv
 FX.a7_shell_pulse = { stopflags = 1, lifetime = 1400, restarts = -1, color_a = a7_curve(0, 120, 120, 700, 255, 255, 1400, 120, 120) }
 SOUNDS.a7_extra_open_level = { "sounds/w_boreas_slot3.wav", 0, false, 90 }
 texts.a7_levels = { counter = "Page %1% of %2%" }
+
+-- Window 30, the reels: a speech panel with the speaker's portrait in its socket, the speaker's
+-- name and the text beside it, its buttons at its lower right; the pointer arrow bobs where it
+-- points; a clicked node pulses under a glow.
+NODES.a30_win_speech = a7_sprite("a30_speech", 512, 600, 0)
+NODES.nt_a30_text = { type = 4, font = "nt_main", text = "", h_al = 0, v_al = 0, max_width = 400,
+  node_data = a7_at(-200, -48, 0.2, 0.9, { 255, 96, 56, 22 }) }
+NODES.nt_a30_title = { type = 4, font = "nt_bold", text = "", h_al = 0, v_al = 1, node_data = a7_at(-200, -68, 0.2, 1, { 255, 150, 70, 10 }) }
+NODES.a30_face_sage = a7_sprite("a30_face_sage", -220, 0, 0.1)
+NODES.a30_face_h01 = a7_sprite("a30_face_h01", -220, 0, 0.1)
+NODES.a30_arrow_down = a7_sprite("a30_arrow", 0, 0, 0, "a30_arrow_bob")
+NODES.a30_arrow_right = { type = 1, image = "a30_arrow", fx = "a30_arrow_bob", node_data = { x = 0, y = 0, z = 0, angle = -1.5708, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+a7_button("a30_ok", "green", "OK", 200, 62)
+a7_button("a30_yes", "green", "Yes", 80, 62)
+a7_button("a30_no", "red", "No", 200, 62)
+for _, b in ipairs({ "a30_ok", "a30_yes", "a30_no" }) do GUI[b].width, GUI[b].height = 150, 44 ; GUI[b].node_data.hscale, GUI[b].node_data.vscale = 0.75, 0.75 end
+FX.a30_win_app = { stopflags = 1, lifetime = 300, color_a = a7_curve(0, 0, 0, 200, 255, 255), hscale = a7_curve(0, 0.85, 0.85, 200, 1.03, 1.03, 300, 1, 1) }
+FX.a30_win_dis = { stopflags = 1, lifetime = 250, color_a = a7_curve(0, 255, 255, 250, 0, 0) }
+FX.a30_arrow_app = { stopflags = 1, lifetime = 900, restarts = -1, hscale = a7_curve(0, 1, 1, 450, 1.15, 1.15, 900, 1, 1) }
+FX.a30_arrow_bob = FX.a30_arrow_app
+FX.a30_arrow_dis = { stopflags = 1, lifetime = 250, color_a = a7_curve(0, 255, 255, 250, 0, 0) }
+FX.a30_click_app = { stopflags = 1, lifetime = 300, color_a = a7_curve(0, 0, 0, 300, 255, 255) }
+FX.a30_click_live = { stopflags = 1, lifetime = 800, restarts = -1, hscale = a7_curve(0, 1, 1, 400, 1.1, 1.1, 800, 1, 1) }
+FX.a30_click_dis = { stopflags = 1, lifetime = 250, color_a = a7_curve(0, 255, 255, 250, 0, 0) }
+SOUNDS.m_reel = { "sounds/win_small_app.wav", 0, false, 80 }
+texts.pers_names = { sage = "Old Maren", h01 = "Tavin" }
+texts.a30_reel = {
+  gs_welcome = "Welcome to Veldra! A long sleep lies over the kingdom, and only its heroes can wake it.",
+  gs_levels = "Every level you win brings the land back to life. The book down here lists them all.",
+  gs_hero = "A hero is waiting to meet you. Heroes lend their powers on the board.",
+  gs_tavin = "I am Tavin. Win levels and my fire is yours. Shall we begin?",
+  gs_tips_off = "Welcome back to Veldra! Tips are off: the book of levels waits at the bottom right.",
+  res_grow_1 = "The fields ripen: the farms of Veldra grow again!",
+  res_grow_2 = "The sawmill hums: new timber for the kingdom!",
+  res_grow_3 = "The treasury fills: the town shines with gold!",
+  res_grow_4 = "Ships sail again from the harbour!",
+  res_grow_5 = "The old magic stirs: the tower glows brighter!",
+  col_done = "A whole collection! Its picture is complete in the hero's book.",
+  final_1 = "The kingdom is awake. You have done it!",
+  extra_forbidden = "The extra levels open once the story is won. Keep going!",
+  shellspy = "Shells hide on the map. When one glows, click it to add it to a collection.",
+}
 -- End of map windows.

@@ -436,4 +436,49 @@ do
     end
   end
 end
+
+-- Window 30, the reels: our story's tutorials and story pieces over the map. A speech window waits
+-- for its OK (-2); each reel of the map names the reel that follows it (empty: none).
+do
+  local function say(face, text, more)
+    local a = { type = "win_ok", ttime = -2, data = text, text_node = "nt_a30_text", win_node = "a30_win_speech",
+      face = face, pos = { 512, 560 }, arrow_name = "empty", arrow_pos = { 0, 0 }, ok_name = "a30_ok" }
+    for k, v in pairs(more or {}) do a[k] = v end
+    return a
+  end
+  local function map_reel(actions)
+    table.insert(actions, 1, { type = "a3_forb", ttime = 0, data = "all" })
+    table.insert(actions, { type = "a3_forb", ttime = 0, data = "" })
+    table.insert(actions, { type = "reel", ttime = 0, data = "" })
+    return { area = "a3_map", actions = actions }
+  end
+  a30_reel = {
+    gamestart = map_reel({
+      { type = "int_buttons", ttime = 0, data = "fast_hide_all" },
+      say("sage", "gs_welcome"),
+      say("sage", "gs_levels", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      say("sage", "gs_hero"),
+      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_h01_meet" },
+      say("h01", "gs_tavin"),
+      { type = "int_buttons", ttime = 0, data = "show_all" },
+    }),
+    gamestart_notips = map_reel({
+      say("sage", "gs_tips_off", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_h01_meet" },
+    }),
+    final = map_reel({
+      say("h01", "final_1"),
+      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_final" },
+      { type = "award", ttime = 0, data = "AWARD_ACH_DONE" },
+    }),
+    a3_res_col_1 = map_reel({ say("sage", "col_done") }),
+    shellspy = map_reel({ say("sage", "shellspy") }),
+    a7_extra_forb_win = { area = "a7_levels", actions = { say("sage", "extra_forbidden", { pos = { 512, 420 } }) } },
+  }
+  for b = 1, 5 do
+    for k = 1, 7 do
+      a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_grow_" .. b) })
+    end
+  end
+end
 -- End of map windows.

@@ -2,6 +2,8 @@
 """Draws the art of the world map's windows into data/map_windows/:
 
   levels_frame.png  the levels window's large scroll
+  reel.png          the reels' speech frame, the speakers' portraits (the sage who tells the story
+                    and the first hero) and the pointer arrow, packed
   levels.png        its logo, mode mark, page arrows, the spots' kind medallions (plain and with a
                     shell's pearl rim), plates, glows, current-level marker, medals, shell marks,
                     the extra levels' backing and opening burst, packed
@@ -40,6 +42,7 @@ KINDS = {
     "bonus": (200, 50, 80),
     "shell": (40, 150, 170),
     "puzzle": (90, 100, 190),
+    "battle": (110, 110, 124),
 }
 
 
@@ -95,6 +98,18 @@ def emblem_mask(kind, size):
         out = np.maximum(out, m(kit.ellipse((c - 6, c - 23, c + 6, c - 11))))
         out = np.maximum(out, m(kit.ellipse((c + 13, c - 4, c + 25, c + 8))))
         return np.clip(out - m(kit.ellipse((c - 27, c - 4, c - 15, c + 8))), 0, 1)
+    if kind == "battle":
+        out = np.zeros((s, s), np.float32)
+        for side in (-1, 1):
+            a = math.radians(45 * side)
+            ca, sa = math.cos(a), math.sin(a)
+            blade = [(-3, -24), (3, -24), (3, 12), (-3, 12)]
+            guard = [(-10, 12), (10, 12), (10, 16), (-10, 16)]
+            hilt = [(-2.5, 16), (2.5, 16), (2.5, 25), (-2.5, 25)]
+            for shape in (blade, guard, hilt):
+                pts = [(c + x * ca - y * sa, c + x * sa + y * ca) for x, y in shape]
+                out = np.maximum(out, m(kit.polygon(pts)))
+        return out
     raise ValueError(kind)
 
 
@@ -272,6 +287,76 @@ def group_emblem(kind):
     return medallion(kind, False)
 
 
+def speech_frame():
+    """A parchment speech panel in a golden band, a round socket for the speaker on its left."""
+    w, h = 640, 200
+    img = kit.blank(w, h)
+    outer = (8, 8, w - 8, h - 8)
+    body = kit.mask((w, h), kit.rounded(outer, 28))
+    kit.drop_shadow(img, body, offset=(5, 7), blur=7)
+    kit.paint_body(img, kit.parchment(w, h, 81), body)
+    kit.gold_frame(img, outer, 28, width=10)
+    cx, cy, r = 100, h / 2, 76
+    socket = kit.mask((w, h), kit.ellipse((cx - r, cy - r, cx + r, cy + r)))
+    kit.over(img, kit.GOLD_RIM, socket)
+    inner = kit.mask((w, h), kit.ellipse((cx - r + 5, cy - r + 5, cx + r - 5, cy + r - 5)))
+    kit.paint_body(img, kit.gradient(w, h, (120, 170, 220), (60, 96, 160)), inner)
+    return img
+
+
+def portrait(kind):
+    """A speaker's bust on a round sky: the sage (white beard, blue hood) or the hero (red hair, armour)."""
+    s = 140
+    img = kit.blank(s, s)
+    c = s / 2
+    clip = kit.mask((s, s), kit.ellipse((2, 2, s - 2, s - 2)))
+    skin = (248, 206, 170)
+    if kind == "sage":
+        robe, hair = (50, 80, 170), (245, 245, 240)
+    else:
+        robe, hair = (170, 176, 190), (200, 80, 30)
+    shoulders = kit.mask((s, s), kit.ellipse((c - 56, c + 30, c + 56, c + 120))) * clip
+    kit.paint_body(img, kit.gradient(s, s, tuple(min(255, v + 50) for v in robe), robe), shoulders)
+    if kind == "sage":
+        hood = kit.mask((s, s), kit.ellipse((c - 40, c - 52, c + 40, c + 40))) * clip
+        kit.paint_body(img, kit.gradient(s, s, (90, 120, 210), (40, 60, 140)), hood)
+    else:
+        hair_back = kit.mask((s, s), kit.ellipse((c - 34, c - 46, c + 34, c + 20)))
+        kit.over(img, hair, hair_back)
+    face = kit.mask((s, s), kit.ellipse((c - 26, c - 34, c + 26, c + 26)))
+    kit.paint_body(img, kit.gradient(s, s, skin, (226, 170, 136)), face)
+    for dx in (-10, 10):
+        kit.over(img, (40, 30, 30), kit.mask((s, s), kit.ellipse((c + dx - 3.5, c - 12, c + dx + 3.5, c - 4))))
+        kit.over(img, (255, 255, 255), kit.mask((s, s), kit.ellipse((c + dx - 1, c - 11, c + dx + 1.5, c - 8.5))))
+    kit.over(img, (236, 130, 120), kit.mask((s, s), kit.ellipse((c - 20, c - 2, c - 10, c + 5))) * 0.5)
+    kit.over(img, (236, 130, 120), kit.mask((s, s), kit.ellipse((c + 10, c - 2, c + 20, c + 5))) * 0.5)
+    if kind == "sage":
+        beard = kit.mask((s, s), kit.polygon([(c - 24, c), (c + 24, c), (c + 16, c + 40), (c, c + 56), (c - 16, c + 40)]))
+        kit.paint_body(img, kit.gradient(s, s, (255, 255, 255), (210, 210, 214)), beard)
+        kit.over(img, (150, 80, 70), kit.mask((s, s), kit.ellipse((c - 7, c + 6, c + 7, c + 12))))
+    else:
+        fringe = kit.mask((s, s), kit.polygon([(c - 30, c - 20), (c - 20, c - 46), (c + 20, c - 46), (c + 32, c - 18),
+                                               (c + 10, c - 30), (c - 6, c - 24)]))
+        kit.over(img, hair, fringe)
+        kit.over(img, (160, 60, 50), kit.mask((s, s), kit.rounded((c - 8, c + 8, c + 8, c + 12), 2)))
+        collar = kit.mask((s, s), kit.rounded((c - 40, c + 34, c + 40, c + 44), 4)) * clip
+        kit.paint_body(img, kit.gradient(s, s, (255, 226, 130), (196, 128, 34)), collar)
+    kit.gloss(img, clip, strength=0.12)
+    return img
+
+
+def pointer_arrow():
+    w, h = 64, 84
+    img = kit.blank(w, h)
+    arrow = kit.mask((w, h), kit.polygon([(18, 4), (46, 4), (46, 44), (60, 44), (32, 80), (4, 44), (18, 44)]))
+    kit.drop_shadow(img, arrow, offset=(3, 4), blur=3)
+    kit.over(img, (120, 60, 0), arrow)
+    inner = kit.mask((w, h), kit.polygon([(22, 8), (42, 8), (42, 48), (52, 48), (32, 74), (12, 48), (22, 48)]))
+    kit.paint_body(img, kit.gradient(w, h, (255, 240, 150), (236, 150, 30)), inner)
+    kit.gloss(img, inner, strength=0.4)
+    return img
+
+
 def main():
     kit.save(kit.scroll_window(840, 640, 71), "map_windows/levels_frame.png")
     parts = [("win_giant_logo", kit.logo((220, 120), kit.ORANGE, 72)),
@@ -298,6 +383,9 @@ def main():
     atlas, rects = kit.pack(parts)
     assert atlas.shape[0] <= 2048, atlas.shape
     kit.save(atlas, "map_windows/levels.png")
+    reel, reel_rects = kit.pack([("a30_speech", speech_frame()), ("a30_face_sage", portrait("sage")),
+                                 ("a30_face_h01", portrait("hero")), ("a30_arrow", pointer_arrow())])
+    kit.save(reel, "map_windows/reel.png")
 
     lines = [BLOCK_BEGIN,
              'TEXTURES.a7_frame = { file = "map_windows/levels_frame.png", group = "windows" }\n',
@@ -305,6 +393,9 @@ def main():
              kit.image_line("win_giant", "a7_frame", (0, 0, 840, 640)) + "\n"]
     for name, rect in rects.items():
         lines.append(kit.image_line(name, "a7_parts", rect) + "\n")
+    lines.append('TEXTURES.a30_parts = { file = "map_windows/reel.png", group = "windows" }\n')
+    for name, rect in reel_rects.items():
+        lines.append(kit.image_line(name, "a30_parts", rect) + "\n")
     lines.append(BLOCK_END)
     replace_block(os.path.join(kit.DATA, "z_engine.lua"), BLOCK_BEGIN.rstrip("\n"), BLOCK_END.rstrip("\n"), "".join(lines))
 

@@ -41,7 +41,8 @@ DialogWindow& Frame() { return DialogFrame(kWindow); }
 bool IsWon(const LevelRecord& r) { return r.status == 2; }
 bool IsCollected(int shell) { return IsShellCollected(shell); }
 
-// The spot's icon by the level's kind; a kind without one shows an empty holder.
+// The spot's icon by the level's kind (a battle level has one of its own); a kind without one
+// shows an empty holder.
 std::string IconOf(const std::string& kind) {
     static const struct {
         const char* kind;
@@ -50,7 +51,7 @@ std::string IconOf(const std::string& kind) {
                   {"phoenix", "a7_lev_main_phoenix"}, {"weapon", "a7_lev_main_animal"},
                   {"gold", "a7_lev_main_gold"},       {"object", "a7_lev_main_hero"},
                   {"bonus", "a7_lev_main_bonus"},     {"shell", "a7_lev_main_shell"},
-                  {"puzzle", "a7_lev_main_puzzle"}};
+                  {"puzzle", "a7_lev_main_puzzle"},   {"battle", "a7_lev_main_battle"}};
     for (const auto& row : kIcons)
         if (kind == row.kind) return row.icon;
     return "empty";

@@ -32,6 +32,7 @@
 #include "platform/system/image_decode.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
 #include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
@@ -42,6 +43,8 @@ using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
+using ztest::ShowsTheBoard;
+using ztest::ShowsTheMap;
 namespace fs = std::filesystem;
 
 class GameWindowTest : public ztest::RealGameTest {
@@ -212,21 +215,6 @@ TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     EXPECT_GT(ztest::MeanBrightness(Crop(*title, {1366 - 171, 0, 171, 768})), 80);
 }
 
-// The test level's board on its backdrop, as the 1024x768 design places it: the first chips of
-// the level in their colours on the left, a cell kept empty in the cells' blue, the gold outline
-// at the board's left rim, and the sky above the board.
-bool ShowsTheBoard(const platform::DecodedImage& window) {
-    const auto near = [&](int x, int y, int r, int g, int b, int tolerance) {
-        return ztest::CountColor(Crop(window, {x - 2, y - 2, 5, 5}), r, g, b, tolerance) >= 20;
-    };
-    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols; the empty cell (1, 3); the rim
-    // along the board's left side, whichever variants its edges drew.
-    return near(134, 477 + 17, 0, 150, 110, 60) && near(188, 322 + 17, 190, 85, 0, 60) &&
-           near(188, 446 + 17, 66, 68, 80, 40) && near(134, 291, 146, 180, 222, 40) &&
-           ztest::CountColor(Crop(window, {86, 250, 30, 200}), 214, 150, 48, 60) > 400 &&
-           ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
-}
-
 bool GameWindowTest::KeysUntilTheBoard(const ztest::XServer& x, Rect window) {
     const Clock::time_point end = Clock::now() + kGuard;
     while (Clock::now() < end) {
@@ -264,20 +252,6 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
 }
 
-// The world map: the sky above (between the interface's panels) and the land's green below.
-bool ShowsTheMap(const platform::DecodedImage& window) {
-    int green = 0, sky = 0;
-    for (int y = 0; y < window.height; ++y) {
-        for (int x = 0; x < window.width; ++x) {
-            const std::uint32_t p = window.texels[static_cast<std::size_t>(y) * window.width + x];
-            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
-            if (y > window.height / 2 && g > r + 25 && g > b + 25) ++green;
-            if (y < window.height / 6 && b > r + 40) ++sky;
-        }
-    }
-    return green > window.width * window.height / 8 && sky > window.width * window.height / 40;
-}
-
 // The share of texels of two images of one size that differ clearly.
 double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b) {
     int changed = 0;
@@ -290,15 +264,7 @@ double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b)
 }
 
 // One named player with a new game's profile, written as the game writes them.
-void GameWindowTest::WriteNamedPlayer() {
-    ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
-    LoadGameTables(GameData());
-    ResetProfileState();
-    fs::create_directories(UserFolder());
-    std::ofstream(UserFolder() / "profile_0.lua") << ProfileText();
-    std::ofstream(UserFolder() / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
-                                                        "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
-}
+void GameWindowTest::WriteNamedPlayer() { ztest::WriteNamedPlayer(program_, UserFolder(), [] {}); }
 
 // Keys through the logo and the title's prompt, until the clouds have led to the map.
 bool GameWindowTest::KeysToTheMap(const ztest::XServer& x, Rect window) {

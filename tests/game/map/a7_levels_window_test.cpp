@@ -118,7 +118,7 @@ TEST_F(LevelsWindowTest, SpotsShowTheKindsIconWithItsShellVariantTheMedalAndTheN
         {2, "object", -1, 2, 5, "a7_lev_main_hero", "a7_lev_com_5", "a7_lev_shadow_c"},
         {3, "bonus", -1, 2, 4, "a7_lev_main_bonus", "a7_lev_com_0", "a7_lev_shadow_c"},
         {4, "puzzle", -1, 2, 2, "a7_lev_main_puzzle", "a7_lev_com_2", "a7_lev_shadow_c"},
-        {5, "battle", 1, 0, 0, "empty", "empty", "a7_lev_shadow2"},
+        {5, "hunt", 1, 0, 0, "empty", "empty", "a7_lev_shadow2"},
     };
     shell_count = 2;
     PlayerProfile.shell[0] = 1;   // open: the won level glows
