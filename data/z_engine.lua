@@ -1847,8 +1847,8 @@ texts.a7_levels = { counter = "Page %1% of %2%" }
 -- points; a clicked node pulses under a glow.
 NODES.a30_win_speech = a7_sprite("a30_speech", 512, 600, 0)
 NODES.nt_a30_text = { type = 4, font = "nt_main", text = "", h_al = 0, v_al = 0, max_width = 400,
-  node_data = a7_at(-200, -48, 0.2, 0.9, { 255, 96, 56, 22 }) }
-NODES.nt_a30_title = { type = 4, font = "nt_bold", text = "", h_al = 0, v_al = 1, node_data = a7_at(-200, -68, 0.2, 1, { 255, 150, 70, 10 }) }
+  node_data = a7_at(-128, -48, 0.2, 0.9, { 255, 96, 56, 22 }) }
+NODES.nt_a30_title = { type = 4, font = "nt_bold", text = "", h_al = 0, v_al = 1, node_data = a7_at(-128, -68, 0.2, 1, { 255, 150, 70, 10 }) }
 NODES.a30_face_sage = a7_sprite("a30_face_sage", -220, 0, 0.1)
 NODES.a30_face_h01 = a7_sprite("a30_face_h01", -220, 0, 0.1)
 NODES.a30_arrow_down = a7_sprite("a30_arrow", 0, 0, 0, "a30_arrow_bob")

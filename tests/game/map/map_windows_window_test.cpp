@@ -1,8 +1,10 @@
 // The world map's windows in the real game in a real window, reached as a player reaches them: a
-// named player keys through the title to the map, opens the levels window with the map's levels
-// button, turns a page, looks at the extra levels, and plays the first level from its spot, which
-// leads into its board. With ZE_SCREENSHOT_DIR set, the levels window is written there as
-// "screenshot-levels.png". Skipped without Xvfb or xdotool.
+// named player whose new game waits with the reel "gamestart" (as the intro comics leave it) keys
+// through the title to the map, clicks OK through the reel's speech windows, opens the levels
+// window with the map's levels button, turns a page, looks at the extra levels (whose reel says
+// they open later), and plays the first level from its spot, which leads into its board. With
+// ZE_SCREENSHOT_DIR set, the reel and the levels window are written there as
+// "screenshot-reel.png" and "screenshot-levels.png". Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "game/save/level_records.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
@@ -36,11 +39,21 @@ constexpr At kNextPage{652, 586};
 constexpr At kModeNormal{387, 144};
 constexpr At kModeExtra{637, 144};
 constexpr At kFirstSpot{232, 230};
+constexpr At kReelOk{712, 622};
+constexpr At kLevelsReelOk{712, 482};
 constexpr Rect kSpots{212, 170, 600, 360};
 
 // The levels window's parchment over the middle of the screen.
 bool ShowsTheLevelsWindow(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {200, 150, 624, 400}), 245, 232, 200, 30) > 624 * 400 / 5;
+}
+
+// A reel's speech panel across the lower middle of the screen (or, over the levels window, higher).
+bool ShowsASpeech(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {420, 490, 380, 140}), 245, 232, 200, 30) > 380 * 140 / 2;
+}
+bool ShowsASpeechHigh(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {650, 466, 120, 32}), 60, 160, 80, 60) > 600;  // its green OK
 }
 
 // The share of texels of two images of one size that differ clearly.
@@ -57,12 +70,13 @@ double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b)
 
 class MapWindowsWindowTest : public ztest::RealGameTest {
 protected:
-    std::optional<Rect> StartOnTheMap(const ztest::XServer& x) {
+    // A named player on the map, whose new game waits with the reel given (empty: none).
+    std::optional<Rect> StartOnTheMap(const ztest::XServer& x, const std::string& reel) {
         if (x.Name().empty()) {
             ADD_FAILURE() << "Xvfb did not start";
             return std::nullopt;
         }
-        ztest::WriteNamedPlayer(program_, UserFolder(), [] {});
+        ztest::WriteNamedPlayer(program_, UserFolder(), [&reel] { PlayerProfile.reel_name = reel; });
         KeepThePromptWaiting();
         if (HasFatalFailure()) return std::nullopt;
         StartGame(x);
@@ -108,9 +122,33 @@ protected:
     }
 };
 
+TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWindowWithItsOk) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(x, "gamestart");
+    if (!window) return;
+    // The reel's speech windows, each closed by its OK; its hero page goes on by itself.
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    Shot(x, *window, "screenshot-reel.png");
+    int speeches = 0;
+    for (; speeches < 8 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(4)); ++speeches) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const platform::DecodedImage before = Crop(Screen(x, *window), {420, 490, 380, 140});
+        ClickUntil(x, *window, kReelOk, [&before](const platform::DecodedImage& w) {
+            return !ShowsASpeech(w) || Changed(before, Crop(w, {420, 490, 380, 140})) > 0.02;
+        });
+    }
+    EXPECT_EQ(speeches, 4) << "the reel's speech windows";
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    // The reel named no reel to follow: nothing is pending.
+    EXPECT_NE(ztest::ReadWholeFile(UserFolder() / "profile_0.lua").find("reel_name = \"\";"), std::string::npos);
+}
+
 TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlaysTheFirstLevel) {
     const ztest::XServer x(1024, 768);
-    const std::optional<Rect> window = StartOnTheMap(x);
+    const std::optional<Rect> window = StartOnTheMap(x, "");
     if (!window) return;
     std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
     ASSERT_TRUE(ClickUntil(x, *window, kLevelsButton, &ShowsTheLevelsWindow)) << "no levels window\n" << Stderr();
@@ -126,6 +164,10 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const platform::DecodedImage second = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeExtra, changed_from(second))) << "no extra levels";
+    // Before the game is won a reel says they open later.
+    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsASpeechHigh, std::chrono::seconds(10))) << "no reel over the levels";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(ClickUntil(x, *window, kLevelsReelOk, [](const platform::DecodedImage& w) { return !ShowsASpeechHigh(w); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const platform::DecodedImage extra = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeNormal, changed_from(extra))) << "no main levels";
