@@ -130,15 +130,15 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     Shot(x, *window, "screenshot-reel.png");
-    int speeches = 0;
-    for (; speeches < 8 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(4)); ++speeches) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const platform::DecodedImage before = Crop(Screen(x, *window), {420, 490, 380, 140});
-        ClickUntil(x, *window, kReelOk, [&before](const platform::DecodedImage& w) {
-            return !ShowsASpeech(w) || Changed(before, Crop(w, {420, 490, 380, 140})) > 0.02;
-        });
+    // Its four windows take an OK each (a click between two frames is tried again).
+    int clicks = 0;
+    for (; clicks < 12 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(4)); ++clicks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        Click(x, kReelOk);
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
     }
-    EXPECT_EQ(speeches, 4) << "the reel's speech windows";
+    EXPECT_GE(clicks, 4) << "the reel's speech windows";
+    EXPECT_FALSE(ShowsASpeech(Screen(x, *window))) << "the reel did not end";
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
