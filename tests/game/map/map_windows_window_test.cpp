@@ -167,7 +167,8 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     // Before the game is won a reel says they open later.
     EXPECT_TRUE(WaitForScreen(x, *window, &ShowsASpeechHigh, std::chrono::seconds(10))) << "no reel over the levels";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(ClickUntil(x, *window, kLevelsReelOk, [](const platform::DecodedImage& w) { return !ShowsASpeechHigh(w); }));
+    EXPECT_TRUE(ClickUntil(x, *window, kLevelsReelOk, [](const platform::DecodedImage& w) { return !ShowsASpeechHigh(w); }))
+        << "the reel over the levels window took no OK";
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const platform::DecodedImage extra = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeNormal, changed_from(extra))) << "no main levels";
