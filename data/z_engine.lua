@@ -1820,7 +1820,9 @@ for _, dir in ipairs({ "next", "prev" }) do
   end
   GUI["a7_" .. dir] = { type = 1, name = "a7_" .. dir, width = 54, height = 54,
     normal_visual = "a7_" .. dir .. "_normal", cover_visual = "a7_" .. dir .. "_cover", pressed_visual = "a7_" .. dir .. "_pressed",
+    normal_text = "nt_win_button_dark", cover_text = "nt_win_button_dark", pressed_text = "nt_win_button_dark", text = "",
     fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide",
+    fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
     cover_sound = "menu_cover", up_sound = "menu_click", node_data = a7_at(dir == "next" and 140 or -140, 206, 1) }
 end
 
