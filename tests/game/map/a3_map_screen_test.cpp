@@ -8,6 +8,7 @@
 
 #include "game/app/screen_transition.h"
 #include "game/save/profile_file.h"
+#include "game/windows/a10_exit_confirm.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace {
@@ -126,7 +127,8 @@ TEST_F(MapScreenTest, EachReelRestrictionLeavesItsButtonsAndTheIdleTimeRunsOnlyW
         Press(HGEK_ESCAPE);
         EXPECT_EQ(WindowRegistry::IsOpen(10), c.exit);
         EXPECT_EQ(A3_GroupsShown(), !c.exit);
-        Run(1);  // the next update closes the exit question, which is not built yet
+        if (c.exit) A10_Close();  // the question answered, the map is back
+        Run(1);
         EXPECT_FALSE(WindowRegistry::IsOpen(10));
         Mouse(500, 500);
         Run(60, 100);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/screen_transition.h"
+#include "game/map/a30_reel_player.h"
 #include "game/map/a7_levels_window.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
@@ -326,3 +327,67 @@ TEST_F(LevelsWindowTest, AHostileLayoutAndProfileStayInRange) {
 }
 
 }  // namespace
+
+// The reel that forbids the extra levels before the win: the frame runs the levels window's input
+// before the reel's, so the OK's press and release must reach the reel and end it.
+TEST_F(LevelsWindowTest, ExtraLevelsBeforeTheWinShowAReelWhoseOkEndsItAndGivesTheWindowBackItsInput) {
+    ASSERT_EQ(GameData().DoString("a30_reel = { a7_extra_forb_win = { area = 'a7_levels', actions = {"
+                                  "  { type = 'win_ok', ttime = -2, data = 'extra_forbidden', text_node = 'nt_label',"
+                                  "    win_node = 'a30_win_speech', face = 'sage', pos = { 512, 560 },"
+                                  "    arrow_name = 'empty', arrow_pos = { 0, 0 }, ok_name = 'a30_ok' } } } }"),
+              0);
+    ASSERT_EQ(z_engine::Lua::Instance().DoString(R"(
+local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
+local function button(name, x, y)
+  return { type = 1, name = name, width = 60, height = 30, normal_visual = "empty", cover_visual = "empty",
+           pressed_visual = "empty", normal_text = "nt_label", cover_text = "nt_label", pressed_text = "nt_label",
+           fx_normal_cover = "nofx", fx_cover_cover = "nofx", fx_txt_normal_cover = "nofx", fx_txt_cover_cover = "nofx",
+           fx_normal_uncover = "nofx", fx_cover_uncover = "nofx", fx_txt_normal_uncover = "nofx", fx_txt_cover_uncover = "nofx",
+           node_data = at(x, y) }
+end
+GUI.a7_mode_normal = button("a7_mode_normal", -300, -200)
+GUI.a7_mode_extra = button("a7_mode_extra", -300, 200)
+GUI.a30_ok = button("a30_ok", 0, 60)
+NODES.a30_win_speech = { type = 0, node_data = at(0, 0) }
+NODES.nt_a30_title = NODES.nt_label
+texts.a30_reel = { extra_forbidden = "Not yet" }
+texts.pers_names = { sage = "Sage" }
+)"),
+              0);
+    Levels(3);
+    OpenSettled();
+    // One frame as the game runs it: the levels window before the reel, input, update, drawing.
+    const auto step = [this](int ms) {
+        Frame(ms);
+        if (WindowRegistry::TakesInput(7)) A7_Input();
+        if (WindowRegistry::TakesInput(30)) A30_Input();
+        if (WindowRegistry::Updates(7)) A7_Update();
+        if (WindowRegistry::Updates(30)) A30_Update();
+        if (WindowRegistry::Renders(7)) A7_Render();
+        if (WindowRegistry::Renders(30)) A30_Render();
+    };
+    const auto click = [&](const hgeVector& p) {
+        Mouse(p.x, p.y);
+        step(16);
+        step(16);
+        Hge().SetKey(HGEK_LBUTTON, true);
+        step(16);
+        Hge().SetKey(HGEK_LBUTTON, false);
+        step(16);
+    };
+    click(Frame7().background->GetPosition() + hgeVector(-300, 200));
+    EXPECT_EQ(A7_State().mode, 1);
+    ASSERT_TRUE(ReelRunning);
+    ASSERT_TRUE(WindowRegistry::IsOpen(30));
+    ASSERT_EQ(ReelName, "a7_extra_forb_win");
+
+    click(hgeVector(512, 620));
+    for (int i = 0; i < 50 && WindowRegistry::IsOpen(30); ++i) step(16);
+    EXPECT_FALSE(ReelRunning);
+    EXPECT_FALSE(WindowRegistry::IsOpen(30));
+    EXPECT_TRUE(WindowRegistry::IsOpen(7));
+
+    // The window takes input again: back to the main levels.
+    click(Frame7().background->GetPosition() + hgeVector(-300, -200));
+    EXPECT_EQ(A7_State().mode, 0);
+}
