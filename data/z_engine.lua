@@ -2936,3 +2936,194 @@ NODES.a15_win = win_group({ win_title("Welcome back!", -150),
 win_menu("a15_newlap", { win_button("a15_yes", "green", "New lap", -115, 120), win_button("a15_no", "red", "Stay", 115, 120) })
 win_menu("a15_continue", { win_button("a15_new", "amber", "New game", -115, 120), win_button("a15_con", "green", "Continue", 115, 120) })
 -- End of window 15.
+
+
+-- Map windows: the levels window (window 7); the art block below is made by
+-- tools/make_map_windows_art.
+-- Map windows art: made by tools/make_map_windows_art.py; do not edit by hand.
+TEXTURES.a7_frame = { file = "map_windows/levels_frame.png", group = "windows" }
+TEXTURES.a7_parts = { file = "map_windows/levels.png", group = "windows" }
+IMAGES.win_giant = { tex = "a7_frame", x = 0, y = 0, w = 840, h = 640, hot_spot = { 420, 320 }, blend_mode = 2 }
+IMAGES.win_giant_logo = { tex = "a7_parts", x = 0, y = 0, w = 220, h = 120, hot_spot = { 110, 60 }, blend_mode = 2 }
+IMAGES.a7_mode_mark = { tex = "a7_parts", x = 222, y = 0, w = 236, h = 82, hot_spot = { 118, 41 }, blend_mode = 2 }
+IMAGES.a7_next_normal = { tex = "a7_parts", x = 460, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a7_prev_normal = { tex = "a7_parts", x = 526, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a7_next_cover = { tex = "a7_parts", x = 592, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a7_prev_cover = { tex = "a7_parts", x = 658, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a7_next_pressed = { tex = "a7_parts", x = 724, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a7_prev_pressed = { tex = "a7_parts", x = 790, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a7_icon_crystal = { tex = "a7_parts", x = 856, y = 0, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_crystal2 = { tex = "a7_parts", x = 0, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_plant = { tex = "a7_parts", x = 102, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_plant2 = { tex = "a7_parts", x = 204, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_phoenix = { tex = "a7_parts", x = 306, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_phoenix2 = { tex = "a7_parts", x = 408, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_animal = { tex = "a7_parts", x = 510, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_animal2 = { tex = "a7_parts", x = 612, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_gold = { tex = "a7_parts", x = 714, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_gold2 = { tex = "a7_parts", x = 816, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_hero = { tex = "a7_parts", x = 918, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_hero2 = { tex = "a7_parts", x = 0, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_bonus = { tex = "a7_parts", x = 102, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_bonus2 = { tex = "a7_parts", x = 204, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_shell = { tex = "a7_parts", x = 306, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_shell2 = { tex = "a7_parts", x = 408, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_puzzle = { tex = "a7_parts", x = 510, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_puzzle2 = { tex = "a7_parts", x = 612, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_battle = { tex = "a7_parts", x = 714, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_battle2 = { tex = "a7_parts", x = 816, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_plate = { tex = "a7_parts", x = 0, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow = { tex = "a7_parts", x = 114, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur = { tex = "a7_parts", x = 232, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate2 = { tex = "a7_parts", x = 278, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow2 = { tex = "a7_parts", x = 392, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur2 = { tex = "a7_parts", x = 510, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate_c = { tex = "a7_parts", x = 556, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow_c = { tex = "a7_parts", x = 670, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur_c = { tex = "a7_parts", x = 788, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate_c2 = { tex = "a7_parts", x = 834, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow_c2 = { tex = "a7_parts", x = 0, y = 444, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur_c2 = { tex = "a7_parts", x = 118, y = 444, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_medal_0 = { tex = "a7_parts", x = 164, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_1 = { tex = "a7_parts", x = 206, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_2 = { tex = "a7_parts", x = 248, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_3 = { tex = "a7_parts", x = 290, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_4 = { tex = "a7_parts", x = 332, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_5 = { tex = "a7_parts", x = 374, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_skipped = { tex = "a7_parts", x = 416, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_shell_mark = { tex = "a7_parts", x = 458, y = 444, w = 34, h = 34, hot_spot = { 17, 17 }, blend_mode = 2 }
+IMAGES.a7_shell_glow = { tex = "a7_parts", x = 494, y = 444, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+IMAGES.a7_open_normal = { tex = "a7_parts", x = 616, y = 444, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a7_open_puzzle = { tex = "a7_parts", x = 758, y = 444, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a7_extra_bed = { tex = "a7_parts", x = 0, y = 586, w = 660, h = 200, hot_spot = { 330, 100 }, blend_mode = 2 }
+TEXTURES.a30_parts = { file = "map_windows/reel.png", group = "windows" }
+IMAGES.a30_speech = { tex = "a30_parts", x = 0, y = 0, w = 640, h = 200, hot_spot = { 320, 100 }, blend_mode = 2 }
+IMAGES.a30_face_sage = { tex = "a30_parts", x = 642, y = 0, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_face_h01 = { tex = "a30_parts", x = 784, y = 0, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_arrow = { tex = "a30_parts", x = 926, y = 0, w = 64, h = 84, hot_spot = { 32, 42 }, blend_mode = 2 }
+-- End of map windows art.
+-- Window 7's nodes: positions are local to the frame's centre. A spot's parts stand on its
+-- medallion: the plate and the glow under it, the medal at its lower right, the number below it,
+-- the marker of the current level above it.
+local function a7_at(x, y, z, scale, colour)
+  return { x = x, y = y, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = colour or { 255, 255, 255, 255 } }
+end
+local function a7_sprite(image, x, y, z, fx, scale)
+  return { type = 1, image = image, fx = fx, node_data = a7_at(x, y, z, scale) }
+end
+local function a7_curve(...) return { data = { ... } } end
+NODES.win_giant = a7_sprite("win_giant", 512, 380)
+NODES.win_giant_logo = a7_sprite("win_giant_logo", 0, -318, 2)
+NODES.nt_a7_counter = { type = 4, font = "nt_bold", text = "", h_al = 1, v_al = 1,
+  node_data = a7_at(0, 206, 0.6, 1, { 255, 96, 56, 22 }) }
+NODES.a7_lev_main = { type = 0, node_data = a7_at(0, 0, 0.5) }
+NODES.a7_elevels_back = { type = 0, node_data = a7_at(0, 0, 0.3), children = {
+  a7_sprite("a7_extra_bed", 20, -80, 0), a7_sprite("a7_extra_bed", 20, 155, 0),
+  a7_sprite("a7_icon_shell", -300, -90, 0.1, nil, 0.7), a7_sprite("a7_icon_puzzle", -300, 145, 0.1, nil, 0.7) } }
+NODES.a7_but_mode_select = a7_sprite("a7_mode_mark", 0, -2, -0.1)
+for _, kind in ipairs({ "crystal", "plant", "phoenix", "animal", "gold", "hero", "bonus", "shell", "puzzle", "battle" }) do
+  NODES["a7_lev_main_" .. kind] = a7_sprite("a7_icon_" .. kind, 0, 0, 0.05)
+  NODES["a7_lev_main_" .. kind .. "2"] = a7_sprite("a7_icon_" .. kind .. "2", 0, 0, 0.05)
+end
+for _, v in ipairs({ "", "2", "_c", "_c2" }) do
+  NODES["a7_lev_shadow" .. v] = a7_sprite("a7_plate" .. v, 0, 0, -0.03)
+  NODES["a7_lev_cover" .. v] = a7_sprite("a7_glow" .. v, 0, 0, -0.02)
+  NODES["a7_lev_cur" .. v] = a7_sprite("a7_cur" .. v, 0, -62, 0.04, "a7_cur_bob")
+end
+for _, m in ipairs({ "0", "1", "2", "3", "4", "5", "skipped" }) do
+  NODES["a7_lev_com_" .. m] = a7_sprite("a7_medal_" .. m, 30, 28, 0.03)
+end
+NODES.a7_lev_shell_lighter = a7_sprite("a7_shell_glow", 0, 0, -0.025, "a7_shell_pulse")
+NODES.a7_lev_shell = a7_sprite("a7_shell_mark", -30, 28, 0.03)
+NODES.nt_a7_lev_num1 = { type = 4, font = "nt_bold", text = "", h_al = 1, v_al = 1,
+  node_data = a7_at(0, 52, 0.03, 0.8, { 255, 96, 56, 22 }) }
+NODES.nt_a7_lev_num2 = { type = 4, font = "nt_bold", text = "", h_al = 1, v_al = 1,
+  node_data = a7_at(0, 52, 0.03, 0.68, { 255, 96, 56, 22 }) }
+NODES.a7_fx_level_open_normal = a7_sprite("a7_open_normal", 0, 0, 0.06, "a7_fx_open_burst")
+NODES.a7_fx_level_open_puzzle = a7_sprite("a7_open_puzzle", 0, 0, 0.06, "a7_fx_open_burst")
+
+local function a7_button(name, look, text, x, y, w, h)
+  local text_node = look == "amber" and "nt_win_button_dark" or "nt_win_button_light"
+  GUI[name] = { type = 1, name = name, width = w or 194, height = h or 50,
+    normal_visual = "win_button_" .. look .. "_normal", cover_visual = "win_button_" .. look .. "_cover",
+    pressed_visual = "win_button_" .. look .. "_pressed",
+    normal_text = text_node, cover_text = text_node, pressed_text = text_node, text = text,
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_show_bounce",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = a7_at(x, y, 1) }
+end
+a7_button("a7_mode_normal", "amber", "Story levels", -125, -236)
+a7_button("a7_mode_extra", "amber", "Extra levels", 125, -236)
+a7_button("a7_ok", "green", "OK", 282, 250)
+for _, dir in ipairs({ "next", "prev" }) do
+  for _, state in ipairs({ "normal", "cover", "pressed" }) do
+    NODES["a7_" .. dir .. "_" .. state] = a7_sprite("a7_" .. dir .. "_" .. state, 0, 0)
+  end
+  GUI["a7_" .. dir] = { type = 1, name = "a7_" .. dir, width = 54, height = 54,
+    normal_visual = "a7_" .. dir .. "_normal", cover_visual = "a7_" .. dir .. "_cover", pressed_visual = "a7_" .. dir .. "_pressed",
+    normal_text = "nt_win_button_dark", cover_text = "nt_win_button_dark", pressed_text = "nt_win_button_dark", text = "",
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide",
+    fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = a7_at(dir == "next" and 140 or -140, 206, 1) }
+end
+
+-- A locked spot is dimmed; a spot under the pointer lifts (icon up-left, its plate down-right) with
+-- its glow, and presses down; an extra level that opens pops up in a burst of rays.
+FX.a7_levels_not_active = { stopflags = 0, lifetime = 1, color_a = a7_curve(0, 150, 150), color_r = a7_curve(0, 150, 150),
+  color_g = a7_curve(0, 150, 150), color_b = a7_curve(0, 150, 150) }
+FX.a7_levels_spot_cover_app = { stopflags = 1, lifetime = 150, color_a = a7_curve(0, 0, 0, 150, 255, 255) }
+FX.a7_levels_spot_cover_dis = { stopflags = 1, lifetime = 200, color_a = a7_curve(0, 255, 255, 200, 0, 0) }
+FX.a7_levels_spot_cover_move1 = { stopflags = 2, motion = { type = 1 }, velocity = a7_curve(0, 60, 60) }
+FX.a7_levels_spot_cover_move21 = { stopflags = 2, motion = { type = 1 }, velocity = a7_curve(0, 60, 60) }
+FX.a7_levels_spot_cover_move22 = { stopflags = 2, motion = { type = 1 }, velocity = a7_curve(0, 80, 80) }
+FX.a7_levels_extra_open = { stopflags = 1, lifetime = 700, hscale = a7_curve(0, 0.2, 0.2, 450, 1.15, 1.15, 700, 1, 1),
+  color_a = a7_curve(0, 0, 0, 300, 255, 255) }
+FX.a7_fx_open_burst = { stopflags = 1, lifetime = 1600, hscale = a7_curve(0, 0.4, 0.4, 1600, 1.6, 1.6),
+  angle = a7_curve(0, 0, 0, 1600, 60, 60), color_a = a7_curve(0, 0, 0, 250, 255, 255, 1600, 0, 0) }
+FX.a7_cur_bob = { stopflags = 1, lifetime = 900, restarts = -1, hscale = a7_curve(0, 1, 1, 450, 1.14, 1.14, 900, 1, 1) }
+FX.a7_shell_pulse = { stopflags = 1, lifetime = 1400, restarts = -1, color_a = a7_curve(0, 120, 120, 700, 255, 255, 1400, 120, 120) }
+SOUNDS.a7_extra_open_level = { "sounds/w_boreas_slot3.wav", 0, false, 90 }
+texts.a7_levels = { counter = "Page %1% of %2%" }
+
+-- Window 30, the reels: a speech panel with the speaker's portrait in its socket, the speaker's
+-- name and the text beside it, its buttons at its lower right; the pointer arrow bobs where it
+-- points; a clicked node pulses under a glow.
+NODES.a30_win_speech = a7_sprite("a30_speech", 512, 600, 0)
+NODES.nt_a30_text = { type = 4, font = "nt_main", text = "", h_al = 0, v_al = 0, max_width = 400,
+  node_data = a7_at(-128, -48, 0.2, 0.9, { 255, 96, 56, 22 }) }
+NODES.nt_a30_title = { type = 4, font = "nt_bold", text = "", h_al = 0, v_al = 1, node_data = a7_at(-128, -68, 0.2, 1, { 255, 150, 70, 10 }) }
+NODES.a30_face_sage = a7_sprite("a30_face_sage", -220, 0, 0.1)
+NODES.a30_face_h01 = a7_sprite("a30_face_h01", -220, 0, 0.1)
+NODES.a30_arrow_down = a7_sprite("a30_arrow", 0, 0, 0, "a30_arrow_bob")
+NODES.a30_arrow_right = { type = 1, image = "a30_arrow", fx = "a30_arrow_bob", node_data = { x = 0, y = 0, z = 0, angle = -1.5708, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+a7_button("a30_ok", "green", "OK", 200, 62)
+a7_button("a30_yes", "green", "Yes", 80, 62)
+a7_button("a30_no", "red", "No", 200, 62)
+for _, b in ipairs({ "a30_ok", "a30_yes", "a30_no" }) do GUI[b].width, GUI[b].height = 150, 44 ; GUI[b].node_data.hscale, GUI[b].node_data.vscale = 0.75, 0.75 end
+FX.a30_win_app = { stopflags = 1, lifetime = 300, color_a = a7_curve(0, 0, 0, 200, 255, 255), hscale = a7_curve(0, 0.85, 0.85, 200, 1.03, 1.03, 300, 1, 1) }
+FX.a30_win_dis = { stopflags = 1, lifetime = 250, color_a = a7_curve(0, 255, 255, 250, 0, 0) }
+FX.a30_arrow_app = { stopflags = 1, lifetime = 900, restarts = -1, hscale = a7_curve(0, 1, 1, 450, 1.15, 1.15, 900, 1, 1) }
+FX.a30_arrow_bob = FX.a30_arrow_app
+FX.a30_arrow_dis = { stopflags = 1, lifetime = 250, color_a = a7_curve(0, 255, 255, 250, 0, 0) }
+FX.a30_click_app = { stopflags = 1, lifetime = 300, color_a = a7_curve(0, 0, 0, 300, 255, 255) }
+FX.a30_click_live = { stopflags = 1, lifetime = 800, restarts = -1, hscale = a7_curve(0, 1, 1, 400, 1.1, 1.1, 800, 1, 1) }
+FX.a30_click_dis = { stopflags = 1, lifetime = 250, color_a = a7_curve(0, 255, 255, 250, 0, 0) }
+SOUNDS.m_reel = { "sounds/win_small_app.wav", 0, false, 80 }
+texts.pers_names = { sage = "Old Maren", h01 = "Tavin" }
+texts.a30_reel = {
+  gs_welcome = "Welcome to Veldra! A long sleep lies over the kingdom, and only its heroes can wake it.",
+  gs_levels = "Every level you win brings the land back to life. The book down here lists them all.",
+  gs_hero = "A hero is waiting to meet you. Heroes lend their powers on the board.",
+  gs_tavin = "I am Tavin. Win levels and my fire is yours. Shall we begin?",
+  gs_tips_off = "Welcome back to Veldra! Tips are off: the book of levels waits at the bottom right.",
+  res_grow_1 = "The fields ripen: the farms of Veldra grow again!",
+  res_grow_2 = "The sawmill hums: new timber for the kingdom!",
+  res_grow_3 = "The treasury fills: the town shines with gold!",
+  res_grow_4 = "Ships sail again from the harbour!",
+  res_grow_5 = "The old magic stirs: the tower glows brighter!",
+  col_done = "A whole collection! Its picture is complete in the hero's book.",
+  final_1 = "The kingdom is awake. You have done it!",
+  extra_forbidden = "The extra levels open once the story is won. Keep going!",
+  shellspy = "Shells hide on the map. When one glows, click it to add it to a collection.",
+}
+-- End of map windows.

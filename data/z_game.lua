@@ -679,3 +679,81 @@ for i, id in ipairs(A18_WALL_IDS) do
   a18_gx.wall_files_1400[i] = "wall_" .. id .. "_1400.jpg"
 end
 -- End of extras.
+
+-- Map windows: the levels window (window 7): the main levels six to a row and three rows to a page,
+-- the two groups of nine extra levels five to a row (positions relative to the window's centre).
+-- Until the level issues bring the main run, it is the test level followed by placeholders of every
+-- kind (their files are not there yet) and a minigame, which the window leaves out; the extra
+-- groups are seal levels and puzzle levels, each opening once as many extra levels as its place
+-- in the group are won or skipped.
+a7_levels = {
+  nlevels_table_hsize = 6, nlevels_table_vsize = 3, nlevels_table_hd = 112, nlevels_table_vd = 124,
+  nlevels_table_start = { -280, -150 },
+  elevels_table1_hsize = 5, elevels_table1_vsize = 2, elevels_table1_hd = 120, elevels_table1_vd = 100,
+  elevels_table1_start = { -190, -140 },
+  elevels_table2_hsize = 5, elevels_table2_vsize = 2, elevels_table2_hd = 120, elevels_table2_vd = 100,
+  elevels_table2_start = { -190, 95 },
+}
+do
+  local kinds = { "crystal", "crash", "phoenix", "weapon", "gold", "object", "bonus", "battle" }
+  -- Placeholders fill the list after the levels already in it, up to 40.
+  for i = #levels_levels.main + 1, 40 do
+    local name = string.format("main_%02d", i)
+    local kind = i == 12 and "p_ispy" or kinds[(i - 2) % #kinds + 1]
+    levels_mode[name] = { name = kind }
+    levels_levels.main[i] = { name = name, reel = "", res_uin = (i - 1) % 5, res_num = 10, shell = 0, shellspy = 0 }
+  end
+  for g = 1, 2 do
+    for i = 1, 9 do
+      local level = levels_levels["extra_group_" .. g][i]
+      levels_mode[level.name] = { name = g == 1 and "shell" or "puzzle" }
+      level.open = i - 1
+    end
+  end
+end
+
+-- Window 30, the reels: our story's tutorials and story pieces over the map. A speech window waits
+-- for its OK (-2); each reel of the map names the reel that follows it (empty: none).
+do
+  local function say(face, text, more)
+    local a = { type = "win_ok", ttime = -2, data = text, text_node = "nt_a30_text", win_node = "a30_win_speech",
+      face = face, pos = { 512, 560 }, arrow_name = "empty", arrow_pos = { 0, 0 }, ok_name = "a30_ok" }
+    for k, v in pairs(more or {}) do a[k] = v end
+    return a
+  end
+  local function map_reel(actions)
+    table.insert(actions, 1, { type = "a3_forb", ttime = 0, data = "all" })
+    table.insert(actions, { type = "a3_forb", ttime = 0, data = "" })
+    table.insert(actions, { type = "reel", ttime = 0, data = "" })
+    return { area = "a3_map", actions = actions }
+  end
+  a30_reel = {
+    gamestart = map_reel({
+      { type = "int_buttons", ttime = 0, data = "fast_hide_all" },
+      say("sage", "gs_welcome"),
+      say("sage", "gs_levels", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      say("sage", "gs_hero"),
+      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_h01_meet" },
+      say("h01", "gs_tavin"),
+      { type = "int_buttons", ttime = 0, data = "show_all" },
+    }),
+    gamestart_notips = map_reel({
+      say("sage", "gs_tips_off", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_h01_meet" },
+    }),
+    final = map_reel({
+      say("h01", "final_1"),
+      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_final" },
+      { type = "award", ttime = 0, data = "AWARD_ACH_DONE" },
+    }),
+    a3_res_col_1 = map_reel({ say("sage", "col_done") }),
+    shellspy = map_reel({ say("sage", "shellspy") }),
+    a7_extra_forb_win = { area = "a7_levels", actions = { say("sage", "extra_forbidden", { pos = { 512, 420 } }) } },
+  }
+  for b = 1, 5 do
+    for k = 1, 7 do
+      a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_grow_" .. b) })
+    end
+  end
+end
+-- End of map windows.

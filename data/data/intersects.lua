@@ -44,6 +44,12 @@ menu = {
   win_levels = { nr = 1, rect = { { 112, 84, 800, 600 } } },
 }
 
+-- The levels window's spots, placed on each spot: a won spot and one not yet won.
+common = {
+  a7_nlevels_spot_done = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 46 } } },
+  a7_nlevels_spot_undone = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 44 } } },
+}
+
 -- Minigames: made by tools/make_minigame_art.py; do not edit by hand.
 -- The minigames: the tray, the frame's menu and help areas (moved by the wide-screen offset),
 -- the reward shell on the tray, and each item, placed on it by the minigame.

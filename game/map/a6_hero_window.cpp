@@ -1,5 +1,6 @@
 #include "game/map/a6_hero_window.h"
 
+#include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/progress/level_select.h"
@@ -7,14 +8,17 @@
 
 namespace {
 constexpr int kMapShell = 2;
+constexpr int kHeroPage = 1;
 }  // namespace
 
 // Until the window is built it closes as soon as it opens: the map it would cover takes input
-// again and its buttons slide back in.
-void A6_Open(const std::string&, const std::string&, int) {
+// again and its buttons slide back in, and a reel waiting for its hero page goes on as at the
+// end of its vanish.
+void A6_Open(const std::string&, const std::string&, int mode) {
     MapCovered = false;
     MapInputLock = false;
     A3_ShowAll();
+    if (mode == kHeroPage) A30_Continue();
 }
 
 void A6_Input() {}

@@ -5,7 +5,7 @@
 
 namespace {
 // The unbuilt windows the map's buttons and its count-up open.
-constexpr int kOpenedFromTheMap[] = {7, 18};
+constexpr int kOpenedFromTheMap[] = {18};
 }  // namespace
 
 void A3_CloseUnbuiltWindows() {

@@ -34,6 +34,7 @@
 #include "platform/system/image_decode.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
 #include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
@@ -45,6 +46,8 @@ using ztest::Changed;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
+using ztest::ShowsTheBoard;
+using ztest::ShowsTheMap;
 namespace fs = std::filesystem;
 
 class GameWindowTest : public ztest::RealGameTest {
@@ -216,22 +219,6 @@ TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     EXPECT_GT(ztest::MeanBrightness(Crop(*title, {1366 - 171, 0, 171, 768})), 80);
 }
 
-// The test level's board on its backdrop, as the 1024x768 design places it: the first chips of
-// the level in their colours on the left, a cell kept empty in the cells' blue, the gold outline
-// at the board's left rim, and the sky above the board.
-bool ShowsTheBoard(const platform::DecodedImage& window) {
-    const auto near = [&](int x, int y, int r, int g, int b, int tolerance) {
-        return ztest::CountColor(Crop(window, {x - 2, y - 2, 5, 5}), r, g, b, tolerance) >= 20;
-    };
-    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols (the cell (1, 3), which the level
-    // file keeps empty, takes a new piece from the gap above it); the rim along the board's left
-    // side, whichever variants its edges drew.
-    return near(134, 477 + 17, 0, 150, 110, 60) && near(188, 322 + 17, 190, 85, 0, 60) &&
-           near(188, 446 + 17, 66, 68, 80, 40) &&
-           ztest::CountColor(Crop(window, {86, 250, 30, 200}), 214, 150, 48, 60) > 400 &&
-           ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
-}
-
 bool GameWindowTest::KeysUntilTheBoard(const ztest::XServer& x, Rect window) {
     const Clock::time_point end = Clock::now() + kGuard;
     while (Clock::now() < end) {
@@ -271,14 +258,7 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
 
 // One named player with a new game's profile, written as the game writes them.
 void GameWindowTest::WriteNamedPlayer(bool timed) {
-    ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
-    LoadGameTables(GameData());
-    ResetProfileState();
-    PlayerProfile.is_time = timed;
-    fs::create_directories(UserFolder());
-    std::ofstream(UserFolder() / "profile_0.lua") << ProfileText();
-    std::ofstream(UserFolder() / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
-                                                        "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
+    ztest::WriteNamedPlayer(program_, UserFolder(), [timed] { PlayerProfile.is_time = timed; });
 }
 
 // Keys through the logo and the title's prompt, until the clouds have led to the map.

@@ -115,7 +115,9 @@ a3_map = {
 }
 a6_heroopen = { num_shells_to_light = 3, shell_info = {} }
 a31_view = { panel_show_pos = { 40, 300 }, panel_hide_pos = { -200, 300 } }
-a30_reel = { a3_res_2_1 = { area = "a3_map", actions = {} }, other_place = { area = "a7_levels", actions = {} } }
+local wait = { { type = "empty", ttime = -2 } }
+a30_reel = { a3_res_2_1 = { area = "a3_map", actions = wait }, a3_res_4_3 = { area = "a3_map", actions = wait },
+             final = { area = "a3_map", actions = wait }, other_place = { area = "a7_levels", actions = wait } }
 )";
 
 class MapTest : public SaveTest {

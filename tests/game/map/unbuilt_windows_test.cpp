@@ -1,4 +1,4 @@
-// The windows the world map opens before they are built (levels, extras): the map's next update
+// The windows the world map opens before they are built (extras): the map's next update
 // closes them again and brings the interface back, unless the window covers the map as every built
 // one does.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using UnbuiltWindowsTest = ztest::MapTest;
 
 TEST_F(UnbuiltWindowsTest, AWindowThatIsNotBuiltYetClosesAtTheNextUpdateAndTheInterfaceComesBack) {
     A3_Open(false, 13, true);
-    for (const int id : {7, 18}) {
+    for (const int id : {18}) {
         WindowRegistry::Open(id);
         A3_HideAll();
         A3_Update();
@@ -20,10 +20,10 @@ TEST_F(UnbuiltWindowsTest, AWindowThatIsNotBuiltYetClosesAtTheNextUpdateAndTheIn
         EXPECT_TRUE(A3_GroupsShown()) << id;
     }
     // A window that covers the map while it is open stays.
-    WindowRegistry::Open(7);
+    WindowRegistry::Open(18);
     MapCovered = true;
     A3_Update();
-    EXPECT_TRUE(WindowRegistry::IsOpen(7));
+    EXPECT_TRUE(WindowRegistry::IsOpen(18));
 }
 
 }  // namespace

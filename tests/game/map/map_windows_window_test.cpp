@@ -1,0 +1,190 @@
+// The world map's windows in the real game in a real window, reached as a player reaches them: a
+// named player whose new game waits with the reel "gamestart" (as the intro comics leave it) keys
+// through the title to the map, clicks OK through the reel's speech windows, opens the levels
+// window with the map's levels button, turns a page, looks at the extra levels (whose reel says
+// they open later), and plays the first level from its spot, which leads into its board. With
+// ZE_SCREENSHOT_DIR set, the reel and the levels window are written there as
+// "screenshot-reel.png" and "screenshot-levels.png". Skipped without Xvfb or xdotool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "game/save/level_records.h"
+#include "platform/system/image_decode.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/game_window_fixture.h"
+#include "tests/support/x_server.h"
+
+namespace {
+
+using ztest::Clock;
+using ztest::Crop;
+using ztest::kGuard;
+using ztest::Rect;
+namespace fs = std::filesystem;
+
+// Where the parts stand on a 1024x768 window: the map's levels button, the levels window's page
+// and mode buttons, its first spot.
+struct At {
+    int x, y;
+};
+constexpr At kLevelsButton{948, 704};
+constexpr At kNextPage{652, 586};
+constexpr At kModeNormal{387, 144};
+constexpr At kModeExtra{637, 144};
+constexpr At kFirstSpot{232, 230};
+constexpr At kReelOk{712, 622};
+constexpr At kLevelsReelOk{712, 482};
+constexpr Rect kSpots{212, 170, 600, 360};
+
+// The levels window's parchment over the middle of the screen.
+bool ShowsTheLevelsWindow(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {200, 150, 624, 400}), 245, 232, 200, 30) > 624 * 400 / 5;
+}
+
+// A reel's speech panel across the lower middle of the screen (or, over the levels window, higher).
+bool ShowsASpeech(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {420, 490, 380, 140}), 245, 232, 200, 30) > 380 * 140 / 2;
+}
+bool ShowsASpeechHigh(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {650, 466, 120, 32}), 60, 160, 80, 60) > 600;  // its green OK
+}
+
+// The share of texels of two images of one size that differ clearly.
+double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b) {
+    int changed = 0;
+    for (std::size_t i = 0; i < a.texels.size() && i < b.texels.size(); ++i) {
+        int d = 0;
+        for (int shift : {0, 8, 16})
+            d += std::abs(static_cast<int>((a.texels[i] >> shift) & 0xFF) - static_cast<int>((b.texels[i] >> shift) & 0xFF));
+        if (d > 60) ++changed;
+    }
+    return a.texels.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(a.texels.size());
+}
+
+class MapWindowsWindowTest : public ztest::RealGameTest {
+protected:
+    // A named player on the map, whose new game waits with the reel given (empty: none).
+    std::optional<Rect> StartOnTheMap(const ztest::XServer& x, const std::string& reel) {
+        if (x.Name().empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return std::nullopt;
+        }
+        ztest::WriteNamedPlayer(program_, UserFolder(), [&reel] { PlayerProfile.reel_name = reel; });
+        KeepThePromptWaiting();
+        if (HasFatalFailure()) return std::nullopt;
+        StartGame(x);
+        if (HasFatalFailure()) return std::nullopt;
+        const std::optional<Rect> window = WindowRect(x, 1024, 768);
+        if (!window) {
+            ADD_FAILURE() << "no window of 1024x768";
+            return std::nullopt;
+        }
+        for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
+            x.Xdotool({"windowfocus", "--sync", window_});
+            x.Xdotool({"mousemove", "--window", window_, "512", "400"});
+            x.Xdotool({"keydown", "space"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            x.Xdotool({"keyup", "space"});
+            if (WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2))) return window;
+        }
+        ADD_FAILURE() << "the world map never showed\n" << Stderr();
+        return std::nullopt;
+    }
+    // A click held over a few frames of a slow sanitised build.
+    void Click(const ztest::XServer& x, At at) const {
+        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        x.Xdotool({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        x.Xdotool({"mouseup", "1"});
+    }
+    // Clicks until the screen passes the test (a click can fall between two frames).
+    bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) {
+        for (int i = 0; i < 4; ++i) {
+            Click(x, at);
+            if (WaitForScreen(x, w, test, std::chrono::seconds(10))) return true;
+        }
+        return false;
+    }
+    platform::DecodedImage Screen(const ztest::XServer& x, Rect w) const { return Crop(*x.Screen(), w); }
+    void Shot(const ztest::XServer& x, Rect w, const char* name) const {
+        const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
+        if (!dir) return;
+        const platform::DecodedImage image = Screen(x, w);
+        platform::WritePng((fs::path(dir) / name).c_str(), image.width, image.height, image.texels.data());
+    }
+};
+
+TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWindowWithItsOk) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(x, "gamestart");
+    if (!window) return;
+    // The reel's speech windows, each closed by its OK; its hero page goes on by itself.
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    Shot(x, *window, "screenshot-reel.png");
+    // Its four windows take an OK each (a click between two frames is tried again).
+    int clicks = 0;
+    for (; clicks < 12 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(4)); ++clicks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        Click(x, kReelOk);
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    }
+    EXPECT_GE(clicks, 4) << "the reel's speech windows";
+    EXPECT_FALSE(ShowsASpeech(Screen(x, *window))) << "the reel did not end";
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    // The reel named no reel to follow: nothing is pending.
+    EXPECT_NE(ztest::ReadWholeFile(UserFolder() / "profile_0.lua").find("reel_name = \"\";"), std::string::npos);
+}
+
+TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlaysTheFirstLevel) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(x, "");
+    if (!window) return;
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+    ASSERT_TRUE(ClickUntil(x, *window, kLevelsButton, &ShowsTheLevelsWindow)) << "no levels window\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Shot(x, *window, "screenshot-levels.png");
+
+    // The next page shows other spots (the locked levels of the second page).
+    const platform::DecodedImage first = Crop(Screen(x, *window), kSpots);
+    const auto changed_from = [&](const platform::DecodedImage& before) {
+        return [&before](const platform::DecodedImage& w) { return Changed(before, Crop(w, kSpots)) > 0.05; };
+    };
+    EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(first))) << "the page did not turn";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const platform::DecodedImage second = Crop(Screen(x, *window), kSpots);
+    EXPECT_TRUE(ClickUntil(x, *window, kModeExtra, changed_from(second))) << "no extra levels";
+    // Before the game is won a reel says they open later.
+    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsASpeechHigh, std::chrono::seconds(10))) << "no reel over the levels";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(ClickUntil(x, *window, kLevelsReelOk, [](const platform::DecodedImage& w) { return !ShowsASpeechHigh(w); }))
+        << "the reel over the levels window took no OK";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const platform::DecodedImage extra = Crop(Screen(x, *window), kSpots);
+    EXPECT_TRUE(ClickUntil(x, *window, kModeNormal, changed_from(extra))) << "no main levels";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Back on the first page (it wraps), the first spot plays the test level.
+    const platform::DecodedImage again = Crop(Screen(x, *window), kSpots);
+    EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(again))) << "the page did not turn";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const platform::DecodedImage third = Crop(Screen(x, *window), kSpots);
+    EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(third))) << "the page did not wrap";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(ClickUntil(x, *window, kFirstSpot, &ztest::ShowsTheBoard)) << "the level did not start\n" << Stderr();
+
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// What the real-window tests look for on the test level's board, read from a screenshot of the
+// game's window, and the named player they start with.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "game/save/game_data.h"
+#include "game/save/game_tables.h"
+#include "game/save/profile_file.h"
+#include "game/save/profile_reset.h"
+#include "platform/system/image_decode.h"
+#include "tests/support/game_window_fixture.h"
+#include "tests/support/x_server.h"
+
+namespace ztest {
+
+// The test level's board on its backdrop, as the 1024x768 design places it: the first chips of
+// the level in their colours on the left, a cell kept empty in the cells' blue, the gold outline
+// at the board's left rim, and the sky above the board.
+inline bool ShowsTheBoard(const platform::DecodedImage& window) {
+    const auto near = [&](int x, int y, int r, int g, int b, int tolerance) {
+        return ztest::CountColor(Crop(window, {x - 2, y - 2, 5, 5}), r, g, b, tolerance) >= 20;
+    };
+    // Chips of (1, 6), (2, 4) and (2, 6), read below their symbols (the cell (1, 3), which the level
+    // file keeps empty, takes a new piece from the gap above it); the rim along the board's left
+    // side, whichever variants its edges drew.
+    return near(134, 477 + 17, 0, 150, 110, 60) && near(188, 322 + 17, 190, 85, 0, 60) &&
+           near(188, 446 + 17, 66, 68, 80, 40) &&
+           ztest::CountColor(Crop(window, {86, 250, 30, 200}), 214, 150, 48, 60) > 400 &&
+           ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
+}
+
+// One named player, Ann, with a new game's profile of the program's data, changed by `adjust`
+// before it is written as the game writes it.
+inline void WriteNamedPlayer(const std::filesystem::path& program, const std::filesystem::path& user,
+                             const std::function<void()>& adjust) {
+    ASSERT_EQ(GameData().DoFile((program / "z_game.lua").string()), 0);
+    LoadGameTables(GameData());
+    ResetProfileState();
+    adjust();
+    std::filesystem::create_directories(user);
+    std::ofstream(user / "profile_0.lua") << ProfileText();
+    std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                                "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
+}
+
+}  // namespace ztest
