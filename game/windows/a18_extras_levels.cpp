@@ -37,10 +37,10 @@ void OpenLevels() {
 
 // The level spot's pictures for its status.
 void BuildSpot(int r, float x, float y) {
-    LevelSpot& s = Extras.spots[r];
+    ExtrasLevelSpot& s = Extras.spots[r];
     const LevelRecord& rec = gx_levels[r];
     const bool won = rec.status == 2;
-    s = LevelSpot{};
+    s = ExtrasLevelSpot{};
     // Every edition level shows the crystal level's picture, whatever its kind.
     s.main = DialogNode("a18_lev_main_crystal");
     s.medal = won ? DialogNode((boost::format("a18_lev_com_%1%") % rec.medal).str()) : DialogNode("empty");
@@ -66,7 +66,7 @@ void BuildSpot(int r, float x, float y) {
     }
 }
 
-void Lower(LevelSpot& s) {
+void Lower(ExtrasLevelSpot& s) {
     s.hovered = false;
     ExtrasFx(s.cover, "a7_levels_spot_cover_dis");
     if (Extras.level_pressed) {
@@ -114,7 +114,7 @@ void A18_LevelsInput() {
     const int wx = ExtrasWindowX(), wy = ExtrasWindowY();
     for (int r = 0; r < kExtrasLevels; ++r) {
         if (gx_levels[r].status == 0) continue;
-        LevelSpot& s = Extras.spots[r];
+        ExtrasLevelSpot& s = Extras.spots[r];
         const int x = static_cast<int>(static_cast<float>(wx) + s.position.x);
         const int y = static_cast<int>(static_cast<float>(wy) + s.position.y);
         if (IntersectShapes::Hit("common", s.shape, x, y)) {
@@ -135,7 +135,7 @@ void A18_LevelsInput() {
         Extras.level_pressed = false;
         return;
     }
-    LevelSpot& s = Extras.spots[Extras.hovered_level];
+    ExtrasLevelSpot& s = Extras.spots[Extras.hovered_level];
     if (!Extras.level_pressed && key_click.IsPressed()) {
         ExtrasSound("menu_up");
         Extras.level_pressed = true;

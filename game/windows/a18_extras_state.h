@@ -43,7 +43,7 @@ struct BlockPage {
     std::string src_path;
 };
 
-struct LevelSpot {
+struct ExtrasLevelSpot {
     z_engine::NodePtr container, main, medal, shadow, cover;
     boost::shared_ptr<z_engine::TextNode> number;
     std::string shape;
@@ -78,7 +78,7 @@ struct ExtrasState {
     BlockPage block_pages[kExtrasModes];  // modes 1 to 5
     int playing_track = -1;
 
-    LevelSpot spots[kExtrasLevels];
+    ExtrasLevelSpot spots[kExtrasLevels];
     int hovered_level = -1;
     bool level_pressed = false;
 
