@@ -23,7 +23,6 @@
 #include "game/map/a3_map_state.h"
 #include "game/map/a7_levels_window.h"
 #include "game/map/map_tables.h"
-#include "game/map/unbuilt_windows.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/profile_file.h"
@@ -396,7 +395,6 @@ void A3_Input() {
 void A3_Update() {
     MapScreenState& s = screen;
     if (WindowRegistry::IsOpen(kHeroWindow)) return;
-    A3_CloseUnbuiltWindows();
     s.refresh_timer.Update();
     RefreshCursor();
     if (s.after_level && s.gain_timer.Update()) {
