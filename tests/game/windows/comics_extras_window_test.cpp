@@ -208,7 +208,6 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
         Click(x, w, ztest::kMapExtras.x, ztest::kMapExtras.y);
         extras = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(8));
     }
-    if (!extras) Shot(x, w, "failed-extras.png");
     ASSERT_TRUE(extras) << "the extras never showed\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     // Each mode shows its page: the page area changes as the modes turn.
