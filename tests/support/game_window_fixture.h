@@ -108,7 +108,7 @@ protected:
              "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true"});
         options.stderr_path = Path("stderr.txt");
         std::vector<std::string> argv = launcher;
-        argv.push_back((program_ / "veldra").string());
+        argv.push_back((program_ / executable_).string());
         game_ = ztest::Spawn(argv, options);
         ASSERT_GT(game_, 0);
         const Clock::time_point end = Clock::now() + kGuard;
@@ -175,6 +175,8 @@ protected:
 
     TempDir root_;
     fs::path program_ = root_.Path() / "program";
+    // The program StartGame runs from the program folder.
+    std::string executable_ = "veldra";
     pid_t game_ = -1;
     std::string window_;
 };

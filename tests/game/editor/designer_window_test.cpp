@@ -21,6 +21,7 @@
 #include "platform/system/image_decode.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/game_window_fixture.h"
 #include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
 
@@ -36,66 +37,23 @@ constexpr int kMargin = 171;  // the wide screen's margin: design x 0 is window 
 // The editor's panels: their slate blue over a large part of the window.
 bool ShowsTheEditor(const platform::DecodedImage& screen) { return ztest::CountColor(screen, 54, 72, 104, 12) > 30000; }
 
-class DesignerWindowTest : public ::testing::Test {
+class DesignerWindowTest : public ztest::RealGameTest {
 protected:
     void SetUp() override {
-        if (!ztest::OnPath("Xvfb") || !ztest::OnPath("xdotool")) GTEST_SKIP() << "no Xvfb or no xdotool";
+        RealGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
         ASSERT_TRUE(fs::exists(build / "designer/veldra_designer")) << build;
-        fs::copy(build / "game", program_, fs::copy_options::recursive);
         fs::copy_file(build / "designer/veldra_designer", program_ / "veldra_designer");
-        for (const char* dir : {"home", "xdg", "run", "tmp"}) fs::create_directories(root_.Path() / dir);
-        fs::permissions(root_.Path() / "run", fs::perms::owner_all);
+        executable_ = "veldra_designer";
         ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
-        ChangeGameData("time_go = 30000", "time_go = 3600000");
+        KeepThePromptWaiting();
     }
-    void TearDown() override {
-        if (game_ > 0) {
-            ::kill(game_, SIGKILL);
-            ::waitpid(game_, nullptr, 0);
-        }
+    // The window fills the screen.
+    bool WaitForScreen(const ztest::XServer& x, const std::function<bool(const platform::DecodedImage&)>& test,
+                       std::chrono::milliseconds guard) const {
+        return RealGameTest::WaitForScreen(x, {0, 0, kWidth, kHeight}, test, guard);
     }
-    std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
-    std::string Stderr() const { return ztest::ReadWholeFile(Path("stderr.txt")); }
-    void ChangeGameData(const std::string& from, const std::string& to) {
-        const fs::path game_data = program_ / "z_game.lua";
-        std::string text = ztest::ReadWholeFile(game_data);
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-        std::ofstream(game_data, std::ios::binary | std::ios::trunc) << text;
-    }
-    void Start(const ztest::XServer& x) {
-        ztest::SpawnOptions options;
-        options.env = ztest::WithEnvironment(
-            ztest::CurrentEnvironment(),
-            {"HOME=" + Path("home"), "XDG_DATA_HOME=" + Path("xdg"), "XDG_RUNTIME_DIR=" + Path("run"),
-             "TMPDIR=" + Path("tmp"), "DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-             "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true"});
-        options.stderr_path = Path("stderr.txt");
-        game_ = ztest::Spawn({(program_ / "veldra_designer").string()}, options);
-        ASSERT_GT(game_, 0);
-        const Clock::time_point end = Clock::now() + kGuard;
-        while (window_.empty() && Clock::now() < end) {
-            std::string found;
-            if (x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game_)}, &found) == 0)
-                window_ = found.substr(0, found.find('\n'));
-            if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ASSERT_FALSE(window_.empty()) << "no window appeared\n" << Stderr();
-    }
-    // The whole screen (the window fills it) once the test passes on it; whether it did in time.
-    std::optional<platform::DecodedImage> WaitForScreen(const ztest::XServer& x,
-                                                        const std::function<bool(const platform::DecodedImage&)>& test,
-                                                        std::chrono::milliseconds guard) const {
-        const Clock::time_point end = Clock::now() + guard;
-        while (Clock::now() < end) {
-            if (std::optional<platform::DecodedImage> screen = x.Screen())
-                if (test(*screen)) return screen;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return std::nullopt;
-    }
-    // A key held over a few frames.
     // Held and released over several frames: a sanitised build on a busy machine draws slowly.
     static void Press(const ztest::XServer& x, const std::string& key) {
         x.Xdotool({"keydown", key});
@@ -126,17 +84,12 @@ protected:
         x.Xdotool({"mouseup", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
-
-    ztest::TempDir root_;
-    fs::path program_ = root_.Path() / "program";
-    pid_t game_ = -1;
-    std::string window_;
 };
 
 TEST_F(DesignerWindowTest, F6InTheTestLevelOpensTheEditorWhereStrokesAreSavedAndThenPlayed) {
     const ztest::XServer x(kWidth, kHeight);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    Start(x);
+    StartGame(x);
     if (HasFatalFailure()) return;
 
     // Space through the logo and the title into the level, then F6, until the editor shows.
@@ -147,7 +100,7 @@ TEST_F(DesignerWindowTest, F6InTheTestLevelOpensTheEditorWhereStrokesAreSavedAnd
         Press(x, "space");
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         Press(x, "F6");
-        editor = WaitForScreen(x, &ShowsTheEditor, std::chrono::milliseconds(1500)).has_value();
+        editor = WaitForScreen(x, &ShowsTheEditor, std::chrono::milliseconds(1500));
     }
     ASSERT_TRUE(editor) << "the editor never showed\n" << Stderr();
 
