@@ -3285,3 +3285,35 @@ FX.g_h02_fire = s_fall_fx(3000, { motion = { type = 1 }, velocity = { data = { 0
 FX.s_coin_fly = s_fall_fx(3000, { motion = { type = 1 }, velocity = { data = { 0, 1100, 1100 } } })
 end
 -- End of the special field pieces.
+
+-- Special field sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_h01_fire_1 = { "sounds/g_h01_fire_1.wav", 0, false, 100 }
+SOUNDS.g_h01_fire_2 = { "sounds/g_h01_fire_2.wav", 0, false, 100 }
+SOUNDS.g_h01_fire_3 = { "sounds/g_h01_fire_3.wav", 0, false, 100 }
+SOUNDS.g_h02_fire_1 = { "sounds/g_h02_fire_1.wav", 0, false, 100 }
+SOUNDS.g_h02_fire_2 = { "sounds/g_h02_fire_2.wav", 0, false, 100 }
+SOUNDS.g_h02_fire_3 = { "sounds/g_h02_fire_3.wav", 0, false, 100 }
+SOUNDS.g_h02_expl_1 = { "sounds/g_h02_expl_1.wav", 0, false, 100 }
+SOUNDS.g_h02_expl_2 = { "sounds/g_h02_expl_2.wav", 0, false, 100 }
+SOUNDS.g_h02_expl_3 = { "sounds/g_h02_expl_3.wav", 0, false, 100 }
+SOUNDS.g_h03_fire = { "sounds/g_h03_fire.wav", 0, false, 100 }
+SOUNDS.g_coin_fly = { "sounds/g_coin_fly.wav", 0, false, 100 }
+SOUNDS.g_h05_fire = { "sounds/g_h05_fire.wav", 0, false, 100 }
+SOUNDS.g_h06_fire = { "sounds/g_h06_fire.wav", 0, false, 100 }
+SOUNDS.g_h07_fire = { "sounds/g_h07_fire.wav", 0, false, 100 }
+SOUNDS.g_h05_expl = { "sounds/g_h05_expl.wav", 0, false, 100 }
+SOUNDS.g_h06_expl = { "sounds/g_h06_expl.wav", 0, false, 100 }
+SOUNDS.g_h07_expl = { "sounds/g_h07_expl.wav", 0, false, 100 }
+SOUNDS.g_door_open = { "sounds/g_door_open.wav", 0, false, 100 }
+SOUNDS.g_sign_dis_end = { "sounds/g_sign_dis_end.wav", 0, false, 100 }
+SOUNDS.g_meduza_dis_end_1 = { "sounds/g_meduza_dis_end_1.wav", 0, false, 100 }
+SOUNDS.g_meduza_dis_end_2 = { "sounds/g_meduza_dis_end_2.wav", 0, false, 100 }
+SOUNDS.g_eye_2 = { "sounds/g_eye_2.wav", 0, false, 100 }
+SOUNDS.g_chest_show = { "sounds/g_chest_show.wav", 0, false, 100 }
+SOUNDS.g_chest_dis = { "sounds/g_chest_dis.wav", 0, false, 100 }
+SOUNDS.g_black_chip_app = { "sounds/g_black_chip_app.wav", 0, false, 100 }
+SOUNDS.g_trigger_activate = { "sounds/g_trigger_activate.wav", 0, false, 100 }
+SOUNDS.g_trans_dis_0 = { "sounds/g_trans_dis_0.wav", 0, false, 100 }
+SOUNDS.g_trans_dis_1 = { "sounds/g_trans_dis_1.wav", 0, false, 100 }
+SOUNDS.g_trans_dis_2 = { "sounds/g_trans_dis_2.wav", 0, false, 100 }
+-- End of the special field sounds.

@@ -30,6 +30,15 @@ data/field/play.png, what play shows and breaks:
   s_gem_1..10, s_key_1..4, s_chest, s_swordmedusa, s_laureal, s_extra
                          collectibles, which leave the board at its bottom
 
+data/field/specials.png, the special pieces and what the hero powers show:
+  s_wings_1..10, s_trans_1..10
+                         winged chips and portals in the ten chip colours
+  s_h02_marker, s_bolt, s_eye_mark, s_feather
+                         the aimed strike's mark, a bolt (tinted by its node), the eye's mark, a
+                         feather of a wings burst
+(with its own block of data/z_engine.lua: the nodes and effects of doors, signs, the sword,
+chests, cover pieces, wings, the trans passage, the idle glints and the hero powers),
+
 and the plain backdrop a level stands on until the scenery's animated backgrounds come,
 data/field/back_gold.png ("g_back_gold", 1366 x 768: the 1024-wide design and both margins). The
 effects: how pieces appear, rock in a chain, fly off and break, fall and land, and how the board
