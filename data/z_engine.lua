@@ -3130,30 +3130,30 @@ texts.a30_reel = {
 
 -- Special field pieces: art by tools/make_field_art; do not edit by hand.
 TEXTURES.s_field_specials = { file = "field/specials.png", group = "100" }
-IMAGES.s_wings_1 = { tex = "s_field_specials", x = 42, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_1 = { tex = "s_field_specials", x = 942, y = 0, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_2 = { tex = "s_field_specials", x = 222, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_2 = { tex = "s_field_specials", x = 66, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_3 = { tex = "s_field_specials", x = 312, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_3 = { tex = "s_field_specials", x = 132, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_4 = { tex = "s_field_specials", x = 402, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_4 = { tex = "s_field_specials", x = 198, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_5 = { tex = "s_field_specials", x = 492, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_5 = { tex = "s_field_specials", x = 264, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_6 = { tex = "s_field_specials", x = 582, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_6 = { tex = "s_field_specials", x = 330, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_7 = { tex = "s_field_specials", x = 672, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_7 = { tex = "s_field_specials", x = 396, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_8 = { tex = "s_field_specials", x = 762, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_8 = { tex = "s_field_specials", x = 462, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_9 = { tex = "s_field_specials", x = 852, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_9 = { tex = "s_field_specials", x = 528, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_wings_10 = { tex = "s_field_specials", x = 132, y = 0, w = 88, h = 68, hot_spot = { 44, 34 }, blend_mode = 2 }
-IMAGES.s_trans_10 = { tex = "s_field_specials", x = 0, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_h02_marker = { tex = "s_field_specials", x = 668, y = 98, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_wings_1 = { tex = "s_field_specials", x = 42, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_1 = { tex = "s_field_specials", x = 106, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_2 = { tex = "s_field_specials", x = 254, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_2 = { tex = "s_field_specials", x = 238, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_3 = { tex = "s_field_specials", x = 360, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_3 = { tex = "s_field_specials", x = 304, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_4 = { tex = "s_field_specials", x = 466, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_4 = { tex = "s_field_specials", x = 370, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_5 = { tex = "s_field_specials", x = 572, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_5 = { tex = "s_field_specials", x = 436, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_6 = { tex = "s_field_specials", x = 678, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_6 = { tex = "s_field_specials", x = 502, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_7 = { tex = "s_field_specials", x = 784, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_7 = { tex = "s_field_specials", x = 568, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_8 = { tex = "s_field_specials", x = 890, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_8 = { tex = "s_field_specials", x = 634, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_9 = { tex = "s_field_specials", x = 0, y = 98, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_9 = { tex = "s_field_specials", x = 700, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_10 = { tex = "s_field_specials", x = 148, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_10 = { tex = "s_field_specials", x = 172, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_h02_marker = { tex = "s_field_specials", x = 840, y = 98, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
 IMAGES.s_bolt = { tex = "s_field_specials", x = 0, y = 0, w = 40, h = 96, hot_spot = { 20, 76 }, blend_mode = 2 }
-IMAGES.s_eye_mark = { tex = "s_field_specials", x = 594, y = 98, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_feather = { tex = "s_field_specials", x = 742, y = 98, w = 24, h = 48, hot_spot = { 12, 24 }, blend_mode = 2 }
+IMAGES.s_eye_mark = { tex = "s_field_specials", x = 766, y = 98, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_feather = { tex = "s_field_specials", x = 914, y = 98, w = 24, h = 48, hot_spot = { 12, 24 }, blend_mode = 2 }
 do
 local function q_data(x, y, scale, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = 0, hscale = scale or 1, vscale = scale or 1,

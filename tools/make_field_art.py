@@ -1680,21 +1680,21 @@ def build():
 def wing_shape(cx, cy, side):
     """A swept wing of three feathers on one side (-1 left, 1 right) of a piece."""
     pts = [(0, 0), (8, -13), (20, -19), (27, -15), (22, -11), (28, -8), (22, -4), (26, -1), (16, 3), (6, 5)]
-    return [(cx + side * x, cy + y) for x, y in pts]
+    return [(cx + side * x * 1.3, cy + y * 1.3) for x, y in pts]
 
 
 def draw_wings(colour, kind):
-    w, h = 88, 68
+    w, h = 104, 68
     c = Canvas(w, h)
     chip = np.asarray(draw_chip(colour, kind), dtype=np.float32) / 255.0
     for side in (-1, 1):
-        shape = poly(wing_shape(44 + side * 12, 34, side))
-        lit_body(c, shape, (246, 246, 252), 44 + side * 26, 24, 18, rim=0.62, shadow=0.3)
-        for k, (x, y) in enumerate([(16, -12), (20, -7), (18, -2)]):
-            vein = poly([(44 + side * 14, 33), (44 + side * (12 + x), 34 + y), (44 + side * (12 + x), 35 + y)])
+        shape = poly(wing_shape(52 + side * 14, 36, side))
+        lit_body(c, shape, (246, 246, 252), 52 + side * 32, 24, 22, rim=0.62, shadow=0.3)
+        for x, y in [(21, -16), (26, -9), (24, -3)]:
+            vein = poly([(52 + side * 16, 35), (52 + side * (14 + x), 36 + y), (52 + side * (14 + x), 37 + y)])
             c.over((196, 204, 226), mask(w, h, vein, blur=0.4) * 0.7)
     body = Canvas(w, h)
-    body.px[2:66, 12:76] = np.dstack([chip[..., :3] * chip[..., 3:], chip[..., 3:]])
+    body.px[2:66, 20:84] = np.dstack([chip[..., :3] * chip[..., 3:], chip[..., 3:]])
     a = body.px[..., 3:]
     c.px[..., :3] = body.px[..., :3] + c.px[..., :3] * (1 - a)
     c.px[..., 3:] = a + c.px[..., 3:] * (1 - a)
