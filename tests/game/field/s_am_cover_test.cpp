@@ -11,18 +11,6 @@ namespace {
 
 class CoverTest : public ztest::AmFieldTest {
 protected:
-    void Step(int ms) {
-        FrameMs(ms);
-        S_Update();
-    }
-    int RunOut(int kind, int frame = 10, int limit = 20000) {
-        int ms = 0;
-        while (s_am.CountWork(kind) > 0 && ms < limit) {
-            Step(frame);
-            ms += frame;
-        }
-        return ms;
-    }
     static std::string FreeNodeNamed(const std::string& prefix) {
         for (int i = 0; i < kFreeNodes; ++i)
             if (s_freenode.state[i] != 0 && s_freenode.node_name[i].rfind(prefix, 0) == 0) return s_freenode.node_name[i];
@@ -51,9 +39,9 @@ TEST_F(CoverTest, ABlackChipKeepsTheColourOfTheChipItCovers) {
     EXPECT_EQ(FreeNodeNamed("s_coverel_"), "s_coverel_blackchip_app_4");
     EXPECT_EQ(Stack(3, 3), std::vector<int>{ElId::kTile});  // the chip goes at once
     EXPECT_TRUE(Field().IsCellBusy(3, 3));
-    Step(490);
+    Advance(490);
     EXPECT_EQ(Stack(3, 3), std::vector<int>{ElId::kTile});
-    Step(20);
+    Advance(20);
     EXPECT_EQ(Stack(3, 3), (std::vector<int>{ElId::kTile, ElId::kBlackChip}));
     EXPECT_EQ(Rec(Field().cell[3][3].el[1]).add, 4);
     RunOut(AmKind::kCoverEl);
@@ -96,7 +84,7 @@ TEST_F(CoverTest, WingsWithoutAListBurstThreeTimesAndGoAfterASecond) {
     s_am.AddWorkWings(4, 4, 0);
     int ms = 0, locked = 0;
     while (s_am.CountWork(AmKind::kWings) > 0 && ms < 10000) {
-        Step(10);
+        Advance(10);
         ms += 10;
         locked += s_field.input_locked;
     }
@@ -123,12 +111,12 @@ TEST_F(CoverTest, WingsApplyTheirListSpreadingOutAndFindThemselvesAgainByRecord)
             if (w.active && w.kind == AmKind::kWings) return &w;
         return static_cast<const AmWork*>(nullptr);
     };
-    while (wings_item() && wings_item()->stage < 3) Step(10);
+    while (wings_item() && wings_item()->stage < 3) Advance(10);
     ASSERT_NE(wings_item(), nullptr);
     // Frames until the near cell's two entries are applied: both in one frame.
     int frames = 0;
     while (Stack(3, 2).size() < 3 && frames < 400) {
-        Step(10);
+        Advance(10);
         ++frames;
         EXPECT_NE(Stack(3, 2).size(), 2u);
     }

@@ -16,19 +16,6 @@ protected:
         // The eye's marks show for 500 ms.
         RunLua("FX.s_eye_show = { stopflags = 1, lifetime = 500 }");
     }
-    void Step(int ms) {
-        FrameMs(ms);
-        S_Update();
-    }
-    // Frames until no item of the kind is left; the milliseconds they took.
-    int RunOut(int kind, int frame = 10, int limit = 20000) {
-        int ms = 0;
-        while (s_am.CountWork(kind) > 0 && ms < limit) {
-            Step(frame);
-            ms += frame;
-        }
-        return ms;
-    }
     int Eyes() const {
         int n = 0;
         for (int i = 0; i < kFreeNodes; ++i) n += s_freenode.state[i] != 0 && s_freenode.fx_name[i] == "s_eye_show";
@@ -44,7 +31,7 @@ TEST_F(DoorsTest, ADoorOpensItsNumberOnlyAndNotUnderARope) {
     Put(ElId::kRope, 8, 8, 1, 0, 1);
     s_am.AddWorkDoor(3, 100);
     EXPECT_TRUE(s_field.busy_request);
-    Step(50);
+    Advance(50);
     EXPECT_EQ(Stack(2, 2), std::vector<int>{ElId::kDoor});
     const int ms = 50 + RunOut(AmKind::kDoor);
     EXPECT_GE(ms, 100 + 2500);
@@ -59,7 +46,7 @@ TEST_F(DoorsTest, AnAbsentDoorHoldsTheBoardForItsDelayAndTwoAndAHalfSeconds) {
     s_am.AddWorkDoor(2, 400);
     int busy = 0, ms = 0;
     while (s_am.CountWork(AmKind::kDoor) > 0 && ms < 10000) {
-        Step(10);
+        Advance(10);
         ms += 10;
         busy += s_field.field_busy;
     }
@@ -96,7 +83,7 @@ TEST_F(DoorsTest, WithoutAGridSlotDoorsSignsAndEyesEndPlayingNothing) {
     s_am.AddWorkDoor(1, 10);
     s_am.AddWorkSign(2, 10);
     s_am.AddWorkEye(0, 0);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(s_am.CountWork(AmKind::kDoor), kAmGrids);
     EXPECT_EQ(s_am.CountWork(AmKind::kSign), 0);
     EXPECT_EQ(s_am.CountWork(AmKind::kEye), 0);
@@ -109,10 +96,10 @@ TEST_F(DoorsTest, ASignExplodesItsMonolithsAfterTheBurst) {
     Put(ElId::kMonoSign, 9, 1, 4);
     Put(ElId::kMonoSign, 5, 5, 2);
     s_am.AddWorkSign(4, 10);
-    Step(20);
-    Step(1700);
+    Advance(20);
+    Advance(1700);
     EXPECT_EQ(Stack(1, 1), std::vector<int>{ElId::kMonoSign});
-    Step(120);
+    Advance(120);
     EXPECT_TRUE(Stack(1, 1).empty());
     EXPECT_TRUE(Stack(9, 1).empty());
     EXPECT_EQ(Stack(5, 5), std::vector<int>{ElId::kMonoSign});
@@ -143,21 +130,21 @@ TEST_F(DoorsTest, EyeMarksVanishOneByOneAndItsSoundsOutliveACancel) {
     Put(ElId::kEHidden, 7, 3, 1);
     Put(ElId::kChip, 7, 3, 1);
     const int first = s_am.AddWorkEye(1, 1);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(Eyes(), 2);
     // A new eye ends the first at once and takes its item.
     EXPECT_EQ(s_am.AddWorkEye(1, 1), first);
     EXPECT_EQ(Eyes(), 0);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(Eyes(), 2);
     // The hidden piece of (2, 2) is uncovered: its mark goes at once.
     Field().DelElFromGF(2, 2, ElId::kEHidden, true);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(Eyes(), 1);
     EXPECT_EQ(s_am.CountWork(AmKind::kEye), 1);
     // The second goes with its effect, then the item.
     for (int k = 0; k < 60; ++k) {
-        Step(10);
+        Advance(10);
         S_Render();
     }
     EXPECT_EQ(Eyes(), 0);
@@ -174,7 +161,7 @@ TEST_F(DoorsTest, EyeMarksVanishOneByOneAndItsSoundsOutliveACancel) {
 
 TEST_F(DoorsTest, AnEyeWithoutHiddenPiecesShowsNothing) {
     s_am.AddWorkEye(1, 1);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(s_am.CountWork(AmKind::kEye), 0);
     EXPECT_EQ(Eyes(), 0);
 }

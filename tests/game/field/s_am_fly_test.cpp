@@ -26,20 +26,12 @@ protected:
         for (AmWork& w : s_am.work)
             if (w.kind != AmKind::kFall) w.active = 0;  // the idle glints stay out of the counts
     }
-    void Step(int ms) {
+    void Advance(int ms) override {
         FrameMs(ms);
         S_Update();
         Hge().Gfx_BeginScene(0);
         s_freenode.Render();
         Hge().Gfx_EndScene();
-    }
-    int RunOut(int kind, int frame = 10, int limit = 20000) {
-        int ms = 0;
-        while (s_am.CountWork(kind) > 0 && ms < limit) {
-            Step(frame);
-            ms += frame;
-        }
-        return ms;
     }
     static const AmWork* Find(int kind) {
         for (const AmWork& w : s_am.work)
@@ -69,12 +61,12 @@ TEST_F(FlyTest, ARandomTargetIsAChipNotUnderACloudRopeOrTopPiece) {
     Put(ElId::kChip, 3, 3, 1);
     Put(ElId::kSign, 3, 3, 1);
     s_am.AddWorkFlyEl(-1, -1, 100, 100, -1, -1, ElId::kCoin, 0, 0, 0, 0, 0, 2, 0);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(s_am.CountWork(AmKind::kFlyEl), 0);  // none to land on
     const int tile = Put(ElId::kTile, 9, 4, 1);
     Put(ElId::kChip, 9, 4, 4);
     s_am.AddWorkFlyEl(-1, -1, 100, 100, -1, -1, ElId::kCoin, 0, 0, 0, 0, 0, 3, 0);
-    Step(10);
+    Advance(10);
     const AmWork* w = Find(AmKind::kFlyEl);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->col2, 9);
@@ -91,7 +83,7 @@ TEST_F(FlyTest, ARandomTargetIsAChipNotUnderACloudRopeOrTopPiece) {
 TEST_F(FlyTest, ABurstWithAFullElementStoreKeepsTheOldPiece) {
     Put(ElId::kChip, 5, 5, 2);
     s_am.AddWorkFlyEl(-1, -1, 0, 0, 5, 5, ElId::kBomb, 0, 0, 0, 0, 0, 2, 0);
-    Step(10);
+    Advance(10);
     for (ElRecord& r : Store().el) r.in_use = r.in_use ? r.in_use : 3;  // every free record taken
     RunOut(AmKind::kFlyEl);
     EXPECT_EQ(Stack(5, 5), std::vector<int>{ElId::kChip});
@@ -112,10 +104,10 @@ TEST_F(FlyTest, TheChestShowsItselfByPosition) {
         ASSERT_EQ(at.x < 512, k.col < 8);
         ASSERT_EQ(at.y < 250, k.row < 5);
         const int i = s_am.AddWorkChest(k.col, k.row, -1, -1, ElId::kCoin, 0, 0, 0, 0, 0, 0, 0, 2);
-        while (s_am.work[i].stage < 2) Step(10);
+        while (s_am.work[i].stage < 2) Advance(10);
         int ms = 0;
         while (s_am.work[i].stage == 2) {
-            Step(10);
+            Advance(10);
             ms += 10;
         }
         EXPECT_NEAR(ms, k.show_ms, 20);
@@ -134,14 +126,14 @@ TEST_F(FlyTest, AChestSpraysItsItemsAtAPaceOfItsCount) {
     for (const Case k : {Case{5, 400}, Case{20, 150}, Case{1, 400}}) {
         SCOPED_TRACE(k.items);
         const int i = s_am.AddWorkChest(4, 10, -1, -1, ElId::kCoin, 0, 0, 0, 0, 0, k.items, k.items, 3);
-        while (s_am.work[i].stage < 4) Step(10);
+        while (s_am.work[i].stage < 4) Advance(10);
         EXPECT_EQ(s_am.work[i].param8, k.pace);
         EXPECT_EQ(s_am.work[i].param4, k.items);
         int flights = 0, ms = 0;
         std::vector<int> at;
         while (s_am.work[i].active && s_am.work[i].kind == AmKind::kChest && s_am.work[i].stage == 4) {
             const int left = s_am.work[i].param4;
-            Step(10);
+            Advance(10);
             ms += 10;
             if (s_am.work[i].param4 != left || s_am.work[i].stage != 4) {
                 ++flights;
@@ -158,7 +150,7 @@ TEST_F(FlyTest, AChestSpraysItsItemsAtAPaceOfItsCount) {
 
 TEST_F(FlyTest, AChestDrawingNoItemClosesAtOnce) {
     const int i = s_am.AddWorkChest(4, 10, -1, -1, ElId::kCoin, 0, 0, 0, 0, 0, 0, 0, 2);
-    while (s_am.work[i].stage < 4 && s_am.work[i].active) Step(10);
+    while (s_am.work[i].stage < 4 && s_am.work[i].active) Advance(10);
     EXPECT_EQ(s_am.work[i].stage, 5);
     RunOut(AmKind::kChest);
     EXPECT_EQ(s_am.CountWork(AmKind::kFlyEl), 0);

@@ -26,18 +26,6 @@ protected:
         cur_field = 0;
         AmFieldTest::TearDown();
     }
-    void Step(int ms) {
-        FrameMs(ms);
-        S_Update();
-    }
-    int RunOut(int kind, int frame = 10, int limit = 20000) {
-        int ms = 0;
-        while (s_am.CountWork(kind) > 0 && ms < limit) {
-            Step(frame);
-            ms += frame;
-        }
-        return ms;
-    }
     static int TransOn(int field, int col, int row, int num) { return s_gf[field].AddEl(ElId::kTrans, col, row, 0, num, 1, 0, 0); }
     static int FreeNodes(const char* fx) {
         int n = 0;
@@ -51,17 +39,17 @@ TEST_F(TransTest, ATransTakenWhilePiecesFallWaitsThenMovesPlayToItsPartner) {
     TransOn(1, 9, 10, 7);
     s_am.fall_state[5][5] = 1;
     s_am.AddWorkTrans(4, 10, 0);
-    for (int k = 0; k < 5; ++k) Step(10);
+    for (int k = 0; k < 5; ++k) Advance(10);
     EXPECT_EQ(FreeNodes("s_trans_dis_wait"), 1);  // the wait effects start once
     EXPECT_EQ(FreeNodes("s_trans_dis"), 0);
     EXPECT_TRUE(s_field.input_locked);
     s_am.fall_state[5][5] = 0;
-    Step(10);
+    Advance(10);
     EXPECT_EQ(FreeNodes("s_trans_dis"), 1);
     EXPECT_EQ(cur_field, 0);
-    Step(1950);
+    Advance(1950);
     EXPECT_EQ(cur_field, 0);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(cur_field, 1);
     RunOut(AmKind::kTrans);
     EXPECT_EQ(cur_field, 1);
@@ -87,7 +75,7 @@ TEST_F(TransTest, OfThreeFieldsTheLowestOtherHoldsThePartner) {
     TransOn(2, 1, 10, 3);
     TransOn(0, 6, 10, 3);
     s_am.AddWorkTrans(4, 10, 0);
-    Step(10);
+    Advance(10);
     const AmWork* w = nullptr;
     for (const AmWork& k : s_am.work)
         if (k.active && k.kind == AmKind::kTrans) w = &k;
@@ -107,11 +95,11 @@ TEST_F(TransTest, AnActivatedTransRemovesItsPartnerOnArrival) {
     s_am.AddWorkTransDel();  // a removal pass activates it
     EXPECT_EQ(s_el[0].el[taken].work_state, 1);
     s_am.AddWorkTrans(4, 10, 0);
-    for (int k = 0; k < 5; ++k) Step(10);  // the removal pass held the board a frame
+    for (int k = 0; k < 5; ++k) Advance(10);  // the removal pass held the board a frame
     EXPECT_EQ(s_el[1].el[partner].work_state, 2);
     RunOut(AmKind::kTrans);
     ASSERT_EQ(cur_field, 1);
-    Step(10);
+    Advance(10);
     EXPECT_EQ(s_gf[1].cell[9][10].num_el, 1);
     RunOut(AmKind::kTransDel);
     EXPECT_EQ(s_gf[1].cell[9][10].num_el, 0);
@@ -138,7 +126,7 @@ TEST_F(TransTest, NoCallsWhileTheLevelIsBusy) {
     TransOn(0, 4, 10, 1);
     ASSERT_TRUE(IsLevelBusy());  // no level in play
     const int before = s_field_fx.Play("probe", "");
-    for (int k = 0; k < 100; ++k) Step(100);
+    for (int k = 0; k < 100; ++k) Advance(100);
     EXPECT_EQ(s_field_fx.Play("probe", ""), before + 1);
 }
 
