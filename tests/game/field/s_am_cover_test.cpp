@@ -81,7 +81,9 @@ TEST_F(CoverTest, CloudsAndMonolithsGetARandomSkinAndARopeKeepsItsAdd) {
 TEST_F(CoverTest, WingsWithoutAListBurstThreeTimesAndGoAfterASecond) {
     const int wings = Put(ElId::kWings, 4, 4, 2);
     Rec(wings).extra = 0;
+    s_input.selecting = true;  // a chain being drawn
     s_am.AddWorkWings(4, 4, 0);
+    EXPECT_FALSE(s_input.selecting);
     int ms = 0, locked = 0;
     while (s_am.CountWork(AmKind::kWings) > 0 && ms < 10000) {
         Advance(10);
