@@ -3127,3 +3127,193 @@ texts.a30_reel = {
   shellspy = "Shells hide on the map. When one glows, click it to add it to a collection.",
 }
 -- End of map windows.
+
+-- Special field pieces: art by tools/make_field_art; do not edit by hand.
+TEXTURES.s_field_specials = { file = "field/specials.png", group = "100" }
+IMAGES.s_wings_1 = { tex = "s_field_specials", x = 42, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_1 = { tex = "s_field_specials", x = 106, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_2 = { tex = "s_field_specials", x = 254, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_2 = { tex = "s_field_specials", x = 238, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_3 = { tex = "s_field_specials", x = 360, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_3 = { tex = "s_field_specials", x = 304, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_4 = { tex = "s_field_specials", x = 466, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_4 = { tex = "s_field_specials", x = 370, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_5 = { tex = "s_field_specials", x = 572, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_5 = { tex = "s_field_specials", x = 436, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_6 = { tex = "s_field_specials", x = 678, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_6 = { tex = "s_field_specials", x = 502, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_7 = { tex = "s_field_specials", x = 784, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_7 = { tex = "s_field_specials", x = 568, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_8 = { tex = "s_field_specials", x = 890, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_8 = { tex = "s_field_specials", x = 634, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_9 = { tex = "s_field_specials", x = 0, y = 98, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_9 = { tex = "s_field_specials", x = 700, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_wings_10 = { tex = "s_field_specials", x = 148, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
+IMAGES.s_trans_10 = { tex = "s_field_specials", x = 172, y = 98, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_h02_marker = { tex = "s_field_specials", x = 840, y = 98, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_bolt = { tex = "s_field_specials", x = 0, y = 0, w = 40, h = 96, hot_spot = { 20, 76 }, blend_mode = 2 }
+IMAGES.s_eye_mark = { tex = "s_field_specials", x = 766, y = 98, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_feather = { tex = "s_field_specials", x = 914, y = 98, w = 24, h = 48, hot_spot = { 12, 24 }, blend_mode = 2 }
+do
+local function q_data(x, y, scale, r, g, b, a)
+  return { x = x or 0, y = y or 0, z = 0, angle = 0, hscale = scale or 1, vscale = scale or 1,
+    color = { r or 255, g or 255, b or 255, a or 255 } }
+end
+local function q_sprite(image, x, y, scale, r, g, b, a)
+  return { type = 1, image = image, node_data = q_data(x, y, scale, r, g, b, a) }
+end
+local function q_node(id, children) NODES[id] = { type = 0, id = id, node_data = q_data(), children = children } end
+local function q_picture(id, image) NODES[id] = { type = 1, id = id, image = image or id, node_data = q_data() } end
+local q_colours = { { 230, 159, 0 }, { 86, 180, 233 }, { 0, 158, 115 }, { 240, 228, 66 }, { 0, 114, 178 },
+  { 213, 94, 0 }, { 204, 121, 167 }, { 120, 120, 132 }, { 180, 60, 60 }, { 150, 200, 90 } }
+-- Wings and trans pieces.
+for n = 1, 10 do q_picture("s_wings_" .. n) q_picture("s_trans_" .. n) end
+-- The idle glints over tiles, slate tiles and the last tiles.
+q_node("s_tile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 255, 236, 150) })
+q_node("s_etile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 200, 220, 255) })
+q_node("s_tile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 255, 226, 120) })
+q_node("s_etile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 190, 210, 255) })
+-- Doors burst open, signs explode, the sword flies.
+for n = 1, 4 do q_node("s_door_open_" .. n, { q_sprite("s_burst", 0, 0, 1, 255, 230, 170), q_sprite("s_door_" .. n) }) end
+for n = 1, 10 do q_node("s_sign_" .. n .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, 200, 150, 255), q_sprite("s_monosign_" .. n) }) end
+q_node("s_swordmedusa_fly", { q_sprite("s_sparkle", 0, 0, 0.9, 190, 255, 190), q_sprite("s_swordmedusa", 0, 0, 1.2) })
+q_node("s_eye_show", { q_sprite("s_eye_mark") })
+-- Chests and flying pieces.
+q_node("s_chest_show", { q_sprite("s_coin_halo", 0, 0, 1.4, 255, 220, 120), q_sprite("s_chest", 0, 0, 1.2) })
+q_node("s_am_flyel_tail_2", { q_sprite("s_bolt", 0, -30, 0.7, 255, 236, 160, 200) })
+q_node("s_am_flyel_tail_3", { q_sprite("s_bolt", 0, -30, 0.7, 150, 110, 230, 200) })
+-- Cover pieces arriving.
+for c = 1, 15 do
+  local k = q_colours[(c - 1) % 10 + 1]
+  q_node("s_coverel_blackchip_app_" .. c, { q_sprite("s_ring", 0, 0, 1, k[1], k[2], k[3]), q_sprite("s_black_shell") })
+end
+for add = 0, 5 do
+  for skin = 1, 3 do q_node("s_coverel_mono_app_" .. add .. "_" .. skin, { q_sprite("s_dust", 0, 0, 0.9), q_sprite("s_mono_slab_" .. skin) }) end
+end
+q_node("s_coverel_eye_app", { q_sprite("s_eye_mark") })
+for n = 0, 2 do q_node("s_coverel_rope_app_" .. n, { q_sprite("s_rope_" .. math.max(n, 1)) }) end
+for skin = 1, 5 do q_node("s_coverel_cloud_app_" .. skin, { q_sprite("s_cloud_" .. skin) }) end
+-- Wings fire: a flash, feathers flying out, a ring spreading.
+local feathers = {}
+for k = 0, 7 do
+  local a = k * math.pi / 4
+  feathers[#feathers + 1] = { type = 1, image = "s_feather", node_data = { x = math.cos(a) * 34, y = math.sin(a) * 34, z = 0,
+    angle = a + math.pi / 2, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
+q_node("s_wings_fire_1", { q_sprite("s_coin_halo", 0, 0, 1.6, 255, 255, 230) })
+q_node("s_wings_fire_2", feathers)
+q_node("s_wings_fire_3", { q_sprite("s_ring", 0, 0, 1.4, 255, 246, 200), q_sprite("s_burst", 0, 0, 1.3, 255, 255, 230) })
+-- The trans passage: the portal swirls at both ends, pieces to go fade, the calls.
+q_node("s_trans_dis_wait", { q_sprite("s_ring", 0, 0, 1.1, 160, 120, 255) })
+q_node("s_trans_dis", { q_sprite("s_coin_halo", 0, 0, 1.8, 170, 130, 255), q_sprite("s_ring", 0, 0, 1.2, 220, 200, 255) })
+q_node("s_trans_app", { q_sprite("s_coin_halo", 0, 0, 1.8, 170, 130, 255), q_sprite("s_ring", 0, 0, 1.2, 220, 200, 255) })
+q_node("s_trans_del", { q_sprite("s_dust", 0, 0, 0.9, 200, 180, 255) })
+q_node("s_trans_attention", { q_sprite("s_ring", 0, 0, 1, 220, 200, 255) })
+q_node("s_trans_call", { q_sprite("s_ring", 0, 0, 1.1, 255, 230, 120), q_sprite("s_sparkle", 0, 0, 0.8, 255, 240, 180) })
+-- Hero powers: the mix's flash and ray, the aimed strike's mark, bolts and blasts of every hero.
+q_node("g_h01_fire_lightning", { q_sprite("s_coin_halo", 512, 384, 12, 200, 220, 255, 160) })
+q_node("g_h01_fire_ray", { q_sprite("s_bolt", 0, 0, 4, 255, 244, 190) })
+q_picture("g_h02_marker", "s_h02_marker")
+local hero_tint = { h02 = { 255, 150, 60 }, h03 = { 255, 110, 40 }, h04 = { 255, 220, 90 }, h05 = { 150, 220, 255 },
+  h06 = { 255, 90, 60 }, h07 = { 200, 160, 255 } }
+for rank = 1, 3 do
+  local k = hero_tint.h02
+  q_node("g_h02_fire_" .. rank, { q_sprite("s_bolt", 0, -40, 0.8 + 0.2 * rank, k[1], k[2], k[3]) })
+  q_node("g_h02_expl_" .. rank, { q_sprite("s_burst", 0, 0, 1.2 + 0.4 * rank, k[1], k[2], k[3]),
+    q_sprite("s_dust", 0, 0, 1 + 0.3 * rank) })
+end
+for _, h in ipairs({ "h03", "h04", "h05", "h06", "h07" }) do
+  local k = hero_tint[h]
+  local fire = { q_sprite("s_bolt", 0, -40, 1, k[1], k[2], k[3]) }
+  if h == "h04" then fire[#fire + 1] = q_sprite("s_coin", 0, 0, 0.8) end
+  q_node("g_" .. h .. "_fire", fire)
+  q_node("g_" .. h .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, k[1], k[2], k[3]) })
+end
+local function s_curve(...) return { data = { ... } } end
+local function s_fx(lifetime, curves)
+  curves.stopflags = lifetime > 0 and 1 or 0
+  curves.lifetime = lifetime
+  curves.pos = { -1000, -1000, -1000, -1000 }
+  return curves
+end
+-- A fall ends when the piece reaches its cell (or after its lifetime at the latest).
+local function s_fall_fx(lifetime, curves)
+  local fx = s_fx(lifetime, curves)
+  fx.stopflags = 3
+  return fx
+end
+-- Glints run over the tiles and the last ones blink.
+FX.s_tile_wave = s_fx(500, { hscale = { data = { 0, 0.3, 0.3, 250, 1, 1, 500, 0.4, 0.4 } }, angle = { type = 2, data = { 0, 90, 90, 500, 90, 90 } }, color_a = { data = { 0, 0, 0, 200, 255, 255, 500, 0, 0 } } })
+FX.s_tile_blink = s_fx(900, { hscale = { data = { 0, 0.7, 0.7, 450, 1.15, 1.15, 900, 0.7, 0.7 } }, color_a = { data = { 0, 0, 0, 450, 230, 230, 900, 0, 0 } } })
+-- Doors open, signs explode, the sword strikes, the eye shows what is hidden.
+FX.s_door_open = s_fx(700, { hscale = { data = { 0, 1, 1, 700, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 700, 0, 0 } } })
+FX.s_sign_expl = s_fx(1600, { hscale = { data = { 0, 1, 1, 1600, 1.8, 1.8 } }, color_a = { data = { 0, 255, 255, 1600, 0, 0 } } })
+FX.g_fly_swordmedusa_action = s_fx(1200, { motion = { type = 2, data = { data = { 0, 130, 130, 1200, 130, 130 } } }, velocity = { data = { 0, 30, 30, 700, 60, 60, 900, 0, 0 } }, angle = { type = 2, data = { 0, -20, -20, 700, -20, -20, 900, 40, 40, 1200, 40, 40 } }, color_a = { data = { 0, 0, 0, 200, 255, 255, 900, 255, 255, 1200, 0, 0 } } })
+FX.s_eye_show = s_fx(7500, { hscale = { data = { 0, 0.6, 0.6, 300, 1.05, 1.05, 7500, 1, 1 } }, color_a = { data = { 0, 0, 0, 300, 255, 255, 6500, 220, 220, 7500, 0, 0 } } })
+-- A chest rises, moves to show itself and fades; its content and the flying pieces fly in.
+FX.s_am_flyel_move_left_chest = s_fall_fx(3000, { motion = { type = 1 }, velocity = { data = { 0, 700, 700 } } })
+FX.s_am_flyel_move_right_chest = s_fall_fx(3000, { motion = { type = 1 }, velocity = { data = { 0, 700, 700 } } })
+FX.g_fly_chest_start = s_fx(600, { motion = { type = 2, data = { data = { 0, -90, -90, 600, -90, -90 } } }, velocity = { data = { 0, 260, 260, 600, 40, 40 } }, hscale = { data = { 0, 0.8, 0.8, 600, 1.2, 1.2 } } })
+FX.g_fly_chest_show_right = s_fx(700, { motion = { type = 2, data = { data = { 0, -30, -30, 700, -30, -30 } } }, velocity = { data = { 0, 220, 220, 700, 0, 0 } }, hscale = { data = { 0, 1.2, 1.2, 350, 1.35, 1.35, 700, 1.2, 1.2 } } })
+FX.g_fly_chest_show_right_short = s_fx(500, { motion = { type = 2, data = { data = { 0, 10, 10, 500, 10, 10 } } }, velocity = { data = { 0, 220, 220, 500, 0, 0 } }, hscale = { data = { 0, 1.2, 1.2, 250, 1.35, 1.35, 500, 1.2, 1.2 } } })
+FX.g_fly_chest_show_left = s_fx(700, { motion = { type = 2, data = { data = { 0, -150, -150, 700, -150, -150 } } }, velocity = { data = { 0, 220, 220, 700, 0, 0 } }, hscale = { data = { 0, 1.2, 1.2, 350, 1.35, 1.35, 700, 1.2, 1.2 } } })
+FX.g_fly_chest_show_left_short = s_fx(500, { motion = { type = 2, data = { data = { 0, 170, 170, 500, 170, 170 } } }, velocity = { data = { 0, 220, 220, 500, 0, 0 } }, hscale = { data = { 0, 1.2, 1.2, 250, 1.35, 1.35, 500, 1.2, 1.2 } } })
+FX.g_fly_key_dis = s_fx(600, { hscale = { data = { 0, 1.2, 1.2, 600, 1.6, 1.6 } }, color_a = { data = { 0, 255, 255, 600, 0, 0 } } })
+FX.g_levelwin_res_win_boom = s_fx(500, { hscale = { data = { 0, 0.5, 0.5, 500, 1.6, 1.6 } }, color_a = { data = { 0, 255, 255, 500, 0, 0 } } })
+FX.stop_empty_2000 = s_fx(2000, { color_a = { data = { 0, 255, 255, 1400, 255, 255, 2000, 0, 0 } } })
+-- Cover pieces drop on from above and settle.
+FX.s_coverel_app = s_fx(600, { hscale = { data = { 0, 1.6, 1.6, 450, 0.95, 0.95, 600, 1, 1 } }, color_a = { data = { 0, 0, 0, 300, 255, 255, 500, 255, 255, 600, 0, 0 } } })
+-- Wings fire: a flash, feathers thrown out, a ring spreading; the wings lift away.
+FX.s_wings_fire_1 = s_fx(1000, { hscale = { data = { 0, 0.4, 0.4, 1000, 1.4, 1.4 } }, color_a = { data = { 0, 255, 255, 1000, 0, 0 } } })
+FX.s_wings_fire_2 = s_fx(1100, { hscale = { data = { 0, 0.5, 0.5, 1100, 2.2, 2.2 } }, angle = { type = 2, data = { 0, 60, 60, 1100, 60, 60 } }, color_a = { data = { 0, 255, 255, 700, 255, 255, 1100, 0, 0 } } })
+FX.s_wings_fire_3 = s_fx(700, { hscale = { data = { 0, 0.5, 0.5, 700, 3, 3 } }, color_a = { data = { 0, 255, 255, 700, 0, 0 } } })
+FX.s_wings_fire_dis = s_fx(2000, { motion = { type = 2, data = { data = { 0, -90, -90, 2000, -90, -90 } } }, velocity = { data = { 0, 0, 0, 2000, 60, 60 } }, color_a = { data = { 0, 255, 255, 2000, 0, 0 } } })
+-- The trans passage: the board fades out and in, the portals swirl, a piece to go fades.
+FX.s_trans_fx_dis_wait = s_fx(600, { hscale = { data = { 0, 1, 1, 300, 0.99, 0.99, 600, 1, 1 } } })
+FX.s_trans_fx_dis = s_fx(1950, { hscale = { data = { 0, 1, 1, 1950, 0.85, 0.85 } }, color_a = { data = { 0, 255, 255, 1200, 255, 255, 1950, 0, 0 } } })
+FX.s_trans_fx_app = s_fx(1200, { hscale = { data = { 0, 1.1, 1.1, 1200, 1, 1 } }, color_a = { data = { 0, 0, 0, 1200, 255, 255 } } })
+FX.s_trans_dis_wait = s_fx(0, { angle = { type = 2, data = { 0, 180, 180 } }, hscale = { period = 0.6, data = { 0, 0.9, 0.9, 300, 1.1, 1.1, 600, 0.9, 0.9 } } })
+FX.s_trans_dis = s_fx(1900, { angle = { type = 2, data = { 0, 360, 360, 1900, 360, 360 } }, hscale = { data = { 0, 0.3, 0.3, 900, 1.3, 1.3, 1900, 0.2, 0.2 } }, color_a = { data = { 0, 0, 0, 300, 255, 255, 1900, 0, 0 } } })
+FX.s_trans_del = s_fx(1000, { hscale = { data = { 0, 0.6, 0.6, 1000, 1.6, 1.6 } }, color_a = { data = { 0, 255, 255, 1000, 0, 0 } } })
+FX.s_trans_del_dis = s_fx(1000, { hscale = { data = { 0, 1, 1, 1000, 0.3, 0.3 } }, color_a = { data = { 0, 255, 255, 1000, 0, 0 } } })
+-- Hero powers: the mix's flash, ray and swaps; bolts and blasts; the mark pulses.
+FX.g_h01_fire_lightning = s_fx(700, { color_a = { data = { 0, 0, 0, 120, 255, 255, 700, 0, 0 } } })
+FX.g_h01_fire_ray = s_fx(1200, { motion = { type = 2, data = { data = { 0, 110, 110, 1200, 110, 110 } } }, velocity = { data = { 0, 900, 900 } }, color_a = { data = { 0, 255, 255, 900, 255, 255, 1200, 0, 0 } } })
+FX.g_h01_fire_el_dis = s_fx(1600, { hscale = { data = { 0, 1, 1, 1600, 0.2, 0.2 } }, color_a = { data = { 0, 255, 255, 1600, 0, 0 } } })
+FX.g_h01_fire_el_app = s_fx(600, { hscale = { data = { 0, 0.2, 0.2, 400, 1.15, 1.15, 600, 1, 1 } }, color_a = { data = { 0, 0, 0, 250, 255, 255 } } })
+FX.g_h02_fire = s_fall_fx(3000, { motion = { type = 1 }, velocity = { data = { 0, 1400, 1400 } } })
+FX.s_coin_fly = s_fall_fx(3000, { motion = { type = 1 }, velocity = { data = { 0, 1100, 1100 } } })
+end
+-- End of the special field pieces.
+
+-- Special field sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_h01_fire_1 = { "sounds/g_h01_fire_1.wav", 0, false, 100 }
+SOUNDS.g_h01_fire_2 = { "sounds/g_h01_fire_2.wav", 0, false, 100 }
+SOUNDS.g_h01_fire_3 = { "sounds/g_h01_fire_3.wav", 0, false, 100 }
+SOUNDS.g_h02_fire_1 = { "sounds/g_h02_fire_1.wav", 0, false, 100 }
+SOUNDS.g_h02_fire_2 = { "sounds/g_h02_fire_2.wav", 0, false, 100 }
+SOUNDS.g_h02_fire_3 = { "sounds/g_h02_fire_3.wav", 0, false, 100 }
+SOUNDS.g_h02_expl_1 = { "sounds/g_h02_expl_1.wav", 0, false, 100 }
+SOUNDS.g_h02_expl_2 = { "sounds/g_h02_expl_2.wav", 0, false, 100 }
+SOUNDS.g_h02_expl_3 = { "sounds/g_h02_expl_3.wav", 0, false, 100 }
+SOUNDS.g_h03_fire = { "sounds/g_h03_fire.wav", 0, false, 100 }
+SOUNDS.g_coin_fly = { "sounds/g_coin_fly.wav", 0, false, 100 }
+SOUNDS.g_h05_fire = { "sounds/g_h05_fire.wav", 0, false, 100 }
+SOUNDS.g_h06_fire = { "sounds/g_h06_fire.wav", 0, false, 100 }
+SOUNDS.g_h07_fire = { "sounds/g_h07_fire.wav", 0, false, 100 }
+SOUNDS.g_h05_expl = { "sounds/g_h05_expl.wav", 0, false, 100 }
+SOUNDS.g_h06_expl = { "sounds/g_h06_expl.wav", 0, false, 100 }
+SOUNDS.g_h07_expl = { "sounds/g_h07_expl.wav", 0, false, 100 }
+SOUNDS.g_door_open = { "sounds/g_door_open.wav", 0, false, 100 }
+SOUNDS.g_sign_dis_end = { "sounds/g_sign_dis_end.wav", 0, false, 100 }
+SOUNDS.g_meduza_dis_end_1 = { "sounds/g_meduza_dis_end_1.wav", 0, false, 100 }
+SOUNDS.g_meduza_dis_end_2 = { "sounds/g_meduza_dis_end_2.wav", 0, false, 100 }
+SOUNDS.g_eye_2 = { "sounds/g_eye_2.wav", 0, false, 100 }
+SOUNDS.g_chest_show = { "sounds/g_chest_show.wav", 0, false, 100 }
+SOUNDS.g_chest_dis = { "sounds/g_chest_dis.wav", 0, false, 100 }
+SOUNDS.g_black_chip_app = { "sounds/g_black_chip_app.wav", 0, false, 100 }
+SOUNDS.g_trigger_activate = { "sounds/g_trigger_activate.wav", 0, false, 100 }
+SOUNDS.g_trans_dis_0 = { "sounds/g_trans_dis_0.wav", 0, false, 100 }
+SOUNDS.g_trans_dis_1 = { "sounds/g_trans_dis_1.wav", 0, false, 100 }
+SOUNDS.g_trans_dis_2 = { "sounds/g_trans_dis_2.wav", 0, false, 100 }
+-- End of the special field sounds.

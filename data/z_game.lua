@@ -757,3 +757,29 @@ do
   end
 end
 -- End of map windows.
+
+-- Hero powers on the board: the shot heroes' number of shots by rank ("fire_num") and the pause
+-- between two shots, drawn from { min, max } ms ("fire_timeout"). Added key by key, so the hero
+-- panel's own keys of the same tables stay.
+g_heroes = g_heroes or {}
+for id, power in pairs({
+  h03 = { fire_num = { 2, 4, 6 }, fire_timeout = { 300, 600 } },  -- firestones struck
+  h04 = { fire_num = { 3, 5, 8 }, fire_timeout = { 250, 500 } },  -- black chips turned to coins
+  h05 = { fire_num = { 3, 5, 8 }, fire_timeout = { 250, 500 } },  -- clouds blown away
+  h06 = { fire_num = { 1, 2, 3 }, fire_timeout = { 400, 700 } },  -- firestones turned to bombs
+  h07 = { fire_num = { 2, 4, 6 }, fire_timeout = { 300, 600 } },  -- monoliths struck
+}) do
+  g_heroes[id] = g_heroes[id] or {}
+  g_heroes[id].fire_num = power.fire_num
+  g_heroes[id].fire_timeout = power.fire_timeout
+end
+-- End of hero powers on the board.
+
+-- The special pieces' test level ("levels/test_specials.lua"): not on the map; the debug
+-- "play_level" names it to start it from the title.
+levels_mode.test_specials = { name = "gold", back = "g_back_gold" }
+levels_chips.test_specials = { num = 6, skin = { 1, 2, 3, 4, 5, 6 } }
+levels_fieldappear.test_specials = { field_appear = { { 8, 5 } } }
+levels_task.test_specials = { { type = 0, num = 0 } }
+levels_timer.test_specials = { ttime1 = 240 }
+-- End of the special pieces' test level.

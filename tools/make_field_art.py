@@ -30,6 +30,15 @@ data/field/play.png, what play shows and breaks:
   s_gem_1..10, s_key_1..4, s_chest, s_swordmedusa, s_laureal, s_extra
                          collectibles, which leave the board at its bottom
 
+data/field/specials.png, the special pieces and what the hero powers show:
+  s_wings_1..10, s_trans_1..10
+                         winged chips and portals in the ten chip colours
+  s_h02_marker, s_bolt, s_eye_mark, s_feather
+                         the aimed strike's mark, a bolt (tinted by its node), the eye's mark, a
+                         feather of a wings burst
+(with its own block of data/z_engine.lua: the nodes and effects of doors, signs, the sword,
+chests, cover pieces, wings, the trans passage, the idle glints and the hero powers),
+
 and the plain backdrop a level stands on until the scenery's animated backgrounds come,
 data/field/back_gold.png ("g_back_gold", 1366 x 768: the 1024-wide design and both margins). The
 effects: how pieces appear, rock in a chain, fly off and break, fall and land, and how the board
@@ -1662,5 +1671,290 @@ def build():
     print("field art: %d frames, %d on the play sheet" % (len(frames), len(play_frames)))
 
 
+# ---------------------------------------------------------------------------------------------
+# Special pieces and their shows (data/field/specials.png): wings and trans pieces in the ten
+# chip colours, the hero powers' marker, bolts and blasts, the eye's mark, the feathers of a wings
+# burst, and the nodes and effects of doors, signs, the sword, chests, cover pieces, the trans
+# passage and the idle glints (all built from the pieces of both sheets).
+
+def wing_shape(cx, cy, side):
+    """A swept wing of three feathers on one side (-1 left, 1 right) of a piece."""
+    pts = [(0, 0), (8, -13), (20, -19), (27, -15), (22, -11), (28, -8), (22, -4), (26, -1), (16, 3), (6, 5)]
+    return [(cx + side * x * 1.3, cy + y * 1.3) for x, y in pts]
+
+
+def draw_wings(colour, kind):
+    w, h = 104, 68
+    c = Canvas(w, h)
+    chip = np.asarray(draw_chip(colour, kind), dtype=np.float32) / 255.0
+    for side in (-1, 1):
+        shape = poly(wing_shape(52 + side * 14, 36, side))
+        lit_body(c, shape, (246, 246, 252), 52 + side * 32, 24, 22, rim=0.62, shadow=0.3)
+        for x, y in [(21, -16), (26, -9), (24, -3)]:
+            vein = poly([(52 + side * 16, 35), (52 + side * (14 + x), 36 + y), (52 + side * (14 + x), 37 + y)])
+            c.over((196, 204, 226), mask(w, h, vein, blur=0.4) * 0.7)
+    body = Canvas(w, h)
+    body.px[2:66, 20:84] = np.dstack([chip[..., :3] * chip[..., 3:], chip[..., 3:]])
+    a = body.px[..., 3:]
+    c.px[..., :3] = body.px[..., :3] + c.px[..., :3] * (1 - a)
+    c.px[..., 3:] = a + c.px[..., 3:] * (1 - a)
+    return c.image()
+
+
+def draw_trans(colour):
+    """A portal: a ring in the colour round a swirling dark well."""
+    w = h = 64
+    cx = cy = 32.0
+    c = Canvas(w, h)
+    c.over((16, 22, 40), mask(w, h, circle(cx + 1.5, cy + 2.5, 27), blur=1.6) * 0.38)
+    c.over(shade(colour, 0.5), mask(w, h, circle(cx, cy, 27)))
+    ring = mask(w, h, circle(cx, cy, 25))
+    c.over(lit_gradient(w, h, cx, cy, shade(colour, 1.45), colour, shade(colour, 0.7), 27), ring)
+    well = mask(w, h, circle(cx, cy, 17.5))
+    xs, ys = grid(w, h)
+    ang = np.arctan2(ys - cy, xs - cx)
+    rad = np.hypot(xs - cx, ys - cy) / 17.5
+    swirl = 0.5 + 0.5 * np.sin(ang * 3 + rad * 7.0)
+    deep = mix((18, 16, 48), shade(colour, 1.25), np.clip(swirl * np.clip(1 - rad, 0, 1) ** 0.6, 0, 1))
+    c.over(deep, well)
+    c.over((255, 255, 255), np.clip(1 - rad / 0.35, 0, 1) ** 2 * well * 0.9)
+    gloss(c, cx - 9, cy - 15, 10, 5, 0.55, ring)
+    return c.image()
+
+
+def draw_marker():
+    """The aimed strike's mark: a gold ring with four red notches."""
+    w, h = 72, 62
+    cx, cy = 36.0, 31.0
+    c = Canvas(w, h)
+    band = np.clip(mask(w, h, circle(cx, cy, 25)) - mask(w, h, circle(cx, cy, 21)), 0, 1)
+    c.over((40, 10, 0), np.clip(mask(w, h, circle(cx, cy, 27), blur=2) - mask(w, h, circle(cx, cy, 19), blur=2), 0, 1) * 0.4)
+    c.over((255, 210, 70), band)
+    for k in range(4):
+        a = math.pi / 2 * k
+        notch = rotated([(cx + 16, cy - 3), (cx + 29, cy - 3), (cx + 29, cy + 3), (cx + 16, cy + 3)], cx, cy, math.degrees(a))
+        c.over((226, 52, 40), mask(w, h, poly(notch)))
+    c.over((226, 52, 40), mask(w, h, circle(cx, cy, 3)))
+    return c.image()
+
+
+def draw_bolt():
+    """A bright comet heading down: a hot core with a tapering tail upwards (tinted by its node)."""
+    w, h = 40, 96
+    cx, cy = 20.0, 76.0
+    c = Canvas(w, h)
+    tail = poly([(cx - 9, cy - 2), (cx, 2), (cx + 9, cy - 2)])
+    c.over((255, 255, 255), mask(w, h, tail, blur=2.5) * 0.55)
+    c.over((255, 255, 255), mask(w, h, poly([(cx - 4, cy), (cx, 14), (cx + 4, cy)]), blur=1.2) * 0.8)
+    c.over((255, 255, 255), np.clip(1 - radial(w, h, cx, cy, 17), 0, 1) ** 1.6)
+    return c.image()
+
+
+def draw_eye_mark():
+    """A soft violet glow with a watching eye: a hidden piece shown."""
+    w, h = 72, 62
+    cx, cy = 36.0, 31.0
+    c = Canvas(w, h)
+    c.over((170, 110, 255), np.clip(1 - radial(w, h, cx, cy, 30), 0, 1) ** 1.5 * 0.6)
+    almond = poly([(cx - 16, cy), (cx - 7, cy - 9), (cx + 7, cy - 9), (cx + 16, cy), (cx + 7, cy + 9), (cx - 7, cy + 9)])
+    c.over((250, 248, 255), mask(w, h, almond) * 0.92)
+    c.over((120, 70, 210), mask(w, h, circle(cx, cy, 6.5)) * mask(w, h, almond))
+    c.over((20, 10, 40), mask(w, h, circle(cx, cy, 3)))
+    c.over((255, 255, 255), mask(w, h, circle(cx - 2, cy - 2.2, 1.4)))
+    return c.image()
+
+
+def draw_feather():
+    w, h = 24, 48
+    c = Canvas(w, h)
+    shape = poly([(12, 2), (19, 14), (18, 30), (12, 46), (6, 30), (5, 14)])
+    lit_body(c, shape, (250, 250, 255), 12, 20, 16, rim=0.7, shadow=0.25)
+    c.over((190, 200, 225), mask(w, h, poly([(11.5, 6), (12.5, 6), (12.5, 44), (11.5, 44)])) * 0.8)
+    return c.image()
+
+
+SPECIAL_NODES = """\
+local function q_data(x, y, scale, r, g, b, a)
+  return { x = x or 0, y = y or 0, z = 0, angle = 0, hscale = scale or 1, vscale = scale or 1,
+    color = { r or 255, g or 255, b or 255, a or 255 } }
+end
+local function q_sprite(image, x, y, scale, r, g, b, a)
+  return { type = 1, image = image, node_data = q_data(x, y, scale, r, g, b, a) }
+end
+local function q_node(id, children) NODES[id] = { type = 0, id = id, node_data = q_data(), children = children } end
+local function q_picture(id, image) NODES[id] = { type = 1, id = id, image = image or id, node_data = q_data() } end
+local q_colours = { { 230, 159, 0 }, { 86, 180, 233 }, { 0, 158, 115 }, { 240, 228, 66 }, { 0, 114, 178 },
+  { 213, 94, 0 }, { 204, 121, 167 }, { 120, 120, 132 }, { 180, 60, 60 }, { 150, 200, 90 } }
+-- Wings and trans pieces.
+for n = 1, 10 do q_picture("s_wings_" .. n) q_picture("s_trans_" .. n) end
+-- The idle glints over tiles, slate tiles and the last tiles.
+q_node("s_tile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 255, 236, 150) })
+q_node("s_etile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 200, 220, 255) })
+q_node("s_tile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 255, 226, 120) })
+q_node("s_etile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 190, 210, 255) })
+-- Doors burst open, signs explode, the sword flies.
+for n = 1, 4 do q_node("s_door_open_" .. n, { q_sprite("s_burst", 0, 0, 1, 255, 230, 170), q_sprite("s_door_" .. n) }) end
+for n = 1, 10 do q_node("s_sign_" .. n .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, 200, 150, 255), q_sprite("s_monosign_" .. n) }) end
+q_node("s_swordmedusa_fly", { q_sprite("s_sparkle", 0, 0, 0.9, 190, 255, 190), q_sprite("s_swordmedusa", 0, 0, 1.2) })
+q_node("s_eye_show", { q_sprite("s_eye_mark") })
+-- Chests and flying pieces.
+q_node("s_chest_show", { q_sprite("s_coin_halo", 0, 0, 1.4, 255, 220, 120), q_sprite("s_chest", 0, 0, 1.2) })
+q_node("s_am_flyel_tail_2", { q_sprite("s_bolt", 0, -30, 0.7, 255, 236, 160, 200) })
+q_node("s_am_flyel_tail_3", { q_sprite("s_bolt", 0, -30, 0.7, 150, 110, 230, 200) })
+-- Cover pieces arriving.
+for c = 1, 15 do
+  local k = q_colours[(c - 1) % 10 + 1]
+  q_node("s_coverel_blackchip_app_" .. c, { q_sprite("s_ring", 0, 0, 1, k[1], k[2], k[3]), q_sprite("s_black_shell") })
+end
+for add = 0, 5 do
+  for skin = 1, 3 do q_node("s_coverel_mono_app_" .. add .. "_" .. skin, { q_sprite("s_dust", 0, 0, 0.9), q_sprite("s_mono_slab_" .. skin) }) end
+end
+q_node("s_coverel_eye_app", { q_sprite("s_eye_mark") })
+for n = 0, 2 do q_node("s_coverel_rope_app_" .. n, { q_sprite("s_rope_" .. math.max(n, 1)) }) end
+for skin = 1, 5 do q_node("s_coverel_cloud_app_" .. skin, { q_sprite("s_cloud_" .. skin) }) end
+-- Wings fire: a flash, feathers flying out, a ring spreading.
+local feathers = {}
+for k = 0, 7 do
+  local a = k * math.pi / 4
+  feathers[#feathers + 1] = { type = 1, image = "s_feather", node_data = { x = math.cos(a) * 34, y = math.sin(a) * 34, z = 0,
+    angle = a + math.pi / 2, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
+q_node("s_wings_fire_1", { q_sprite("s_coin_halo", 0, 0, 1.6, 255, 255, 230) })
+q_node("s_wings_fire_2", feathers)
+q_node("s_wings_fire_3", { q_sprite("s_ring", 0, 0, 1.4, 255, 246, 200), q_sprite("s_burst", 0, 0, 1.3, 255, 255, 230) })
+-- The trans passage: the portal swirls at both ends, pieces to go fade, the calls.
+q_node("s_trans_dis_wait", { q_sprite("s_ring", 0, 0, 1.1, 160, 120, 255) })
+q_node("s_trans_dis", { q_sprite("s_coin_halo", 0, 0, 1.8, 170, 130, 255), q_sprite("s_ring", 0, 0, 1.2, 220, 200, 255) })
+q_node("s_trans_app", { q_sprite("s_coin_halo", 0, 0, 1.8, 170, 130, 255), q_sprite("s_ring", 0, 0, 1.2, 220, 200, 255) })
+q_node("s_trans_del", { q_sprite("s_dust", 0, 0, 0.9, 200, 180, 255) })
+q_node("s_trans_attention", { q_sprite("s_ring", 0, 0, 1, 220, 200, 255) })
+q_node("s_trans_call", { q_sprite("s_ring", 0, 0, 1.1, 255, 230, 120), q_sprite("s_sparkle", 0, 0, 0.8, 255, 240, 180) })
+-- Hero powers: the mix's flash and ray, the aimed strike's mark, bolts and blasts of every hero.
+q_node("g_h01_fire_lightning", { q_sprite("s_coin_halo", 512, 384, 12, 200, 220, 255, 160) })
+q_node("g_h01_fire_ray", { q_sprite("s_bolt", 0, 0, 4, 255, 244, 190) })
+q_picture("g_h02_marker", "s_h02_marker")
+local hero_tint = { h02 = { 255, 150, 60 }, h03 = { 255, 110, 40 }, h04 = { 255, 220, 90 }, h05 = { 150, 220, 255 },
+  h06 = { 255, 90, 60 }, h07 = { 200, 160, 255 } }
+for rank = 1, 3 do
+  local k = hero_tint.h02
+  q_node("g_h02_fire_" .. rank, { q_sprite("s_bolt", 0, -40, 0.8 + 0.2 * rank, k[1], k[2], k[3]) })
+  q_node("g_h02_expl_" .. rank, { q_sprite("s_burst", 0, 0, 1.2 + 0.4 * rank, k[1], k[2], k[3]),
+    q_sprite("s_dust", 0, 0, 1 + 0.3 * rank) })
+end
+for _, h in ipairs({ "h03", "h04", "h05", "h06", "h07" }) do
+  local k = hero_tint[h]
+  local fire = { q_sprite("s_bolt", 0, -40, 1, k[1], k[2], k[3]) }
+  if h == "h04" then fire[#fire + 1] = q_sprite("s_coin", 0, 0, 0.8) end
+  q_node("g_" .. h .. "_fire", fire)
+  q_node("g_" .. h .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, k[1], k[2], k[3]) })
+end
+"""
+
+
+def special_fx():
+    def pop(name, ms, s0, s1, a0=255, a1=0):
+        return fx_line(name, ms, [("hscale", lua_curve([(0, s0, s0), (ms, s1, s1)])),
+                                  ("color_a", lua_curve([(0, a0, a0), (ms, a1, a1)]))])
+
+    def move(name, ms, speed):
+        return fx_line(name, ms, [("motion", "{ type = 1 }"), ("velocity", lua_curve([(0, speed, speed)]))]) \
+            .replace("s_fx(%d" % ms, "s_fall_fx(%d" % ms)
+
+    lines = ["-- Glints run over the tiles and the last ones blink.",
+             fx_line("s_tile_wave", 500, [("hscale", lua_curve([(0, 0.3, 0.3), (250, 1, 1), (500, 0.4, 0.4)])),
+                                          ("angle", lua_curve([(0, 90, 90), (500, 90, 90)], kind=2)),
+                                          ("color_a", lua_curve([(0, 0, 0), (200, 255, 255), (500, 0, 0)]))]),
+             fx_line("s_tile_blink", 900, [("hscale", lua_curve([(0, 0.7, 0.7), (450, 1.15, 1.15), (900, 0.7, 0.7)])),
+                                           ("color_a", lua_curve([(0, 0, 0), (450, 230, 230), (900, 0, 0)]))]),
+             "-- Doors open, signs explode, the sword strikes, the eye shows what is hidden.",
+             pop("s_door_open", 700, 1.0, 1.5), pop("s_sign_expl", 1600, 1.0, 1.8),
+             fx_line("g_fly_swordmedusa_action", 1200,
+                     [("motion", "{ type = 2, data = %s }" % lua_curve([(0, 130, 130), (1200, 130, 130)])),
+                      ("velocity", lua_curve([(0, 30, 30), (700, 60, 60), (900, 0, 0)])),
+                      ("angle", lua_curve([(0, -20, -20), (700, -20, -20), (900, 40, 40), (1200, 40, 40)], kind=2)),
+                      ("color_a", lua_curve([(0, 0, 0), (200, 255, 255), (900, 255, 255), (1200, 0, 0)]))]),
+             fx_line("s_eye_show", 7500, [("hscale", lua_curve([(0, 0.6, 0.6), (300, 1.05, 1.05), (7500, 1, 1)])),
+                                          ("color_a", lua_curve([(0, 0, 0), (300, 255, 255), (6500, 220, 220), (7500, 0, 0)]))]),
+             "-- A chest rises, moves to show itself and fades; its content and the flying pieces fly in.",
+             move("s_am_flyel_move_left_chest", 3000, 700), move("s_am_flyel_move_right_chest", 3000, 700),
+             fx_line("g_fly_chest_start", 600, [("motion", "{ type = 2, data = %s }" % lua_curve([(0, -90, -90), (600, -90, -90)])),
+                                                ("velocity", lua_curve([(0, 260, 260), (600, 40, 40)])),
+                                                ("hscale", lua_curve([(0, 0.8, 0.8), (600, 1.2, 1.2)]))])]
+    for name, heading, short in [("g_fly_chest_show_right", -30, False), ("g_fly_chest_show_right_short", 10, True),
+                                 ("g_fly_chest_show_left", -150, False), ("g_fly_chest_show_left_short", 170, True)]:
+        ms = 500 if short else 700
+        lines.append(fx_line(name, ms, [("motion", "{ type = 2, data = %s }" % lua_curve([(0, heading, heading), (ms, heading, heading)])),
+                                        ("velocity", lua_curve([(0, 220, 220), (ms, 0, 0)])),
+                                        ("hscale", lua_curve([(0, 1.2, 1.2), (ms / 2, 1.35, 1.35), (ms, 1.2, 1.2)]))]))
+    lines += [pop("g_fly_key_dis", 600, 1.2, 1.6),
+              pop("g_levelwin_res_win_boom", 500, 0.5, 1.6),
+              fx_line("stop_empty_2000", 2000, [("color_a", lua_curve([(0, 255, 255), (1400, 255, 255), (2000, 0, 0)]))]),
+              "-- Cover pieces drop on from above and settle.",
+              fx_line("s_coverel_app", 600, [("hscale", lua_curve([(0, 1.6, 1.6), (450, 0.95, 0.95), (600, 1, 1)])),
+                                             ("color_a", lua_curve([(0, 0, 0), (300, 255, 255), (500, 255, 255), (600, 0, 0)]))]),
+              "-- Wings fire: a flash, feathers thrown out, a ring spreading; the wings lift away.",
+              pop("s_wings_fire_1", 1000, 0.4, 1.4, 255, 0),
+              fx_line("s_wings_fire_2", 1100, [("hscale", lua_curve([(0, 0.5, 0.5), (1100, 2.2, 2.2)])),
+                                               ("angle", lua_curve([(0, 60, 60), (1100, 60, 60)], kind=2)),
+                                               ("color_a", lua_curve([(0, 255, 255), (700, 255, 255), (1100, 0, 0)]))]),
+              pop("s_wings_fire_3", 700, 0.5, 3.0),
+              fx_line("s_wings_fire_dis", 2000, [("motion", "{ type = 2, data = %s }" % lua_curve([(0, -90, -90), (2000, -90, -90)])),
+                                                 ("velocity", lua_curve([(0, 0, 0), (2000, 60, 60)])),
+                                                 ("color_a", lua_curve([(0, 255, 255), (2000, 0, 0)]))]),
+              "-- The trans passage: the board fades out and in, the portals swirl, a piece to go fades.",
+              fx_line("s_trans_fx_dis_wait", 600, [("hscale", lua_curve([(0, 1, 1), (300, 0.99, 0.99), (600, 1, 1)]))]),
+              fx_line("s_trans_fx_dis", 1950, [("hscale", lua_curve([(0, 1, 1), (1950, 0.85, 0.85)])),
+                                               ("color_a", lua_curve([(0, 255, 255), (1200, 255, 255), (1950, 0, 0)]))]),
+              fx_line("s_trans_fx_app", 1200, [("hscale", lua_curve([(0, 1.1, 1.1), (1200, 1, 1)])),
+                                               ("color_a", lua_curve([(0, 0, 0), (1200, 255, 255)]))]),
+              fx_line("s_trans_dis_wait", 0, [("angle", lua_curve([(0, 180, 180)], kind=2)),
+                                              ("hscale", lua_curve([(0, 0.9, 0.9), (300, 1.1, 1.1), (600, 0.9, 0.9)], period=0.6))]),
+              fx_line("s_trans_dis", 1900, [("angle", lua_curve([(0, 360, 360), (1900, 360, 360)], kind=2)),
+                                            ("hscale", lua_curve([(0, 0.3, 0.3), (900, 1.3, 1.3), (1900, 0.2, 0.2)])),
+                                            ("color_a", lua_curve([(0, 0, 0), (300, 255, 255), (1900, 0, 0)]))]),
+              pop("s_trans_del", 1000, 0.6, 1.6),
+              pop("s_trans_del_dis", 1000, 1.0, 0.3),
+              "-- Hero powers: the mix's flash, ray and swaps; bolts and blasts; the mark pulses.",
+              fx_line("g_h01_fire_lightning", 700, [("color_a", lua_curve([(0, 0, 0), (120, 255, 255), (700, 0, 0)]))]),
+              fx_line("g_h01_fire_ray", 1200, [("motion", "{ type = 2, data = %s }" % lua_curve([(0, 110, 110), (1200, 110, 110)])),
+                                               ("velocity", lua_curve([(0, 900, 900)])),
+                                               ("color_a", lua_curve([(0, 255, 255), (900, 255, 255), (1200, 0, 0)]))]),
+              pop("g_h01_fire_el_dis", 1600, 1.0, 0.2),
+              fx_line("g_h01_fire_el_app", 600, [("hscale", lua_curve([(0, 0.2, 0.2), (400, 1.15, 1.15), (600, 1, 1)])),
+                                                 ("color_a", lua_curve([(0, 0, 0), (250, 255, 255)]))]),
+              move("g_h02_fire", 3000, 1400),
+              move("s_coin_fly", 3000, 1100)]
+    return "\n".join(lines)
+
+
+def build_specials():
+    frames = []
+    for i, (colour, kind) in enumerate(CHIPS):
+        frames.append(("s_wings_%d" % (i + 1), draw_wings(colour, kind)))
+        frames.append(("s_trans_%d" % (i + 1), draw_trans(colour)))
+    frames += [("s_h02_marker", draw_marker()), ("s_bolt", draw_bolt()), ("s_eye_mark", draw_eye_mark()),
+               ("s_feather", draw_feather())]
+    sheet, places = pack(frames, TEX_W, TEX_H // 2)
+    sheet.save(os.path.join(ROOT, "data", "field", "specials.png"), optimize=True)
+    block = ["-- Special field pieces: art by tools/make_field_art; do not edit by hand.",
+             'TEXTURES.s_field_specials = { file = "field/specials.png", group = "100" }']
+    for name, img in frames:
+        x, y = places[name]
+        w, h = img.size
+        block.append('IMAGES.%s = { tex = "s_field_specials", x = %d, y = %d, w = %d, h = %d, hot_spot = { %d, %d }, '
+                     'blend_mode = 2 }' % (name, x, y, w, h, w // 2, h // 2 if name != "s_bolt" else 76))
+    # Its helpers stay inside the block: the data file's main chunk has a bound on its locals.
+    block.append("do")
+    block.append(SPECIAL_NODES.rstrip("\n"))
+    block.append(FX_BLOCK.split("-- The board fades in")[0].rstrip("\n"))
+    block.append(special_fx())
+    block.append("end")
+    block.append("-- End of the special field pieces.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), "-- Special field pieces: art by tools/make_field_art",
+                  "-- End of the special field pieces.", "\n".join(block) + "\n")
+    print("special field art: %d frames" % len(frames))
+
+
 if __name__ == "__main__":
     build()
+    build_specials()

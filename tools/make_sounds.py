@@ -343,6 +343,96 @@ PANEL_SOUNDS = {
 }
 
 
+# ---------------------------------------------------------------------------------------------
+# The board's special pieces and the hero powers.
+
+def magic_sweep(lo, hi, length, seed, sparkle=0.3):
+    """A magic rise or fall: a swept tone with shimmering noise."""
+    def make():
+        body = tone(length, lo, hi, ((1, 1.0), (1.5, 0.35), (2, 0.2))) * envelope(int(length * RATE), 0.04, length * 0.5)
+        air = band(noise(length, seed), 5000, 13000) * decay(seconds(length), length / 3) * sparkle
+        return finish(echo(body + air, 0.09, 0.25), 0.01, length * 0.3)
+    return make
+
+
+def zap(hz, length, seed):
+    """A bolt leaves: a bright snap and a falling buzz."""
+    def make():
+        snap = band(noise(0.04, seed), 2000, 12000) * decay(seconds(0.04), 0.008)
+        buzz = tone(length, hz, hz / 3, ((1, 1.0), (2, 0.5), (3, 0.3))) * decay(seconds(length), length / 3)
+        return finish(place(length + 0.05, [(0, snap), (0.01, buzz * 0.7)]), 0.001, length / 3)
+    return make
+
+
+def blast(low, seed, size):
+    """A bolt lands: a boom with a crackle, bigger with size."""
+    def make():
+        length = 0.4 + 0.15 * size
+        boom = tone(length, low * 2, low) * decay(seconds(length), 0.1 + 0.04 * size)
+        crack = band(noise(length, seed), 800, 8000) * decay(seconds(length), 0.05 + 0.02 * size)
+        return finish(boom + crack * 0.6 + grains(length, 6 + 4 * size, seed + 1, 400, 4000, 0.02) * 0.3, 0.001, 0.12)
+    return make
+
+
+def chime_run(notes, gap, tau, seed):
+    """A run of bells with a little sparkle."""
+    def make():
+        parts = [(gap * i, bell(hz, 0.6, tau)) for i, hz in enumerate(notes)]
+        sparkle = band(noise(0.5, seed), 6000, 14000) * decay(seconds(0.5), 0.12) * 0.25
+        return finish(place(gap * len(notes) + 0.6, parts + [(0.05, sparkle)]), 0.001, 0.2)
+    return make
+
+
+def door_open():
+    """A stone door grinds open and thumps against its frame."""
+    grind = band(noise(0.6, 91), 150, 1200) * envelope(int(0.6 * RATE), 0.05, 0.2) * 0.6
+    thump = tone(0.3, 160, 70) * decay(seconds(0.3), 0.07)
+    return finish(place(0.9, [(0, grind), (0.55, thump)]), 0.01, 0.15)
+
+
+def chest_show():
+    """The chest shows itself: a warm rising chord."""
+    parts = [(0.05 * i, bell(hz, 0.8, 0.25)) for i, hz in enumerate([392, 494, 587, 784])]
+    return finish(place(1.0, parts), 0.002, 0.25)
+
+
+def chest_dis():
+    """The empty chest fades: a soft falling pair."""
+    return finish(place(0.6, [(0, bell(784, 0.5, 0.12)), (0.12, bell(523, 0.5, 0.15))]), 0.002, 0.2)
+
+
+def black_chip_app():
+    """A cover settles on a piece: a dull clap and a short hum."""
+    clap = band(noise(0.05, 95), 300, 3000) * decay(seconds(0.05), 0.012)
+    hum = tone(0.25, 180, 140, ((1, 1.0), (2, 0.3))) * decay(seconds(0.25), 0.07)
+    return finish(place(0.35, [(0, clap), (0.01, hum * 0.6)]), 0.001, 0.1)
+
+
+def coin_fly():
+    """A coin spins off: a bright ringing flutter."""
+    t = seconds(0.35)
+    ring = bell(1760, 0.35, 0.12) * (0.6 + 0.4 * np.sin(2 * np.pi * 22 * t))
+    return finish(ring, 0.002, 0.1)
+
+
+SPECIAL_SOUNDS = {
+    "g_h01_fire_1": magic_sweep(300, 900, 0.9, 101), "g_h01_fire_2": magic_sweep(260, 1040, 1.1, 102),
+    "g_h01_fire_3": magic_sweep(220, 1200, 1.3, 103),
+    "g_h02_fire_1": zap(900, 0.3, 104), "g_h02_fire_2": zap(800, 0.35, 105), "g_h02_fire_3": zap(700, 0.4, 106),
+    "g_h02_expl_1": blast(70, 107, 1), "g_h02_expl_2": blast(60, 108, 2), "g_h02_expl_3": blast(50, 109, 3),
+    "g_h03_fire": zap(1100, 0.3, 110), "g_coin_fly": coin_fly, "g_h05_fire": magic_sweep(600, 1500, 0.4, 111, 0.6),
+    "g_h06_fire": zap(600, 0.35, 112), "g_h07_fire": zap(500, 0.35, 113),
+    "g_h05_expl": magic_sweep(1500, 500, 0.5, 114, 0.8), "g_h06_expl": blast(65, 115, 1), "g_h07_expl": blast(55, 116, 2),
+    "g_door_open": door_open, "g_sign_dis_end": blast(80, 117, 2),
+    "g_meduza_dis_end_1": zap(1300, 0.5, 118), "g_meduza_dis_end_2": blast(60, 119, 2),
+    "g_eye_2": magic_sweep(700, 1000, 0.6, 120, 0.4),
+    "g_chest_show": chest_show, "g_chest_dis": chest_dis, "g_black_chip_app": black_chip_app,
+    "g_trigger_activate": chime_run([523, 659, 784, 1047, 1319, 1568], 0.06, 0.2, 121),
+    "g_trans_dis_0": magic_sweep(400, 600, 0.5, 122, 0.2), "g_trans_dis_1": magic_sweep(600, 200, 1.2, 123, 0.5),
+    "g_trans_dis_2": magic_sweep(250, 900, 1.0, 124, 0.5),
+}
+
+
 def write(path, samples):
     samples = samples / np.max(np.abs(samples)) * PEAK
     pcm = np.round(samples * 32767).astype("<i2")
@@ -362,6 +452,12 @@ def main():
     lines = ["-- Field sounds: made by tools/make_sounds; do not edit by hand."]
     lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in FIELD_SOUNDS]
     lines.append("-- End of the field sounds.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
+    for name, make in SPECIAL_SOUNDS.items():
+        write(os.path.join(folder, name + ".wav"), make())
+    lines = ["-- Special field sounds: made by tools/make_sounds; do not edit by hand."]
+    lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in SPECIAL_SOUNDS]
+    lines.append("-- End of the special field sounds.")
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
     lines = ["-- Panel sounds: made by tools/make_sounds; do not edit by hand."]
     lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in PANEL_SOUNDS]

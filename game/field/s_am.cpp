@@ -140,10 +140,21 @@ void S_AM::Dispatch(int i) {
             case AmKind::kGFEffect: DoGFEffect(i); break;
             case AmKind::kCellWait: DoCellWait(i); break;
             case AmKind::kBomb: case AmKind::kLightning: EndWhenDue(i); break;
-            // Permanent items: the waves, blinks and trans calls of the level.
-            case AmKind::kTileWave: case AmKind::kTileBlink: case AmKind::kFieldChipWave: case AmKind::kChipBlink:
-            case AmKind::kTransCall:
-                break;
+            case AmKind::kTileWave: DoTileWave(i); break;
+            case AmKind::kTileBlink: DoTileBlink(i); break;
+            case AmKind::kFieldChipWave: DoFieldChipWave(i); break;
+            case AmKind::kChipBlink: DoChipBlink(i); break;
+            case AmKind::kDoor: DoDoor(i); break;
+            case AmKind::kSword: DoSword(i); break;
+            case AmKind::kSign: DoSign(i); break;
+            case AmKind::kEye: DoEye(i); break;
+            case AmKind::kFlyEl: DoFlyEl(i); break;
+            case AmKind::kChest: DoChest(i); break;
+            case AmKind::kCoverEl: DoCoverEl(i); break;
+            case AmKind::kWings: DoWings(i); break;
+            case AmKind::kTrans: DoTrans(i); break;
+            case AmKind::kTransDel: DoTransDel(i); break;
+            case AmKind::kTransCall: DoTransCall(i); break;
             default: FreeWork(i); break;
         }
     }
@@ -332,6 +343,7 @@ int S_AM::AddWorkDoor(int door, int delay) {
     if (i == -1) return -1;
     work[i].value2 = door;
     work[i].delay = delay;
+    DoDoor(i);
     return i;
 }
 
@@ -340,6 +352,8 @@ int S_AM::AddWorkSword(float x, float y, int delay) {
     if (i == -1) return -1;
     work[i].target = hgeVector(x, y);
     work[i].delay = delay;
+    work[i].col2 = work[i].row2 = -1;
+    DoSword(i);
     return i;
 }
 
@@ -348,6 +362,7 @@ int S_AM::AddWorkSign(int sign, int delay) {
     if (i == -1) return -1;
     work[i].value2 = sign;
     work[i].delay = delay;
+    DoSign(i);
     return i;
 }
 
@@ -399,6 +414,7 @@ int S_AM::AddWorkChest(int col, int row, int col2, int row2, int value, int valu
     work[i].param5 = p5;
     // A bonus level's chests always pay out gold.
     work[i].flag = CurrentLevel.mode == "bonus" ? 1 : flag;
+    DoChest(i);
     return i;
 }
 
@@ -408,6 +424,8 @@ int S_AM::AddWorkCoverEl(int value, int value2, int delay, int col, int row) {
     work[i].value = value;
     work[i].value2 = value2;
     work[i].delay = delay;
+    work[i].param1 = 0;
+    DoCoverEl(i);
     return i;
 }
 
@@ -427,6 +445,7 @@ int S_AM::AddWorkWings(int col, int row, int slot) {
     w.slot = slot;
     w.el = StackElement(col, row, slot);
     w.delay = w.el >= 0 ? s_el[cur_field].el[w.el].extra : 0;
+    DoWings(i);
     return i;
 }
 
@@ -448,7 +467,9 @@ int S_AM::AddWorkTrans(int col, int row, int slot) {
     w.el = StackElement(col, row, slot);
     w.val = w.el >= 0 ? s_el[cur_field].el[w.el].num : 0;
     w.flag2 = 0;
+    w.delay = -1;
     g_level_stat.AddTrans(1);
+    DoTrans(i);
     return i;
 }
 
@@ -456,10 +477,15 @@ int S_AM::AddWorkTransDel() {
     const int i = TakeStaged(AmKind::kTransDel);
     if (i == -1) return -1;
     work[i].flag = 0;
+    DoTransDel(i);
     return i;
 }
 
-int S_AM::AddWorkTransCall() { return Take(AmKind::kTransCall); }
+int S_AM::AddWorkTransCall() {
+    const int i = Take(AmKind::kTransCall);
+    if (i != -1) DoTransCall(i);
+    return i;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Handlers

@@ -8,9 +8,11 @@
 // 13), the hover wave (12), coin creation (6) and the field effects (7), the hit rules, the
 // trigger entries and the destroy handlers, the fall and refill pass (4, run last and only while a
 // fall is wanted) with its cell wait (5), and the drop of collectibles and firestones out of the
-// board. The handlers of the other kinds are not built yet: queued, an item that must end ends at
-// its first dispatch (a bomb or lightning once its timer has run out, clearing the busy mark its
-// AddWork set), and the items that live for the level wait.
+// board. The idle waves and blinks (8 to 11), doors, signs, the sword and the eye (14 to 17),
+// flying elements and chests (18, 19), cover elements and wings (20, 21) and the trans elements
+// (24, 25, 27) have units of their own. The handlers of the other kinds are not built yet: queued,
+// an item that must end ends at its first dispatch (a bomb or lightning once its timer has run
+// out, clearing the busy mark its AddWork set).
 #pragma once
 
 #include "engine/scene/z_node.h"
@@ -23,6 +25,8 @@ using z_engine::NodePtr;
 inline constexpr int kAmWorks = 500;
 inline constexpr int kAmGrids = 20;
 inline constexpr int kChipColours = 15;
+// Entries of one trigger list the wings keep apart.
+inline constexpr int kWingsEntries = 500;
 
 // AmWorkKind
 namespace AmKind {
@@ -37,6 +41,9 @@ inline constexpr int kHit = 0, kBomb = 1, kLightning = 2, kLightningMove = 3, kF
 namespace HitCause {
 inline constexpr int kChain = 0, kBomb = 1, kLightning = 3, kNeighbour = 13, kTrigger = 21, kHeroPower = 26;
 }
+
+// How a door or a sign monolith bursts (s_am_doors.cpp).
+struct AmBurst;
 
 struct AmWork {
     int active = 0;
@@ -87,7 +94,7 @@ public:
     NodePtr sign_expl_nodes[10];
     int wings_cells[kFieldCols][kFieldRows] = {};
     unsigned char wings_mark_a[kFieldCols][kFieldRows] = {};
-    unsigned char wings_mark_b[kFieldCols][kFieldRows] = {};
+    unsigned char wings_mark_b[kWingsEntries] = {};
     CountdownTimer trans_call_timer_a, trans_call_timer_b;
 
     // Per level (re)start: every item dropped, the templates and settings read, the items that
@@ -148,6 +155,33 @@ public:
     // One fall and refill pass over the current field (s_fall.cpp).
     void DoFall(int index);
     void DoCellWait(int index);
+
+    // The idle waves and blinks over tiles and chips (s_am_waves.cpp).
+    void DoTileWave(int index);
+    void DoTileBlink(int index);
+    void DoFieldChipWave(int index);
+    void DoChipBlink(int index);
+    // Doors, signs, the medusa sword and the eye (s_am_doors.cpp).
+    void DoDoor(int index);
+    void DoSign(int index);
+    void DoSword(int index);
+    void DoEye(int index);
+    void DoNumberedBurst(int index, const AmBurst& burst, const NodePtr* templates,
+                         void (S_AM::*destroy)(int, int, int));
+    // Flying elements and chests (s_am_fly.cpp).
+    void DoFlyEl(int index);
+    void DoChest(int index);
+    // The speed factor of a flight over the distance in pixels, against its effect's own speed.
+    static float FlySpeed(int distance);
+    // Cover elements and wings (s_am_cover.cpp).
+    void DoCoverEl(int index);
+    void DoWings(int index);
+    // Trans elements (s_am_trans.cpp).
+    void DoTrans(int index);
+    void DoTransDel(int index);
+    void DoTransCall(int index);
+    // The stack slot of a record on its cell while the record is in use as that kind; -1 when not.
+    int SlotOf(int col, int row, int el, int kind) const;
 
     // Falling effects (s_am_drop.cpp): what stands on a cell with nothing below leaves the board;
     // each handler takes (col, row, stack slot).

@@ -147,6 +147,20 @@ protected:
         FieldTest::SetUp();
         s_am.Init();
     }
+    // One frame of the given length through the field's update.
+    virtual void Advance(int ms) {
+        FrameMs(ms);
+        S_Update();
+    }
+    // Frames until no item of the kind is left; the milliseconds they took.
+    int RunOut(int kind, int frame = 10, int limit = 20000) {
+        int ms = 0;
+        while (s_am.CountWork(kind) > 0 && ms < limit) {
+            Advance(frame);
+            ms += frame;
+        }
+        return ms;
+    }
     // The kinds stacked on a cell of field 0, bottom first.
     static std::vector<int> Stack(int col, int row) {
         const S_CELL& c = Field().cell[col][row];

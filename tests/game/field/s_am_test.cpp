@@ -188,24 +188,11 @@ TEST_F(AmTest, ASecondEyeTakesOverTheFirstsItemAndClearsItsNodes) {
 }
 
 TEST_F(AmTest, ItemsOfHandlersNotBuiltEndAtTheirFirstRunOrWhenTheirTimeIsUp) {
-    CurrentLevel.mode = "bonus";
-    s_am.AddWorkDoor(2, 10);
-    s_am.AddWorkSign(3, 10);
-    s_am.AddWorkSword(100, 200, 10);
-    s_am.AddWorkFlyEl(1, 1, 0, 0, 2, 2, 100, 3, 0, 0, 0, 0, 2, 0);
-    const int chest = s_am.AddWorkChest(1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(s_am.work[chest].flag, 1);  // a bonus level's chest
-    s_am.AddWorkCoverEl(0, 0, 10, 1, 1);
     s_am.AddWorkNoMoves();
     s_am.AddWorkMon45(1, 1, 0, 4);
-    s_am.AddWorkTransDel();
     s_am.AddWorkLightningMove(102, 0, 1, 1, 0);
-    Put(ElId::kTrans, 4, 4, 1, 2);
-    s_am.AddWorkTrans(4, 4, 0);
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kTrans], 1);
     s_am.AddWorkCellWait(7, 7, 50);
     EXPECT_TRUE(Field().IsCellBusy(7, 7));
-    EXPECT_EQ(s_am.CountWork(AmKind::kChest), 1);
 
     Step(20);
     int active = 0;

@@ -44,6 +44,9 @@ TEST_F(ElementTest, FreeingUpdatesTriggerCounters) {
         {100, -1, 0, 0}, // nor is 100
         {7, -3, 0, 0},   // any other value leaves it
     };
+    // A trans waiting to go holds each removal request a while, so the requests can be counted.
+    const int trans = Field().AddEl(ElId::kTrans, 5, 5, 0, 1, 1, 0, 0);
+    Rec(trans).work_state = 2;
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.flag0 << "," << k.flag1);
         for (int& c : trigger_count) c = 0;

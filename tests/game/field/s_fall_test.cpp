@@ -266,15 +266,18 @@ TEST_F(FallTest, SettlingClearsTheWishForAFallAndRunsTheScenariosOnce) {
     GameData().DoString("levels_ver = nil");
     s_gen.run_request = true;
     s_field.fall_pending = true;
-    int frames = 0;
-    while (s_field.fall_pending && frames < 500) {
-        EXPECT_EQ(s_am.CountWork(AmKind::kCoverEl), 0);
+    // The rope's arrival holds the board in its turn; once it stands, nothing more comes.
+    int frames = 0, arrivals = 0;
+    while ((s_field.fall_pending || s_am.CountWork(AmKind::kCoverEl) > 0) && frames < 500) {
+        const int before = s_am.CountWork(AmKind::kCoverEl);
         Frame();
         ++frames;
+        arrivals += s_am.CountWork(AmKind::kCoverEl) > before;
     }
     EXPECT_FALSE(s_field.fall_pending);
     EXPECT_FALSE(s_gen.run_request);
-    EXPECT_EQ(s_am.CountWork(AmKind::kCoverEl), 1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_NE(Field().FindElAny(ElId::kRope, -1, 4, 10), -1);
 }
 
 }  // namespace
