@@ -330,7 +330,8 @@ void G_HERO::RankUp() {
 
 void G_HERO::Input() {
     if (!active || g_int_menu.view || resetting) return;
-    const int x = -CurrentWideScreenOffset();
+    // The slots stand at the right edge: on a wide screen their shapes move right with them.
+    const int x = CurrentWideScreenOffset();
     // A power that still runs on the board keeps every hero from being clicked, even when this
     // slot's fire timer has already ended its firing state.
     if (!armed && !firing && CanPlayerAct() && !s_field.fly_busy && !s_power.active) {

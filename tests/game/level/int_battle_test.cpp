@@ -30,6 +30,7 @@ protected:
                "NODES.g_battle_m02_med = { type = 0, node_data = { x = 5, y = 6 } }");
         ASSERT_EQ(GameData().DoString(kBattleTables), 0);
         CurrentLevel.mode = "battle";
+        g_int_battle = G_INT_BATTLE{};
         g_int_weapon.Init();
         s_input.selecting = false;
     }

@@ -33,6 +33,7 @@ protected:
             "g_int = { hero_slot_1 = { nr = 1, rect = { { 924, 430, 80, 80 } } }, "
             "hero_slot_2 = { nr = 1, rect = { { 924, 520, 80, 80 } } }, "
             "hero_slot_3 = { nr = 1, rect = { { 924, 610, 80, 80 } } } }");
+        PlaceAnchoredPositions(0);
         for (int i = 0; i < 3; ++i) {
             const float y = 470.0f + 90.0f * static_cast<float>(i);
             InLevelPanelPositions.hero_slot_show[i].pos = hgeVector(964, y);
