@@ -3330,6 +3330,9 @@ FX.a35_battle_text_app = g_fx(0, { color_a = g_curve(0, 0, 0, 900, 0, 0, 1400, 2
 FX.a35_battle_text_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 400, 0, 0) })
 FX.a35_battle_continue_app = g_fx(1600, { restarts = -1, color_a = g_curve(0, 120, 120, 800, 255, 255, 1600, 120, 120) })
 FX.a35_battle_continue_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 200, 0, 0) })
+-- The up panel's empty node still takes its slides.
+FX.g_int_up_show = g_slide(900)
+FX.g_int_up_hide = g_slide(900)
 -- End of heroes and battles.
 
 -- Hero and battle sounds: made by tools/make_sounds; do not edit by hand.
