@@ -358,6 +358,22 @@ for name, text in pairs({
 }) do
   NODES["nt_cover_" .. name] = cover_text(text, 1)
 end
+-- The heroes' hover pop-ups: what each power does, by rank, and the answers to a click.
+for i, power in ipairs({ "mixes the board", "strikes where you aim", "shoots at the firestones",
+                         "turns black chips into coins", "blows the clouds away", "turns firestones into bombs",
+                         "breaks the monoliths" }) do
+  local id = string.format("h%02d", i)
+  if i > 1 then
+    for suffix, text in pairs({
+      _cover_0 = "Gather chips of this hero's colour: the power " .. power .. ".",
+      _cover_1 = "Ready: click the hero, the power " .. power .. ".",
+      _cover_2 = "Second rank: the power " .. power .. ", stronger.",
+      _cover_3 = "Top rank: the power " .. power .. " at its strongest.",
+      _click = "Not charged yet: gather chips of this hero's colour.",
+      _click_notarget = "Nothing on the board for this power yet.",
+    }) do NODES["nt_cover_" .. id .. suffix] = cover_text(text, 1) end
+  end
+end
 NODES.nt_covertext_left = cover_text("", 0)
 NODES.nt_covertext_right = cover_text("", 2)
 -- End of hover pop-ups and hover texts.
@@ -3317,3 +3333,209 @@ SOUNDS.g_trans_dis_0 = { "sounds/g_trans_dis_0.wav", 0, false, 100 }
 SOUNDS.g_trans_dis_1 = { "sounds/g_trans_dis_1.wav", 0, false, 100 }
 SOUNDS.g_trans_dis_2 = { "sounds/g_trans_dis_2.wav", 0, false, 100 }
 -- End of the special field sounds.
+-- Hero and battle art: made by tools/make_hero_art.py; do not edit by hand.
+TEXTURES.g_heroes_art = { file = "interface/heroes.png", group = "100" }
+TEXTURES.g_battle_band = { file = "interface/battle_band.png", group = "100" }
+IMAGES.a35_band = { tex = "g_battle_band", x = 0, y = 0, w = 1024, h = 170, hot_spot = { 512, 85 }, blend_mode = 2 }
+IMAGES.a35_card = { tex = "g_heroes_art", x = 0, y = 0, w = 300, h = 340, hot_spot = { 150, 170 }, blend_mode = 2 }
+IMAGES.a35_ribbon = { tex = "g_heroes_art", x = 0, y = 602, w = 380, h = 64, hot_spot = { 190, 32 }, blend_mode = 2 }
+IMAGES.g_battle_cloud = { tex = "g_heroes_art", x = 729, y = 0, w = 260, h = 130, hot_spot = { 130, 65 }, blend_mode = 2 }
+IMAGES.g_battle_damage = { tex = "g_heroes_art", x = 202, y = 668, w = 200, h = 16, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.g_battle_firemain = { tex = "g_heroes_art", x = 0, y = 342, w = 122, h = 122, hot_spot = { 61, 61 }, blend_mode = 2 }
+IMAGES.g_battle_frame = { tex = "g_heroes_art", x = 434, y = 602, w = 236, h = 40, hot_spot = { 118, 20 }, blend_mode = 2 }
+IMAGES.g_battle_m02_med = { tex = "g_heroes_art", x = 547, y = 0, w = 180, h = 200, hot_spot = { 90, 100 }, blend_mode = 2 }
+IMAGES.g_battle_m02_med_big = { tex = "g_heroes_art", x = 302, y = 0, w = 243, h = 270, hot_spot = { 121, 135 }, blend_mode = 2 }
+IMAGES.g_battle_progress = { tex = "g_heroes_art", x = 0, y = 668, w = 200, h = 16, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.g_battle_strike = { tex = "g_heroes_art", x = 382, y = 602, w = 50, h = 50, hot_spot = { 25, 25 }, blend_mode = 2 }
+IMAGES.g_hero_back = { tex = "g_heroes_art", x = 308, y = 342, w = 116, h = 88, hot_spot = { 58, 44 }, blend_mode = 2 }
+IMAGES.g_hero_burst = { tex = "g_heroes_art", x = 216, y = 342, w = 90, h = 90, hot_spot = { 45, 45 }, blend_mode = 2 }
+IMAGES.g_hero_cover = { tex = "g_heroes_art", x = 124, y = 342, w = 90, h = 90, hot_spot = { 45, 45 }, blend_mode = 2 }
+IMAGES.g_hero_flame_1 = { tex = "g_heroes_art", x = 768, y = 602, w = 18, h = 26, hot_spot = { 9, 13 }, blend_mode = 2 }
+IMAGES.g_hero_flame_2 = { tex = "g_heroes_art", x = 788, y = 602, w = 18, h = 26, hot_spot = { 9, 13 }, blend_mode = 2 }
+IMAGES.g_hero_flame_3 = { tex = "g_heroes_art", x = 808, y = 602, w = 18, h = 26, hot_spot = { 9, 13 }, blend_mode = 2 }
+IMAGES.g_hero_glow = { tex = "g_heroes_art", x = 426, y = 342, w = 82, h = 82, hot_spot = { 41, 41 }, blend_mode = 2 }
+IMAGES.g_hero_h01_active = { tex = "g_heroes_art", x = 0, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h01_down = { tex = "g_heroes_art", x = 68, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h01_face = { tex = "g_heroes_art", x = 136, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h01_passive = { tex = "g_heroes_art", x = 946, y = 342, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h02_active = { tex = "g_heroes_art", x = 272, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h02_down = { tex = "g_heroes_art", x = 340, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h02_face = { tex = "g_heroes_art", x = 408, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h02_passive = { tex = "g_heroes_art", x = 204, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h03_active = { tex = "g_heroes_art", x = 544, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h03_down = { tex = "g_heroes_art", x = 612, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h03_face = { tex = "g_heroes_art", x = 680, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h03_passive = { tex = "g_heroes_art", x = 476, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h04_active = { tex = "g_heroes_art", x = 816, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h04_down = { tex = "g_heroes_art", x = 884, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h04_face = { tex = "g_heroes_art", x = 952, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h04_passive = { tex = "g_heroes_art", x = 748, y = 466, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h05_active = { tex = "g_heroes_art", x = 68, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h05_down = { tex = "g_heroes_art", x = 136, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h05_face = { tex = "g_heroes_art", x = 204, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h05_passive = { tex = "g_heroes_art", x = 0, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h06_active = { tex = "g_heroes_art", x = 340, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h06_down = { tex = "g_heroes_art", x = 408, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h06_face = { tex = "g_heroes_art", x = 476, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h06_passive = { tex = "g_heroes_art", x = 272, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h07_active = { tex = "g_heroes_art", x = 612, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h07_down = { tex = "g_heroes_art", x = 680, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h07_face = { tex = "g_heroes_art", x = 748, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_h07_passive = { tex = "g_heroes_art", x = 544, y = 534, w = 66, h = 66, hot_spot = { 33, 33 }, blend_mode = 2 }
+IMAGES.g_hero_halo_1 = { tex = "g_heroes_art", x = 828, y = 602, w = 24, h = 24, hot_spot = { 12, 12 }, blend_mode = 2 }
+IMAGES.g_hero_halo_2 = { tex = "g_heroes_art", x = 854, y = 602, w = 24, h = 24, hot_spot = { 12, 12 }, blend_mode = 2 }
+IMAGES.g_hero_halo_3 = { tex = "g_heroes_art", x = 880, y = 602, w = 24, h = 24, hot_spot = { 12, 12 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_1 = { tex = "g_heroes_art", x = 586, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_10 = { tex = "g_heroes_art", x = 694, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_2 = { tex = "g_heroes_art", x = 598, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_3 = { tex = "g_heroes_art", x = 610, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_4 = { tex = "g_heroes_art", x = 622, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_5 = { tex = "g_heroes_art", x = 634, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_6 = { tex = "g_heroes_art", x = 646, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_7 = { tex = "g_heroes_art", x = 658, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_8 = { tex = "g_heroes_art", x = 670, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_1_9 = { tex = "g_heroes_art", x = 682, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_1 = { tex = "g_heroes_art", x = 706, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_10 = { tex = "g_heroes_art", x = 814, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_2 = { tex = "g_heroes_art", x = 718, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_3 = { tex = "g_heroes_art", x = 730, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_4 = { tex = "g_heroes_art", x = 742, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_5 = { tex = "g_heroes_art", x = 754, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_6 = { tex = "g_heroes_art", x = 766, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_7 = { tex = "g_heroes_art", x = 778, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_8 = { tex = "g_heroes_art", x = 790, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_2_9 = { tex = "g_heroes_art", x = 802, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_1 = { tex = "g_heroes_art", x = 826, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_10 = { tex = "g_heroes_art", x = 934, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_2 = { tex = "g_heroes_art", x = 838, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_3 = { tex = "g_heroes_art", x = 850, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_4 = { tex = "g_heroes_art", x = 862, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_5 = { tex = "g_heroes_art", x = 874, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_6 = { tex = "g_heroes_art", x = 886, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_7 = { tex = "g_heroes_art", x = 898, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_8 = { tex = "g_heroes_art", x = 910, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_pips_3_9 = { tex = "g_heroes_art", x = 922, y = 342, w = 10, h = 69, hot_spot = { 5, 69 }, blend_mode = 2 }
+IMAGES.g_hero_ring = { tex = "g_heroes_art", x = 510, y = 342, w = 74, h = 74, hot_spot = { 37, 37 }, blend_mode = 2 }
+IMAGES.g_hero_spark_1 = { tex = "g_heroes_art", x = 672, y = 602, w = 30, h = 30, hot_spot = { 15, 15 }, blend_mode = 2 }
+IMAGES.g_hero_spark_2 = { tex = "g_heroes_art", x = 704, y = 602, w = 30, h = 30, hot_spot = { 15, 15 }, blend_mode = 2 }
+IMAGES.g_hero_spark_3 = { tex = "g_heroes_art", x = 736, y = 602, w = 30, h = 30, hot_spot = { 15, 15 }, blend_mode = 2 }
+IMAGES.g_hero_spot_1_off = { tex = "g_heroes_art", x = 404, y = 668, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+IMAGES.g_hero_spot_1_on = { tex = "g_heroes_art", x = 420, y = 668, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+IMAGES.g_hero_spot_2_off = { tex = "g_heroes_art", x = 436, y = 668, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+IMAGES.g_hero_spot_2_on = { tex = "g_heroes_art", x = 452, y = 668, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+IMAGES.g_hero_spot_3_off = { tex = "g_heroes_art", x = 468, y = 668, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+IMAGES.g_hero_spot_3_on = { tex = "g_heroes_art", x = 484, y = 668, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+-- End of the hero and battle art.
+
+-- Heroes and battles: the hero slots beside the board with their charge, spots, reminders and
+-- flying chips; the battle monster's panel, its damage and fire; window 35, the battle start card.
+-- Pictures come from the art block above (tools/make_hero_art), sounds from tools/make_sounds.
+-- A slot: the plate, the medallion (its looks, the bust, the ring and the hover light) on the right,
+-- three pip columns on the left with a rank spot above each.
+local hero_medallion, hero_pip_x, hero_pip_y, hero_spot_y = { 20, 0 }, { -50, -39, -28 }, 40, -37
+NODES.g_hero_main = g_group({}, 0, 0)
+NODES.g_hero_back = g_sprite("g_hero_back", -4, 0, 0)
+NODES.g_hero_ring = g_sprite("g_hero_ring", hero_medallion[1], hero_medallion[2], 5)
+NODES.g_hero_but_cover = g_sprite("g_hero_cover", hero_medallion[1], hero_medallion[2], 4)
+for i = 1, 7 do
+  local id = string.format("h%02d", i)
+  NODES["g_hero_" .. id .. "_but_passive"] = g_sprite("g_hero_" .. id .. "_passive", hero_medallion[1], hero_medallion[2], 1)
+  NODES["g_hero_" .. id .. "_but_active"] = g_sprite("g_hero_" .. id .. "_active", hero_medallion[1], hero_medallion[2], 2)
+  NODES["g_hero_" .. id .. "_but_down"] = g_sprite("g_hero_" .. id .. "_down", hero_medallion[1], hero_medallion[2], 3)
+  NODES["g_hero_" .. id .. "_face"] = g_sprite("g_hero_" .. id .. "_face", hero_medallion[1], hero_medallion[2], 6)
+  -- The chip that flies to the hero: its chip's colour and symbol.
+  NODES["g_int_hero_flychip_" .. id] = g_sprite("s_chip_" .. i, 0, 0, 0)
+end
+for r = 1, 3 do
+  for k = 1, 10 do NODES["g_hero_fill_" .. r .. "_" .. k] = g_sprite("g_hero_pips_" .. r .. "_" .. k, hero_pip_x[r], hero_pip_y, 7) end
+  NODES["g_hero_spot_passive_" .. r] = g_sprite("g_hero_spot_" .. r .. "_off", hero_pip_x[r], hero_spot_y, 7)
+  NODES["g_hero_spot_active_" .. r] = g_sprite("g_hero_spot_" .. r .. "_on", hero_pip_x[r], hero_spot_y, 8)
+  NODES["g_hero_spot_reminder_" .. r] = g_sprite("g_hero_halo_" .. r, hero_pip_x[r], hero_spot_y, 9, "g_hero_spot_reminder")
+  NODES["g_hero_spot_fire_" .. r] = g_sprite("g_hero_flame_" .. r, hero_pip_x[r], hero_spot_y - 8, 9, "g_hero_spot_fire")
+  NODES["g_hero_rank_" .. r .. "_fx"] = g_sprite("g_hero_spark_" .. r, hero_pip_x[r], hero_spot_y, 10, "g_hero_rank_fx")
+end
+NODES.g_hero_rank_full_anim = g_sprite("g_hero_glow", hero_medallion[1], hero_medallion[2], 4.5, "g_hero_rank_full")
+NODES.g_hero_rank_done = g_sprite("g_hero_burst", hero_medallion[1], hero_medallion[2], 10, "g_hero_rank_done")
+FX.g_int_hero_show = g_slide(900)
+FX.g_int_hero_hide = g_slide(900)
+FX.g_int_hero_flychip = g_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = g_curve(0, 300, 300, 400, 1100, 1100),
+  hscale = g_curve(0, 0.9, 0.9, 500, 0.6, 0.6) })
+FX.g_hero_but_passive_add = g_fx(0, { hscale = g_curve(0, 1, 1, 90, 1.1, 1.1, 220, 1, 1) })
+FX.g_int_hero_active_app = g_fx(0, { color_a = g_curve(0, 0, 0, 350, 255, 255), hscale = g_curve(0, 0.8, 0.8, 250, 1.08, 1.08, 400, 1, 1) })
+FX.g_int_hero_active_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 400, 0, 0) })
+FX.g_int_hero_cover1_app = g_fx(0, { color_a = g_curve(0, 0, 0, 150, 255, 255) })
+FX.g_int_hero_cover1_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 200, 0, 0) })
+FX.g_int_hero_down_app = g_fx(0, { color_a = g_curve(0, 0, 0, 60, 255, 255) })
+FX.g_hero_spot_active_app = g_fx(0, { color_a = g_curve(0, 0, 0, 200, 255, 255), hscale = g_curve(0, 2, 2, 250, 0.9, 0.9, 350, 1, 1) })
+FX.g_hero_spot_reminder = g_fx(900, { color_a = g_curve(0, 0, 0, 300, 255, 255, 900, 0, 0), hscale = g_curve(0, 0.6, 0.6, 900, 1.8, 1.8) })
+FX.g_hero_spot_fire = g_fx(1400, { color_a = g_curve(0, 0, 0, 200, 255, 255, 1100, 255, 255, 1400, 0, 0),
+  vscale = g_curve(0, 0.6, 0.6, 300, 1.2, 1.2, 600, 0.9, 0.9, 900, 1.15, 1.15, 1400, 0.8, 0.8) })
+FX.g_hero_rank_fx = g_fx(700, { color_a = g_curve(0, 255, 255, 700, 0, 0), hscale = g_curve(0, 0.4, 0.4, 700, 2.2, 2.2),
+  angle = { type = 2, data = { 0, 90, 90, 700, 90, 90 } } })
+FX.g_hero_rank_full = g_fx(1200, { color_a = g_curve(0, 0, 0, 400, 230, 230, 1200, 0, 0), hscale = g_curve(0, 0.8, 0.8, 1200, 1.25, 1.25) })
+FX.g_hero_rank_done = g_fx(900, { color_a = g_curve(0, 255, 255, 900, 0, 0), hscale = g_curve(0, 0.3, 0.3, 900, 1.6, 1.6),
+  angle = { type = 2, data = { 0, 60, 60, 900, 60, 60 } } })
+
+-- The battle monster's panel: the storm cloud behind the sorceress, her health frame and bar (the
+-- bar is cut from its left end). The damage strip and the strike spark play at their own places on
+-- the screen, under the bar and over the monster where the panel stands shown.
+NODES.g_battle_monster_main = g_group({}, 0, 0)
+NODES.g_battle_monster_cloud = g_sprite("g_battle_cloud", 0, 70, -1)
+NODES.g_battle_monster_panel = g_sprite("g_battle_frame", 0, 150, 2)
+NODES.g_battle_monster_progress = g_sprite("g_battle_progress", -92, 142, 3)
+NODES.g_battle_monster_damage = g_sprite("g_battle_damage", 26, 582, 4)
+NODES.g_battle_m02_med = g_sprite("g_battle_m02_med", 0, -10, 1)
+NODES.g_battle_monster_damage_1 = g_sprite("g_battle_strike", 118, 400, 5)
+NODES.g_battle_firemain = g_sprite("g_battle_firemain", 0, 0, 5)
+FX.g_battle_monster_show = g_slide(900)
+FX.g_battle_monster_hide = g_slide(900)
+FX.g_battle_monster_hideslow = g_slide(400)
+FX.g_battle_monster_damage_1 = g_fx(500, { color_a = g_curve(0, 255, 255, 500, 0, 0), hscale = g_curve(0, 0.5, 0.5, 500, 1.6, 1.6) })
+FX.g_battle_monster_damage_2 = g_fx(700, { color_a = g_curve(0, 255, 255, 700, 0, 0) })
+FX.g_battle_strike_monster = g_fx(300, { stopflags = 3, motion = { type = 1 }, velocity = g_curve(0, 0, 0),
+  hscale = g_curve(0, 1, 1, 100, 0.92, 0.92, 300, 1, 1) })
+FX.g_battle_monster_fail = g_fx(2500, { stopflags = 3, motion = { type = 1 }, velocity = g_curve(0, 0, 0),
+  color_a = g_curve(0, 255, 255, 2500, 0, 0), vscale = g_curve(0, 1, 1, 2500, 0.5, 0.5) })
+FX.g_battle_firemain = g_fx(900, { color_a = g_curve(0, 0, 0, 120, 255, 255, 900, 0, 0), hscale = g_curve(0, 0.4, 0.4, 900, 1.5, 1.5),
+  angle = { type = 2, data = { 0, 45, 45, 900, 45, 45 } } })
+
+-- Window 35, the battle start card: a dark band with the title ribbon and the call to begin over
+-- the lower screen, the card with the sorceress dropping in from above.
+NODES.a35_battle_cover = g_sprite("a35_band", 0, 0, 0)
+NODES.a35_monster_m02_med = g_group({ g_sprite("a35_card", 0, 0, 0) }, 0, 0, 1)
+NODES.monster_m02_med = g_sprite("g_battle_m02_med_big", 0, -10, 1)
+NODES.a35_battle_text = g_group({ g_sprite("a35_ribbon", 0, 0, 0),
+  { type = 4, font = "nt_bold", text = "The sorceress bars the way!", h_al = 1, v_al = 1,
+    node_data = { x = 0, y = -2, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 240, 200 } } } }, 512, 592, 2)
+NODES.a35_battle_continue = g_group({}, 512, 680, 2)
+NODES.nt_empty = NODES.nt_empty or g_text("nt_main", 1, 0, 0, 0, { 255, 255, 255, 255 })
+NODES.nt_a35_battle_continue = { type = 4, font = "nt_main", text = "Click to begin the battle", h_al = 1, v_al = 1,
+  node_data = { x = 0, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 230, 150 } } }
+FX.a35_battle_monster_app = g_slide(1200)
+FX.a35_battle_monster_dis = g_slide(1400)
+FX.a35_battle_cover_app = g_slide(700)
+FX.a35_battle_cover_dis = g_slide(900)
+FX.a35_battle_text_app = g_fx(0, { color_a = g_curve(0, 0, 0, 900, 0, 0, 1400, 255, 255), hscale = g_curve(0, 1.4, 1.4, 900, 1.4, 1.4, 1400, 1, 1) })
+FX.a35_battle_text_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 400, 0, 0) })
+FX.a35_battle_continue_app = g_fx(1600, { restarts = -1, color_a = g_curve(0, 120, 120, 800, 255, 255, 1600, 120, 120) })
+FX.a35_battle_continue_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 200, 0, 0) })
+-- The up panel's empty node still takes its slides.
+FX.g_int_up_show = g_slide(900)
+FX.g_int_up_hide = g_slide(900)
+-- End of heroes and battles.
+
+-- Hero and battle sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_hero_chip_fly = { "sounds/g_hero_chip_fly.wav", 0, false, 100 }
+SOUNDS.g_hero_rank_1 = { "sounds/g_hero_rank_1.wav", 0, false, 100 }
+SOUNDS.g_hero_rank_23 = { "sounds/g_hero_rank_23.wav", 0, false, 100 }
+SOUNDS.g_hero_rank_3 = { "sounds/g_hero_rank_3.wav", 0, false, 100 }
+SOUNDS.g_battle_fire = { "sounds/g_battle_fire.wav", 0, false, 100 }
+SOUNDS.g_battle_fire_element = { "sounds/g_battle_fire_element.wav", 0, false, 100 }
+SOUNDS.m02_med_strike = { "sounds/m02_med_strike.wav", 0, false, 100 }
+SOUNDS.m02_med_fire = { "sounds/m02_med_fire.wav", 0, false, 100 }
+SOUNDS.m02_med_fail = { "sounds/m02_med_fail.wav", 0, false, 100 }
+SOUNDS.m02_med_startlevel_app = { "sounds/m02_med_startlevel_app.wav", 0, false, 100 }
+SOUNDS.m02_med_startlevel_dis = { "sounds/m02_med_startlevel_dis.wav", 0, false, 100 }
+SOUNDS.a35_battle_monster_app = { "sounds/a35_battle_monster_app.wav", 0, false, 100 }
+SOUNDS.a35_battle_monster_dis = { "sounds/a35_battle_monster_dis.wav", 0, false, 100 }
+-- End of the hero and battle sounds.

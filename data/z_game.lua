@@ -783,3 +783,63 @@ levels_fieldappear.test_specials = { field_appear = { { 8, 5 } } }
 levels_task.test_specials = { { type = 0, num = 0 } }
 levels_timer.test_specials = { ttime1 = 240 }
 -- End of the special pieces' test level.
+-- Heroes and battles. g_heroes: each hero's chips needed for ranks 1 to 3, its chip colour, whether
+-- its power waits for a target (and the cursor then), how long its firing state lasts at most (ms),
+-- and its shots per rank and their spacing; the reminders' delays. g_battle: where the monster's
+-- panel stands, what a strike takes, and the monster's hit points, fire (by time or by chains, its
+-- variants: target kind, shots, limit, weight), fire place and sounds. a35_levelstart: the start
+-- card's slides. Two test levels on the test level's board: three heroes, and the battle.
+g_heroes = {
+  remind_start_after_power = 1500,
+  remind_cycle_rank_normal_pause = 6000,
+  remind_cycle_rank_max_pause = 3500,
+  h01 = { collect = { 6, 7, 8 }, chip = 1, is_ready = false, ready_cursor = "", fire_time = 2500 },
+  h02 = { collect = { 6, 7, 8 }, chip = 2, is_ready = true, ready_cursor = "cursor_hand", fire_time = 2500 },
+  h03 = { collect = { 5, 6, 7 }, chip = 3, is_ready = false, ready_cursor = "", fire_time = 4000,
+          fire_num = { 2, 3, 5 }, fire_timeout = { 250, 500 } },
+  h04 = { collect = { 5, 6, 7 }, chip = 4, is_ready = false, ready_cursor = "", fire_time = 4000,
+          fire_num = { 2, 3, 4 }, fire_timeout = { 250, 500 } },
+  h05 = { collect = { 3, 5, 7 }, chip = 5, is_ready = false, ready_cursor = "", fire_time = 4000,
+          fire_num = { 2, 3, 5 }, fire_timeout = { 300, 600 } },
+  h06 = { collect = { 5, 6, 7 }, chip = 6, is_ready = false, ready_cursor = "", fire_time = 4000,
+          fire_num = { 1, 2, 3 }, fire_timeout = { 300, 600 } },
+  h07 = { collect = { 6, 8, 10 }, chip = 7, is_ready = false, ready_cursor = "", fire_time = 4000,
+          fire_num = { 2, 3, 4 }, fire_timeout = { 300, 600 } },
+}
+g_interface.pos_hide_hero_slot_1 = { 1144, 470 }
+g_interface.pos_show_hero_slot_1 = { 964, 470 }
+g_interface.pos_hide_hero_slot_2 = { 1144, 560 }
+g_interface.pos_show_hero_slot_2 = { 964, 560 }
+g_interface.pos_hide_hero_slot_3 = { 1144, 650 }
+g_interface.pos_show_hero_slot_3 = { 964, 650 }
+g_battle = {
+  monster_pos_show = { 118, 430 }, monster_pos_hide = { -230, 430 },
+  weapon_action_damage = 10,
+  m02_med = {
+    hp = { 120 },
+    fire_mode = 0,
+    fire_time = { { 9000, 15000 } },
+    fire_turn = { { 3, 5 } },
+    fire_all_max = { 12 },
+    -- Clouds and black chips now and then; a bare flash of fire more rarely.
+    fire_ver = { { { 7, 2, 6, 3 }, { 5, 2, 4, 2 }, { 7, 0, 6, 1 } } },
+    fire_pos = { 200, 380 },
+    snd_strike = "m02_med_strike", snd_fire = "m02_med_fire", snd_fail = "m02_med_fail",
+    snd_startlevel_app = "m02_med_startlevel_app", snd_startlevel_dis = "m02_med_startlevel_dis",
+  },
+}
+a35_levelstart = {
+  m02_med_pos = { { 512, -260 }, { 512, 300 } },
+  battle_cover_pos = { { 512, 900 }, { 512, 620 } },
+}
+for i, t in ipairs({ { "test_heroes", "gold" }, { "test_battle", "battle" } }) do
+  levels_levels.main[38 + i] = { name = t[1], reel = "", res_uin = 0, res_num = 0, shell = 0, shellspy = 0 }
+  levels_mode[t[1]] = { name = t[2], back = "g_back_gold" }
+  levels_ver[t[1]] = levels_ver.test_level
+  levels_fieldappear[t[1]] = levels_fieldappear.test_level
+  levels_task[t[1]] = { { type = 0, num = 0 } }
+  levels_timer[t[1]] = { ttime1 = 240 }
+end
+levels_chips.test_heroes = { num = 10, skin = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, hero_1 = "h05", hero_2 = "h01", hero_3 = "h04" }
+levels_chips.test_battle = { num = 10, skin = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, hero_1 = "h05" }
+-- End of heroes and battles.

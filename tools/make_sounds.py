@@ -2,7 +2,7 @@
 """Synthesises the game's sounds as data/sounds/*.wav (44100 Hz, 16-bit mono): short tones and
 noises with attack and release envelopes, normalised 6 dB below full scale, silent at both ends.
 Deterministic. The interface sounds (SOUNDS) are named by hand in data/z_engine.lua; the playing
-field's (FIELD_SOUNDS) and the in-level panels' (PANEL_SOUNDS) get their blocks of data/z_engine.lua written here. Add a sound by adding a
+field's (FIELD_SOUNDS), the in-level panels' (PANEL_SOUNDS) and the heroes' and battles' (HERO_SOUNDS) get their blocks of data/z_engine.lua written here. Add a sound by adding a
 function to one of the tables. Needs python3-numpy (tools/install-art-deps)."""
 import os
 import wave
@@ -430,6 +430,73 @@ SPECIAL_SOUNDS = {
     "g_trigger_activate": chime_run([523, 659, 784, 1047, 1319, 1568], 0.06, 0.2, 121),
     "g_trans_dis_0": magic_sweep(400, 600, 0.5, 122, 0.2), "g_trans_dis_1": magic_sweep(600, 200, 1.2, 123, 0.5),
     "g_trans_dis_2": magic_sweep(250, 900, 1.0, 124, 0.5),
+# Heroes and battles.
+
+def chip_fly():
+    """Chips fly to a hero: a soft upward swish with a glint."""
+    t = seconds(0.35)
+    air = band(noise(0.35, 91), 1500, 6000) * np.sin(np.pi * t / 0.35) ** 2 * 0.5
+    return finish(air + tone(0.35, 700, 1400) * 0.2 * np.sin(np.pi * t / 0.35) + place(0.35, [(0.2, bell(1760, 0.15, 0.05) * 0.5)]))
+
+
+def rank_up(notes):
+    """A hero climbs a rank: a rising run of bells, longer for the higher ranks."""
+    def make():
+        parts = [(0.09 * i, bell(hz, 0.9, 0.3)) for i, hz in enumerate(notes)]
+        return finish(echo(place(0.5 + 0.09 * len(notes), parts), 0.09, 0.3), 0.002, 0.2)
+    return make
+
+
+def battle_fire():
+    """The monster fires: a roaring swell of low noise and a falling hiss."""
+    t = seconds(0.9)
+    roar = band(noise(0.9, 93), 80, 900) * np.sin(np.pi * t / 0.9) ** 0.7
+    hiss = band(noise(0.9, 94), 2000, 7000) * decay(t, 0.3) * 0.4
+    return finish(roar + hiss + tone(0.9, 160, 70) * 0.3 * decay(t, 0.4), 0.02, 0.2)
+
+
+def fire_element():
+    """A shot of the monster leaves: a short whistle falling in pitch."""
+    return finish(tone(0.3, 1800, 500, ((1, 1.0), (2, 0.2))) * decay(seconds(0.3), 0.15), 0.005, 0.08)
+
+
+def strike():
+    """The monster is struck: a thud with a crack."""
+    t = seconds(0.4)
+    thud = tone(0.4, 140, 60) * decay(t, 0.08)
+    crack = band(noise(0.4, 95), 1500, 8000) * decay(t, 0.03) * 0.6
+    return finish(thud + crack)
+
+
+def hiss(seconds_long, seed, low, high):
+    """The sorceress: a serpent's hiss over a low hum."""
+    def make():
+        t = seconds(seconds_long)
+        h = band(noise(seconds_long, seed), 3000, 9000) * np.sin(np.pi * t / seconds_long) * 0.6
+        hum = tone(seconds_long, low, high, ((1, 1.0), (1.5, 0.4))) * 0.4 * np.sin(np.pi * t / seconds_long)
+        return finish(h + hum, 0.02, 0.15)
+    return make
+
+
+def card_slide(rising):
+    """The battle card slides: a deep whoosh with a drum."""
+    def make():
+        t = seconds(0.8)
+        air = band(noise(0.8, 97 if rising else 98), 200, 1800) * np.sin(np.pi * t / 0.8) ** 2
+        drum = place(0.8, [(0.45 if rising else 0.05, tone(0.3, 110, 55) * decay(seconds(0.3), 0.08))])
+        return finish(air * 0.6 + drum, 0.01, 0.12)
+    return make
+
+
+HERO_SOUNDS = {
+    "g_hero_chip_fly": chip_fly,
+    "g_hero_rank_1": rank_up([659.26, 783.99]),
+    "g_hero_rank_23": rank_up([659.26, 783.99, 1046.5]),
+    "g_hero_rank_3": rank_up([523.25, 659.26, 783.99, 1046.5, 1318.5]),
+    "g_battle_fire": battle_fire, "g_battle_fire_element": fire_element,
+    "m02_med_strike": strike, "m02_med_fire": hiss(0.7, 96, 110, 90), "m02_med_fail": hiss(1.2, 99, 140, 60),
+    "m02_med_startlevel_app": hiss(0.9, 100, 90, 130), "m02_med_startlevel_dis": hiss(0.6, 101, 130, 90),
+    "a35_battle_monster_app": card_slide(True), "a35_battle_monster_dis": card_slide(False),
 }
 
 
@@ -446,7 +513,7 @@ def write(path, samples):
 def main():
     folder = os.path.join(ROOT, "data", "sounds")
     os.makedirs(folder, exist_ok=True)
-    for table in (SOUNDS, FIELD_SOUNDS, PANEL_SOUNDS):
+    for table in (SOUNDS, FIELD_SOUNDS, PANEL_SOUNDS, HERO_SOUNDS):
         for name, make in table.items():
             write(os.path.join(folder, name + ".wav"), make())
     lines = ["-- Field sounds: made by tools/make_sounds; do not edit by hand."]
@@ -462,6 +529,11 @@ def main():
     lines = ["-- Panel sounds: made by tools/make_sounds; do not edit by hand."]
     lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in PANEL_SOUNDS]
     lines.append("-- End of the panel sounds.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
+
+    lines = ["-- Hero and battle sounds: made by tools/make_sounds; do not edit by hand."]
+    lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in HERO_SOUNDS]
+    lines.append("-- End of the hero and battle sounds.")
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
 
 

@@ -23,10 +23,13 @@ covernodes.g_heroes = {
   sound_app_name = "menu_cover",
   sound_dis_name = "menu_up",
 }
-for _, suffix in ipairs(hero_popups) do
-  covernodes.g_heroes["h01" .. suffix] = { intersect = "hero_slot_1", node = "nt_cover_h01" .. suffix, wide_s = 2 }
+for i = 1, 7 do
+  local id = string.format("h%02d", i)
+  for _, suffix in ipairs(hero_popups) do
+    covernodes.g_heroes[id .. suffix] = { intersect = "hero_slot_1", node = "nt_cover_" .. id .. suffix, wide_s = 1 }
+  end
+  covernodes.g_heroes[id .. "_click"].ttime = 0
 end
-covernodes.g_heroes.h01_click.ttime = 0
 
 -- The tools panel: one pop-up per slot; the panel places each shape on its slot.
 covernodes.g_tool = {
@@ -70,8 +73,10 @@ managers = {
   a3_map_info = { { "a3_map", "play" }, { "a3_map", "levels" } },
   g_heroes = {},
 }
-for _, suffix in ipairs(hero_popups) do
-  managers.g_heroes[#managers.g_heroes + 1] = { "g_heroes", "h01" .. suffix }
+for i = 1, 7 do
+  for _, suffix in ipairs(hero_popups) do
+    managers.g_heroes[#managers.g_heroes + 1] = { "g_heroes", string.format("h%02d", i) .. suffix }
+  end
 end
 
 -- The in-level interface: the timer's and the resources panel's pop-ups, one set per kind of level

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/z_lua.h"
 
@@ -31,8 +32,21 @@ private:
 
 class CoverNodeManager {
 public:
-    // Fills the set from "managers"[name] of the pop-up state; the set keeps only the name yet.
-    void Load(const std::string& name) { name_ = name; }
+    static constexpr int kMaxPopups = 50;
+
+    // Fills the set from "managers"[name] of the pop-up state; the set keeps only the name yet, and
+    // forgets the shapes and switches of the pairs named since the last load.
+    void Load(const std::string& name) {
+        name_ = name;
+        pairs_.clear();
+    }
+    // A pop-up's hover shape and its switch, by (group, pop-up name). Until the pop-ups are built
+    // the set keeps them for the first 50 pairs named; a disabled pop-up never opens.
+    void SetShape(const std::string& group, const std::string& name, const std::string& shape);
+    void SetEnabled(const std::string& group, const std::string& name, bool on);
+    void SetAllEnabled(bool on);
+    bool IsEnabled(const std::string& group, const std::string& name) const;
+    std::string ShapeOf(const std::string& group, const std::string& name) const;
     // The hover step and the drawing of the open pop-ups; none opens yet.
     void Update() {}
     void Draw() {}
@@ -42,7 +56,15 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
+    struct Pair {
+        std::string group, name, shape;
+        bool enabled = false;
+    };
+    Pair* Find(const std::string& group, const std::string& name, bool add);
+    const Pair* Find(const std::string& group, const std::string& name) const;
+
     std::string name_;
+    std::vector<Pair> pairs_;
 };
 
 extern CoverNodeManager InterfaceCoverSet;

@@ -1,35 +1,43 @@
-// The heroes panel of the in-level interface: destroyed chips charge the heroes of their colour.
-// Not built yet: no hero is set up for a level (every slot's chip colour stays -1), so no hero
-// takes a chip and the board sends every chip off by itself; no chip flies, no hero fires or is
-// charged. The calls are counted.
+// The heroes panel of the in-level interface: the level's heroes (entry "hero_1" .. "hero_3" of
+// the level in "levels_chips") in three hero slots beside the board, and their hover pop-up set.
+// Destroyed chips go to the first hero of their colour below the top rank; the level flow asks
+// whether a chip still flies or a power runs before it moves the level on.
 #pragma once
 
-#include "game/level/later_panels.h"
+#include <string>
+
+#include "game/level/cover_popups.h"
+#include "game/level/int_hero.h"
 
 class G_HEROES {
 public:
     static constexpr int kSlots = 3;
 
-    // Per level: no hero in any slot, no chip call counted.
+    // The board's view of the panel at a level's entry, before the interface sets it up: no hero.
     void Reset();
     bool Init();
-    void Release() { ++calls.release; }
-    void Input() { ++calls.input; }
-    void Update() { ++calls.update; }
-    void Draw() { ++calls.draw; }
-    void Show() { ++calls.show; }
-    void Hide() { ++calls.hide; }
-    void UpdateWide() { ++calls.wide; }
-    // Whether a hero took the chip: the first slot whose chip colour it is.
+    void Release();
+    void Input();
+    void Update();
+    void Draw();
+    void DrawPopups();
+    void ShowAll();
+    void HideAll();
+    void OnLevelStart() { ShowAll(); }
+    void OnLevelRestart() { ShowAll(); }
+    void OnLevelWin() { HideAll(); }
+    void OnLevelFail() { HideAll(); }
+    // Whether a hero took the chip: the first active slot below the top rank of its colour.
     bool AddChip(int colour, float x, float y);
-    bool IsChipFlying() const { return false; }
-    bool IsFiring() const { return false; }
-    bool AnyCharged() const { return false; }
+    bool IsChipFlying() const;
+    bool IsFiring() const;
+    bool AnyCharged() const;
+    void UpdateWide();
 
-    int chip_colour[kSlots] = {-1, -1, -1};
-    int chip_calls = 0;
-    int taken = 0;
-    LaterPanelCalls calls;
+    bool active = false;
+    std::string hero_ids[kSlots];
+    G_HERO slots[kSlots];
+    CoverNodeManager& popups = HeroesCoverSet;
 };
 
 extern G_HEROES g_heroes;

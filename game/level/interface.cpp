@@ -1,20 +1,18 @@
 #include "game/level/interface.h"
 
+#include "game/level/int_battle.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
 #include "game/level/int_tasks.h"
 #include "game/level/int_timer.h"
 #include "game/level/int_tool.h"
-#include "game/level/later_panels.h"
+#include "game/level/int_up.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/services/wide_layout.h"
 
 G_INTERFACE g_interface;
-G_INT_LATER g_int_up;
-G_INT_LATER g_int_weapon;
-G_INT_LATER g_int_monster;
 
 std::string G_INTERFACE::HoverSetName() {
     const std::string& m = CurrentLevel.mode;
@@ -47,7 +45,7 @@ bool G_INTERFACE::Init() {
     g_level_stat.Reset();
     g_heroes.Init();
     g_int_weapon.Init();
-    g_int_monster.Init();
+    g_int_battle.Init();
     const std::string set = HoverSetName();
     hover_loaded = !set.empty();
     hover.Load(set);
@@ -65,7 +63,7 @@ void G_INTERFACE::Release() {
     g_int_tasks.Release();
     g_heroes.Release();
     g_int_weapon.Release();
-    g_int_monster.Release();
+    g_int_battle.Release();
     fx_slots.Clear();
     fx.StopAll();
 }
@@ -78,7 +76,7 @@ void G_INTERFACE::Input() {
     g_int_tool.Input();
     g_heroes.Input();
     g_int_weapon.Input();
-    g_int_monster.Input();
+    g_int_battle.Input();
     if (hover_on && hover_loaded) hover.Update();
 }
 
@@ -89,7 +87,7 @@ void G_INTERFACE::Update() {
     g_int_res.Tick();
     g_int_tool.Update();
     g_int_weapon.Update();
-    g_int_monster.Update();
+    g_int_battle.Update();
     g_level_stat.ClearFieldIdle();
     g_heroes.Update();
 }
@@ -102,11 +100,11 @@ void G_INTERFACE::Draw() {
     g_int_tool.Draw();
     g_heroes.Draw();
     g_int_weapon.Draw();
-    g_int_monster.Draw();
+    g_int_battle.Draw();
     fx.UpdateAndRender();
     fx_slots.Render();
     if (!hover_on) return;
-    HeroesCoverSet.Draw();
+    g_heroes.DrawPopups();
     g_int_tool.DrawCovers();
     if (hover_loaded) hover.Draw();
 }
@@ -118,9 +116,9 @@ void G_INTERFACE::ShowAll() {
     g_int_res.Show();
     g_int_tool.Show();
     g_int_tasks.ShowAll();
-    g_heroes.Show();
+    g_heroes.ShowAll();
     g_int_weapon.Show();
-    g_int_monster.Show();
+    g_int_battle.Show();
 }
 
 void G_INTERFACE::HideAll() {
@@ -130,9 +128,9 @@ void G_INTERFACE::HideAll() {
     g_int_res.Hide();
     g_int_tool.Hide();
     g_int_tasks.HideAll();
-    g_heroes.Hide();
+    g_heroes.HideAll();
     g_int_weapon.Hide();
-    g_int_monster.Hide();
+    g_int_battle.Hide();
 }
 
 void G_INTERFACE::UpdateWide() { hover.UpdateWide(CurrentWideScreenOffset()); }

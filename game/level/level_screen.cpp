@@ -12,12 +12,14 @@
 #include "game/editor/level_file.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_field.h"
+#include "game/level/int_battle.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
 #include "game/level/int_tasks.h"
 #include "game/level/int_timer.h"
 #include "game/level/int_tool.h"
+#include "game/level/int_up.h"
 #include "game/level/interface.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
@@ -139,12 +141,15 @@ void EndStep(void (*hide)(), int transition, bool won) {
             g_int_timer.OnLevelWin();
             g_int_res.OnLevelWin();
             g_int_tasks.OnLevelWin();
+            g_heroes.OnLevelWin();
+            g_int_battle.OnLevelWin();
             WinResult();
             LevelWin();
         } else {
             g_int_timer.OnLevelFail();
             g_int_res.OnLevelFail();
             g_int_tasks.OnLevelFail();
+            g_heroes.OnLevelFail();
         }
         g_level.phase_timer.Start(kEndHoldMs);
         return;
@@ -165,6 +170,8 @@ void PhaseStep() {
                 g_int_timer.OnLevelStart();
                 g_int_res.OnLevelStart();
                 g_int_tasks.OnLevelStart();
+                g_heroes.OnLevelStart();
+                g_int_battle.OnLevelStart();
                 return;
             }
             if (s_field.appear_active) return;
@@ -298,6 +305,8 @@ int CurrentLevelPhase() { return g_level.phase; }
 bool IsLevelLoaded() { return g_level.loaded; }
 
 void SetLevelPhaseFail() { EnterPhase(kLevelFail); }
+
+void SetLevelPhaseStart() { EnterPhase(kLevelStart); }
 
 void SetLevelPhaseSkip() { EnterPhase(kLevelSkip); }
 

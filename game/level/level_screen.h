@@ -41,6 +41,8 @@ bool IsLevelLoaded();
 
 // Failed or out of moves: the fail sequence follows.
 void SetLevelPhaseFail();
+// The start sequence begins (the battle card, once the player continues).
+void SetLevelPhaseStart();
 // A puzzle level skipped after enough failures: the skip sequence follows.
 void SetLevelPhaseSkip();
 // The field was idle this frame and no tip is shown or waiting.

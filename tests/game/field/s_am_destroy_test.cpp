@@ -79,12 +79,13 @@ TEST_F(DestroyTest, ABlackChipLeavesAPlainChipOfItsColour) {
 }
 
 TEST_F(DestroyTest, AChipAHeroTakesShowsNoFlightOfItsOwnButIsCounted) {
-    g_heroes.chip_colour[1] = 4;
+    g_heroes.slots[1].active = true;
+    g_heroes.slots[1].chip_colour = 4;
     Put(ElId::kChip, 4, 4, 4);
     Put(ElId::kChip, 5, 5, 3);
     s_am.DestroyChip(4, 4, -1, 0, 0);
     s_am.DestroyChip(5, 5, -1, 0, 0);
-    EXPECT_EQ(g_heroes.taken, 1);
+    EXPECT_TRUE(g_heroes.slots[1].IsChipFlying());
     EXPECT_EQ(CountLog("node [s_chip_fly_4] not found"), 0);
     EXPECT_EQ(CountLog("node [s_chip_fly_3] not found"), 1);
     EXPECT_EQ(StatCalls(LevelStatEvent::kChip), 2);

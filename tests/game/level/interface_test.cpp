@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "game/level/later_panels.h"
+#include "game/level/int_battle.h"
+#include "game/level/int_up.h"
 #include "tests/game/level/panel_fixture.h"
 
 namespace {
@@ -37,27 +38,33 @@ TEST_F(InterfaceTest, TheHoverSetFollowsTheModeAndForGoldTheTaskKind) {
 }
 
 TEST_F(InterfaceTest, EveryPanelIsDrivenThroughTheOwner) {
-    const LaterPanelCalls up = g_int_up.calls, monster = g_int_monster.calls, heroes = g_heroes.calls;
+    CurrentLevel.mode = "battle";
+    GameData().DoString("g_heroes = { h01 = { collect = { 1, 1, 1 }, chip = 1 } } levels_chips = { t = { hero_2 = 'h01' } } "
+                        "g_battle = { m02_med = { hp = { 10 } } }");
+    const LaterPanelCalls tool = g_int_tool.calls;
     g_interface.Init();
+    EXPECT_TRUE(g_heroes.slots[1].active);
+    EXPECT_TRUE(g_int_up.active);
+    EXPECT_FALSE(g_int_weapon.active);
+    EXPECT_TRUE(g_int_battle.active);
     g_interface.Input();
     g_interface.Update();
     g_interface.Draw();
     g_interface.HideAll();
+    EXPECT_FALSE(g_heroes.slots[1].shown);
     g_interface.ShowAll();
+    EXPECT_TRUE(g_heroes.slots[1].shown);
     g_interface.Release();
-    for (const auto& [now, before] : {std::pair{g_int_up.calls, up}, std::pair{g_int_monster.calls, monster},
-                                      std::pair{g_heroes.calls, heroes}}) {
-        EXPECT_EQ(now.init - before.init, 1);
-        EXPECT_EQ(now.input - before.input, 1);
-        EXPECT_EQ(now.update - before.update, 1);
-        EXPECT_EQ(now.draw - before.draw, 1);
-        EXPECT_EQ(now.show - before.show, 1);
-        EXPECT_EQ(now.hide - before.hide, 1);
-        EXPECT_EQ(now.release - before.release, 1);
-    }
+    const LaterPanelCalls& now = g_int_tool.calls;
+    for (int d : {now.init - tool.init, now.input - tool.input, now.update - tool.update, now.draw - tool.draw,
+                  now.show - tool.show, now.hide - tool.hide, now.release - tool.release})
+        EXPECT_EQ(d, 1);
     EXPECT_TRUE(g_int_timer.shown);
     EXPECT_TRUE(g_int_res.shown);
     EXPECT_TRUE(g_int_menu.shown);
+    g_heroes.Reset();
+    g_int_battle = G_INT_BATTLE{};
+    GameData().DoString("g_heroes = nil levels_chips = nil g_battle = nil");
 }
 
 TEST_F(InterfaceTest, TheUpdateEndsTheFramesFieldIdleFlag) {

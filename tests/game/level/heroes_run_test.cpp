@@ -1,0 +1,163 @@
+// The heroes and the battle monster in the real game over its shipped data, started from the title
+// with the debug start level: a chain of three blue stars charges the hero of their colour, a click
+// on it fires its power and its charge empties; in the battle test level the monster stands shown
+// and, once the first chain has started the level's clock, fires and gives the input back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/z_lua.h"
+#include "game/app/logo_screen.h"
+#include "game/app/screen_transition.h"
+#include "game/field/s_field.h"
+#include "game/field/s_gf.h"
+#include "game/level/int_battle.h"
+#include "game/level/int_heroes.h"
+#include "game/level/int_timer.h"
+#include "game/level/level_screen.h"
+#include "game/progress/current_level.h"
+#include "game/save/game_data.h"
+#include "game/services/wide_layout.h"
+#include "game/services/window_registry.h"
+#include "tests/game/app/game_run_fixture.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;
+
+class HeroesRunTest : public ztest::ShippedGameRunTest {
+protected:
+    void SetUp() override {
+        ShippedGameRunTest::SetUp();
+        UseLogoScreen();
+        WindowHandlersOf(1) = WindowHandlers{&LevelInput, &LevelUpdate, &LevelRender};
+    }
+    void TearDown() override {
+        g_heroes.Reset();
+        g_int_battle = G_INT_BATTLE{};
+        ShippedGameRunTest::TearDown();
+    }
+    // From the title into the level as a player would; the script gets the frames counted from the
+    // one its board is in play. The set-up runs once the game has read its data.
+    void Play(const std::string& level, const std::function<void(HeadlessHge&, int)>& in_play, int max_frames,
+              const std::string& setup) {
+        Run(
+            [&](HeadlessHge& hge, int frame) {
+                if (frame == 1) ASSERT_EQ(GameData().DoString("debug.play_level = '" + level + "' " + setup), 0);
+                const LogoScreenPhase phase = A13_Phase();
+                if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
+                if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
+                if (frame == skip_frame_ + 1) hge.SetKey(HGEK_ENTER, false);
+                if (phase.press_active && key_frame_ < 0) key_frame_ = frame + 2;
+                if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
+                if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
+                if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay &&
+                    CurrentLevel.name == level)
+                    play_frame_ = frame;
+                if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
+            },
+            max_frames);
+    }
+    static hgeVector OnCanvas(int col, int row) {
+        const hgeVector at = s_gf[cur_field].GetCellPos(col, row);
+        return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+    }
+    // A drag over the cells: the button down on the first, the pointer on on every second frame,
+    // up two frames after the last.
+    static void Drag(HeadlessHge& hge, int t, const std::vector<Cell>& cells) {
+        const int k = t / 2;
+        if (t < 0 || t % 2 != 0 || k > static_cast<int>(cells.size())) return;
+        if (k == static_cast<int>(cells.size())) {
+            hge.SetKey(HGEK_LBUTTON, false);
+            return;
+        }
+        const hgeVector at = OnCanvas(cells[k].first, cells[k].second);
+        hge.SetMouse(at.x, at.y);
+        hge.SetKey(HGEK_LBUTTON, true);
+    }
+    static bool Calm() { return !s_field.fall_pending && !s_field.field_busy; }
+
+    const std::vector<Cell> stars_ = {{12, 5}, {12, 6}, {13, 6}};
+    int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
+};
+
+TEST_F(HeroesRunTest, AChainChargesTheHeroOfItsColourAClickFiresItAndTheChargeEmpties) {
+    int dragged = -1, charged = -1, aim = -1, clicked = -1, done = -1;
+    bool saw_firing = false, frozen = false;
+    Play(
+        "test_heroes",
+        [&](HeadlessHge& hge, int t) {
+            G_HERO& hero = g_heroes.slots[0];
+            if (dragged < 0 && t > 40 && Calm()) dragged = t;
+            if (dragged >= 0) Drag(hge, t - dragged, stars_);
+            if (charged < 0 && hero.rank >= 1 && !g_heroes.IsChipFlying()) charged = t;
+            // Once the board is calm again, a click on the hero's slot.
+            if (charged >= 0 && aim < 0 && t > charged + 10 && Calm()) {
+                aim = t;
+                const hgeVector at = InLevelPanelPositions.hero_slot_show[0].pos;
+                hge.SetMouse(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+            }
+            if (aim >= 0 && t == aim + 4) hge.SetKey(HGEK_LBUTTON, true);
+            if (aim >= 0 && t == aim + 8) {
+                hge.SetKey(HGEK_LBUTTON, false);
+                clicked = t;
+            }
+            if (hero.firing) {
+                saw_firing = true;
+                frozen = frozen || g_int_timer.frozen;
+            }
+            if (saw_firing && done < 0 && !hero.firing && !hero.resetting && hero.rank == 0) {
+                done = t;
+                EngineCore::RequestExit();
+            }
+        },
+        3000,
+        // The first hero takes the stars' colour and is charged by three of them.
+        "levels_chips.test_heroes.hero_1 = 'h01' g_heroes.h01.chip = 5 g_heroes.h01.collect = { 3, 3, 3 }");
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    ASSERT_GE(dragged, 0) << "the board never settled";
+    ASSERT_GE(charged, 0) << "the chain did not charge the hero";
+    ASSERT_GE(clicked, 0) << "the board never calmed down";
+    EXPECT_TRUE(saw_firing) << "the click did not fire the hero";
+    EXPECT_TRUE(frozen);
+    EXPECT_GE(done, 0) << "the charge did not empty";
+    EXPECT_TRUE(g_heroes.slots[1].active);
+    EXPECT_EQ(g_heroes.slots[1].hero_id, "h01");
+}
+
+TEST_F(HeroesRunTest, TheBattleMonsterStandsShownAndFiresOnceTheClockRuns) {
+    int dragged = -1, fired = -1, back = -1;
+    bool input_taken = false;
+    Play(
+        "test_battle",
+        [&](HeadlessHge& hge, int t) {
+            if (dragged < 0 && t > 40 && Calm()) dragged = t;
+            if (dragged >= 0) Drag(hge, t - dragged, stars_);
+            if (fired < 0 && g_int_battle.firing) {
+                fired = t;
+                input_taken = !CurrentLevel.input_allowed;
+            }
+            if (fired >= 0 && back < 0 && !g_int_battle.firing && CurrentLevel.input_allowed) {
+                back = t;
+                EngineCore::RequestExit();
+            }
+        },
+        3000,
+        // A fire of no shots comes half a second after the clock starts.
+        "g_battle.m02_med.fire_time = { { 500, 501 } } g_battle.m02_med.fire_ver = { { { 7, 0, 6, 1 } } }");
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_TRUE(g_int_battle.active);
+    EXPECT_EQ(g_int_battle.monster_name, "m02_med");
+    EXPECT_EQ(g_int_battle.main->GetPosition(), hgeVector(118, 430));
+    ASSERT_GE(dragged, 0) << "the board never settled";
+    ASSERT_GE(fired, 0) << "the monster never fired";
+    EXPECT_GT(fired, dragged);
+    EXPECT_TRUE(input_taken);
+    EXPECT_GE(back, 0) << "the input never came back";
+    EXPECT_EQ(g_int_battle.fire_stage, 1);  // the variant without shots went ahead
+}
+
+}  // namespace

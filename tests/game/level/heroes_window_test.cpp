@@ -1,0 +1,145 @@
+// The heroes and the battle monster in the real game in a real window, each case on an X server of
+// its own: with the debug start level set to the heroes' test level, keys lead from the title onto
+// its board, where a chain of three blue stars dragged with the mouse charges the first hero, whose
+// medallion lights up in the stars' blue; with the battle test level, the sorceress slides in at the
+// board's left. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the charged hero and
+// the monster are written there as "screenshot-level-heroes.png" and "screenshot-level-battle.png".
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/system/image_decode.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/game_window_fixture.h"
+#include "tests/support/image_files.h"
+#include "tests/support/x_server.h"
+
+namespace {
+
+using ztest::Clock;
+using ztest::Crop;
+using ztest::kGuard;
+using ztest::Rect;
+namespace fs = std::filesystem;
+
+// The first hero's medallion (its slot at (964, 470), the medallion 20 pixels right of it): its
+// upper right, beside the bust and clear of the board, lit in the light blue of the star chips once
+// charged, grey-blue before.
+bool ShowsTheChargedHero(const platform::DecodedImage& window) {
+    int lit = 0;
+    for (const std::uint32_t p : Crop(window, {990, 444, 24, 26}).texels) {
+        const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+        if (b > r + 70 && g > 120) ++lit;
+    }
+    return lit > 120;
+}
+
+// The sorceress at the board's left: her purple robe below her face.
+bool ShowsTheMonster(const platform::DecodedImage& window) {
+    return ztest::CountColor(Crop(window, {40, 440, 160, 90}), 110, 50, 140, 35) > 600;
+}
+
+class HeroesWindowTest : public ztest::RealGameTest {
+protected:
+    // The game started with the debug start level on a 1024x768 desktop; where its window is.
+    std::optional<Rect> Start(const ztest::XServer& x, const std::string& level) {
+        if (x.Name().empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return std::nullopt;
+        }
+        KeepThePromptWaiting();
+        ChangeGameData("play_level = \"\"", "play_level = \"" + level + "\"");
+        if (HasFatalFailure()) return std::nullopt;
+        fs::create_directories(UserFolder());
+        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+        StartGame(x);
+        if (HasFatalFailure()) return std::nullopt;
+        const std::optional<Rect> window = WindowRect(x, 1024, 768);
+        if (!window) ADD_FAILURE() << "the window never took the size 1024x768";
+        return window;
+    }
+    // Keys lead from the logo through the title into the level until the screen passes the test.
+    bool KeysUntil(const ztest::XServer& x, Rect window, const std::function<bool(const platform::DecodedImage&)>& test) {
+        const Clock::time_point end = Clock::now() + kGuard;
+        while (Clock::now() < end) {
+            x.Xdotool({"windowfocus", "--sync", window_});
+            x.Xdotool({"keydown", "space"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            x.Xdotool({"keyup", "space"});
+            if (WaitForScreen(x, window, test, std::chrono::seconds(2))) return true;
+        }
+        return false;
+    }
+    void Save(const platform::DecodedImage& shot, const char* name) {
+        if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"))
+            EXPECT_TRUE(platform::WritePng((fs::path(dir) / name).c_str(), shot.width, shot.height, shot.texels.data()));
+    }
+    void Close(const ztest::XServer& x) {
+        const std::optional<int> status = CloseAndWait(x);
+        ASSERT_TRUE(status) << "the game did not end after its window was closed";
+        ASSERT_TRUE(WIFEXITED(*status)) << *status;
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    }
+};
+
+TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = Start(x, "test_heroes");
+    if (!window) return;
+    ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
+    // Every cell has lit up, the heroes have slid in and the first fill has settled.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_FALSE(ShowsTheChargedHero(Crop(*x.Screen(), *window))) << "the hero was charged before any chain";
+
+    // (12, 5), then down to (12, 6) and down-right to (13, 6): three blue stars.
+    constexpr int kStars[3][2] = {{728, 384}, {728, 446}, {782, 477}};
+    const auto move_to = [&](const int (&at)[2]) {
+        x.Xdotool({"mousemove", std::to_string(window->x + at[0]), std::to_string(window->y + at[1])});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    };
+    move_to(kStars[0]);
+    x.Xdotool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    move_to(kStars[1]);
+    move_to(kStars[2]);
+    x.Xdotool({"mouseup", "1"});
+    x.Xdotool({"mousemove", std::to_string(window->x + 600), std::to_string(window->y + 740)});
+    std::optional<platform::DecodedImage> shot;
+    EXPECT_TRUE(WaitForScreen(
+        x, *window,
+        [&](const platform::DecodedImage& w) {
+            if (ShowsTheChargedHero(w)) shot = w;
+            return shot.has_value();
+        },
+        std::chrono::seconds(20)))
+        << "the hero never lit up\n" << Stderr();
+    if (shot) {
+        // The rank's effects settle before the picture is kept.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        const platform::DecodedImage settled = Crop(*x.Screen(), *window);
+        Save(ShowsTheChargedHero(settled) ? settled : *shot, "screenshot-level-heroes.png");
+    }
+    Close(x);
+}
+
+TEST_F(HeroesWindowTest, InTheBattleLevelTheMonsterStandsAtTheBoardsLeft) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = Start(x, "test_battle");
+    if (!window) return;
+    ASSERT_TRUE(KeysUntil(x, *window, &ShowsTheMonster)) << "the monster never showed\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // the slide and the board's appearance are over
+    const platform::DecodedImage shot = Crop(*x.Screen(), *window);
+    EXPECT_TRUE(ShowsTheMonster(shot));
+    Save(shot, "screenshot-level-battle.png");
+    Close(x);
+}
+
+}  // namespace
