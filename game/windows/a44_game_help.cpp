@@ -138,8 +138,8 @@ void A44_Open() {
     WindowRegistry::Open(kWindow);
     try {
         Build();
-    } catch (const z_engine::Lua::Error& e) {
-        Z_LOGF(EngineLog::Warning, boost::format("a44: %1%") % e.what());
+    } catch (const z_engine::Lua::Error&) {
+        Z_LOG(EngineLog::Warning, "a44: the help data is incomplete");
     }
     DialogWindow& w = Frame();
     DialogMarkOpen(w);
@@ -287,8 +287,8 @@ void A44_UnlockPages(const std::string& name) {
                 if (t >= 0 && t < kHelpTopics) PlayerProfile.is_gamehelp[t] = true;
             }
         }
-    } catch (const z_engine::Lua::Error& e) {
-        Z_LOGF(EngineLog::Warning, boost::format("a44: %1%") % e.what());
+    } catch (const z_engine::Lua::Error&) {
+        Z_LOG(EngineLog::Warning, "a44: the help data is incomplete");
     }
 }
 

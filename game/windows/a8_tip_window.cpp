@@ -193,8 +193,8 @@ void A8_Open(int id, bool has_target, float x, float y) {
     g_tip.tip_name = TipCatalogue::TipName(id);
     try {
         Build(id, has_target, x, y);
-    } catch (const z_engine::Lua::Error& e) {
-        Z_LOGF(EngineLog::Warning, boost::format("a8: %1%: %2%") % g_tip.tip_name % e.what());
+    } catch (const z_engine::Lua::Error&) {
+        Z_LOGF(EngineLog::Warning, boost::format("a8: the data of %1% is incomplete") % g_tip.tip_name);
     }
     g_tip.appearing = true;
     g_tip.vanishing = false;
