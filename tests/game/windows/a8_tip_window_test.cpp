@@ -11,7 +11,7 @@
 
 namespace {
 
-class TipWindowTest : public ztest::TipTest {
+class TipPanelTest : public ztest::TipTest {
 protected:
     void SetUp() override {
         TipTest::SetUp();
@@ -67,7 +67,7 @@ a8_tips = {
     }
 };
 
-TEST_F(TipWindowTest, ASingleArrowTurnsTowardItsTargetAndTheMiddleSendsTheWindowAside) {
+TEST_F(TipPanelTest, ASingleArrowTurnsTowardItsTargetAndTheMiddleSendsTheWindowAside) {
     struct Case {
         int x, y, d;
     };
@@ -95,7 +95,7 @@ TEST_F(TipWindowTest, ASingleArrowTurnsTowardItsTargetAndTheMiddleSendsTheWindow
     EXPECT_EQ(A8_State().mentor->GetPosition().y, 5);
 }
 
-TEST_F(TipWindowTest, AListKeepsTenArrowsAndWideScreenMovesTheWindowFromItsOwnPlace) {
+TEST_F(TipPanelTest, AListKeepsTenArrowsAndWideScreenMovesTheWindowFromItsOwnPlace) {
     A8_OpenTip(8);
     const TipWindowState& s = A8_State();
     EXPECT_EQ(s.arrow_count, 10);
@@ -112,7 +112,7 @@ TEST_F(TipWindowTest, AListKeepsTenArrowsAndWideScreenMovesTheWindowFromItsOwnPl
     EXPECT_EQ(s.window_pos.x, 600);
 }
 
-TEST_F(TipWindowTest, AClickClosesOnlyWhenItBeginsAfterTheCloseTime) {
+TEST_F(TipPanelTest, AClickClosesOnlyWhenItBeginsAfterTheCloseTime) {
     // Pressed at 900 ms, released at 1100 ms: the press came too early.
     OpenShown(0);  // 180 ms
     for (int t = 180; t < 900; t += 60) Run(60);
@@ -145,7 +145,7 @@ TEST_F(TipWindowTest, AClickClosesOnlyWhenItBeginsAfterTheCloseTime) {
     A8_Close();
 }
 
-TEST_F(TipWindowTest, EscapeClosesAtOnceUnlessTheCloseModeForbidsOrTheMenuIsOver) {
+TEST_F(TipPanelTest, EscapeClosesAtOnceUnlessTheCloseModeForbidsOrTheMenuIsOver) {
     OpenShown(0);
     WindowRegistry::Open(4);
     Hge().SetKey(HGEK_ESCAPE, true);
@@ -175,7 +175,7 @@ TEST_F(TipWindowTest, EscapeClosesAtOnceUnlessTheCloseModeForbidsOrTheMenuIsOver
     A8_Close();
 }
 
-TEST_F(TipWindowTest, TheMenuFadesTheTipAndAShowAlwaysTipStaysUnseen) {
+TEST_F(TipPanelTest, TheMenuFadesTheTipAndAShowAlwaysTipStaysUnseen) {
     OpenShown(1);
     WindowRegistry::Open(4);
     A8_Render();
@@ -188,7 +188,7 @@ TEST_F(TipWindowTest, TheMenuFadesTheTipAndAShowAlwaysTipStaysUnseen) {
     EXPECT_TRUE(PlayerProfile.is_tip[1]);
 }
 
-TEST_F(TipWindowTest, TheExtraAnimationStartsOverOnAFreshCopy) {
+TEST_F(TipPanelTest, TheExtraAnimationStartsOverOnAFreshCopy) {
     OpenShown(7);
     const z_engine::NodePtr first = A8_State().add_clone;
     ASSERT_TRUE(first);
@@ -198,7 +198,7 @@ TEST_F(TipWindowTest, TheExtraAnimationStartsOverOnAFreshCopy) {
     A8_Close();
 }
 
-TEST_F(TipWindowTest, ATipWithoutAnEntryIsLoggedAndOpensWithDefaults) {
+TEST_F(TipPanelTest, ATipWithoutAnEntryIsLoggedAndOpensWithDefaults) {
     const int before = CountLog("a8: a8_tips.TIP_G_H03_INFO missing");  // once at the load
     A8_OpenTip(40);
     EXPECT_TRUE(A8_IsShowing(40));
