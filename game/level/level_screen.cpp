@@ -236,6 +236,7 @@ void LevelEnter() {
     Tips.Clear();
     A44_UnlockPages(CurrentLevel.name);
     if (CurrentLevel.mode == "puzzle") A44_UnlockPages("any_puzzle_level");
+    if (LevelChoice.extra) A44_UnlockPages("any_extra_level");
     g_interface.Init();
     EnterPhase(kLevelStart);
 }
