@@ -3539,3 +3539,442 @@ SOUNDS.m02_med_startlevel_dis = { "sounds/m02_med_startlevel_dis.wav", 0, false,
 SOUNDS.a35_battle_monster_app = { "sounds/a35_battle_monster_app.wav", 0, false, 100 }
 SOUNDS.a35_battle_monster_dis = { "sounds/a35_battle_monster_dis.wav", 0, false, 100 }
 -- End of the hero and battle sounds.
+-- Tips and game help: art by tools/make_tips_art; do not edit by hand.
+TEXTURES.a44_book = { file = "tips/book.png", group = "44" }
+IMAGES.win_scrool_2_dark = { tex = "a44_book", x = 0, y = 0, w = 780, h = 640, hot_spot = { 390, 320 }, blend_mode = 2 }
+TEXTURES.a8_parts = { file = "tips/parts.png", group = "8" }
+IMAGES.img_a8_mentor = { tex = "a8_parts", x = 0, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_a8_panel = { tex = "a8_parts", x = 178, y = 0, w = 560, h = 200, hot_spot = { 280, 100 }, blend_mode = 2 }
+IMAGES.img_a8_panel_small = { tex = "a8_parts", x = 0, y = 202, w = 470, h = 170, hot_spot = { 235, 85 }, blend_mode = 2 }
+IMAGES.img_a44_active = { tex = "a8_parts", x = 472, y = 202, w = 204, h = 60, hot_spot = { 102, 30 }, blend_mode = 2 }
+IMAGES.img_a44_next = { tex = "a8_parts", x = 678, y = 202, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.img_a44_prev = { tex = "a8_parts", x = 744, y = 202, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.img_a8_sparkles = { tex = "a8_parts", x = 810, y = 202, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_r = { tex = "a8_parts", x = 0, y = 374, w = 112, h = 112, hot_spot = { 108, 56 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_rd = { tex = "a8_parts", x = 114, y = 374, w = 112, h = 112, hot_spot = { 93, 93 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_d = { tex = "a8_parts", x = 228, y = 374, w = 112, h = 112, hot_spot = { 56, 108 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_ld = { tex = "a8_parts", x = 342, y = 374, w = 112, h = 112, hot_spot = { 19, 93 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_l = { tex = "a8_parts", x = 456, y = 374, w = 112, h = 112, hot_spot = { 4, 56 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_lu = { tex = "a8_parts", x = 570, y = 374, w = 112, h = 112, hot_spot = { 19, 19 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_u = { tex = "a8_parts", x = 684, y = 374, w = 112, h = 112, hot_spot = { 56, 4 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_ru = { tex = "a8_parts", x = 798, y = 374, w = 112, h = 112, hot_spot = { 93, 19 }, blend_mode = 2 }
+TEXTURES.a44_pages = { file = "tips/pages.png", group = "44" }
+IMAGES.img_a44_mode_common = { tex = "a44_pages", x = 0, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_crash = { tex = "a44_pages", x = 252, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_gold = { tex = "a44_pages", x = 504, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_object = { tex = "a44_pages", x = 756, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_weapon = { tex = "a44_pages", x = 1008, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_bonus = { tex = "a44_pages", x = 1260, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_extra = { tex = "a44_pages", x = 1512, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_puzzle = { tex = "a44_pages", x = 1764, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_crystal = { tex = "a44_pages", x = 0, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_crash = { tex = "a44_pages", x = 252, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_coin = { tex = "a44_pages", x = 504, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_lightning = { tex = "a44_pages", x = 756, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_bomb = { tex = "a44_pages", x = 1008, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_megabomb = { tex = "a44_pages", x = 1260, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_object = { tex = "a44_pages", x = 1512, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_tile = { tex = "a44_pages", x = 1764, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_etile = { tex = "a44_pages", x = 0, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_gem = { tex = "a44_pages", x = 252, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_chest = { tex = "a44_pages", x = 504, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_shell = { tex = "a44_pages", x = 756, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_trigger = { tex = "a44_pages", x = 1008, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_trans = { tex = "a44_pages", x = 1260, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_phoenix = { tex = "a44_pages", x = 1512, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_eye = { tex = "a44_pages", x = 1764, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_cloud = { tex = "a44_pages", x = 0, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monolith = { tex = "a44_pages", x = 252, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monoobj = { tex = "a44_pages", x = 504, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monenergy = { tex = "a44_pages", x = 756, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_megamono = { tex = "a44_pages", x = 1008, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_meduza = { tex = "a44_pages", x = 1260, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monosign = { tex = "a44_pages", x = 1512, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_cord = { tex = "a44_pages", x = 1764, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_blackchip = { tex = "a44_pages", x = 0, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_aidstone = { tex = "a44_pages", x = 252, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_door = { tex = "a44_pages", x = 504, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_crystal = { tex = "a44_pages", x = 756, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h01 = { tex = "a44_pages", x = 1008, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h02 = { tex = "a44_pages", x = 1260, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h03 = { tex = "a44_pages", x = 1512, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h04 = { tex = "a44_pages", x = 1764, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h05 = { tex = "a44_pages", x = 0, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h06 = { tex = "a44_pages", x = 252, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h07 = { tex = "a44_pages", x = 504, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+local function a8_words(text)
+  return { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 1, max_width = 350,
+    node_data = { x = -110, y = -8, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }
+end
+NODES.nt_a8_tip_g_chain = a8_words("Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!")
+NODES.nt_a8_tip_g_crash = a8_words("Long chains hit harder: every chain of seven or more gems shakes its neighbours too.")
+NODES.nt_a8_tip_g_h01_info = a8_words("Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.")
+NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrait and watch her clear the way.")
+NODES.nt_a8_tip_g_etile_1 = a8_words("This slate hides its colour. Chain right across it to wash it clean.")
+NODES.nt_a8_tip_g_etile_2 = a8_words("Every slate must be washed before the level is won. Look for the last ones!")
+NODES.nt_a8_tip_g_cloud = a8_words("A cloud hides the gem under it. Chain next to it to blow it away.")
+NODES.nt_a8_tip_g_coin = a8_words("A coin! Chain past it and it flies to your purse.")
+NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row to collect them.")
+NODES.nt_a8_tip_g_lightning = a8_words("A lightning gem! Put it in a chain and it strikes a whole line.")
+NODES.nt_a8_tip_g_monolith = a8_words("Stone slabs crack when a chain passes beside them. Three hits break them.")
+NODES.nt_a8_tip_g_tile = a8_words("Golden tiles glow under the gems. Chain over each of them to gather the gold.")
+NODES.nt_a8_tip_g_tile_little1 = a8_words("Only a few golden tiles are left. The counter at the top tells how many.")
+NODES.nt_a8_tip_g_tile_little2 = a8_words("One golden tile to go! Find it and finish the level.")
+NODES.nt_a8_tip_g_lock = a8_words("A locked gem cannot move. A chain beside it breaks the lock.")
+NODES.nt_a8_tip_g_gem = a8_words("Gather the big jewels: chain the gems under them to bring them down.")
+NODES.nt_a8_tip_g_2task = a8_words("This level asks for two things at once. Both goals are shown at the right.")
+NODES.nt_a8_tip_g_monosign = a8_words("Signs on the stones show the colour that breaks them. Chain that colour beside them.")
+NODES.nt_a8_tip_g_monosign2 = a8_words("A stone with no sign breaks for any colour.")
+NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Chain beside it and it brings new pieces to the board.")
+NODES.nt_a8_tip_g_trigger_app_action = a8_words("Look, the wing stone opened a new path.")
+NODES.nt_a8_tip_g_monoobj = a8_words("Break the stone and the treasure inside drops free.")
+NODES.nt_a8_tip_g_task_monolith = a8_words("Break the stones to finish this task.")
+NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: chain beside it to open the door.")
+NODES.nt_a8_tip_g_bomb = a8_words("A bomb! Put it in a chain and it blasts everything around it.")
+NODES.nt_a8_tip_g_trigger_add_action = a8_words("The wing stone called more pieces. Keep chaining!")
+NODES.nt_a8_tip_g_h02_info = a8_words("Bram joins you! His gauge fills with the gems of his colour.")
+NODES.nt_a8_tip_g_h02_rank = a8_words("Bram is ready. Click his portrait to send him out.")
+NODES.nt_a8_tip_g_task_hero = a8_words("Call on a hero to finish this task.")
+NODES.nt_a8_tip_g_chest = a8_words("A treasure chest! Bring its key to it and it opens.")
+NODES.nt_a8_tip_g_task_chest = a8_words("Open the chests to finish this task.")
+NODES.nt_a8_tip_g_megamono = a8_words("The great stone takes many hits. Keep chaining beside it!")
+NODES.nt_a8_tip_g_trigger_destroy_action = a8_words("The wing stone broke the stones around it.")
+NODES.nt_a8_tip_g_view = a8_words("Click the eye to see the whole board, and again to go back.")
+NODES.nt_a8_tip_g_blackchip = a8_words("Dark gems belong to the Tide. Chain next to them to turn them back.")
+NODES.nt_a8_tip_g_bonuslevel_1 = a8_words("A bonus level! There is no goal: gather as much gold as you can before the time runs out.")
+NODES.nt_a8_tip_g_bonuslevel_2 = a8_words("Open chests for more gold, and more time.")
+NODES.nt_a8_tip_g_phoenix = a8_words("The firebird is trapped! Chain the gems under it until it reaches the bottom.")
+NODES.nt_a8_tip_g_task_phoenix = a8_words("Set the firebirds free to finish this task.")
+NODES.nt_a8_tip_g_eye = a8_words("The watching eye moves the gems about. Chain it away quickly!")
+NODES.nt_a8_tip_g_h03_info = a8_words("Liora joins you! Her spark lights up a whole row.")
+NODES.nt_a8_tip_g_h03_rank = a8_words("Liora is ready. Click her portrait to let her spark fly.")
+NODES.nt_a8_tip_g_megabomb = a8_words("A great bomb! Its blast reaches twice as far.")
+NODES.nt_a8_tip_g_meduza = a8_words("The stone snake turns gems to stone. Break them free with chains beside them.")
+NODES.nt_a8_tip_g_meduza2 = a8_words("Break the snake's stones before they fill the board.")
+NODES.nt_a8_tip_g_door = a8_words("A locked door. Find its key on the board.")
+NODES.nt_a8_tip_g_key = a8_words("Chain the key down to its door to open it.")
+NODES.nt_a8_tip_g_task_chip = a8_words("Chain the gems of the colour shown to finish this task.")
+NODES.nt_a8_tip_g_h04_info = a8_words("Orsk joins you! His hammer shakes the stubborn pieces loose.")
+NODES.nt_a8_tip_g_h04_rank = a8_words("Orsk is ready. Click his portrait and let the hammer fall.")
+NODES.nt_a8_tip_g_aidstone = a8_words("A helping stone! Bring it to the bottom and it clears the row.")
+NODES.nt_a8_tip_g_aidstone_down = a8_words("The helping stone has done its work.")
+NODES.nt_a8_tip_g_task_aidstone = a8_words("Bring the helping stones down to finish this task.")
+NODES.nt_a8_tip_g_task_coin = a8_words("Collect the coins to finish this task.")
+NODES.nt_a8_tip_g_h05_info = a8_words("Ysolde joins you! She reads the Tide and calms it.")
+NODES.nt_a8_tip_g_h05_rank = a8_words("Ysolde is ready. Click her portrait to calm the board.")
+NODES.nt_a8_tip_g_h05_lock = a8_words("Ysolde can open locked gems too.")
+NODES.nt_a8_tip_g_h06_info = a8_words("Kestrel joins you! His feathers bring coins to the board.")
+NODES.nt_a8_tip_g_h06_rank = a8_words("Kestrel is ready. Click his portrait and catch the coins.")
+NODES.nt_a8_tip_g_h07_info = a8_words("Vane joins you! Once a servant of the Tide, now its sharpest foe.")
+NODES.nt_a8_tip_g_h07_rank = a8_words("Vane is ready. Click his portrait to turn the Tide against itself.")
+NODES.nt_a8_tip_g_extra = a8_words("An extra level! Find the shell hidden on the board.")
+NODES.nt_a8_tip_g_puzzle_info = a8_words("A puzzle: there are no new gems. Plan your chains to clear the board.")
+NODES.nt_a8_tip_g_timer = a8_words("Hurry, the sand is running out!")
+NODES.nt_a8_tip_g_tasks_reminder = a8_words("Your tasks are listed at the right. Keep an eye on them!")
+NODES.nt_a8_tip_g_shell = a8_words("A shell hides on this board. Chain beside it to take it to your collection.")
+NODES.nt_a8_tip_g_mono_prize = a8_words("Some stones hold a prize. Break them to see!")
+NODES.nt_a8_tip_g_mono_energy = a8_words("Breaking stones fills your heroes' gauges too.")
+NODES.nt_a8_tip_g_trans_app = a8_words("A gate to a second board! Chain beside it to open the way.")
+NODES.nt_a8_tip_g_trans_done1 = a8_words("You are on the second board. Use the gate to go back when you like.")
+NODES.nt_a8_tip_g_trans_done2 = a8_words("The second board is yours. Finish the goal here.")
+NODES.nt_a8_tip_g_trans_forget = a8_words("Remember the gate: it leads to another board!")
+NODES.nt_a8_tip_g_trans_reminder = a8_words("The goal may lie beyond the gate. Try the other board!")
+NODES.nt_a8_tip_g_crystal = a8_words("Crystals grow from the gems. Chain beside them to shatter them.")
+local function a44_page(topic, title, text)
+  NODES["a44_pic_" .. topic] = { type = 1, image = "img_a44_" .. topic,
+    node_data = { x = -170, y = 10, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+  NODES["nt_a44_title_" .. topic] = { type = 4, font = "nt_bold", text = title, h_al = 0, v_al = 1,
+    node_data = { x = -20, y = -80, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 214, 120 } } }
+  NODES["nt_a44_text_" .. topic] = { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 0, max_width = 300,
+    node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
+end
+a44_page("mode_common", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top.")
+a44_page("mode_crash", "Flower levels", "Clear the gems from every flower cell. Long chains shake their neighbours too.")
+a44_page("mode_gold", "Golden levels", "Gather the gold shown at the top before the sand runs out.")
+a44_page("mode_object", "Treasure levels", "Bring each treasure down to the bottom row of the board.")
+a44_page("mode_weapon", "Heart levels", "Clear the dark hearts of the Tide with chains beside them.")
+a44_page("mode_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up.")
+a44_page("mode_extra", "Extra levels", "Find the shell hidden on the board and take it home.")
+a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear the board.")
+a44_page("mode_crystal", "Crystal levels", "Shatter the growing crystals before they fill the board.")
+a44_page("el_crash", "Chains", "Three or more gems of one colour, joined side by side, make a chain.")
+a44_page("el_coin", "Coins", "Chain past a coin and it flies to your purse.")
+a44_page("el_lightning", "Lightning", "Put the lightning gem in a chain and it strikes a whole line.")
+a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
+a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")
+a44_page("el_object", "Treasures", "Chain the gems under a treasure to bring it down.")
+a44_page("el_tile", "Golden tiles", "Chain over each golden tile to gather its gold.")
+a44_page("el_etile", "Slates", "Chain across a slate to wash its colour clean.")
+a44_page("el_gem", "Jewels", "Bring the big jewels down to collect them.")
+a44_page("el_chest", "Chests", "Bring the key to a chest and it opens with a prize.")
+a44_page("el_shell", "Shells", "A shell on the board goes to your collection.")
+a44_page("el_trigger", "Wing stones", "Chain beside a wing stone and it calls new pieces.")
+a44_page("el_trans", "Gates", "A gate leads to a second board.")
+a44_page("el_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom.")
+a44_page("el_eye", "Watching eyes", "The eye moves gems about. Chain it away quickly.")
+a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it away.")
+a44_page("el_monolith", "Stones", "Stones crack when a chain passes beside them.")
+a44_page("el_monoobj", "Treasure stones", "Break the stone and its treasure drops free.")
+a44_page("el_monenergy", "Stone power", "Breaking stones fills your heroes' gauges.")
+a44_page("el_megamono", "Great stones", "They take many hits. Keep chaining beside them.")
+a44_page("el_meduza", "Stone snake", "It turns gems to stone. Break them free.")
+a44_page("el_monosign", "Sign stones", "Only chains of the colour shown break them.")
+a44_page("el_cord", "Ropes", "A rope ties a gem in place. A chain beside it cuts it.")
+a44_page("el_blackchip", "Dark gems", "Gems of the Tide. Chain beside them to turn them back.")
+a44_page("el_aidstone", "Helping stones", "Bring one to the bottom and it clears the row.")
+a44_page("el_door", "Doors and keys", "Chain the key down to its door to open it.")
+a44_page("el_crystal", "Crystals", "Chain beside a crystal to shatter it.")
+a44_page("hero_h01", "Tamsin", "Maren's pupil. Her chain clears a path of gems.")
+a44_page("hero_h02", "Bram", "The forester. His roots hold the stones still.")
+a44_page("hero_h03", "Liora", "Her bright spark lights up a whole row.")
+a44_page("hero_h04", "Orsk", "His hammer shakes the stubborn pieces loose.")
+a44_page("hero_h05", "Ysolde", "She reads the Tide and calms the board.")
+a44_page("hero_h06", "Kestrel", "His feathers bring coins to the board.")
+a44_page("hero_h07", "Vane", "He turns the Tide's own power against it.")
+-- End of tips and game help art.
+-- Tips and game help: art by tools/make_tips_art; do not edit by hand.
+TEXTURES.a44_book = { file = "tips/book.png", group = "44" }
+IMAGES.win_scrool_2_dark = { tex = "a44_book", x = 0, y = 0, w = 780, h = 640, hot_spot = { 390, 320 }, blend_mode = 2 }
+TEXTURES.a8_parts = { file = "tips/parts.png", group = "8" }
+IMAGES.img_a8_mentor = { tex = "a8_parts", x = 0, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_a8_panel = { tex = "a8_parts", x = 178, y = 0, w = 560, h = 200, hot_spot = { 280, 100 }, blend_mode = 2 }
+IMAGES.img_a8_panel_small = { tex = "a8_parts", x = 0, y = 202, w = 470, h = 170, hot_spot = { 235, 85 }, blend_mode = 2 }
+IMAGES.img_a44_active = { tex = "a8_parts", x = 472, y = 202, w = 204, h = 60, hot_spot = { 102, 30 }, blend_mode = 2 }
+IMAGES.img_a44_next = { tex = "a8_parts", x = 678, y = 202, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.img_a44_prev = { tex = "a8_parts", x = 744, y = 202, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.img_a8_sparkles = { tex = "a8_parts", x = 810, y = 202, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_r = { tex = "a8_parts", x = 0, y = 374, w = 112, h = 112, hot_spot = { 108, 56 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_rd = { tex = "a8_parts", x = 114, y = 374, w = 112, h = 112, hot_spot = { 93, 93 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_d = { tex = "a8_parts", x = 228, y = 374, w = 112, h = 112, hot_spot = { 56, 108 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_ld = { tex = "a8_parts", x = 342, y = 374, w = 112, h = 112, hot_spot = { 19, 93 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_l = { tex = "a8_parts", x = 456, y = 374, w = 112, h = 112, hot_spot = { 4, 56 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_lu = { tex = "a8_parts", x = 570, y = 374, w = 112, h = 112, hot_spot = { 19, 19 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_u = { tex = "a8_parts", x = 684, y = 374, w = 112, h = 112, hot_spot = { 56, 4 }, blend_mode = 2 }
+IMAGES.img_a8_arrow2_ru = { tex = "a8_parts", x = 798, y = 374, w = 112, h = 112, hot_spot = { 93, 19 }, blend_mode = 2 }
+TEXTURES.a44_pages = { file = "tips/pages.png", group = "44" }
+IMAGES.img_a44_mode_common = { tex = "a44_pages", x = 0, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_crash = { tex = "a44_pages", x = 252, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_gold = { tex = "a44_pages", x = 504, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_object = { tex = "a44_pages", x = 756, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_weapon = { tex = "a44_pages", x = 1008, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_bonus = { tex = "a44_pages", x = 1260, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_extra = { tex = "a44_pages", x = 1512, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_puzzle = { tex = "a44_pages", x = 1764, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_mode_crystal = { tex = "a44_pages", x = 0, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_crash = { tex = "a44_pages", x = 252, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_coin = { tex = "a44_pages", x = 504, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_lightning = { tex = "a44_pages", x = 756, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_bomb = { tex = "a44_pages", x = 1008, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_megabomb = { tex = "a44_pages", x = 1260, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_object = { tex = "a44_pages", x = 1512, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_tile = { tex = "a44_pages", x = 1764, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_etile = { tex = "a44_pages", x = 0, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_gem = { tex = "a44_pages", x = 252, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_chest = { tex = "a44_pages", x = 504, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_shell = { tex = "a44_pages", x = 756, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_trigger = { tex = "a44_pages", x = 1008, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_trans = { tex = "a44_pages", x = 1260, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_phoenix = { tex = "a44_pages", x = 1512, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_eye = { tex = "a44_pages", x = 1764, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_cloud = { tex = "a44_pages", x = 0, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monolith = { tex = "a44_pages", x = 252, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monoobj = { tex = "a44_pages", x = 504, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monenergy = { tex = "a44_pages", x = 756, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_megamono = { tex = "a44_pages", x = 1008, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_meduza = { tex = "a44_pages", x = 1260, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_monosign = { tex = "a44_pages", x = 1512, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_cord = { tex = "a44_pages", x = 1764, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_blackchip = { tex = "a44_pages", x = 0, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_aidstone = { tex = "a44_pages", x = 252, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_door = { tex = "a44_pages", x = 504, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_el_crystal = { tex = "a44_pages", x = 756, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h01 = { tex = "a44_pages", x = 1008, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h02 = { tex = "a44_pages", x = 1260, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h03 = { tex = "a44_pages", x = 1512, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h04 = { tex = "a44_pages", x = 1764, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h05 = { tex = "a44_pages", x = 0, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h06 = { tex = "a44_pages", x = 252, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h07 = { tex = "a44_pages", x = 504, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+local function a8_words(text)
+  return { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 1, max_width = 350,
+    node_data = { x = -110, y = -8, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }
+end
+NODES.nt_a8_tip_g_chain = a8_words("Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!")
+NODES.nt_a8_tip_g_crash = a8_words("Long chains hit harder: every chain of seven or more gems shakes its neighbours too.")
+NODES.nt_a8_tip_g_h01_info = a8_words("Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.")
+NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrait and watch her clear the way.")
+NODES.nt_a8_tip_g_etile_1 = a8_words("This slate hides its colour. Chain right across it to wash it clean.")
+NODES.nt_a8_tip_g_etile_2 = a8_words("Every slate must be washed before the level is won. Look for the last ones!")
+NODES.nt_a8_tip_g_cloud = a8_words("A cloud hides the gem under it. Chain next to it to blow it away.")
+NODES.nt_a8_tip_g_coin = a8_words("A coin! Chain past it and it flies to your purse.")
+NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row to collect them.")
+NODES.nt_a8_tip_g_lightning = a8_words("A lightning gem! Put it in a chain and it strikes a whole line.")
+NODES.nt_a8_tip_g_monolith = a8_words("Stone slabs crack when a chain passes beside them. Three hits break them.")
+NODES.nt_a8_tip_g_tile = a8_words("Golden tiles glow under the gems. Chain over each of them to gather the gold.")
+NODES.nt_a8_tip_g_tile_little1 = a8_words("Only a few golden tiles are left. The counter at the top tells how many.")
+NODES.nt_a8_tip_g_tile_little2 = a8_words("One golden tile to go! Find it and finish the level.")
+NODES.nt_a8_tip_g_lock = a8_words("A locked gem cannot move. A chain beside it breaks the lock.")
+NODES.nt_a8_tip_g_gem = a8_words("Gather the big jewels: chain the gems under them to bring them down.")
+NODES.nt_a8_tip_g_2task = a8_words("This level asks for two things at once. Both goals are shown at the right.")
+NODES.nt_a8_tip_g_monosign = a8_words("Signs on the stones show the colour that breaks them. Chain that colour beside them.")
+NODES.nt_a8_tip_g_monosign2 = a8_words("A stone with no sign breaks for any colour.")
+NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Chain beside it and it brings new pieces to the board.")
+NODES.nt_a8_tip_g_trigger_app_action = a8_words("Look, the wing stone opened a new path.")
+NODES.nt_a8_tip_g_monoobj = a8_words("Break the stone and the treasure inside drops free.")
+NODES.nt_a8_tip_g_task_monolith = a8_words("Break the stones to finish this task.")
+NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: chain beside it to open the door.")
+NODES.nt_a8_tip_g_bomb = a8_words("A bomb! Put it in a chain and it blasts everything around it.")
+NODES.nt_a8_tip_g_trigger_add_action = a8_words("The wing stone called more pieces. Keep chaining!")
+NODES.nt_a8_tip_g_h02_info = a8_words("Bram joins you! His gauge fills with the gems of his colour.")
+NODES.nt_a8_tip_g_h02_rank = a8_words("Bram is ready. Click his portrait to send him out.")
+NODES.nt_a8_tip_g_task_hero = a8_words("Call on a hero to finish this task.")
+NODES.nt_a8_tip_g_chest = a8_words("A treasure chest! Bring its key to it and it opens.")
+NODES.nt_a8_tip_g_task_chest = a8_words("Open the chests to finish this task.")
+NODES.nt_a8_tip_g_megamono = a8_words("The great stone takes many hits. Keep chaining beside it!")
+NODES.nt_a8_tip_g_trigger_destroy_action = a8_words("The wing stone broke the stones around it.")
+NODES.nt_a8_tip_g_view = a8_words("Click the eye to see the whole board, and again to go back.")
+NODES.nt_a8_tip_g_blackchip = a8_words("Dark gems belong to the Tide. Chain next to them to turn them back.")
+NODES.nt_a8_tip_g_bonuslevel_1 = a8_words("A bonus level! There is no goal: gather as much gold as you can before the time runs out.")
+NODES.nt_a8_tip_g_bonuslevel_2 = a8_words("Open chests for more gold, and more time.")
+NODES.nt_a8_tip_g_phoenix = a8_words("The firebird is trapped! Chain the gems under it until it reaches the bottom.")
+NODES.nt_a8_tip_g_task_phoenix = a8_words("Set the firebirds free to finish this task.")
+NODES.nt_a8_tip_g_eye = a8_words("The watching eye moves the gems about. Chain it away quickly!")
+NODES.nt_a8_tip_g_h03_info = a8_words("Liora joins you! Her spark lights up a whole row.")
+NODES.nt_a8_tip_g_h03_rank = a8_words("Liora is ready. Click her portrait to let her spark fly.")
+NODES.nt_a8_tip_g_megabomb = a8_words("A great bomb! Its blast reaches twice as far.")
+NODES.nt_a8_tip_g_meduza = a8_words("The stone snake turns gems to stone. Break them free with chains beside them.")
+NODES.nt_a8_tip_g_meduza2 = a8_words("Break the snake's stones before they fill the board.")
+NODES.nt_a8_tip_g_door = a8_words("A locked door. Find its key on the board.")
+NODES.nt_a8_tip_g_key = a8_words("Chain the key down to its door to open it.")
+NODES.nt_a8_tip_g_task_chip = a8_words("Chain the gems of the colour shown to finish this task.")
+NODES.nt_a8_tip_g_h04_info = a8_words("Orsk joins you! His hammer shakes the stubborn pieces loose.")
+NODES.nt_a8_tip_g_h04_rank = a8_words("Orsk is ready. Click his portrait and let the hammer fall.")
+NODES.nt_a8_tip_g_aidstone = a8_words("A helping stone! Bring it to the bottom and it clears the row.")
+NODES.nt_a8_tip_g_aidstone_down = a8_words("The helping stone has done its work.")
+NODES.nt_a8_tip_g_task_aidstone = a8_words("Bring the helping stones down to finish this task.")
+NODES.nt_a8_tip_g_task_coin = a8_words("Collect the coins to finish this task.")
+NODES.nt_a8_tip_g_h05_info = a8_words("Ysolde joins you! She reads the Tide and calms it.")
+NODES.nt_a8_tip_g_h05_rank = a8_words("Ysolde is ready. Click her portrait to calm the board.")
+NODES.nt_a8_tip_g_h05_lock = a8_words("Ysolde can open locked gems too.")
+NODES.nt_a8_tip_g_h06_info = a8_words("Kestrel joins you! His feathers bring coins to the board.")
+NODES.nt_a8_tip_g_h06_rank = a8_words("Kestrel is ready. Click his portrait and catch the coins.")
+NODES.nt_a8_tip_g_h07_info = a8_words("Vane joins you! Once a servant of the Tide, now its sharpest foe.")
+NODES.nt_a8_tip_g_h07_rank = a8_words("Vane is ready. Click his portrait to turn the Tide against itself.")
+NODES.nt_a8_tip_g_extra = a8_words("An extra level! Find the shell hidden on the board.")
+NODES.nt_a8_tip_g_puzzle_info = a8_words("A puzzle: there are no new gems. Plan your chains to clear the board.")
+NODES.nt_a8_tip_g_timer = a8_words("Hurry, the sand is running out!")
+NODES.nt_a8_tip_g_tasks_reminder = a8_words("Your tasks are listed at the right. Keep an eye on them!")
+NODES.nt_a8_tip_g_shell = a8_words("A shell hides on this board. Chain beside it to take it to your collection.")
+NODES.nt_a8_tip_g_mono_prize = a8_words("Some stones hold a prize. Break them to see!")
+NODES.nt_a8_tip_g_mono_energy = a8_words("Breaking stones fills your heroes' gauges too.")
+NODES.nt_a8_tip_g_trans_app = a8_words("A gate to a second board! Chain beside it to open the way.")
+NODES.nt_a8_tip_g_trans_done1 = a8_words("You are on the second board. Use the gate to go back when you like.")
+NODES.nt_a8_tip_g_trans_done2 = a8_words("The second board is yours. Finish the goal here.")
+NODES.nt_a8_tip_g_trans_forget = a8_words("Remember the gate: it leads to another board!")
+NODES.nt_a8_tip_g_trans_reminder = a8_words("The goal may lie beyond the gate. Try the other board!")
+NODES.nt_a8_tip_g_crystal = a8_words("Crystals grow from the gems. Chain beside them to shatter them.")
+local function a44_page(topic, title, text)
+  NODES["a44_pic_" .. topic] = { type = 1, image = "img_a44_" .. topic,
+    node_data = { x = -170, y = 10, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+  NODES["nt_a44_title_" .. topic] = { type = 4, font = "nt_bold", text = title, h_al = 0, v_al = 1,
+    node_data = { x = -20, y = -80, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 214, 120 } } }
+  NODES["nt_a44_text_" .. topic] = { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 0, max_width = 300,
+    node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
+end
+a44_page("mode_common", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top.")
+a44_page("mode_crash", "Flower levels", "Clear the gems from every flower cell. Long chains shake their neighbours too.")
+a44_page("mode_gold", "Golden levels", "Gather the gold shown at the top before the sand runs out.")
+a44_page("mode_object", "Treasure levels", "Bring each treasure down to the bottom row of the board.")
+a44_page("mode_weapon", "Heart levels", "Clear the dark hearts of the Tide with chains beside them.")
+a44_page("mode_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up.")
+a44_page("mode_extra", "Extra levels", "Find the shell hidden on the board and take it home.")
+a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear the board.")
+a44_page("mode_crystal", "Crystal levels", "Shatter the growing crystals before they fill the board.")
+a44_page("el_crash", "Chains", "Three or more gems of one colour, joined side by side, make a chain.")
+a44_page("el_coin", "Coins", "Chain past a coin and it flies to your purse.")
+a44_page("el_lightning", "Lightning", "Put the lightning gem in a chain and it strikes a whole line.")
+a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
+a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")
+a44_page("el_object", "Treasures", "Chain the gems under a treasure to bring it down.")
+a44_page("el_tile", "Golden tiles", "Chain over each golden tile to gather its gold.")
+a44_page("el_etile", "Slates", "Chain across a slate to wash its colour clean.")
+a44_page("el_gem", "Jewels", "Bring the big jewels down to collect them.")
+a44_page("el_chest", "Chests", "Bring the key to a chest and it opens with a prize.")
+a44_page("el_shell", "Shells", "A shell on the board goes to your collection.")
+a44_page("el_trigger", "Wing stones", "Chain beside a wing stone and it calls new pieces.")
+a44_page("el_trans", "Gates", "A gate leads to a second board.")
+a44_page("el_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom.")
+a44_page("el_eye", "Watching eyes", "The eye moves gems about. Chain it away quickly.")
+a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it away.")
+a44_page("el_monolith", "Stones", "Stones crack when a chain passes beside them.")
+a44_page("el_monoobj", "Treasure stones", "Break the stone and its treasure drops free.")
+a44_page("el_monenergy", "Stone power", "Breaking stones fills your heroes' gauges.")
+a44_page("el_megamono", "Great stones", "They take many hits. Keep chaining beside them.")
+a44_page("el_meduza", "Stone snake", "It turns gems to stone. Break them free.")
+a44_page("el_monosign", "Sign stones", "Only chains of the colour shown break them.")
+a44_page("el_cord", "Ropes", "A rope ties a gem in place. A chain beside it cuts it.")
+a44_page("el_blackchip", "Dark gems", "Gems of the Tide. Chain beside them to turn them back.")
+a44_page("el_aidstone", "Helping stones", "Bring one to the bottom and it clears the row.")
+a44_page("el_door", "Doors and keys", "Chain the key down to its door to open it.")
+a44_page("el_crystal", "Crystals", "Chain beside a crystal to shatter it.")
+a44_page("hero_h01", "Tamsin", "Maren's pupil. Her chain clears a path of gems.")
+a44_page("hero_h02", "Bram", "The forester. His roots hold the stones still.")
+a44_page("hero_h03", "Liora", "Her bright spark lights up a whole row.")
+a44_page("hero_h04", "Orsk", "His hammer shakes the stubborn pieces loose.")
+a44_page("hero_h05", "Ysolde", "She reads the Tide and calms the board.")
+a44_page("hero_h06", "Kestrel", "His feathers bring coins to the board.")
+a44_page("hero_h07", "Vane", "He turns the Tide's own power against it.")
+-- End of tips and game help art.
+-- Tip window (window 8) and game help (window 44): the tip panels with the mentor, the OK
+-- buttons, the eight arrows that point from the panel at a place, and the help book with its three
+-- section buttons, the page arrows and the counter; the art and the words are named by the block
+-- above. The mentor sits on the panel's left end; a tip's words fill the rest.
+do
+  local function at(x, y, z, scale) return { x = x, y = y, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = { 255, 255, 255, 255 } } end
+  local function curve(...) return { data = { ... } } end
+  NODES.a8_win_tip = { type = 1, image = "img_a8_panel", node_data = at(512, 600) }
+  NODES.a8_win_tip_small = { type = 1, image = "img_a8_panel_small", node_data = at(512, 600) }
+  NODES.a8_mentor = { type = 1, image = "img_a8_mentor", node_data = at(0, 0, 0.2, 0.9) }
+  NODES.a8_sparkles = { type = 1, image = "img_a8_sparkles", node_data = at(-236, -64, 0.4, 0.7) }
+  for _, d in ipairs({ "lu", "l", "ld", "ru", "r", "rd", "u", "d" }) do
+    NODES["a8_arrow2_" .. d] = { type = 1, image = "img_a8_arrow2_" .. d, node_data = at(0, 0, 1) }
+  end
+  win_button("a8_ok_tip", "green", "OK", 170, 70)
+  win_button("a8_ok_tip_small", "green", "OK", 130, 56)
+  FX.win_tip_app = { stopflags = 1, lifetime = 320, color_a = curve(0, 0, 0, 180, 255, 255),
+    hscale = curve(0, 0.7, 0.7, 220, 1.05, 1.05, 320, 1, 1) }
+  FX.win_tip_dis = { stopflags = 1, lifetime = 220, color_a = curve(0, 255, 255, 220, 0, 0),
+    hscale = curve(0, 1, 1, 220, 0.85, 0.85) }
+  -- The arrows swell in and keep beating until the tip closes.
+  FX.a8_arrow_app = { stopflags = 1, lifetime = 900, restarts = -1, color_a = curve(0, 255, 255),
+    hscale = curve(0, 1, 1, 450, 1.18, 1.18, 900, 1, 1) }
+  FX.a8_arrow_dis = { stopflags = 1, lifetime = 200, color_a = curve(0, 255, 255, 200, 0, 0) }
+  FX.a8_sparkles_twinkle = { stopflags = 1, lifetime = 1400, color_a = curve(0, 0, 0, 400, 255, 255, 1000, 255, 255, 1400, 0, 0),
+    hscale = curve(0, 0.8, 0.8, 1400, 1.1, 1.1) }
+  SOUNDS.a8_tip = { "sounds/a23_text_app.wav", 0, false, 80 }
+
+  -- The help book: section buttons along the top, the page in the middle, the counter between
+  -- the page arrows, OK at the bottom.
+  NODES.win_scrool_2_dark = { type = 1, image = "win_scrool_2_dark", node_data = at(512, 380) }
+  NODES.a44_active = { type = 1, image = "img_a44_active", node_data = at(0, -226, 0.5) }
+  FX.a44_active_app = { stopflags = 1, lifetime = 250, color_a = curve(0, 0, 0, 250, 255, 255) }
+  win_button("a44_mode_1", "amber", "Levels", -220, -226)
+  win_button("a44_mode_2", "amber", "Pieces", 0, -226)
+  win_button("a44_mode_3", "amber", "Heroes", 220, -226)
+  win_button("a44_ok", "green", "OK", 0, 250)
+  for _, side in ipairs({ { "a44_next", 1 }, { "a44_prev", -1 } }) do
+    local name = side[1]
+    NODES[name .. "_normal"] = { type = 1, image = "img_" .. name, node_data = at(0, 0) }
+    NODES[name .. "_cover"] = { type = 1, image = "img_" .. name, node_data = at(0, 0, 0, 1.12) }
+    GUI[name] = { type = 1, name = name, width = 60, height = 60, normal_visual = name .. "_normal",
+      cover_visual = name .. "_cover", pressed_visual = name .. "_normal", text = "",
+      normal_text = "nt_win_button_light", cover_text = "nt_win_button_light", pressed_text = "nt_win_button_light",
+      cover_sound = "menu_cover", up_sound = "menu_click", node_data = at(side[2] * 140, 178, 1) }
+  end
+  NODES.nt_a44_counter = { type = 4, font = "nt_bold", text = "", h_al = 1, v_al = 1,
+    node_data = { x = 0, y = 174, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 214, 120 } } }
+  NODES.nt_a44_no_pages = { type = 4, font = "nt_main", text = "Play on: the pages of this part open as you meet their pieces.",
+    h_al = 1, v_al = 1, max_width = 460, node_data = { x = 0, y = 0, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
+  texts.a44_gamehelp = { counter = "Page %1% of %2%" }
+end
+-- End of tip window and game help.

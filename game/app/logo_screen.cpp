@@ -25,6 +25,7 @@
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"
 #include "game/services/window_registry.h"
+#include "game/windows/tip_catalogue.h"
 
 namespace {
 
@@ -310,8 +311,7 @@ bool Step() {
         case 75: Pause10ms(); g_loading_state = 80; break;
         case 80: z_engine::ResourceManager::LoadGroup("1003"); g_loading_state = 85; break;
         case 85: Pause10ms(); g_loading_state = 90; break;
-        // The tip catalogue belongs to the tip window, which is not built yet.
-        case 90: g_loading_state = 95; break;
+        case 90: Tips.Load(); g_loading_state = 95; break;
         case 95: Pause10ms(); g_loading_state = 100; break;
         case 100: Pause10ms(); g_loading_state = 110; break;
         default: break;

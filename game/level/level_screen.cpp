@@ -30,6 +30,8 @@
 #include "game/services/game_timer.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
+#include "game/windows/a44_game_help.h"
+#include "game/windows/tip_catalogue.h"
 
 bool LevelOverlayFlag = false;
 bool LevelGoalFlags[2] = {false, false};
@@ -237,6 +239,11 @@ void LevelEnter() {
         return;
     }
     g_level.loaded = true;
+    // Tips and help pages of the level.
+    Tips.Clear();
+    A44_UnlockPages(CurrentLevel.name);
+    if (CurrentLevel.mode == "puzzle") A44_UnlockPages("any_puzzle_level");
+    if (LevelChoice.extra) A44_UnlockPages("any_extra_level");
     g_interface.Init();
     EnterPhase(kLevelStart);
 }
@@ -274,6 +281,7 @@ void LevelInput() {
     g_interface.hover_on = !LevelOverlayFlag && !g_int_menu.view;
     g_interface.Input();
     if (LevelOverlayFlag || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed || g_int_menu.view) return;
+    if (Tips.HasChannel(0)) return;  // a tip about to show holds the board
     S_Input();
 }
 
@@ -287,8 +295,10 @@ void LevelUpdate() {
     }
     PhaseStep();
     LevelDelayedCalls.Update(-1.0f);
+    if (g_level.phase != kLevelRestart) Tips.Update(0);
     g_interface.Update();
     S_Update();
+    if (g_level.phase == kLevelPlay) RequestLevelTips();
     GoalStep();
 }
 

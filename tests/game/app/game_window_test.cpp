@@ -258,7 +258,11 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
 
 // One named player with a new game's profile, written as the game writes them.
 void GameWindowTest::WriteNamedPlayer(bool timed) {
-    ztest::WriteNamedPlayer(program_, UserFolder(), [timed] { PlayerProfile.is_time = timed; });
+    ztest::WriteNamedPlayer(program_, UserFolder(), [timed] {
+        PlayerProfile.is_time = timed;
+        // The chains play on a board no tip stands over.
+        std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
+    });
 }
 
 // Keys through the logo and the title's prompt, until the clouds have led to the map.
@@ -503,6 +507,8 @@ bool ShowsTheRefill(const platform::DecodedImage& window, const platform::Decode
 TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOffAndTheBoardRefills) {
     const ztest::XServer x(1024, 768);
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
+    WriteNamedPlayer(false);
+    if (HasFatalFailure()) return;
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();

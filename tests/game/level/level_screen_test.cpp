@@ -244,6 +244,8 @@ protected:
                 // An earlier run's level may still count as loaded until this run enters its own.
                 if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay)
                     play_frame_ = frame;
+                // The scripted chains play on a board no tip stands over.
+                if (play_frame_ == frame) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
                 if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
             },
             max_frames);

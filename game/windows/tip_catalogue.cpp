@@ -1,0 +1,322 @@
+#include "game/windows/tip_catalogue.h"
+
+#include <array>
+
+#include <boost/format.hpp>
+
+#include "engine/core/z_log.h"
+#include "engine/core/z_lua.h"
+#include "game/field/s_field.h"
+#include "game/field/s_gf.h"
+#include "game/level/int_res.h"
+#include "game/level/int_timer.h"
+#include "game/level/level_screen.h"
+#include "game/level/level_stat.h"
+#include "game/progress/current_level.h"
+#include "game/save/game_data.h"
+#include "game/save/level_records.h"
+#include "game/services/window_registry.h"
+#include "game/windows/a8_tip_window.h"
+
+TipCatalogue Tips;
+
+namespace {
+
+constexpr int kTipWindow = 8;
+constexpr int kBattleCard = 35;
+constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kWings = 500, kTrans = 501, kDoor = 604;
+
+const std::array<std::string, kTipCount> kNames = {
+    "TIP_G_CHAIN", "TIP_G_CRASH", "TIP_G_H01_INFO", "TIP_G_H01_RANK", "TIP_G_ETILE_1", "TIP_G_ETILE_2",
+    "TIP_G_CLOUD", "TIP_G_COIN", "TIP_G_OBJECT", "TIP_G_LIGHTNING", "TIP_G_MONOLITH", "TIP_G_TILE",
+    "TIP_G_TILE_LITTLE1", "TIP_G_TILE_LITTLE2", "TIP_G_LOCK", "TIP_G_GEM", "TIP_G_2TASK", "TIP_G_MONOSIGN",
+    "TIP_G_MONOSIGN2", "TIP_G_TRIGGER_APP", "TIP_G_TRIGGER_APP_ACTION", "TIP_G_MONOOBJ", "TIP_G_TASK_MONOLITH",
+    "TIP_G_TRIGGER_REMINDER", "TIP_G_BOMB", "TIP_G_TRIGGER_ADD_ACTION", "TIP_G_H02_INFO", "TIP_G_H02_RANK",
+    "TIP_G_TASK_HERO", "TIP_G_CHEST", "TIP_G_TASK_CHEST", "TIP_G_MEGAMONO", "TIP_G_TRIGGER_DESTROY_ACTION",
+    "TIP_G_VIEW", "TIP_G_BLACKCHIP", "TIP_G_BONUSLEVEL_1", "TIP_G_BONUSLEVEL_2", "TIP_G_PHOENIX",
+    "TIP_G_TASK_PHOENIX", "TIP_G_EYE", "TIP_G_H03_INFO", "TIP_G_H03_RANK", "TIP_G_MEGABOMB", "TIP_G_MEDUZA",
+    "TIP_G_MEDUZA2", "TIP_G_DOOR", "TIP_G_KEY", "TIP_G_TASK_CHIP", "TIP_G_H04_INFO", "TIP_G_H04_RANK",
+    "TIP_G_AIDSTONE", "TIP_G_AIDSTONE_DOWN", "TIP_G_TASK_AIDSTONE", "TIP_G_TASK_COIN", "TIP_G_H05_INFO",
+    "TIP_G_H05_RANK", "TIP_G_H05_LOCK", "TIP_G_H06_INFO", "TIP_G_H06_RANK", "TIP_G_H07_INFO", "TIP_G_H07_RANK",
+    "TIP_G_EXTRA", "TIP_G_PUZZLE_INFO", "TIP_G_TIMER", "TIP_G_TASKS_REMINDER", "TIP_G_SHELL", "TIP_G_MONO_PRIZE",
+    "TIP_G_MONO_ENERGY", "TIP_G_TRANS_APP", "TIP_G_TRANS_DONE1", "TIP_G_TRANS_DONE2", "TIP_G_TRANS_FORGET",
+    "TIP_G_TRANS_REMINDER", "TIP_G_CRYSTAL"};
+
+bool Unseen(int tip) { return PlayerProfile.is_tip[tip]; }
+bool Seen(int tip) { return !PlayerProfile.is_tip[tip]; }
+bool OnLevel(const char* name) { return CurrentLevel.name == name; }
+int Chains() { return g_level_stat.chains_for_tips; }
+int Missing() { return g_int_res.goal - g_int_res.count; }
+
+// A hero slot of the heroes panel: active, its hero and its rank. The panel sets up no hero in
+// its slots yet, so every slot answers inactive.
+bool HeroSlot(int /*slot*/, std::string& hero, int& rank) {
+    hero.clear();
+    rank = 0;
+    return false;
+}
+bool SlotHolds(int slot, const char* who) {
+    std::string hero;
+    int rank = 0;
+    return HeroSlot(slot, hero, rank) && hero == who && rank >= 1;
+}
+
+int Trunc(float v) { return static_cast<int>(v); }
+
+}  // namespace
+
+const std::string& TipCatalogue::TipName(int tip) {
+    static const std::string none;
+    return tip >= 0 && tip < kTipCount ? kNames[tip] : none;
+}
+
+void TipCatalogue::Load() {
+    count = 0;
+    last_shown = -1;
+    const z_engine::LuaRef tips = GameData().GetGlobal("a8_tips");
+    if (!tips.IsTable()) Z_LOG(EngineLog::Warning, "a8: no table [a8_tips]");
+    for (int i = 0; i < kTipCount; ++i) {
+        is_show_always[i] = is_not_off[i] = false;
+        show_pause[i] = 0;
+        if (!tips.IsTable()) continue;
+        const z_engine::LuaRef t = tips[kNames[i]];
+        if (!t.IsTable()) {
+            Z_LOGF(EngineLog::Warning, boost::format("a8: a8_tips.%1% missing") % kNames[i]);
+            continue;
+        }
+        is_show_always[i] = t["is_show_always"].ToBool();
+        is_not_off[i] = t["is_not_off"].ToBool();
+        show_pause[i] = t["show_pause"].ToInt();
+    }
+}
+
+void TipCatalogue::Clear() {
+    count = 0;
+    last_shown = -1;
+}
+
+bool TipCatalogue::HasChannel(int ch) const {
+    for (int i = 0; i < count; ++i)
+        if (channel[i] == ch) return true;
+    return false;
+}
+
+bool TipCatalogue::IsQueued(int tip) const {
+    for (int i = 0; i < count; ++i)
+        if (id[i] == tip) return true;
+    return false;
+}
+
+int TipCatalogue::CountOnBoard(int kind, hgeVector& pos) {
+    if (cur_field < 0 || cur_field >= kFieldCount) return 0;
+    const S_GF& field = s_gf[cur_field];
+    int slot = -1, col = -1, row = -1;
+    const int n = field.FindFirstEl(kind, -1, 1, slot, col, row);
+    if (n > 0) pos = field.GetCellPos(col, row);
+    return n;
+}
+
+bool TipCatalogue::FindOnBoard(int kind, hgeVector& pos) { return CountOnBoard(kind, pos) > 0; }
+
+bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
+    hgeVector p;
+    switch (tip) {
+        case 0: return OnLevel("level_001_flower");
+        case 1: return OnLevel("level_001_flower") && Chains() > 2;
+        case 3: {
+            std::string hero;
+            int rank = 0;
+            return HeroSlot(0, hero, rank) && rank >= 1;
+        }
+        case 4: return OnLevel("level_003_heart") && Chains() > 0;
+        case 5: return OnLevel("level_003_heart") && Seen(4);
+        case 7:
+            if (!FindOnBoard(kCoin, p) || !CanPlayerAct() || s_field.fly_busy || s_field.fall_pending) return false;
+            qx = Trunc(p.x);
+            qy = Trunc(p.y);
+            return true;
+        case 8: return OnLevel("level_007_laureal");
+        case 9:
+            if (!FindOnBoard(kLightning, p)) return false;
+            qx = Trunc(p.x);
+            qy = Trunc(p.y);
+            return true;
+        case 11: return OnLevel("level_006_gold_tile");
+        case 12: return OnLevel("level_006_gold_tile") && Missing() > 0 && Missing() < 6;
+        case 15: return OnLevel("level_005_gold_gem");
+        case 17: return OnLevel("level_030_heart");
+        case 18: return OnLevel("level_030_heart") && Seen(17);
+        case 19: return OnLevel("level_009_flower");
+        case 21:
+            return OnLevel("level_002_flower") && cur_field == 1 && (Seen(69) || Seen(70)) &&
+                   g_level_stat.chains_since_tip >= 1;
+        case 23:
+            return OnLevel("level_010_laureal") && !FindOnBoard(kDoor, p) && FindOnBoard(kWings, p);
+        case 26: return OnLevel("level_011_gold_gem") && Chains() > 0;
+        case 27: return SlotHolds(1, "h02");
+        case 29: return OnLevel("level_033_flower");
+        case 34: return OnLevel("level_022_gold_phoenix");
+        case 35: return OnLevel("level_018_bonus");
+        case 36: return OnLevel("level_018_bonus") && Seen(35);
+        case 37: return OnLevel("level_019_gold_phoenix");
+        case 39: return OnLevel("level_012_heart");
+        case 41: return SlotHolds(2, "h03");
+        case 43: return OnLevel("level_014_flower");
+        case 44: return OnLevel("level_014_flower") && Seen(43);
+        case 45: return OnLevel("level_007_laureal") && Chains() > 2;
+        case 46: return OnLevel("level_007_laureal") && Seen(45);
+        case 48: return OnLevel("level_045_gold_gem");
+        case 49: return SlotHolds(2, "h04");
+        case 50: return OnLevel("level_025_gold_gem");
+        case 54: return OnLevel("level_065_gold_phoenix");
+        case 55: return SlotHolds(2, "h05");
+        case 57: return OnLevel("level_074_flower");
+        case 58: return SlotHolds(2, "h06");
+        case 59: return OnLevel("level_093_gold_phoenix");
+        case 60: return SlotHolds(2, "h07");
+        case 61: return OnLevel("level_extra_n_01");
+        case 62: return CurrentLevel.mode == "puzzle";
+        case 63: {
+            const std::string& m = CurrentLevel.mode;
+            // A level without a time limit has no fifth of it left to warn about.
+            if (PlayerProfile.level_num <= 0 || m == "puzzle" || m == "bonus" || m == "battle") return false;
+            if (g_int_timer.time_total <= 0) return false;
+            return Trunc(g_int_timer.time_left * 100.0f / static_cast<float>(g_int_timer.time_total)) < 20;
+        }
+        case 65: return OnLevel("level_010_laureal");
+        case 66: return OnLevel("level_016_flower");
+        case 67: return OnLevel("level_004_heart") && Chains() > 2;
+        case 68: return OnLevel("level_002_flower") && Chains() > 1;
+        case 69:
+        case 70:
+            if (!OnLevel("level_002_flower") || cur_field != 1) return false;
+            PlayerProfile.is_tip[71] = false;
+            g_level_stat.chains_since_tip = 0;
+            return true;
+        case 71: return OnLevel("level_002_flower") && Chains() > 19;
+        case 72:
+            if (!OnLevel("level_003_heart")) return false;
+            if (cur_field == 1) {
+                PlayerProfile.is_tip[72] = false;
+                return false;
+            }
+            return Chains() > 9;
+        case 73: return CurrentLevel.mode == "crystal";
+        default: return false;
+    }
+}
+
+void TipCatalogue::Request(int tip, int ch, int rx, int ry) {
+    if (tip < 0 || tip >= kTipCount) return;
+    if (A8_IsShowing(tip)) return;
+    if (!PlayerProfile.is_show_tips && !is_not_off[tip]) return;
+    if (!Unseen(tip)) return;
+    if (IsQueued(tip) || count >= kQueueMax) return;
+    if (CurrentLevel.goal_reached || CurrentLevel.time_over || !CurrentLevel.input_allowed) return;
+    int qx = rx, qy = ry;
+    if (!Condition(tip, qx, qy)) return;
+    id[count] = tip;
+    delay[count] = show_pause[tip];
+    channel[count] = ch;
+    x[count] = qx;
+    y[count] = qy;
+    if (++count == 1) delay_timer.Start(delay[0]);
+}
+
+void TipCatalogue::PopHead() {
+    if (count <= 1) {
+        count = 0;
+        return;
+    }
+    for (int i = 1; i < count; ++i) {
+        id[i - 1] = id[i];
+        delay[i - 1] = delay[i];
+        channel[i - 1] = channel[i];
+        x[i - 1] = x[i];
+        y[i - 1] = y[i];
+    }
+    --count;
+    delay_timer.Start(delay[0]);
+}
+
+void TipCatalogue::Update(int ch) {
+    if (WindowRegistry::IsOpen(kTipWindow) || WindowRegistry::IsOpen(kBattleCard)) return;
+    if (count == 0 || channel[0] != ch) return;
+    if (!delay_timer.Update()) return;
+    const Head h = TryHead();
+    if (h == Head::kWait) return;
+    // A board tip whose piece is gone would hold the level frozen for good: it is given up.
+    if (h == Head::kDrop)
+        Z_LOGF(EngineLog::Warning, boost::format("a8: %1% dropped, its piece is not on the board") % TipName(id[0]));
+    PopHead();
+}
+
+bool TipCatalogue::ShowHead() { return count > 0 && TryHead() == Head::kShown; }
+
+TipCatalogue::Head TipCatalogue::TryHead() {
+    if (A8_IsOpen()) return Head::kWait;
+    int& head = id[0];
+    last_shown = head;
+    hgeVector p;
+    const auto show = [this] {
+        if (x[0] == kTipNoPos && y[0] == kTipNoPos)
+            A8_OpenTip(id[0]);
+        else
+            A8_OpenTipAt(id[0], static_cast<float>(x[0]), static_cast<float>(y[0]));
+        return Head::kShown;
+    };
+    if (!CanPlayerAct()) return Head::kWait;
+    switch (head) {
+        case 4:
+        case 5:
+            if (!FindOnBoard(kEtile, p)) return Head::kDrop;
+            A8_OpenTipAt(head, p.x, p.y);
+            return Head::kShown;
+        case 11:
+        case 12:
+        case 13:
+            if (head != 11) {
+                if (Missing() <= 1) {
+                    head = 13;
+                    PlayerProfile.is_tip[12] = false;
+                } else {
+                    head = 12;
+                }
+            }
+            if (!FindOnBoard(kTile, p)) return Head::kDrop;
+            if (head == 11) p.y += 27;
+            A8_OpenTipAt(head, p.x, p.y);
+            return Head::kShown;
+        case 7:
+        case 9:
+            if (FindOnBoard(head == 7 ? kCoin : kLightning, p)) {
+                x[0] = Trunc(p.x);
+                y[0] = Trunc(p.y);
+            }
+            return show();
+        case 23:
+            if (FindOnBoard(kWings, p)) {
+                x[0] = Trunc(p.x);
+                y[0] = Trunc(p.y - 20);
+            }
+            return show();
+        case 69:
+        case 70:
+            if (FindOnBoard(kTrans, p)) {
+                head = 69;
+                PlayerProfile.is_tip[70] = false;
+            } else {
+                head = 70;
+                PlayerProfile.is_tip[69] = false;
+            }
+            A8_OpenTipAt(head, static_cast<float>(x[0]), static_cast<float>(y[0]));
+            return Head::kShown;
+        default:
+            return show();
+    }
+}
+
+void RequestLevelTips() {
+    for (int i = 0; i < kTipCount; ++i)
+        if (i != 70) Tips.Request(i, 0, kTipNoPos, kTipNoPos);
+}

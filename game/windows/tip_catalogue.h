@@ -1,0 +1,60 @@
+// The tips of a level: every tip by number and name, the per-tip settings of "a8_tips", whether a
+// requested tip may show now, and a queue of up to ten accepted requests, each shown after its
+// delay through the tip window once the player can act. The level asks for its tips every frame
+// of play and steps the queue on channel 0; a tip once shown is marked in the player's profile.
+#pragma once
+
+#include <string>
+
+#include "game/services/game_timer.h"
+#include "platform/hge/hge_vector.h"
+
+inline constexpr int kTipCount = 74;
+// No target: the tip window uses the tip's own layout.
+inline constexpr int kTipNoPos = -1000;
+
+class TipCatalogue {
+public:
+    static constexpr int kQueueMax = 10;
+
+    static const std::string& TipName(int id);
+
+    // Start-up: the queue emptied and every tip's settings read from "a8_tips". A tip without an
+    // entry is logged and keeps the defaults (shown once, obeys the option, no pause).
+    void Load();
+    // Level set-up: the queue emptied.
+    void Clear();
+    void Request(int id, int channel, int x, int y);
+    void Update(int channel);
+    bool HasChannel(int channel) const;
+    bool IsQueued(int id) const;
+    // Tries to show the head of the queue; true when the tip window opened for it.
+    bool ShowHead();
+    // Uncovered elements of the kind on the current field; pos is the first one's cell (reading
+    // order) when any is found.
+    static bool FindOnBoard(int kind, hgeVector& pos);
+    static int CountOnBoard(int kind, hgeVector& pos);
+
+    int count = 0;
+    CountdownTimer delay_timer;
+    int last_shown = -1;
+    int id[kQueueMax] = {};
+    int delay[kQueueMax] = {};
+    int channel[kQueueMax] = {};
+    int x[kQueueMax] = {};
+    int y[kQueueMax] = {};
+    bool is_show_always[kTipCount] = {};
+    bool is_not_off[kTipCount] = {};
+    int show_pause[kTipCount] = {};
+
+private:
+    enum class Head { kShown, kWait, kDrop };
+    bool Condition(int tip, int& qx, int& qy);
+    Head TryHead();
+    void PopHead();
+};
+
+extern TipCatalogue Tips;
+
+// Every level tip asked once: ids 0 to 69 and 71 to 73 in order (70 comes only through 69).
+void RequestLevelTips();

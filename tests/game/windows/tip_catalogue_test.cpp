@@ -1,0 +1,254 @@
+// The tip catalogue on a faked level: field 0 with pieces put on it, the level's name, mode and
+// counters set by hand. Requests are refused in their order, each condition holds only on its
+// level and state, the queue waits each head's delay and the player's readiness, and a board tip
+// whose piece has gone is given up instead of freezing the level.
+#include <gtest/gtest.h>
+
+#include "game/level/int_res.h"
+#include "game/level/int_timer.h"
+#include "game/level/level_stat.h"
+#include "game/progress/current_level.h"
+#include "game/save/game_data.h"
+#include "game/save/level_records.h"
+#include "game/services/window_registry.h"
+#include "game/windows/a8_tip_window.h"
+#include "game/windows/tip_catalogue.h"
+#include "tests/game/windows/tip_fixture.h"
+
+namespace {
+
+using TipCatalogueTest = ztest::TipTest;
+
+TEST_F(TipCatalogueTest, LoadReadsEachTipsSettingsAndGivesDefaultsToAMissingEntry) {
+    EXPECT_EQ(Tips.show_pause[0], 300);
+    EXPECT_TRUE(Tips.is_show_always[1]);
+    EXPECT_TRUE(Tips.is_not_off[63]);
+    EXPECT_FALSE(Tips.is_show_always[5]);
+    EXPECT_EQ(Tips.show_pause[5], 0);
+    EXPECT_EQ(TipCatalogue::TipName(73), "TIP_G_CRYSTAL");
+    EXPECT_EQ(TipCatalogue::TipName(74), "");
+    EXPECT_EQ(TipCatalogue::TipName(-1), "");
+}
+
+TEST_F(TipCatalogueTest, RequestsAreRefusedInTheirOrder) {
+    // Each row breaks one rule more than the row before fixes.
+    EXPECT_TRUE(Accepted(0));
+    PlayerProfile.is_show_tips = false;
+    EXPECT_FALSE(Accepted(0));  // tips off
+    g_int_timer.time_total = 1000;
+    g_int_timer.time_left = 100;
+    CurrentLevel.mode = "gold";
+    EXPECT_TRUE(Accepted(63));  // is_not_off passes the option
+    PlayerProfile.is_show_tips = true;
+    PlayerProfile.is_tip[0] = false;
+    EXPECT_FALSE(Accepted(0));  // already seen
+    PlayerProfile.is_tip[0] = true;
+    Tips.Clear();
+    Tips.Request(0, 0, kTipNoPos, kTipNoPos);
+    Tips.Request(0, 0, kTipNoPos, kTipNoPos);
+    EXPECT_EQ(Tips.count, 1);  // already queued
+    for (const auto& stop : {&CurrentLevelState::goal_reached, &CurrentLevelState::time_over}) {
+        CurrentLevel.*stop = true;
+        EXPECT_FALSE(Accepted(0));
+        CurrentLevel.*stop = false;
+    }
+    CurrentLevel.input_allowed = false;
+    EXPECT_FALSE(Accepted(0));
+    CurrentLevel.input_allowed = true;
+    EXPECT_FALSE(Accepted(2));  // no condition: never
+    EXPECT_FALSE(Accepted(70));
+    // On screen: refused even when shown always.
+    A8_OpenTip(1);
+    g_level_stat.chains_for_tips = 3;
+    EXPECT_FALSE(Accepted(1));
+    A8_Close();
+    EXPECT_TRUE(Accepted(1));
+}
+
+TEST_F(TipCatalogueTest, TheEleventhRequestIsRefusedUntilTheHeadIsShown) {
+    CurrentLevel.mode = "crystal";
+    // Ten other tips waiting.
+    for (int k = 0; k < TipCatalogue::kQueueMax; ++k) {
+        Tips.id[k] = 40 + k;
+        Tips.channel[k] = 0;
+    }
+    Tips.count = TipCatalogue::kQueueMax;
+    Tips.Request(73, 0, kTipNoPos, kTipNoPos);
+    EXPECT_FALSE(Tips.IsQueued(73));
+    Tips.count = 9;
+    Tips.Request(73, 0, kTipNoPos, kTipNoPos);
+    EXPECT_TRUE(Tips.IsQueued(73));
+    EXPECT_EQ(Tips.id[9], 73);
+}
+
+TEST_F(TipCatalogueTest, EachConditionHoldsOnlyOnItsLevelAndState) {
+    struct Case {
+        int id;
+        const char* level;
+        const char* mode;
+        int chains;
+        int field;
+        bool expected;
+    };
+    const Case cases[] = {
+        {0, "level_001_flower", "crash", 0, 0, true},      {0, "level_002_flower", "crash", 0, 0, false},
+        {1, "level_001_flower", "crash", 2, 0, false},     {1, "level_001_flower", "crash", 3, 0, true},
+        {4, "level_003_heart", "crash", 0, 0, false},      {4, "level_003_heart", "crash", 1, 0, true},
+        {26, "level_011_gold_gem", "gold", 1, 0, true},    {45, "level_007_laureal", "object", 3, 0, true},
+        {45, "level_007_laureal", "object", 2, 0, false},  {67, "level_004_heart", "weapon", 3, 0, true},
+        {68, "level_002_flower", "crash", 2, 0, true},     {68, "level_002_flower", "crash", 1, 0, false},
+        {71, "level_002_flower", "crash", 20, 0, true},    {71, "level_002_flower", "crash", 19, 0, false},
+        {72, "level_003_heart", "crash", 10, 0, true},     {72, "level_003_heart", "crash", 9, 0, false},
+        {62, "x", "puzzle", 0, 0, true},                   {62, "x", "gold", 0, 0, false},
+        {73, "x", "crystal", 0, 0, true},                  {8, "level_007_laureal", "object", 0, 0, true},
+        {61, "level_extra_n_01", "shell", 0, 0, true},     {69, "level_002_flower", "crash", 0, 1, true},
+        {69, "level_002_flower", "crash", 0, 0, false},    {3, "x", "crash", 0, 0, false},  // no hero set up
+        {27, "x", "crash", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        CurrentLevel.name = c.level;
+        CurrentLevel.mode = c.mode;
+        g_level_stat.chains_for_tips = c.chains;
+        cur_field = c.field;
+        EXPECT_EQ(Accepted(c.id), c.expected) << c.id << " " << c.level;
+    }
+}
+
+TEST_F(TipCatalogueTest, ConditionsThatNeedAnotherTipSeenOrChangeState) {
+    CurrentLevel.name = "level_003_heart";
+    EXPECT_FALSE(Accepted(5));
+    PlayerProfile.is_tip[4] = false;
+    EXPECT_TRUE(Accepted(5));
+    // On the second field the reminder is given up for good.
+    cur_field = 1;
+    g_level_stat.chains_for_tips = 12;
+    EXPECT_FALSE(Accepted(72));
+    EXPECT_FALSE(PlayerProfile.is_tip[72]);
+    // The second board of level 2: the forget tip is given up and the chain count starts again.
+    CurrentLevel.name = "level_002_flower";
+    g_level_stat.chains_since_tip = 4;
+    EXPECT_TRUE(Accepted(69));
+    EXPECT_FALSE(PlayerProfile.is_tip[71]);
+    EXPECT_EQ(g_level_stat.chains_since_tip, 0);
+    EXPECT_FALSE(Accepted(21));
+    PlayerProfile.is_tip[70] = false;
+    EXPECT_FALSE(Accepted(21));  // no chain since
+    g_level_stat.chains_since_tip = 1;
+    EXPECT_TRUE(Accepted(21));
+}
+
+TEST_F(TipCatalogueTest, TheTimerTipNeedsATimeLimitAndAFifthOfItLeft) {
+    CurrentLevel.mode = "gold";
+    EXPECT_FALSE(Accepted(63));  // no limit: no division by zero, no tip
+    g_int_timer.time_total = 10000;
+    g_int_timer.time_left = 2000;
+    EXPECT_FALSE(Accepted(63));  // exactly 20 %
+    g_int_timer.time_left = 1999;
+    EXPECT_TRUE(Accepted(63));
+    for (const char* m : {"puzzle", "bonus", "battle"}) {
+        CurrentLevel.mode = m;
+        EXPECT_FALSE(Accepted(63)) << m;
+    }
+    CurrentLevel.mode = "gold";
+    PlayerProfile.level_num = 0;
+    EXPECT_FALSE(Accepted(63));
+}
+
+TEST_F(TipCatalogueTest, BoardTipsTakeThePiecesPlaceAndSkipCoveredOnes) {
+    Put(ElId::kCoin, 4, 3);
+    Put(ElId::kCoin, 2, 5);
+    const hgeVector first = Field().GetCellPos(4, 3);
+    EXPECT_TRUE(Accepted(7));
+    EXPECT_EQ(Tips.x[0], static_cast<int>(first.x));
+    EXPECT_EQ(Tips.y[0], static_cast<int>(first.y));
+    // Not while the board is busy or the player cannot act.
+    s_field.fall_pending = true;
+    EXPECT_FALSE(Accepted(7));
+    s_field.fall_pending = false;
+    g_level_stat.field_idle = false;
+    EXPECT_FALSE(Accepted(7));
+    g_level_stat.field_idle = true;
+    // A cloud over the first coin: the second one is pointed at.
+    Put(ElId::kCloud, 4, 3);
+    hgeVector at;
+    EXPECT_EQ(TipCatalogue::CountOnBoard(ElId::kCoin, at), 1);
+    EXPECT_EQ(at.x, Field().GetCellPos(2, 5).x);
+    // Trigger reminder: wings but no door.
+    CurrentLevel.name = "level_010_laureal";
+    EXPECT_FALSE(Accepted(23));
+    Put(ElId::kWings, 6, 6);
+    EXPECT_TRUE(Accepted(23));
+    Put(ElId::kDoor, 7, 6);
+    EXPECT_FALSE(Accepted(23));
+}
+
+TEST_F(TipCatalogueTest, TheQueueWaitsTheDelayAndThePlayerThenShowsTheHead) {
+    Tips.Request(0, 0, kTipNoPos, kTipNoPos);  // 300 ms
+    CurrentLevel.name = "level_007_laureal";
+    Tips.Request(8, 0, kTipNoPos, kTipNoPos);
+    ASSERT_EQ(Tips.count, 2);
+    EXPECT_TRUE(Tips.HasChannel(0));
+    EXPECT_FALSE(Tips.HasChannel(1));
+    Step(200);
+    EXPECT_FALSE(A8_IsOpen());
+    g_level_stat.field_idle = false;
+    Step(200);
+    EXPECT_FALSE(A8_IsOpen());  // the delay is over, the player is busy
+    g_level_stat.field_idle = true;
+    Step(20);
+    EXPECT_TRUE(A8_IsShowing(0));
+    EXPECT_EQ(Tips.count, 1);
+    Step(20);
+    EXPECT_TRUE(A8_IsShowing(0));  // nothing moves while a tip shows
+    A8_Close();
+    EXPECT_FALSE(PlayerProfile.is_tip[0]);
+    Step(20);
+    EXPECT_TRUE(A8_IsShowing(8));
+    EXPECT_EQ(Tips.count, 0);
+    EXPECT_EQ(Tips.last_shown, 8);
+}
+
+TEST_F(TipCatalogueTest, TheTileTipAskedWithThreeMissingShowsAsTheLastOneWithOneMissing) {
+    CurrentLevel.name = "level_006_gold_tile";
+    Put(ElId::kTile, 5, 5);
+    g_int_res.goal = 10;
+    g_int_res.count = 7;
+    Tips.Request(12, 0, kTipNoPos, kTipNoPos);
+    ASSERT_TRUE(Tips.IsQueued(12));
+    g_int_res.count = 9;
+    Step(20);
+    EXPECT_TRUE(A8_IsShowing(13));
+    EXPECT_FALSE(PlayerProfile.is_tip[12]);
+    const TipWindowState& s = A8_State();
+    EXPECT_EQ(s.tip_name, "TIP_G_TILE_LITTLE2");
+}
+
+TEST_F(TipCatalogueTest, ABoardTipWhosePieceIsGoneIsDroppedAfterItsDelay) {
+    CurrentLevel.name = "level_003_heart";
+    g_level_stat.chains_for_tips = 1;
+    const int etile = Put(ElId::kETile, 3, 3);
+    Tips.Request(4, 0, kTipNoPos, kTipNoPos);
+    CurrentLevel.name = "level_007_laureal";
+    Tips.Request(8, 0, kTipNoPos, kTipNoPos);
+    ASSERT_EQ(Tips.count, 2);
+    Field().DelElFromGF(3, 3, ElId::kETile, true);
+    (void)etile;
+    Step(20);
+    EXPECT_FALSE(A8_IsOpen());
+    EXPECT_EQ(Tips.count, 1);  // given up, the level no longer frozen by it
+    EXPECT_TRUE(PlayerProfile.is_tip[4]);
+    Step(20);
+    EXPECT_TRUE(A8_IsShowing(8));
+}
+
+TEST_F(TipCatalogueTest, ShowAlwaysTipsComeBackAfterClosing) {
+    g_level_stat.chains_for_tips = 3;
+    Tips.Request(1, 0, kTipNoPos, kTipNoPos);
+    Step(20);
+    ASSERT_TRUE(A8_IsShowing(1));
+    A8_Close();
+    EXPECT_TRUE(PlayerProfile.is_tip[1]);
+    EXPECT_TRUE(Accepted(1));
+}
+
+}  // namespace

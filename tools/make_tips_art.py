@@ -1,0 +1,520 @@
+#!/usr/bin/python3
+"""Draws the tips' and the game help's art into data/tips/ and writes their data:
+
+  tips/parts.png    the mentor (Old Maren in her medallion), the two tip panels, eight arrows,
+                    the sparkles over the mentor, the help book's section marker and its page
+                    arrows, packed
+  tips/book.png     the help book's dark scroll
+  tips/pages.png    one picture card per help topic: the level kinds on a small board, each
+                    piece as the board draws it (cut from data/field/field.png), the heroes'
+                    portraits (cut from data/extras/parts.png)
+
+and the blocks "Tips and game help: art" of data/z_engine.lua (the pictures, the tip and help
+page nodes with their words) and "Tips and game help" of data/z_game.lua (the tables "a8_tips"
+and "a44_gamehelp"). Seeded: the same files every run. Run through tools/make_tips_art after the
+field and extras art.
+"""
+import math
+import os
+import re
+import sys
+
+import numpy as np
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_comics_art as comics  # noqa: E402
+import make_window_art as kit  # noqa: E402
+from data_block import replace_block  # noqa: E402
+
+blank, mask, rounded, ellipse, polygon, over = kit.blank, kit.mask, kit.rounded, kit.ellipse, kit.polygon, kit.over
+gradient, paint_body, gloss, drop_shadow = kit.gradient, kit.paint_body, kit.gloss, kit.drop_shadow
+
+ENGINE_BEGIN = "-- Tips and game help: art by tools/make_tips_art; do not edit by hand.\n"
+ENGINE_END = "-- End of tips and game help art.\n"
+GAME_BEGIN = "-- Tips and game help: made by tools/make_tips_art; do not edit by hand.\n"
+GAME_END = "-- End of tips and game help.\n"
+
+# ---------------------------------------------------------------------------------------------
+# The tips: name, the level or kind that brings them, the mentor's words, and how they point.
+# Layout kinds: ("board",) one arrow at the piece found; ("at", x, y) one arrow at a fixed place;
+# ("list", [(x, y, arrow)...], win) arrows at interface places; ("plain", win) no arrow.
+TIMER, RES, MENU, TOOL = (70, 96), (954, 96), (70, 680), (964, 352)
+TASKS, HERO1, HERO2, HERO3 = (904, 170), (900, 470), (900, 560), (900, 650)
+TIPS = [
+    ("TIP_G_CHAIN", "Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!", ("plain", (512, 600))),
+    ("TIP_G_CRASH", "Long chains hit harder: every chain of seven or more gems shakes its neighbours too.", ("plain", (512, 600))),
+    ("TIP_G_H01_INFO", "Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (600, 470))),
+    ("TIP_G_H01_RANK", "Tamsin's gauge is full. Click her portrait and watch her clear the way.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (600, 470))),
+    ("TIP_G_ETILE_1", "This slate hides its colour. Chain right across it to wash it clean.", ("board",)),
+    ("TIP_G_ETILE_2", "Every slate must be washed before the level is won. Look for the last ones!", ("board",)),
+    ("TIP_G_CLOUD", "A cloud hides the gem under it. Chain next to it to blow it away.", ("plain", (512, 600))),
+    ("TIP_G_COIN", "A coin! Chain past it and it flies to your purse.", ("board",)),
+    ("TIP_G_OBJECT", "Bring the treasures down to the bottom row to collect them.", ("plain", (512, 600))),
+    ("TIP_G_LIGHTNING", "A lightning gem! Put it in a chain and it strikes a whole line.", ("board",)),
+    ("TIP_G_MONOLITH", "Stone slabs crack when a chain passes beside them. Three hits break them.", ("plain", (512, 600))),
+    ("TIP_G_TILE", "Golden tiles glow under the gems. Chain over each of them to gather the gold.", ("board",)),
+    ("TIP_G_TILE_LITTLE1", "Only a few golden tiles are left. The counter at the top tells how many.", ("board",)),
+    ("TIP_G_TILE_LITTLE2", "One golden tile to go! Find it and finish the level.", ("board",)),
+    ("TIP_G_LOCK", "A locked gem cannot move. A chain beside it breaks the lock.", ("plain", (512, 600))),
+    ("TIP_G_GEM", "Gather the big jewels: chain the gems under them to bring them down.", ("plain", (512, 600))),
+    ("TIP_G_2TASK", "This level asks for two things at once. Both goals are shown at the right.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_MONOSIGN", "Signs on the stones show the colour that breaks them. Chain that colour beside them.", ("plain", (512, 600))),
+    ("TIP_G_MONOSIGN2", "A stone with no sign breaks for any colour.", ("plain", (512, 600))),
+    ("TIP_G_TRIGGER_APP", "A wing stone! Chain beside it and it brings new pieces to the board.", ("plain", (512, 600))),
+    ("TIP_G_TRIGGER_APP_ACTION", "Look, the wing stone opened a new path.", ("plain", (512, 600))),
+    ("TIP_G_MONOOBJ", "Break the stone and the treasure inside drops free.", ("plain", (512, 600))),
+    ("TIP_G_TASK_MONOLITH", "Break the stones to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_TRIGGER_REMINDER", "Don't forget the wing stone: chain beside it to open the door.", ("board",)),
+    ("TIP_G_BOMB", "A bomb! Put it in a chain and it blasts everything around it.", ("plain", (512, 600))),
+    ("TIP_G_TRIGGER_ADD_ACTION", "The wing stone called more pieces. Keep chaining!", ("plain", (512, 600))),
+    ("TIP_G_H02_INFO", "Bram joins you! His gauge fills with the gems of his colour.", ("list", [(HERO2[0], HERO2[1], "a8_arrow2_r")], (600, 560))),
+    ("TIP_G_H02_RANK", "Bram is ready. Click his portrait to send him out.", ("list", [(HERO2[0], HERO2[1], "a8_arrow2_r")], (600, 560))),
+    ("TIP_G_TASK_HERO", "Call on a hero to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_CHEST", "A treasure chest! Bring its key to it and it opens.", ("plain", (512, 600))),
+    ("TIP_G_TASK_CHEST", "Open the chests to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_MEGAMONO", "The great stone takes many hits. Keep chaining beside it!", ("plain", (512, 600))),
+    ("TIP_G_TRIGGER_DESTROY_ACTION", "The wing stone broke the stones around it.", ("plain", (512, 600))),
+    ("TIP_G_VIEW", "Click the eye to see the whole board, and again to go back.", ("list", [(MENU[0], MENU[1], "a8_arrow2_ld")], (360, 560))),
+    ("TIP_G_BLACKCHIP", "Dark gems belong to the Tide. Chain next to them to turn them back.", ("plain", (512, 600))),
+    ("TIP_G_BONUSLEVEL_1", "A bonus level! There is no goal: gather as much gold as you can before the time runs out.", ("list", [(TIMER[0], TIMER[1], "a8_arrow2_lu")], (360, 260))),
+    ("TIP_G_BONUSLEVEL_2", "Open chests for more gold, and more time.", ("plain", (512, 600))),
+    ("TIP_G_PHOENIX", "The firebird is trapped! Chain the gems under it until it reaches the bottom.", ("plain", (512, 600))),
+    ("TIP_G_TASK_PHOENIX", "Set the firebirds free to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_EYE", "The watching eye moves the gems about. Chain it away quickly!", ("plain", (512, 600))),
+    ("TIP_G_H03_INFO", "Liora joins you! Her spark lights up a whole row.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_H03_RANK", "Liora is ready. Click her portrait to let her spark fly.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_MEGABOMB", "A great bomb! Its blast reaches twice as far.", ("plain", (512, 600))),
+    ("TIP_G_MEDUZA", "The stone snake turns gems to stone. Break them free with chains beside them.", ("plain", (512, 600))),
+    ("TIP_G_MEDUZA2", "Break the snake's stones before they fill the board.", ("plain", (512, 600))),
+    ("TIP_G_DOOR", "A locked door. Find its key on the board.", ("plain", (512, 600))),
+    ("TIP_G_KEY", "Chain the key down to its door to open it.", ("plain", (512, 600))),
+    ("TIP_G_TASK_CHIP", "Chain the gems of the colour shown to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_H04_INFO", "Orsk joins you! His hammer shakes the stubborn pieces loose.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_H04_RANK", "Orsk is ready. Click his portrait and let the hammer fall.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_AIDSTONE", "A helping stone! Bring it to the bottom and it clears the row.", ("plain", (512, 600))),
+    ("TIP_G_AIDSTONE_DOWN", "The helping stone has done its work.", ("plain", (512, 600))),
+    ("TIP_G_TASK_AIDSTONE", "Bring the helping stones down to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_TASK_COIN", "Collect the coins to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_H05_INFO", "Ysolde joins you! She reads the Tide and calms it.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_H05_RANK", "Ysolde is ready. Click her portrait to calm the board.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_H05_LOCK", "Ysolde can open locked gems too.", ("plain", (512, 600))),
+    ("TIP_G_H06_INFO", "Kestrel joins you! His feathers bring coins to the board.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_H06_RANK", "Kestrel is ready. Click his portrait and catch the coins.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_H07_INFO", "Vane joins you! Once a servant of the Tide, now its sharpest foe.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_H07_RANK", "Vane is ready. Click his portrait to turn the Tide against itself.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (600, 600))),
+    ("TIP_G_EXTRA", "An extra level! Find the shell hidden on the board.", ("plain", (512, 600))),
+    ("TIP_G_PUZZLE_INFO", "A puzzle: there are no new gems. Plan your chains to clear the board.", ("plain", (512, 600))),
+    ("TIP_G_TIMER", "Hurry, the sand is running out!", ("list", [(TIMER[0], TIMER[1], "a8_arrow2_lu")], (360, 260))),
+    ("TIP_G_TASKS_REMINDER", "Your tasks are listed at the right. Keep an eye on them!", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (600, 200))),
+    ("TIP_G_SHELL", "A shell hides on this board. Chain beside it to take it to your collection.", ("plain", (512, 600))),
+    ("TIP_G_MONO_PRIZE", "Some stones hold a prize. Break them to see!", ("plain", (512, 600))),
+    ("TIP_G_MONO_ENERGY", "Breaking stones fills your heroes' gauges too.", ("plain", (512, 600))),
+    ("TIP_G_TRANS_APP", "A gate to a second board! Chain beside it to open the way.", ("plain", (512, 600))),
+    ("TIP_G_TRANS_DONE1", "You are on the second board. Use the gate to go back when you like.", ("plain", (512, 600))),
+    ("TIP_G_TRANS_DONE2", "The second board is yours. Finish the goal here.", ("plain", (512, 600))),
+    ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("plain", (512, 600))),
+    ("TIP_G_TRANS_REMINDER", "The goal may lie beyond the gate. Try the other board!", ("plain", (512, 600))),
+    ("TIP_G_CRYSTAL", "Crystals grow from the gems. Chain beside them to shatter them.", ("plain", (512, 600))),
+]
+# Where the single-arrow tips point when no piece is given.
+BOARD_DEFAULT = (512, 384)
+# Tips that stay on screen until the level moves on: none; all close by OK, Escape or a click.
+PAUSE = {"TIP_G_CHAIN": 700, "TIP_G_TIMER": 0}
+SHOW_ALWAYS = {"TIP_G_TIMER"}
+NOT_OFF = {"TIP_G_CHAIN"}
+# Panels that sit at the screen's edge follow it on a wide screen: right (1) or left (2).
+WIDE = {TIMER: 2, MENU: 2, RES: 1, TASKS: 1, HERO1: 1, HERO2: 1, HERO3: 1, TOOL: 1}
+
+# ---------------------------------------------------------------------------------------------
+# The help book: three sections; each page is a topic, the level that brings it and its words.
+HELP = {
+    "mode_1": [
+        ("mode_common", "", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top."),
+        ("mode_crash", "level_001_flower", "Flower levels", "Clear the gems from every flower cell. Long chains shake their neighbours too."),
+        ("mode_gold", "level_005_gold_gem", "Golden levels", "Gather the gold shown at the top before the sand runs out."),
+        ("mode_object", "level_007_laureal", "Treasure levels", "Bring each treasure down to the bottom row of the board."),
+        ("mode_weapon", "level_012_heart", "Heart levels", "Clear the dark hearts of the Tide with chains beside them."),
+        ("mode_bonus", "level_018_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up."),
+        ("mode_extra", "any_extra_level", "Extra levels", "Find the shell hidden on the board and take it home."),
+        ("mode_puzzle", "any_puzzle_level", "Puzzles", "No new gems fall. Plan every chain to clear the board."),
+        ("mode_crystal", "level_045_gold_gem", "Crystal levels", "Shatter the growing crystals before they fill the board."),
+    ],
+    "mode_2": [
+        ("el_crash", "level_001_flower", "Chains", "Three or more gems of one colour, joined side by side, make a chain."),
+        ("el_coin", "level_002_flower", "Coins", "Chain past a coin and it flies to your purse."),
+        ("el_lightning", "level_004_heart", "Lightning", "Put the lightning gem in a chain and it strikes a whole line."),
+        ("el_bomb", "level_008_flower", "Bombs", "A bomb in a chain blasts everything around it."),
+        ("el_megabomb", "level_015_flower", "Great bombs", "Its blast reaches twice as far as a bomb's."),
+        ("el_object", "level_007_laureal", "Treasures", "Chain the gems under a treasure to bring it down."),
+        ("el_tile", "level_006_gold_tile", "Golden tiles", "Chain over each golden tile to gather its gold."),
+        ("el_etile", "level_003_heart", "Slates", "Chain across a slate to wash its colour clean."),
+        ("el_gem", "level_005_gold_gem", "Jewels", "Bring the big jewels down to collect them."),
+        ("el_chest", "level_033_flower", "Chests", "Bring the key to a chest and it opens with a prize."),
+        ("el_shell", "level_010_laureal", "Shells", "A shell on the board goes to your collection."),
+        ("el_trigger", "level_009_flower", "Wing stones", "Chain beside a wing stone and it calls new pieces."),
+        ("el_trans", "level_002_flower", "Gates", "A gate leads to a second board."),
+        ("el_phoenix", "level_019_gold_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom."),
+        ("el_eye", "level_012_heart", "Watching eyes", "The eye moves gems about. Chain it away quickly."),
+        ("el_cloud", "level_003_heart", "Clouds", "A cloud hides a gem. Chain beside it to blow it away."),
+        ("el_monolith", "level_004_heart", "Stones", "Stones crack when a chain passes beside them."),
+        ("el_monoobj", "level_002_flower", "Treasure stones", "Break the stone and its treasure drops free."),
+        ("el_monenergy", "level_004_heart", "Stone power", "Breaking stones fills your heroes' gauges."),
+        ("el_megamono", "level_020_heart", "Great stones", "They take many hits. Keep chaining beside them."),
+        ("el_meduza", "level_014_flower", "Stone snake", "It turns gems to stone. Break them free."),
+        ("el_monosign", "level_030_heart", "Sign stones", "Only chains of the colour shown break them."),
+        ("el_cord", "level_013_flower", "Ropes", "A rope ties a gem in place. A chain beside it cuts it."),
+        ("el_blackchip", "level_022_gold_phoenix", "Dark gems", "Gems of the Tide. Chain beside them to turn them back."),
+        ("el_aidstone", "level_025_gold_gem", "Helping stones", "Bring one to the bottom and it clears the row."),
+        ("el_door", "level_007_laureal", "Doors and keys", "Chain the key down to its door to open it."),
+        ("el_crystal", "level_045_gold_gem", "Crystals", "Chain beside a crystal to shatter it."),
+    ],
+    "mode_3": [
+        ("hero_h01", "level_001_flower", "Tamsin", "Maren's pupil. Her chain clears a path of gems."),
+        ("hero_h02", "level_011_gold_gem", "Bram", "The forester. His roots hold the stones still."),
+        ("hero_h03", "level_021_flower", "Liora", "Her bright spark lights up a whole row."),
+        ("hero_h04", "level_045_gold_gem", "Orsk", "His hammer shakes the stubborn pieces loose."),
+        ("hero_h05", "level_065_gold_phoenix", "Ysolde", "She reads the Tide and calms the board."),
+        ("hero_h06", "level_074_flower", "Kestrel", "His feathers bring coins to the board."),
+        ("hero_h07", "level_093_gold_phoenix", "Vane", "He turns the Tide's own power against it."),
+    ],
+}
+OPEN_PAGES = ["mode_common"]
+
+# The field's picture of each piece topic (data/field/field.png).
+PIECES = {"el_crash": ["s_chip_1", "s_chip_2", "s_chip_3"], "el_coin": ["s_coin"], "el_lightning": ["s_arrow_100"],
+          "el_bomb": ["s_bomb_mark"], "el_megabomb": ["s_bomb_mark"], "el_object": ["s_laureal"],
+          "el_tile": ["s_tile_1"], "el_etile": ["s_etile_1"], "el_gem": ["s_gem_1"], "el_chest": ["s_chest"],
+          "el_shell": ["s_black_shell"], "el_trigger": ["s_extra"], "el_trans": ["s_ring"], "el_phoenix": ["s_phoenix"],
+          "el_eye": ["s_eye"], "el_cloud": ["s_cloud_1"], "el_monolith": ["s_mono_slab_1"],
+          "el_monoobj": ["s_mono_window"], "el_monenergy": ["s_mono_crack_1"], "el_megamono": ["s_monomega"],
+          "el_meduza": ["s_monomedusa"], "el_monosign": ["s_monosign_1"], "el_cord": ["s_rope_1"],
+          "el_blackchip": ["s_black_shell"], "el_aidstone": ["s_firestone_1"], "el_door": ["s_door_1", "s_key_1"],
+          "el_crystal": ["s_crystal_1_1"]}
+MODE_COLOURS = {"mode_common": kit.SKY, "mode_crash": kit.PURPLE, "mode_gold": kit.YELLOW, "mode_object": kit.GREEN,
+                "mode_weapon": kit.VERMILION, "mode_bonus": kit.ORANGE, "mode_extra": kit.BLUE,
+                "mode_puzzle": (150, 150, 170), "mode_crystal": (120, 200, 230)}
+CARD = (250, 210)
+
+
+def image_rects(path, tex_file):
+    """IMAGES rectangles of the data file whose texture is that file."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    tex = re.search(r'TEXTURES\.(\w+) = \{ file = "' + re.escape(tex_file) + '"', text)
+    rects = {}
+    if not tex:
+        return rects
+    for m in re.finditer(r'IMAGES\.(\w+) = \{ tex = "' + tex.group(1) + r'", x = (\d+), y = (\d+), w = (\d+), h = (\d+)', text):
+        rects[m.group(1)] = tuple(int(v) for v in m.groups()[1:])
+    return rects
+
+
+def as_part(pic):
+    arr = np.asarray(pic.convert("RGBA"), np.float32) / 255.0
+    arr[..., :3] *= arr[..., 3:]
+    return arr
+
+
+def card_back(seed, tint=None):
+    w, h = CARD
+    img = blank(w, h)
+    body = mask((w, h), rounded((6, 6, w - 8, h - 8), 14))
+    drop_shadow(img, body, offset=(3, 5), blur=4, strength=0.45)
+    paint_body(img, kit.parchment(w, h, seed), body)
+    if tint:
+        glow = mask((w, h), ellipse((30, 20, w - 30, h - 20)), blur=18)
+        over(img, tint, glow * 0.35)
+    kit.gold_frame(img, (6, 6, w - 8, h - 8), 14, width=6)
+    return img
+
+
+def paste(img, part, cx, cy, scale):
+    """Alpha-composites a premultiplied part, scaled, centred at (cx, cy)."""
+    ph, pw = part.shape[:2]
+    pic = kit.to_image(part).resize((max(1, int(pw * scale)), max(1, int(ph * scale))), Image.LANCZOS)
+    arr = as_part(pic)
+    h, w = arr.shape[:2]
+    x0, y0 = int(cx - w / 2), int(cy - h / 2)
+    x1, y1 = max(0, x0), max(0, y0)
+    x2, y2 = min(img.shape[1], x0 + w), min(img.shape[0], y0 + h)
+    if x2 <= x1 or y2 <= y1:
+        return
+    src = arr[y1 - y0:y2 - y0, x1 - x0:x2 - x0]
+    dst = img[y1:y2, x1:x2]
+    dst[...] = src + dst * (1 - src[..., 3:])
+
+
+def mode_card(topic, seed):
+    img = card_back(seed, MODE_COLOURS[topic])
+    w, h = CARD
+    rng = np.random.default_rng(seed)
+    colours = [kit.ORANGE, kit.SKY, kit.GREEN, kit.YELLOW, kit.PURPLE, kit.VERMILION]
+    lead = MODE_COLOURS[topic]
+    cells = [(cx, cy) for cy in range(56, h - 30, 40) for cx in range(46 + (cy // 40 % 2) * 20, w - 30, 40)]
+    chain = set(rng.choice(len(cells), size=4, replace=False).tolist())
+    for i, (cx, cy) in enumerate(cells):
+        comics.gem(img, cx, cy, 15, lead if i in chain else colours[int(rng.integers(0, len(colours)))])
+    comics.sparkle(img, w - 50, 46, 14)
+    return img
+
+
+def drawn_piece(kind):
+    """The pieces the field draws with effects rather than a picture: drawn here the same way."""
+    s = 96
+    img = blank(s, s)
+    c = s // 2
+    if kind == "lightning":
+        comics.gem(img, c, c, 34, kit.YELLOW)
+        bolt = mask((s, s), polygon([(52, 18), (32, 52), (47, 52), (40, 80), (66, 40), (50, 40), (60, 18)]))
+        over(img, (255, 255, 255), bolt)
+    elif kind in ("bomb", "megabomb"):
+        r = 30 if kind == "bomb" else 36
+        comics.gem(img, c, c + 6, r, (70, 70, 90))
+        over(img, (150, 110, 60), mask((s, s), polygon([(c + 14, c - r + 6), (c + 22, 8), (c + 26, 10), (c + 19, c - r + 8)])))
+        comics.sparkle(img, c + 24, 10, 9, (255, 200, 80))
+        if kind == "megabomb":
+            comics.sparkle(img, c - 20, 14, 7, (255, 160, 60))
+    elif kind == "wings":
+        for side in (-1, 1):
+            wing = mask((s, s), polygon([(c, c), (c + side * 44, c - 30), (c + side * 40, c - 8), (c + side * 46, c + 4),
+                                         (c + side * 36, c + 14), (c, c + 10)]))
+            paint_body(img, gradient(s, s, (255, 255, 255), (180, 200, 230)), wing)
+        comics.gem(img, c, c + 4, 20, (150, 150, 170))
+    elif kind == "portal":
+        for k, col in enumerate([(60, 40, 140), (100, 80, 200), (150, 140, 240), (220, 220, 255)]):
+            r = 38 - k * 9
+            over(img, col, mask((s, s), ellipse((c - r, c - r, c + r, c + r))))
+        comics.sparkle(img, c, c, 12)
+    elif kind == "shell":
+        body = mask((s, s), polygon([(c, 16), (c + 38, 70), (c + 20, 80), (c - 20, 80), (c - 38, 70)]))
+        paint_body(img, gradient(s, s, (255, 236, 220), (240, 160, 140)), body)
+        for k in range(-3, 4):
+            over(img, (200, 110, 100), mask((s, s), polygon([(c, 18), (c + k * 11 + 2, 78), (c + k * 11 - 2, 78)])) * 0.6)
+    elif kind == "dark":
+        comics.gem(img, c, c, 32, (40, 36, 60))
+        comics.sparkle(img, c + 10, c - 12, 8, (180, 140, 255))
+    return img
+
+
+DRAWN = {"el_lightning": "lightning", "el_bomb": "bomb", "el_megabomb": "megabomb", "el_trigger": "wings",
+         "el_trans": "portal", "el_shell": "shell", "el_blackchip": "dark"}
+
+
+def piece_card(topic, pictures, seed):
+    """The piece as the board draws it, standing on its board cell."""
+    img = card_back(seed, (255, 230, 160))
+    w, h = CARD
+    if topic in DRAWN:
+        pictures = dict(pictures, drawn=drawn_piece(DRAWN[topic]))
+        names = ["drawn"]
+    else:
+        names = [n for n in PIECES.get(topic, []) if n in pictures]
+    if not names:
+        comics.gem(img, w // 2, h // 2, 48, kit.SKY)
+        return img
+    step = w / (len(names) + 1)
+    size = 130 if len(names) == 1 else 84
+    for i, name in enumerate(names):
+        if "s_cell" in pictures:
+            cell = pictures["s_cell"]
+            paste(img, cell, step * (i + 1), h / 2, size * 1.15 / cell.shape[1])
+        part = pictures[name]
+        ph, pw = part.shape[:2]
+        paste(img, part, step * (i + 1), h / 2, min(size / pw, size / ph, 2.4))
+    return img
+
+
+def hero_card(topic, extras, rects, seed):
+    img = card_back(seed, (200, 220, 255))
+    name = "img_a18_heroes_block_mini_" + topic[5:]
+    if name in rects:
+        x, y, pw, ph = rects[name]
+        paste(img, as_part(extras.crop((x, y, x + pw, y + ph))), CARD[0] / 2, CARD[1] / 2, 1.35)
+    return img
+
+
+# ---------------------------------------------------------------------------------------------
+# The tip window's parts
+
+def mentor():
+    s = 176
+    img = comics.medallion((150, 100, 200))
+    face = comics.character("maren")
+    paste(img, face, s / 2, s / 2, 1.0)
+    return img
+
+
+def tip_panel(w, h, seed):
+    img = blank(w, h)
+    body = mask((w, h), rounded((8, 8, w - 10, h - 10), 24))
+    drop_shadow(img, body, offset=(5, 8), blur=7, strength=0.5)
+    paint_body(img, kit.parchment(w, h, seed), body)
+    kit.gold_frame(img, (8, 8, w - 10, h - 10), 24, width=7)
+    kit.corner_gems(img, (8, 8, w - 10, h - 10), kit.SKY)
+    return img
+
+
+def arrow_right():
+    """An arrow pointing right, its tip at the right edge's middle."""
+    s = 112
+    img = blank(s, s)
+    shape = mask((s, s), polygon([(6, 44), (62, 44), (62, 18), (108, 56), (62, 94), (62, 68), (6, 68)]))
+    drop_shadow(img, shape, offset=(3, 4), blur=3, strength=0.45)
+    over(img, kit.GOLD_RIM, shape)
+    inner = mask((s, s), polygon([(10, 48), (66, 48), (66, 27), (101, 56), (66, 85), (66, 64), (10, 64)]))
+    paint_body(img, gradient(s, s, (255, 236, 140), (236, 120, 20)), inner)
+    gloss(img, inner, 0.35, 0.45)
+    return img
+
+
+ARROWS = {"r": 0, "rd": 45, "d": 90, "ld": 135, "l": 180, "lu": 225, "u": 270, "ru": 315}
+
+
+def arrow(direction):
+    """The right arrow turned to a direction (screen angles, clockwise); the hot spot is the tip."""
+    base = kit.to_image(arrow_right())
+    angle = ARROWS[direction]
+    pic = base.rotate(-angle, resample=Image.BICUBIC, expand=False)
+    s = base.size[0]
+    tip = (s / 2 + 52 * math.cos(math.radians(angle)), s / 2 + 52 * math.sin(math.radians(angle)))
+    return as_part(pic), (int(round(tip[0])), int(round(tip[1])))
+
+
+def page_arrow(left):
+    s = 64
+    img = blank(s, s)
+    disc = mask((s, s), ellipse((4, 4, s - 4, s - 4)))
+    drop_shadow(img, disc, offset=(2, 3), blur=3, strength=0.45)
+    over(img, kit.GOLD_RIM, disc)
+    paint_body(img, gradient(s, s, (255, 226, 130), (196, 128, 34)), mask((s, s), ellipse((7, 7, s - 7, s - 7))))
+    pts = [(40, 18), (22, 32), (40, 46)] if left else [(24, 18), (42, 32), (24, 46)]
+    over(img, (110, 60, 14), mask((s, s), polygon(pts)))
+    gloss(img, disc, 0.3, 0.45)
+    return img
+
+
+def lua_str(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def vec(p):
+    return "{ %d, %d }" % (p[0], p[1])
+
+
+def main():
+    extras_png = os.path.join(kit.DATA, "extras", "parts.png")
+    engine = os.path.join(kit.DATA, "z_engine.lua")
+    extras_rects = image_rects(engine, "extras/parts.png")
+    extras = Image.open(extras_png).convert("RGBA")
+    pictures = {}
+    for sheet in ("field/field.png", "field/play.png"):
+        pic = Image.open(os.path.join(kit.DATA, sheet)).convert("RGBA")
+        for name, (x, y, pw, ph) in image_rects(engine, sheet).items():
+            pictures[name] = as_part(pic.crop((x, y, x + pw, y + ph)))
+
+    lines = [ENGINE_BEGIN]
+    kit.save(kit.scroll_window(780, 640, 443, dark=True), "tips/book.png")
+    lines.append('TEXTURES.a44_book = { file = "tips/book.png", group = "44" }\n')
+    lines.append(kit.image_line("win_scrool_2_dark", "a44_book", (0, 0, 780, 640)) + "\n")
+
+    parts = [("a8_mentor", mentor()), ("a8_panel", tip_panel(560, 200, 81)), ("a8_panel_small", tip_panel(470, 170, 82)),
+             ("a44_active", kit.glow_frame((204, 60), width=4, radius=14)), ("a44_next", page_arrow(False)),
+             ("a44_prev", page_arrow(True)), ("a8_sparkles", comics.sparkles())]
+    hot = {}
+    for d in ARROWS:
+        part, tip = arrow(d)
+        parts.append(("a8_arrow2_" + d, part))
+        hot["a8_arrow2_" + d] = tip
+    atlas, rects = kit.pack(parts, width=1024)
+    kit.save(atlas, "tips/parts.png")
+    lines.append('TEXTURES.a8_parts = { file = "tips/parts.png", group = "8" }\n')
+    for name, rect in rects.items():
+        lines.append(kit.image_line("img_" + name, "a8_parts", rect, hot.get(name)) + "\n")
+
+    cards = []
+    seed = 500
+    for section in ("mode_1", "mode_2", "mode_3"):
+        for topic, _, _, _ in HELP[section]:
+            seed += 1
+            if topic.startswith("mode_"):
+                cards.append((topic, mode_card(topic, seed)))
+            elif topic.startswith("hero_"):
+                cards.append((topic, hero_card(topic, extras, extras_rects, seed)))
+            else:
+                cards.append((topic, piece_card(topic, pictures, seed)))
+    atlas, rects = kit.pack(cards, width=2048)
+    kit.save(atlas, "tips/pages.png")
+    lines.append('TEXTURES.a44_pages = { file = "tips/pages.png", group = "44" }\n')
+    for name, rect in rects.items():
+        lines.append(kit.image_line("img_a44_" + name, "a44_pages", rect) + "\n")
+
+    # The words: one text node per tip, one picture, title and text per help page.
+    lines.append("local function a8_words(text)\n"
+                 "  return { type = 4, font = \"nt_main\", text = text, h_al = 0, v_al = 1, max_width = 350,\n"
+                 "    node_data = { x = -110, y = -8, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }\n"
+                 "end\n")
+    for name, text, _ in TIPS:
+        lines.append(f"NODES.nt_a8_{name.lower()} = a8_words({lua_str(text)})\n")
+    lines.append("local function a44_page(topic, title, text)\n"
+                 "  NODES[\"a44_pic_\" .. topic] = { type = 1, image = \"img_a44_\" .. topic,\n"
+                 "    node_data = { x = -170, y = 10, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }\n"
+                 "  NODES[\"nt_a44_title_\" .. topic] = { type = 4, font = \"nt_bold\", text = title, h_al = 0, v_al = 1,\n"
+                 "    node_data = { x = -20, y = -80, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 214, 120 } } }\n"
+                 "  NODES[\"nt_a44_text_\" .. topic] = { type = 4, font = \"nt_main\", text = text, h_al = 0, v_al = 0, max_width = 300,\n"
+                 "    node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }\n"
+                 "end\n")
+    for section in ("mode_1", "mode_2", "mode_3"):
+        for topic, _, title, text in HELP[section]:
+            lines.append(f"a44_page({lua_str(topic)}, {lua_str(title)}, {lua_str(text)})\n")
+    lines.append(ENGINE_END)
+    replace_block(engine, ENGINE_BEGIN, ENGINE_END, "".join(lines))
+
+    game = [GAME_BEGIN, "a8_tips = {\n"]
+    game.append("  common = { is_close_by_click = true, close_by_click_time = 1500,\n    win = {\n")
+    dpos = {1: (300, 190), 2: (350, 0), 3: (300, -190), 4: (-300, 190), 5: (-350, 0), 6: (-300, -190),
+            7: (0, 210), 8: (0, -210)}
+    for style, mentor_x in (("tip", -200), ("tip_small", -170)):
+        game.append(f'      {style} = {{ mentor_pos = {{ {mentor_x}, -10 }}, win_node = "a8_win_{style}", button_ok = "a8_ok_{style}",\n')
+        game.append("        arrow_dpos = { " + ", ".join(vec(dpos[d]) for d in range(1, 9)) + " } },\n")
+    game.append("    },\n  },\n")
+    for name, _, layout in TIPS:
+        style = "tip"
+        fields = [f'win_name = "{style}"', 'mentor_node = "a8_mentor"', "close_mode = 0",
+                  f'data_node = "nt_a8_{name.lower()}"', 'add_node = { "a8_sparkles", "a8_sparkles_twinkle" }',
+                  f"show_pause = {PAUSE.get(name, 400)}"]
+        if name in SHOW_ALWAYS:
+            fields.append("is_show_always = true")
+        if name in NOT_OFF:
+            fields.append("is_not_off = true")
+        kind = layout[0]
+        if kind == "plain":
+            fields += ["arrow_mode = 0", f"pos_win = {vec(layout[1])}"]
+        elif kind == "board":
+            fields += ["arrow_mode = 1", f"pos_arrows = {{ {vec(BOARD_DEFAULT)} }}"]
+        else:
+            arrows = layout[1]
+            fields += ["arrow_mode = 2", f"pos_win = {vec(layout[2])}",
+                       "pos_arrows = { " + ", ".join(vec(a[:2]) for a in arrows) + " }",
+                       "arrow_node = { " + ", ".join(lua_str(a[2]) for a in arrows) + " }"]
+            wide = WIDE.get(tuple(arrows[0][:2]), 0)
+            if wide:
+                fields.append(f"wide_s = {wide}")
+        game.append(f"  {name} = {{ " + ", ".join(fields) + " },\n")
+    game.append("}\n\n")
+    game.append("a44_gamehelp = {\n  open_pages = { " + ", ".join(lua_str(p) for p in OPEN_PAGES) + " },\n")
+    for section in ("mode_1", "mode_2", "mode_3"):
+        pages = HELP[section]
+        game.append(f"  {section} = {{ max_pages = {len(pages)},\n")
+        game.append("    order = { " + ", ".join(lua_str(p[0]) for p in pages) + " },\n")
+        game.append("    open_level = { " + ", ".join(lua_str(p[1]) for p in pages) + " },\n")
+        for topic, _, _, _ in pages:
+            game.append(f'    {topic} = {{ "a44_pic_{topic}", "nt_a44_title_{topic}", "nt_a44_text_{topic}" }},\n')
+        game.append("  },\n")
+    game.append("}\n")
+    game.append(GAME_END)
+    replace_block(os.path.join(kit.DATA, "z_game.lua"), GAME_BEGIN, GAME_END, "".join(game))
+
+
+if __name__ == "__main__":
+    main()
