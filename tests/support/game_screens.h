@@ -32,6 +32,12 @@ inline bool ShowsTheBoard(const platform::DecodedImage& window) {
            ztest::MeanBrightness(Crop(window, {400, 0, 200, 20})) > 100;
 }
 
+// A story reel's speech panel across the lower middle of the screen, and where its OK is.
+inline bool ShowsASpeech(const platform::DecodedImage& window) {
+    return ztest::CountColor(Crop(window, {420, 490, 380, 140}), 245, 232, 200, 30) > 380 * 140 / 2;
+}
+inline constexpr int kSpeechOkX = 712, kSpeechOkY = 622;
+
 // One named player, Ann, with a new game's profile of the program's data, changed by `adjust`
 // before it is written as the game writes it.
 inline void WriteNamedPlayer(const std::filesystem::path& program, const std::filesystem::path& user,

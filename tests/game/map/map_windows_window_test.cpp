@@ -27,6 +27,8 @@ using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
+using ztest::ShowsASpeech;
+using ztest::Changed;
 namespace fs = std::filesystem;
 
 // Where the parts stand on a 1024x768 window: the map's levels button, the levels window's page
@@ -39,7 +41,7 @@ constexpr At kNextPage{652, 586};
 constexpr At kModeNormal{387, 144};
 constexpr At kModeExtra{637, 144};
 constexpr At kFirstSpot{232, 230};
-constexpr At kReelOk{712, 622};
+constexpr At kReelOk{ztest::kSpeechOkX, ztest::kSpeechOkY};
 constexpr At kLevelsReelOk{712, 482};
 constexpr Rect kSpots{212, 170, 600, 360};
 
@@ -48,24 +50,9 @@ bool ShowsTheLevelsWindow(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {200, 150, 624, 400}), 245, 232, 200, 30) > 624 * 400 / 5;
 }
 
-// A reel's speech panel across the lower middle of the screen (or, over the levels window, higher).
-bool ShowsASpeech(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {420, 490, 380, 140}), 245, 232, 200, 30) > 380 * 140 / 2;
-}
+// A reel's speech panel over the levels window, higher than elsewhere.
 bool ShowsASpeechHigh(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {650, 466, 120, 32}), 60, 160, 80, 60) > 600;  // its green OK
-}
-
-// The share of texels of two images of one size that differ clearly.
-double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b) {
-    int changed = 0;
-    for (std::size_t i = 0; i < a.texels.size() && i < b.texels.size(); ++i) {
-        int d = 0;
-        for (int shift : {0, 8, 16})
-            d += std::abs(static_cast<int>((a.texels[i] >> shift) & 0xFF) - static_cast<int>((b.texels[i] >> shift) & 0xFF));
-        if (d > 60) ++changed;
-    }
-    return a.texels.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(a.texels.size());
 }
 
 class MapWindowsWindowTest : public ztest::RealGameTest {

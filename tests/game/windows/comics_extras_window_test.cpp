@@ -18,6 +18,7 @@
 
 #include "platform/system/image_decode.h"
 #include "tests/game/windows/map_buttons.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
 #include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
@@ -198,6 +199,12 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     EXPECT_TRUE(skipped) << "clicks did not bring the next panel";
     Key(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(40))) << "the map never showed\n" << Stderr();
+    // The new game's start reel follows the comic on the map and holds its buttons: its speech
+    // windows are closed by their OK.
+    for (int i = 0; i < 12 && WaitForScreen(x, w, &ztest::ShowsASpeech, std::chrono::seconds(i == 0 ? 10 : 4)); ++i) {
+        Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    }
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
     // The extras button at the map's top (the pointer moved first: an idle map shows bare).
