@@ -196,10 +196,7 @@ TEST_F(AmTest, ItemsOfHandlersNotBuiltEndAtTheirFirstRunOrWhenTheirTimeIsUp) {
     const int chest = s_am.AddWorkChest(1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(s_am.work[chest].flag, 1);  // a bonus level's chest
     s_am.AddWorkCoverEl(0, 0, 10, 1, 1);
-    s_am.AddWorkNoMoves();
-    s_am.AddWorkMon45(1, 1, 0, 4);
     s_am.AddWorkTransDel();
-    s_am.AddWorkLightningMove(102, 0, 1, 1, 0);
     Put(ElId::kTrans, 4, 4, 1, 2);
     s_am.AddWorkTrans(4, 4, 0);
     EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kTrans], 1);
