@@ -3129,6 +3129,7 @@ texts.a30_reel = {
 -- End of map windows.
 
 -- Field blasts: art by tools/make_field_art; do not edit by hand.
+do
 TEXTURES.s_field_blast = { file = "field/blast.png", group = "100" }
 IMAGES.s_bomb_strip = { tex = "s_field_blast", x = 0, y = 220, w = 64, h = 72, hot_spot = { 32, 36 }, frames = 8, blend_mode = 2 }
 IMAGES.s_megabomb_strip = { tex = "s_field_blast", x = 0, y = 130, w = 80, h = 88, hot_spot = { 40, 44 }, frames = 8, blend_mode = 2 }
@@ -3225,6 +3226,7 @@ FX.s_nomove_app = s_fx(450, { hscale = { data = { 0, 0.1, 0.1, 300, 1.15, 1.15, 
 FX.s_am_flyel_move_left = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = -60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
 FX.s_am_flyel_move_right = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = 60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
 FX.g_levelwin_res_win_boom = s_fx(550, { hscale = { data = { 0, 0.3, 0.3, 200, 1.2, 1.2, 550, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 250, 255, 255, 550, 0, 0 } } })
+end
 -- End of the field blasts.
 
 -- Field blast sounds: made by tools/make_sounds; do not edit by hand.

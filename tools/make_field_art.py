@@ -1988,7 +1988,8 @@ def build_blasts():
     frames, bomb_tip, mega_tip = draw_blasts()
     sheet, places = pack(frames, BLAST_W, BLAST_H)
     sheet.save(os.path.join(ROOT, "data", "field", "blast.png"), optimize=True)
-    block = ["-- Field blasts: art by tools/make_field_art; do not edit by hand.",
+    # Its helpers stay local to the block: one chunk holds at most 200 locals.
+    block = ["-- Field blasts: art by tools/make_field_art; do not edit by hand.", "do",
              'TEXTURES.s_field_blast = { file = "field/blast.png", group = "100" }']
     for name, img in frames:
         x, y = places[name]
@@ -2011,6 +2012,7 @@ def build_blasts():
     block.append("local function s_fall_fx(lifetime, curves) local fx = s_fx(lifetime, curves) fx.stopflags = 3 return fx end")
     block.append(BLAST_NODES.rstrip("\n"))
     block.append(blast_fx())
+    block.append("end")
     block.append("-- End of the field blasts.")
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), block[0], block[-1], "\n".join(block) + "\n")
     print("field blasts: %d pictures" % len(frames))

@@ -21,7 +21,7 @@ constexpr int kPriorityTop = 3;
 constexpr int kPriorityWinged = 2;
 constexpr int kPriorityCollectible = 1;
 // Per-cell states of one group's growth.
-constexpr int kUnseen = 0, kToVisit = 1, kMarkedNow = 2, kRejected = 3, kColourless = 4, kColoured = 5;
+constexpr int kUnseen = 0, kToVisit = 1, kRejected = 3, kColourless = 4, kColoured = 5;
 
 S_GF& Field() { return s_gf[cur_field]; }
 
@@ -79,48 +79,53 @@ bool S_INPUT::FindGroup(int col, int row) {
     int seed = -1;
     if (f.GetSelectable(col, row, seed) < 0 || seed <= 0) return false;
 
+    // The fill goes out in waves: each wave's cells, in scan order, take their turn, and the cells
+    // they reach make the next wave. Only the cells of a wave are looked at, so a scan costs what
+    // the group's size does rather than passes over the whole board.
     int state[kFieldCols][kFieldRows] = {};
+    int wave[kFieldCols * kFieldRows];
+    int next[kFieldCols * kFieldRows];
+    int wave_size = 1, next_size = 0;
+    wave[0] = row * kFieldCols + col;
     state[col][row] = kToVisit;
     int priority = 0;
     bool coloured = false;
     int count = 0;
-    for (bool marked = true; marked;) {
-        marked = false;
-        for (int r = 0; r < kFieldRows; ++r) {
-            for (int c = 0; c < kFieldCols; ++c) {
-                if (state[c][r] != kToVisit) continue;
-                state[c][r] = kRejected;
-                // A coloured member of an earlier group is taken.
-                if (group_mark[c][r] != 0 && group_mark[c][r] != kColourless) continue;
-                int colour = -1;
-                if (f.GetSelectable(c, r, colour) < 0) continue;
-                if (colour == -1) {
-                    state[c][r] = kColourless;
-                } else if (colour == seed) {
-                    state[c][r] = kColoured;
-                    coloured = true;
-                } else {
-                    continue;
-                }
-                ++count;
-                for (int d = 0; d < 6; ++d) {
-                    const int nc = s_geom.nb_col[d][c][r];
-                    const int nr = s_geom.nb_row[d][c][r];
-                    if (nc == -1 || nr == -1) continue;
-                    if (group_mark[nc][nr] != 0 && group_mark[nc][nr] != kColourless) continue;
-                    if (state[nc][nr] != kUnseen || f.IsSeparated(c, r, nc, nr, d)) continue;
-                    state[nc][nr] = kMarkedNow;
-                    marked = true;
-                    if (f.FindEl(ElId::kPlant, -1, nc, nr) != -1) priority = std::max(priority, kPriorityTop);
-                    // A collectible the fill reaches straight above a member.
-                    if (d == kDirUp && priority == 0 && f.HasClass(ElClass::kCollectible, nc, nr))
-                        priority = kPriorityCollectible;
-                }
+    while (wave_size > 0) {
+        std::sort(wave, wave + wave_size);
+        next_size = 0;
+        for (int k = 0; k < wave_size; ++k) {
+            const int c = wave[k] % kFieldCols, r = wave[k] / kFieldCols;
+            state[c][r] = kRejected;
+            // A coloured member of an earlier group is taken.
+            if (group_mark[c][r] != 0 && group_mark[c][r] != kColourless) continue;
+            int colour = -1;
+            if (f.GetSelectable(c, r, colour) < 0) continue;
+            if (colour == -1) {
+                state[c][r] = kColourless;
+            } else if (colour == seed) {
+                state[c][r] = kColoured;
+                coloured = true;
+            } else {
+                continue;
+            }
+            ++count;
+            for (int d = 0; d < 6; ++d) {
+                const int nc = s_geom.nb_col[d][c][r];
+                const int nr = s_geom.nb_row[d][c][r];
+                if (nc == -1 || nr == -1) continue;
+                if (group_mark[nc][nr] != 0 && group_mark[nc][nr] != kColourless) continue;
+                if (state[nc][nr] != kUnseen || f.IsSeparated(c, r, nc, nr, d)) continue;
+                state[nc][nr] = kToVisit;
+                next[next_size++] = nr * kFieldCols + nc;
+                if (f.FindEl(ElId::kPlant, -1, nc, nr) != -1) priority = std::max(priority, kPriorityTop);
+                // A collectible the fill reaches straight above a member.
+                if (d == kDirUp && priority == 0 && f.HasClass(ElClass::kCollectible, nc, nr))
+                    priority = kPriorityCollectible;
             }
         }
-        for (auto& column : state)
-            for (int& s : column)
-                if (s == kMarkedNow) s = kToVisit;
+        std::copy(next, next + next_size, wave);
+        wave_size = next_size;
     }
     if (!coloured || count <= 2) return false;
 

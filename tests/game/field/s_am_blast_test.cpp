@@ -586,3 +586,55 @@ TEST_F(TestLevelRun, ItsBlastsHoldTheBoardUntilTheLastSparkThenItRefillsShowsAHi
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The shipped art: the pieces, balls, bursts and sparks the handlers name, and their effects.
+
+namespace {
+
+class ShippedBlastArt : public BlastTest {};
+
+TEST_F(ShippedBlastArt, EveryNodeAndEffectTheBlastsNameIsInTheGameData) {
+    z_engine::Lua& lua = z_engine::Lua::Instance();
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(ZE_TEST_DATA_DIR);
+    const int loaded = lua.DoFile("z_engine.lua");
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(loaded, 0);
+    z_engine::NodeFactory::Instance().RegisterNode(RiviRUvidazeDaza::kTypeId, &CreateRiviRUvidazeDaza);
+
+    for (const char* name : {"s_bomb", "s_megabomb"}) {
+        SCOPED_TRACE(name);
+        const NodePtr node = z_engine::NodeFactory::Instance().GetNode(name);
+        auto* bomb = dynamic_cast<RiviRUvidazeDaza*>(node.get());
+        ASSERT_NE(bomb, nullptr);
+        EXPECT_EQ(bomb->frames.size(), 3u);
+        EXPECT_TRUE(bomb->bomb_node->GetCounter().IsLoaded());
+    }
+    // A lightning's arrows show its directions: two, two, two, four and six.
+    const int arrows[] = {2, 2, 2, 4, 6};
+    for (int add = 1; add <= 5; ++add)
+        EXPECT_EQ(z_engine::NodeFactory::Instance().GetNode("s_lightning_" + std::to_string(add))->GetChildCount(),
+                  1 + arrows[add - 1]);
+    std::vector<std::string> nodes = {"s_bomb_expl", "s_megabomb_expl", "nt_g_int_no_moves", "s_am_mon45_expl4",
+                                      "s_am_mon45_expl5", "s_am_mon45_tail4", "s_am_mon45_tail5",
+                                      "s_am_flyel_boom_light", "s_am_flyel_boom_dark"};
+    for (int d = 1; d <= 6; ++d) {
+        nodes.push_back("s_lightning_fire_" + std::to_string(d));
+        nodes.push_back("s_lightning_fireland_" + std::to_string(d));
+    }
+    const z_engine::LuaRef all_nodes = lua.GetGlobal("NODES");
+    for (const std::string& n : nodes) EXPECT_TRUE(all_nodes[n].IsTable()) << n;
+    const z_engine::LuaRef fx = lua.GetGlobal("FX");
+    for (const char* n : {"s_bomb_expl", "s_lightning_fire_move_0_create", "s_lightning_fire_move_1_start",
+                          "s_lightning_fire_move_2_move", "s_lightning_fire_move_3_end", "s_lightning_fireland", "noalpha",
+                          "s_hint", "nt_g_int_no_moves", "s_nomove_dis", "s_nomove_app", "s_am_mon45_expl",
+                          "s_am_flyel_move_left", "s_am_flyel_move_right", "g_levelwin_res_win_boom"})
+        EXPECT_TRUE(fx[n].IsTable()) << n;
+    const z_engine::LuaRef sounds = lua.GetGlobal("SOUNDS");
+    for (const char* n : {"g_bomb_expl", "g_megabomb_expl", "g_lightning", "g_lightning_delete", "g_hint", "g_no_moves",
+                          "a6_shellnew_fly", "g_mon45_expl", "g_levelwin_fly1", "g_am_flyel_boom"})
+        EXPECT_TRUE(sounds[n].IsTable()) << n;
+}
+
+}  // namespace
