@@ -527,7 +527,7 @@ TEST_F(TestLevelRun, ItsBlastsHoldTheBoardUntilTheLastSparkThenItRefillsShowsAHi
     ASSERT_NE(Field().FindEl(ElId::kLightning, -1, 3, 3), -1);
     ASSERT_EQ(Field().extra_amount, 2);
     // Scripted chains reach a bomb, a pair of bombs, a lightning and the bursting monolith.
-    for (const Cell& c : std::vector<Cell>{{2, 2}, {12, 5}, {3, 3}, {14, 7}, {5, 3}}) s_am.HitCell(c.first, c.second, HitCause::kChain, 0);
+    for (const Cell& c : std::vector<Cell>{{2, 2}, {3, 6}, {3, 3}, {9, 8}, {5, 3}}) s_am.HitCell(c.first, c.second, HitCause::kChain, 0);
     int ms = 0;
     bool busy_throughout = true;
     for (; Going() > 0 && ms < 10000; ms += 10) {
