@@ -3246,6 +3246,25 @@ for _, h in ipairs({ "h03", "h04", "h05", "h06", "h07" }) do
   q_node("g_" .. h .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, k[1], k[2], k[3]) })
 end
 local function s_curve(...) return { data = { ... } } end
+-- Field blasts: art by tools/make_field_art; do not edit by hand.
+do
+TEXTURES.s_field_blast = { file = "field/blast.png", group = "100" }
+IMAGES.s_bomb_strip = { tex = "s_field_blast", x = 0, y = 220, w = 64, h = 72, hot_spot = { 32, 36 }, frames = 8, blend_mode = 2 }
+IMAGES.s_megabomb_strip = { tex = "s_field_blast", x = 0, y = 130, w = 80, h = 88, hot_spot = { 40, 44 }, frames = 8, blend_mode = 2 }
+IMAGES.s_blast_fire = { tex = "s_field_blast", x = 0, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
+IMAGES.s_blast_ring = { tex = "s_field_blast", x = 130, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
+IMAGES.s_lightning_orb = { tex = "s_field_blast", x = 588, y = 220, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_lightning_arrow = { tex = "s_field_blast", x = 816, y = 220, w = 22, h = 18, hot_spot = { 11, 9 }, blend_mode = 2 }
+IMAGES.s_lightning_ball = { tex = "s_field_blast", x = 654, y = 220, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.s_lightning_trail = { tex = "s_field_blast", x = 742, y = 220, w = 72, h = 24, hot_spot = { 66, 12 }, blend_mode = 2 }
+IMAGES.s_lightning_flash = { tex = "s_field_blast", x = 514, y = 220, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.s_star_burst = { tex = "s_field_blast", x = 260, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
+IMAGES.s_spark_head = { tex = "s_field_blast", x = 704, y = 220, w = 36, h = 36, hot_spot = { 18, 18 }, blend_mode = 2 }
+IMAGES.s_star_small = { tex = "s_field_blast", x = 642, y = 130, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
+IMAGES.s_bomb_spark = { tex = "s_field_blast", x = 840, y = 220, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+local LIGHTNING_SETS = { { 0, 1 }, { 2, 5 }, { 3, 4 }, { 2, 3, 4, 5 }, { 0, 1, 2, 3, 4, 5 } }
+local BOMB_TIP = { 20, -22 }
+local MEGA_TIP = { 24, -27 }
 local function s_fx(lifetime, curves)
   curves.stopflags = lifetime > 0 and 1 or 0
   curves.lifetime = lifetime
@@ -3978,3 +3997,91 @@ do
   texts.a44_gamehelp = { counter = "Page %1% of %2%" }
 end
 -- End of tip window and game help.
+local function s_fall_fx(lifetime, curves) local fx = s_fx(lifetime, curves) fx.stopflags = 3 return fx end
+local function b_data(x, y, scale, angle, r, g, b, a)
+  return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
+    color = { r or 255, g or 255, b or 255, a or 255 } }
+end
+local function b_sprite(image, x, y, scale, angle, r, g, b, a)
+  return { type = 1, image = image, node_data = b_data(x, y, scale, angle, r, g, b, a) }
+end
+local function b_node(id, children) NODES[id] = { type = 0, id = id, node_data = b_data(), children = children } end
+local heading = { -90, 90, -150, -30, 150, 30 }
+-- Bombs: the body with its burning fuse is the main animation; sparks leap from the fuse tip,
+-- each part on its own round of points as the frames go by.
+COUNTER.s_bomb_fuse = { 0, 0, 0, 7, 0, -10000, 0, 1, false, 70 }
+local function bomb(id, strip, tip, size)
+  NODES[id .. "_anim"] = { type = 2, id = id .. "_anim", image = strip, counter = "s_bomb_fuse", node_data = b_data() }
+  NODES[id .. "_spark"] = { type = 1, id = id .. "_spark", image = "s_bomb_spark", node_data = b_data(0, 0, 1, 0, 255, 230, 140) }
+  NODES[id .. "_ember"] = { type = 1, id = id .. "_ember", image = "s_bomb_spark", node_data = b_data(0, 0, 0.7, 0, 255, 170, 80) }
+  local x, y = tip[1], tip[2]
+  NODES[id] = { type = 100, id = id, node_data = b_data(), bomb_node = id .. "_anim", framedata = {
+    { node = id .. "_spark", displacement = { { x + 2, y - 4 }, { x + 5, y - 9 }, { x + 9, y - 12 }, { x + 12, y - 10 } } },
+    { node = id .. "_ember", displacement = { { x - 2, y - 3 }, { x - 5, y - 7 }, { x - 7, y - 12 } } },
+    { node = id .. "_spark", displacement = { { x, y - 6 }, { x + 1, y - 12 }, { x - 1, y - 17 }, { x + 2, y - 21 }, { x, y - 24 } } } } }
+end
+bomb("s_bomb", "s_bomb_strip", BOMB_TIP, 1)
+bomb("s_megabomb", "s_megabomb_strip", MEGA_TIP, 1)
+b_node("s_bomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.1, 0, 255, 200, 120), b_sprite("s_blast_fire") })
+b_node("s_megabomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.7, 0, 255, 170, 90), b_sprite("s_blast_fire", 0, 0, 1.6),
+  b_sprite("s_star_burst", 0, 0, 1.2, 0, 255, 230, 160, 200) })
+-- Lightnings: the orb with an arrow out to each direction of its set.
+for add, dirs in ipairs(LIGHTNING_SETS) do
+  local parts = { { type = 1, image = "s_lightning_orb", fx = "s_lightning_pulse", node_data = b_data() } }
+  for _, d in ipairs(dirs) do
+    local a = math.rad(heading[d + 1])
+    parts[#parts + 1] = b_sprite("s_lightning_arrow", math.cos(a) * 24, math.sin(a) * 24, 1, a)
+  end
+  b_node("s_lightning_" .. add, parts)
+end
+-- The fire balls, one per direction: a trail behind the ball; where a ball lands, a splash.
+for d = 1, 6 do
+  local a = math.rad(heading[d])
+  b_node("s_lightning_fire_" .. d, { b_sprite("s_lightning_trail", 0, 0, 1, a), b_sprite("s_lightning_ball") })
+  b_node("s_lightning_fireland_" .. d, { b_sprite("s_lightning_flash", 0, 0, 1, a) })
+end
+-- The large monoliths' bursts and sparks, light (num 4) and dark (num 5); the bursts where any
+-- flying element lands.
+b_node("s_am_mon45_expl4", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 255, 236, 170), b_sprite("s_star_burst", 0, 0, 1, 0, 255, 240, 190) })
+b_node("s_am_mon45_expl5", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 170, 120, 255), b_sprite("s_star_burst", 0, 0, 1, 0, 190, 140, 255) })
+b_node("s_am_mon45_tail4", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 255, 210, 110), b_sprite("s_spark_head", 0, 0, 0.6) })
+b_node("s_am_mon45_tail5", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 160, 100, 255), b_sprite("s_spark_head", 0, 0, 0.6) })
+b_node("s_am_flyel_boom_light", { b_sprite("s_star_small", 0, 0, 1, 0, 255, 236, 150), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 255, 240, 200) })
+b_node("s_am_flyel_boom_dark", { b_sprite("s_star_small", 0, 0, 1, 0, 180, 130, 255), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 200, 160, 255) })
+-- The board has no move left.
+NODES.nt_g_int_no_moves = { type = 4, id = "nt_g_int_no_moves", font = "nt_title", text = "No more moves!", h_al = 1, v_al = 1,
+  node_data = { x = 512, y = 330, z = 10, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 236, 160 } } }
+-- A blast swells and fades; a lightning's orb throbs.
+FX.s_bomb_expl = s_fx(650, { hscale = { data = { 0, 0.35, 0.35, 250, 1.2, 1.2, 650, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 300, 255, 255, 650, 0, 0 } } })
+FX.s_lightning_pulse = s_fx(900, { hscale = { data = { 0, 1, 1, 450, 1.08, 1.08, 900, 1, 1 } }, color_a = { data = { 0, 255, 255, 450, 215, 215, 900, 255, 255 } }, restarts = -1 })
+-- A ball comes out of its lightning, crosses cells at speed and flies off the board.
+FX.s_lightning_fire_move_0_create = s_fx(140, { hscale = { data = { 0, 0.2, 0.2, 140, 1, 1 } }, color_a = { data = { 0, 0, 0, 100, 255, 255 } } })
+FX.s_lightning_fire_move_1_start = s_fall_fx(400, { motion = { type = 1 }, velocity = { data = { 0, 500, 500, 60, 900, 900 } } })
+FX.s_lightning_fire_move_2_move = s_fall_fx(400, { motion = { type = 1 }, velocity = { data = { 0, 950, 950 } } })
+FX.s_lightning_fire_move_3_end = s_fall_fx(450, { motion = { type = 1 }, velocity = { data = { 0, 950, 950 } }, color_a = { data = { 0, 255, 255, 135, 255, 255, 450, 0, 0 } } })
+FX.s_lightning_fireland = s_fx(380, { hscale = { data = { 0, 0.6, 0.6, 380, 1.4, 1.4 } }, color_a = { data = { 0, 255, 255, 380, 0, 0 } } })
+-- The hint: the pieces of a group throb twice.
+FX.s_hint = s_fx(900, { hscale = { data = { 0, 1, 1, 200, 1.22, 1.22, 420, 1, 1, 620, 1.14, 1.14, 900, 1, 1 } } })
+-- No move left: the notice; the old chips spin away, the new ones pop in.
+FX.nt_g_int_no_moves = s_fx(2300, { hscale = { data = { 0, 0.5, 0.5, 300, 1.12, 1.12, 500, 1, 1 } }, color_a = { data = { 0, 0, 0, 300, 255, 255, 1800, 255, 255, 2300, 0, 0 } } })
+FX.s_nomove_dis = s_fx(900, { hscale = { data = { 0, 1, 1, 250, 1.15, 1.15, 900, 0.1, 0.1 } }, angle = { type = 2, data = { 0, 0, 0, 900, 360, 360 } }, color_a = { data = { 0, 255, 255, 500, 255, 255, 900, 0, 0 } } })
+FX.s_nomove_app = s_fx(450, { hscale = { data = { 0, 0.1, 0.1, 300, 1.15, 1.15, 450, 1, 1 } }, color_a = { data = { 0, 0, 0, 200, 255, 255 } } })
+-- A flying element or spark arcs to its cell (up to its left or right) and bursts there.
+FX.s_am_flyel_move_left = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = -60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
+FX.s_am_flyel_move_right = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = 60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
+FX.g_levelwin_res_win_boom = s_fx(550, { hscale = { data = { 0, 0.3, 0.3, 200, 1.2, 1.2, 550, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 250, 255, 255, 550, 0, 0 } } })
+end
+-- End of the field blasts.
+
+-- Field blast sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_bomb_expl = { "sounds/g_bomb_expl.wav", 0, false, 100 }
+SOUNDS.g_megabomb_expl = { "sounds/g_megabomb_expl.wav", 0, false, 100 }
+SOUNDS.g_lightning = { "sounds/g_lightning.wav", 0, false, 100 }
+SOUNDS.g_lightning_delete = { "sounds/g_lightning_delete.wav", 0, false, 100 }
+SOUNDS.g_hint = { "sounds/g_hint.wav", 0, false, 100 }
+SOUNDS.g_no_moves = { "sounds/g_no_moves.wav", 0, false, 100 }
+SOUNDS.a6_shellnew_fly = { "sounds/a6_shellnew_fly.wav", 0, false, 100 }
+SOUNDS.g_mon45_expl = { "sounds/g_mon45_expl.wav", 0, false, 100 }
+SOUNDS.g_levelwin_fly1 = { "sounds/g_levelwin_fly1.wav", 0, false, 100 }
+SOUNDS.g_am_flyel_boom = { "sounds/g_am_flyel_boom.wav", 0, false, 100 }
+-- End of the field blast sounds.

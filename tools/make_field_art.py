@@ -1953,8 +1953,362 @@ def build_specials():
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), "-- Special field pieces: art by tools/make_field_art",
                   "-- End of the special field pieces.", "\n".join(block) + "\n")
     print("special field art: %d frames" % len(frames))
+# Blasts: bombs with their burning fuses, lightnings and their fire balls, the hint, the no-moves
+# notice and re-deal, and the large monoliths' bursts and sparks (data/field/blast.png, a block
+# of data/z_engine.lua of its own). The sparks' flights and bursts serve every flying element.
+
+BLAST_W, BLAST_H = 1024, 512
+# Screen headings of the board's directions 0..5, in degrees (y down).
+DIR_HEADING = [-90, 90, -150, -30, 150, 30]
+# The lightning sets by add 1..5.
+LIGHTNING_SETS = {1: (0, 1), 2: (2, 5), 3: (3, 4), 4: (2, 3, 4, 5), 5: (0, 1, 2, 3, 4, 5)}
+
+
+def flame(c, x, y, height, lean, flicker):
+    """A fuse flame standing on (x, y): a red outer tongue, a yellow one, a white core."""
+    w, h = c.w, c.h
+    for scale, colour, alpha in [(1.0, (240, 90, 30), 0.9), (0.72, (255, 196, 60), 0.95), (0.4, (255, 250, 220), 1.0)]:
+        ht = height * scale
+        wd = 5.2 * scale + flicker
+        tip = (x + lean * scale, y - ht)
+        pts = [(x - wd, y - ht * 0.15), (x - wd * 0.7, y - ht * 0.55), tip, (x + wd * 0.7, y - ht * 0.55),
+               (x + wd, y - ht * 0.15), (x + wd * 0.5, y + 2 * scale), (x - wd * 0.5, y + 2 * scale)]
+        c.over(colour, mask(w, h, poly(pts), blur=0.7) * alpha)
+    c.over((255, 200, 90), np.clip(1 - radial(w, h, x, y - height * 0.3, height * 1.1), 0, 1) ** 2 * 0.45)
+
+
+def draw_bomb_frames(mega):
+    """The bomb as an eight-frame strip: a round iron bomb (the megabomb bigger, crimson, with two
+    gold bands and rivets) whose fuse burns with a flickering flame."""
+    fw, fh = (80, 88) if mega else (64, 72)
+    rng = random.Random(61 if mega else 60)
+    strip = Image.new("RGBA", (fw * 8, fh), (0, 0, 0, 0))
+    r = 30.0 if mega else 23.0
+    cx, cy = fw / 2 - 2, fh - r - 6
+    body_colour = (150, 40, 44) if mega else (64, 70, 92)
+    nozzle = (cx + r * 0.55, cy - r * 0.78)
+    for f in range(8):
+        c = Canvas(fw, fh)
+        inner = lit_body(c, circle(cx, cy, r), body_colour, cx, cy, r, rim=0.45, light=1.6, dark=0.55)
+        bands = [0.0] if not mega else [-0.38, 0.38]
+        for b in bands:
+            y = cy + b * r
+            band_mask = mask(fw, fh, poly([(cx - r - 2, y - 3.2), (cx + r + 2, y - 3.2), (cx + r + 2, y + 3.2),
+                                           (cx - r - 2, y + 3.2)])) * inner
+            c.over(lit_gradient(fw, fh, cx, y, *GOLD, r), band_mask)
+            if mega:
+                for k in range(-3, 4):
+                    x = cx + k * r * 0.27
+                    c.over((255, 240, 190), mask(fw, fh, circle(x, y, 1.3)) * inner * 0.9)
+        gloss(c, cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.2, 0.55, inner)
+        neck = poly(rotated([(nozzle[0] - 6, nozzle[1] - 4), (nozzle[0] + 6, nozzle[1] - 4), (nozzle[0] + 6, nozzle[1] + 5),
+                             (nozzle[0] - 6, nozzle[1] + 5)], nozzle[0], nozzle[1], 35))
+        lit_body(c, neck, GOLD[1], nozzle[0], nozzle[1], 8, shadow=0.2)
+        # The fuse: a curled cord from the nozzle, shorter in later frames, its end glowing.
+        tip_t = 1.0 - f * 0.05
+        pts = [(nozzle[0] + 3 + 10 * t * tip_t, nozzle[1] - 4 - 12 * t * tip_t + 4 * math.sin(t * 3.2)) for t in
+               np.linspace(0, 1, 9)]
+        for a, b in zip(pts, pts[1:]):
+            c.over((120, 90, 60), mask(fw, fh, band(a, b, 1.4)))
+            c.over((190, 160, 110), mask(fw, fh, band((a[0] - 0.4, a[1] - 0.4), (b[0] - 0.4, b[1] - 0.4), 0.5)) * 0.7)
+        tx, ty = pts[-1]
+        flame(c, tx, ty, rng.uniform(9, 14), rng.uniform(-3, 3), rng.uniform(-0.6, 0.8))
+        strip.paste(c.image(), (f * fw, 0))
+    return strip, (nozzle[0] + 3 + 10 * tip_t - fw / 2, nozzle[1] - 4 - 12 * tip_t - fh / 2)
+
+
+def draw_blast_fire(size=128):
+    """A fireball: a white-hot core, a yellow and an orange body, ragged tongues of flame."""
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    rng = random.Random(71)
+    tongues = []
+    for k in range(13):
+        a = 2 * math.pi * (k + rng.uniform(-0.3, 0.3)) / 13
+        length = size * rng.uniform(0.36, 0.47)
+        side = size * 0.1
+        tongues.append(poly([(cx + math.cos(a + 0.5) * side, cy + math.sin(a + 0.5) * side),
+                             (cx + math.cos(a) * length, cy + math.sin(a) * length),
+                             (cx + math.cos(a - 0.5) * side, cy + math.sin(a - 0.5) * side)]))
+    c.over((200, 60, 20), mask(w, h, union(*tongues), blur=2.0) * 0.85)
+    c.over((246, 120, 30), mask(w, h, union(circle(cx, cy, size * 0.3), *tongues[::2]), blur=3.0) * 0.9)
+    c.over((255, 206, 80), np.clip(1 - radial(w, h, cx, cy, size * 0.3), 0, 1) ** 0.8)
+    c.over((255, 252, 230), np.clip(1 - radial(w, h, cx, cy, size * 0.15), 0, 1) ** 0.9)
+    return c.image()
+
+
+def draw_blast_ring(size=128):
+    """A shock wave: a thin bright ring fading inwards; tinted by its node."""
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    rad = np.hypot(*(np.asarray(g) - size / 2 for g in grid(w, h))) / (size * 0.46)
+    c.over((255, 255, 255), np.clip(1 - np.abs(rad - 1) / 0.05, 0, 1) * 0.95)
+    c.over((255, 255, 255), np.clip((rad - 0.55) / 0.45, 0, 1) * (rad < 1) * 0.35)
+    return c.image()
+
+
+def bolt(c, p1, p2, rng, width, colour, alpha=1.0, jag=0.22):
+    """A jagged electric line from p1 to p2."""
+    steps = 6
+    pts = [p1]
+    dx, dy = p2[0] - p1[0], p2[1] - p1[1]
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / max(length, 1e-3), dx / max(length, 1e-3)
+    for i in range(1, steps):
+        t = i / steps
+        off = rng.uniform(-jag, jag) * length
+        pts.append((p1[0] + dx * t + nx * off, p1[1] + dy * t + ny * off))
+    pts.append(p2)
+    for a, b in zip(pts, pts[1:]):
+        c.over(colour, mask(c.w, c.h, band(a, b, width), blur=width * 0.4) * alpha)
+
+
+def draw_lightning_orb(size=64):
+    """The lightning piece: a violet glass sphere with a bolt of light inside."""
+    w = h = size
+    cx = cy = size / 2
+    r = 22.0
+    c = Canvas(w, h)
+    c.over((120, 170, 255), np.clip(1 - radial(w, h, cx, cy, size / 2), 0, 1) ** 2 * 0.6)
+    inner = lit_body(c, circle(cx, cy, r), (90, 70, 190), cx, cy, r, rim=0.5, light=1.5, dark=0.5)
+    c.over((150, 200, 255), np.clip(1 - radial(w, h, cx, cy, r), 0, 1) ** 1.5 * inner * 0.7)
+    rng = random.Random(81)
+    zig = [(cx - 4, cy - 14), (cx + 3, cy - 3), (cx - 3, cy + 1), (cx + 5, cy + 14)]
+    for a, b in zip(zig, zig[1:]):
+        c.over((120, 220, 255), mask(w, h, band(a, b, 3.0), blur=1.2) * inner)
+        c.over((255, 255, 255), mask(w, h, band(a, b, 1.2)) * inner)
+    bolt(c, (cx + 6, cy - 10), (cx + 14, cy + 2), rng, 0.6, (200, 240, 255), 0.6 * 1.0)
+    gloss(c, cx - 8, cy - 11, 8, 5, 0.6, inner)
+    return c.image()
+
+
+def draw_lightning_arrow():
+    """A small arrow head pointing right, bright cyan with a white edge."""
+    w, h = 22, 18
+    c = Canvas(w, h)
+    head = poly([(3, 2), (20, 9), (3, 16), (8, 9)])
+    c.over((30, 60, 140), grow(w, h, head, 0.8, 0.8) * 0.7)
+    c.over(lit_gradient(w, h, 10, 9, (230, 250, 255), (90, 200, 255), (40, 110, 220), 9), mask(w, h, head))
+    return c.image()
+
+
+def draw_lightning_ball(size=48):
+    """A ball of lightning: a white core in a cyan glow with little arcs round it."""
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    rng = random.Random(91)
+    c.over((80, 170, 255), np.clip(1 - radial(w, h, cx, cy, size / 2), 0, 1) ** 1.6 * 0.9)
+    for k in range(6):
+        a = 2 * math.pi * k / 6 + rng.uniform(-0.3, 0.3)
+        bolt(c, (cx, cy), (cx + math.cos(a) * size * 0.44, cy + math.sin(a) * size * 0.44), rng, 0.7, (210, 240, 255), 0.8)
+    c.over((255, 255, 255), np.clip(1 - radial(w, h, cx, cy, size * 0.22), 0, 1) ** 0.7)
+    return c.image()
+
+
+def draw_lightning_trail():
+    """The trail behind a ball, tapering away to the left; the ball sits at its right end."""
+    w, h = 72, 24
+    c = Canvas(w, h)
+    xs, ys = grid(w, h)
+    t = np.clip(xs / (w - 8), 0, 1)
+    half = 2 + 8 * t
+    core = np.clip(1 - np.abs(ys - h / 2) / half, 0, 1)
+    c.over((90, 170, 255), core ** 1.2 * t * 0.8)
+    c.over((230, 248, 255), np.clip(1 - np.abs(ys - h / 2) / (half * 0.35), 0, 1) * t ** 1.5 * 0.9)
+    return c.image()
+
+
+def draw_lightning_flash(size=72):
+    """Where a ball lands: a splash of jagged light, thrown forwards (to the right)."""
+    w = h = size
+    cx, cy = size * 0.4, size / 2
+    c = Canvas(w, h)
+    rng = random.Random(101)
+    c.over((90, 170, 255), np.clip(1 - radial(w, h, cx, cy, size * 0.45), 0, 1) ** 2 * 0.8)
+    for k in range(9):
+        a = rng.uniform(-1.2, 1.2) if k < 6 else rng.uniform(0, 2 * math.pi)
+        length = size * (rng.uniform(0.35, 0.55) if k < 6 else rng.uniform(0.15, 0.3))
+        bolt(c, (cx, cy), (cx + math.cos(a) * length, cy + math.sin(a) * length), rng, 0.9, (220, 245, 255))
+    c.over((255, 255, 255), np.clip(1 - radial(w, h, cx, cy, size * 0.16), 0, 1))
+    return c.image()
+
+
+def draw_star_burst(size, points, seed):
+    """A white star of long and short points round a glowing core; tinted by its node."""
+    w = h = size
+    cx = cy = size / 2
+    c = Canvas(w, h)
+    rng = random.Random(seed)
+    c.over((255, 255, 255), np.clip(1 - radial(w, h, cx, cy, size / 2), 0, 1) ** 2.2 * 0.7)
+    for k in range(points):
+        a = 2 * math.pi * k / points + rng.uniform(-0.05, 0.05)
+        length = size * (0.48 if k % 2 == 0 else 0.3)
+        side = size * 0.045
+        c.over((255, 255, 255), mask(w, h, poly([(cx + math.cos(a + math.pi / 2) * side, cy + math.sin(a + math.pi / 2) * side),
+                                                 (cx + math.cos(a) * length, cy + math.sin(a) * length),
+                                                 (cx - math.cos(a + math.pi / 2) * side, cy - math.sin(a + math.pi / 2) * side)]),
+                                       blur=0.7) * 0.9)
+    c.over((255, 255, 255), np.clip(1 - radial(w, h, cx, cy, size * 0.16), 0, 1))
+    return c.image()
+
+
+def draw_spark_head(size=36):
+    """A comet head: a white point in a soft glow; tinted by its node."""
+    w = h = size
+    c = Canvas(w, h)
+    c.over((255, 255, 255), np.clip(1 - radial(w, h, size / 2, size / 2, size / 2), 0, 1) ** 2 * 0.8)
+    c.over((255, 255, 255), np.clip(1 - radial(w, h, size / 2, size / 2, size * 0.18), 0, 1))
+    return c.image()
+
+
+def draw_blasts():
+    frames = []
+    bomb, bomb_tip = draw_bomb_frames(False)
+    mega, mega_tip = draw_bomb_frames(True)
+    frames += [("s_bomb_strip", bomb), ("s_megabomb_strip", mega)]
+    frames += [("s_blast_fire", draw_blast_fire()), ("s_blast_ring", draw_blast_ring()),
+               ("s_lightning_orb", draw_lightning_orb()), ("s_lightning_arrow", draw_lightning_arrow()),
+               ("s_lightning_ball", draw_lightning_ball()), ("s_lightning_trail", draw_lightning_trail()),
+               ("s_lightning_flash", draw_lightning_flash()), ("s_star_burst", draw_star_burst(128, 16, 111)),
+               ("s_spark_head", draw_spark_head()), ("s_star_small", draw_star_burst(80, 10, 112)),
+               ("s_bomb_spark", draw_spark_head(14))]
+    return frames, bomb_tip, mega_tip
+
+
+BLAST_NODES = """\
+local function b_data(x, y, scale, angle, r, g, b, a)
+  return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
+    color = { r or 255, g or 255, b or 255, a or 255 } }
+end
+local function b_sprite(image, x, y, scale, angle, r, g, b, a)
+  return { type = 1, image = image, node_data = b_data(x, y, scale, angle, r, g, b, a) }
+end
+local function b_node(id, children) NODES[id] = { type = 0, id = id, node_data = b_data(), children = children } end
+local heading = { -90, 90, -150, -30, 150, 30 }
+-- Bombs: the body with its burning fuse is the main animation; sparks leap from the fuse tip,
+-- each part on its own round of points as the frames go by.
+COUNTER.s_bomb_fuse = { 0, 0, 0, 7, 0, -10000, 0, 1, false, 70 }
+local function bomb(id, strip, tip, size)
+  NODES[id .. "_anim"] = { type = 2, id = id .. "_anim", image = strip, counter = "s_bomb_fuse", node_data = b_data() }
+  NODES[id .. "_spark"] = { type = 1, id = id .. "_spark", image = "s_bomb_spark", node_data = b_data(0, 0, 1, 0, 255, 230, 140) }
+  NODES[id .. "_ember"] = { type = 1, id = id .. "_ember", image = "s_bomb_spark", node_data = b_data(0, 0, 0.7, 0, 255, 170, 80) }
+  local x, y = tip[1], tip[2]
+  NODES[id] = { type = 100, id = id, node_data = b_data(), bomb_node = id .. "_anim", framedata = {
+    { node = id .. "_spark", displacement = { { x + 2, y - 4 }, { x + 5, y - 9 }, { x + 9, y - 12 }, { x + 12, y - 10 } } },
+    { node = id .. "_ember", displacement = { { x - 2, y - 3 }, { x - 5, y - 7 }, { x - 7, y - 12 } } },
+    { node = id .. "_spark", displacement = { { x, y - 6 }, { x + 1, y - 12 }, { x - 1, y - 17 }, { x + 2, y - 21 }, { x, y - 24 } } } } }
+end
+bomb("s_bomb", "s_bomb_strip", BOMB_TIP, 1)
+bomb("s_megabomb", "s_megabomb_strip", MEGA_TIP, 1)
+b_node("s_bomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.1, 0, 255, 200, 120), b_sprite("s_blast_fire") })
+b_node("s_megabomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.7, 0, 255, 170, 90), b_sprite("s_blast_fire", 0, 0, 1.6),
+  b_sprite("s_star_burst", 0, 0, 1.2, 0, 255, 230, 160, 200) })
+-- Lightnings: the orb with an arrow out to each direction of its set.
+for add, dirs in ipairs(LIGHTNING_SETS) do
+  local parts = { { type = 1, image = "s_lightning_orb", fx = "s_lightning_pulse", node_data = b_data() } }
+  for _, d in ipairs(dirs) do
+    local a = math.rad(heading[d + 1])
+    parts[#parts + 1] = b_sprite("s_lightning_arrow", math.cos(a) * 24, math.sin(a) * 24, 1, a)
+  end
+  b_node("s_lightning_" .. add, parts)
+end
+-- The fire balls, one per direction: a trail behind the ball; where a ball lands, a splash.
+for d = 1, 6 do
+  local a = math.rad(heading[d])
+  b_node("s_lightning_fire_" .. d, { b_sprite("s_lightning_trail", 0, 0, 1, a), b_sprite("s_lightning_ball") })
+  b_node("s_lightning_fireland_" .. d, { b_sprite("s_lightning_flash", 0, 0, 1, a) })
+end
+-- The large monoliths' bursts and sparks, light (num 4) and dark (num 5); the bursts where any
+-- flying element lands.
+b_node("s_am_mon45_expl4", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 255, 236, 170), b_sprite("s_star_burst", 0, 0, 1, 0, 255, 240, 190) })
+b_node("s_am_mon45_expl5", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 170, 120, 255), b_sprite("s_star_burst", 0, 0, 1, 0, 190, 140, 255) })
+b_node("s_am_mon45_tail4", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 255, 210, 110), b_sprite("s_spark_head", 0, 0, 0.6) })
+b_node("s_am_mon45_tail5", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 160, 100, 255), b_sprite("s_spark_head", 0, 0, 0.6) })
+b_node("s_am_flyel_boom_light", { b_sprite("s_star_small", 0, 0, 1, 0, 255, 236, 150), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 255, 240, 200) })
+b_node("s_am_flyel_boom_dark", { b_sprite("s_star_small", 0, 0, 1, 0, 180, 130, 255), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 200, 160, 255) })
+-- The board has no move left.
+NODES.nt_g_int_no_moves = { type = 4, id = "nt_g_int_no_moves", font = "nt_title", text = "No more moves!", h_al = 1, v_al = 1,
+  node_data = { x = 512, y = 330, z = 10, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 236, 160 } } }
+"""
+
+
+def blast_fx():
+    move = "{ type = 1 }"
+    lines = ["-- A blast swells and fades; a lightning's orb throbs.",
+             fx_line("s_bomb_expl", 650, [("hscale", lua_curve([(0, 0.35, 0.35), (250, 1.2, 1.2), (650, 1.5, 1.5)])),
+                                          ("color_a", lua_curve([(0, 255, 255), (300, 255, 255), (650, 0, 0)]))]),
+             fx_line("s_lightning_pulse", 900, [("hscale", lua_curve([(0, 1, 1), (450, 1.08, 1.08), (900, 1, 1)])),
+                                                ("color_a", lua_curve([(0, 255, 255), (450, 215, 215), (900, 255, 255)]))],
+                     restarts=-1),
+             "-- A ball comes out of its lightning, crosses cells at speed and flies off the board.",
+             fx_line("s_lightning_fire_move_0_create", 140, [("hscale", lua_curve([(0, 0.2, 0.2), (140, 1, 1)])),
+                                                             ("color_a", lua_curve([(0, 0, 0), (100, 255, 255)]))]),
+             fx_line("s_lightning_fire_move_1_start", 400, [("motion", move), ("velocity", lua_curve([(0, 500, 500), (60, 900, 900)]))])
+             .replace("s_fx(400", "s_fall_fx(400"),
+             fx_line("s_lightning_fire_move_2_move", 400, [("motion", move), ("velocity", lua_curve([(0, 950, 950)]))])
+             .replace("s_fx(400", "s_fall_fx(400"),
+             fx_line("s_lightning_fire_move_3_end", 450, [("motion", move), ("velocity", lua_curve([(0, 950, 950)])),
+                                                          ("color_a", fade(450, 0.3))]).replace("s_fx(450", "s_fall_fx(450"),
+             fx_line("s_lightning_fireland", 380, [("hscale", lua_curve([(0, 0.6, 0.6), (380, 1.4, 1.4)])),
+                                                   ("color_a", lua_curve([(0, 255, 255), (380, 0, 0)]))]),
+             "-- The hint: the pieces of a group throb twice.",
+             fx_line("s_hint", 900, [("hscale", lua_curve([(0, 1, 1), (200, 1.22, 1.22), (420, 1, 1), (620, 1.14, 1.14), (900, 1, 1)]))]),
+             "-- No move left: the notice; the old chips spin away, the new ones pop in.",
+             fx_line("nt_g_int_no_moves", 2300, [("hscale", lua_curve([(0, 0.5, 0.5), (300, 1.12, 1.12), (500, 1, 1)])),
+                                                 ("color_a", lua_curve([(0, 0, 0), (300, 255, 255), (1800, 255, 255), (2300, 0, 0)]))]),
+             fx_line("s_nomove_dis", 900, [("hscale", lua_curve([(0, 1, 1), (250, 1.15, 1.15), (900, 0.1, 0.1)])),
+                                           ("angle", lua_curve([(0, 0, 0), (900, 360, 360)], kind=2)),
+                                           ("color_a", lua_curve([(0, 255, 255), (500, 255, 255), (900, 0, 0)]))]),
+             fx_line("s_nomove_app", 450, [("hscale", lua_curve([(0, 0.1, 0.1), (300, 1.15, 1.15), (450, 1, 1)])),
+                                           ("color_a", lua_curve([(0, 0, 0), (200, 255, 255)]))]),
+             "-- A flying element or spark arcs to its cell (up to its left or right) and bursts there."]
+    for name, direction in [("s_am_flyel_move_left", -60), ("s_am_flyel_move_right", 60)]:
+        lines.append("FX.%s = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = %d, angle_spread = 30 }, "
+                     "velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })"
+                     % (name, direction))
+    lines.append(fx_line("g_levelwin_res_win_boom", 550, [("hscale", lua_curve([(0, 0.3, 0.3), (200, 1.2, 1.2), (550, 1.5, 1.5)])),
+                                                          ("color_a", lua_curve([(0, 255, 255), (250, 255, 255), (550, 0, 0)]))]))
+    return "\n".join(lines)
+
+
+def build_blasts():
+    frames, bomb_tip, mega_tip = draw_blasts()
+    sheet, places = pack(frames, BLAST_W, BLAST_H)
+    sheet.save(os.path.join(ROOT, "data", "field", "blast.png"), optimize=True)
+    # Its helpers stay local to the block: one chunk holds at most 200 locals.
+    block = ["-- Field blasts: art by tools/make_field_art; do not edit by hand.", "do",
+             'TEXTURES.s_field_blast = { file = "field/blast.png", group = "100" }']
+    for name, img in frames:
+        x, y = places[name]
+        w, h = img.size
+        if name.endswith("_strip"):
+            block.append('IMAGES.%s = { tex = "s_field_blast", x = %d, y = %d, w = %d, h = %d, hot_spot = { %d, %d }, '
+                         'frames = 8, blend_mode = 2 }' % (name, x, y, w // 8, h, w // 16, h // 2))
+        elif name == "s_lightning_trail":
+            block.append('IMAGES.%s = { tex = "s_field_blast", x = %d, y = %d, w = %d, h = %d, hot_spot = { %d, %d }, '
+                         'blend_mode = 2 }' % (name, x, y, w, h, w - 6, h // 2))
+        else:
+            block.append('IMAGES.%s = { tex = "s_field_blast", x = %d, y = %d, w = %d, h = %d, hot_spot = { %d, %d }, '
+                         'blend_mode = 2 }' % (name, x, y, w, h, w // 2, h // 2))
+    sets = ", ".join("{ %s }" % ", ".join(str(d) for d in LIGHTNING_SETS[a]) for a in range(1, 6))
+    block.append("local LIGHTNING_SETS = { %s }" % sets)
+    block.append("local BOMB_TIP = { %d, %d }" % bomb_tip)
+    block.append("local MEGA_TIP = { %d, %d }" % mega_tip)
+    block.append("local function s_fx(lifetime, curves)\n  curves.stopflags = lifetime > 0 and 1 or 0\n  curves.lifetime = lifetime\n"
+                 "  curves.pos = { -1000, -1000, -1000, -1000 }\n  return curves\nend")
+    block.append("local function s_fall_fx(lifetime, curves) local fx = s_fx(lifetime, curves) fx.stopflags = 3 return fx end")
+    block.append(BLAST_NODES.rstrip("\n"))
+    block.append(blast_fx())
+    block.append("end")
+    block.append("-- End of the field blasts.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), block[0], block[-1], "\n".join(block) + "\n")
+    print("field blasts: %d pictures" % len(frames))
 
 
 if __name__ == "__main__":
     build()
     build_specials()
+    build_blasts()

@@ -537,5 +537,91 @@ def main():
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
 
 
+# Blasts on the board: bombs, lightnings, the hint, the no-moves re-deal and monolith bursts.
+
+def bomb_expl(length, seed, low):
+    """A bomb goes off: a sharp crack, a deep boom and a hiss of sparks."""
+    crack = band(noise(0.06, seed), 800, 9000) * decay(seconds(0.06), 0.012)
+    boom = tone(length, low * 2.2, low, ((1, 1.0), (1.5, 0.4), (2, 0.2))) * decay(seconds(length), length / 4)
+    roar = band(noise(length, seed + 1), 60, 1800) * decay(seconds(length), length / 3.5)
+    hiss = band(noise(length, seed + 2), 3000, 11000) * decay(seconds(length), length / 6) * 0.3
+    return finish(place(length, [(0, crack), (0, boom), (0.005, roar * 0.9), (0.02, hiss)]), 0.001, length / 3)
+
+
+def lightning():
+    """A lightning fires: an electric zap falling in pitch over a crackle."""
+    t = seconds(0.45)
+    zap = tone(0.45, 2400, 300, ((1, 1.0), (3, 0.3))) * (0.6 + 0.4 * np.sign(np.sin(2 * np.pi * 55 * t))) * decay(t, 0.12)
+    crackle = grains(0.45, 30, 201, 2000, 9000, 0.004) * 0.6
+    return finish(zap * 0.6 + crackle, 0.001, 0.12)
+
+
+def lightning_delete():
+    """A ball strikes a cell: a short electric snap."""
+    snap = band(noise(0.12, 203), 1500, 10000) * decay(seconds(0.12), 0.02)
+    buzz = tone(0.12, 900, 500, ((1, 1.0), (2, 0.5))) * decay(seconds(0.12), 0.03) * 0.5
+    return finish(snap + buzz, 0.001, 0.04)
+
+
+def hint():
+    """A hint shows: two soft rising chimes."""
+    parts = [(0.0, bell(880, 0.7, 0.25, ((1, 1.0), (2, 0.2)))), (0.12, bell(1318.5, 0.7, 0.25, ((1, 1.0), (2, 0.2))))]
+    return finish(echo(place(0.9, parts), 0.1, 0.25), 0.002, 0.25)
+
+
+def no_moves():
+    """No move is left: a falling minor phrase of three notes."""
+    parts = [(0.16 * i, bell(hz, 0.6, 0.2, ((1, 1.0), (2, 0.3), (3, 0.1)))) for i, hz in enumerate([659.26, 587.33, 493.88])]
+    return finish(place(1.0, parts), 0.002, 0.3)
+
+
+def shellnew_fly():
+    """New pieces pop onto the board: a bright swirl rising."""
+    t = seconds(0.5)
+    swirl = tone(0.5, 500, 1600, ((1, 1.0), (2, 0.25))) * np.sin(np.pi * t / 0.5) * (0.75 + 0.25 * np.sin(2 * np.pi * 18 * t))
+    sparkle = band(noise(0.5, 205), 5000, 13000) * np.sin(np.pi * t / 0.5) ** 2 * 0.3
+    return finish(swirl * 0.7 + sparkle, 0.005, 0.15)
+
+
+def mon45_expl():
+    """A large monolith bursts: a deep crash opening into a shimmering chord."""
+    chord = place(1.2, [(0.05 * i, bell(hz, 1.1, 0.35, ((1, 1.0), (2, 0.25)))) for i, hz in enumerate([523.25, 659.26, 783.99, 1046.5])])
+    return finish(crash(1.2, 207, 60, 0.25) + chord * 0.35, 0.001, 0.35)
+
+
+def levelwin_fly1():
+    """A spark flies off: a quick airy whoosh rising."""
+    t = seconds(0.4)
+    whoosh = band(noise(0.4, 209), 900, 7000) * np.sin(np.pi * t / 0.4) ** 2
+    glide = tone(0.4, 700, 1500) * np.sin(np.pi * t / 0.4) ** 2 * 0.25
+    return finish(whoosh * 0.7 + glide, 0.005, 0.1)
+
+
+def flyel_boom():
+    """A spark lands: a soft pop with a twinkle."""
+    pop = band(noise(0.1, 211), 150, 2500) * decay(seconds(0.1), 0.025)
+    twinkle = bell(2093, 0.35, 0.08, ((1, 1.0), (2.5, 0.2))) * 0.35
+    return finish(place(0.4, [(0, pop), (0.01, twinkle)]), 0.001, 0.1)
+
+
+BLAST_SOUNDS = {
+    "g_bomb_expl": lambda: bomb_expl(0.9, 213, 55), "g_megabomb_expl": lambda: bomb_expl(1.4, 215, 40),
+    "g_lightning": lightning, "g_lightning_delete": lightning_delete, "g_hint": hint, "g_no_moves": no_moves,
+    "a6_shellnew_fly": shellnew_fly, "g_mon45_expl": mon45_expl, "g_levelwin_fly1": levelwin_fly1,
+    "g_am_flyel_boom": flyel_boom,
+}
+
+
+def write_blast_sounds():
+    folder = os.path.join(ROOT, "data", "sounds")
+    for name, make in BLAST_SOUNDS.items():
+        write(os.path.join(folder, name + ".wav"), make())
+    lines = ["-- Field blast sounds: made by tools/make_sounds; do not edit by hand."]
+    lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in BLAST_SOUNDS]
+    lines.append("-- End of the field blast sounds.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
+
+
 if __name__ == "__main__":
     main()
+    write_blast_sounds()

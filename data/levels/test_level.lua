@@ -3,7 +3,7 @@ lea_amount = 2;
 
 lea_1	=	{
 pos				=	{ 512, 384 };
-extra_amount	=	1;
+extra_amount	=	2;
 el		=	{
 { id = 10; pos = {1,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1; pos = {1,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -14,7 +14,7 @@ el		=	{
 { id = 10; pos = {1,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {1,6}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {2,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {2,2}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 103; pos = {2,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {2,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {2,3}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {2,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -25,21 +25,21 @@ el		=	{
 { id = 10; pos = {2,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {2,6}; add = 8; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {2,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {2,7}; add = 9; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 102; pos = {2,7}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {3,1}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 12; pos = {3,2}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {3,2}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {3,3}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 102; pos = {3,3}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 200; pos = {3,4}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {3,5}; add = 10; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {3,5}; add = 3; num = 0; skin = 1; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {3,6}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 103; pos = {3,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {3,7}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -57,11 +57,11 @@ el		=	{
 { id = 10; pos = {4,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {4,5}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {4,6}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 103; pos = {4,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {4,7}; add = 9; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 102; pos = {4,7}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {4,8}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 104; pos = {4,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {4,9}; add = 8; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,0}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -72,12 +72,12 @@ el		=	{
 { id = 100; pos = {5,2}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 700; pos = {5,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 600; pos = {5,3}; add = 2; num = 0; skin = 1; flag = {0,0}; extra = 0; },
+{ id = 600; pos = {5,3}; add = 1; num = 4; skin = 1; flag = {0,0}; extra = 2; },
 { id = 10; pos = {5,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 11; pos = {5,4}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {5,4}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {5,5}; add = 8; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 102; pos = {5,5}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {5,6}; add = 9; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -173,7 +173,7 @@ el		=	{
 { id = 10; pos = {9,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {9,7}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {9,8}; add = 7; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 102; pos = {9,8}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,0}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {10,0}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -281,6 +281,12 @@ el		=	{
 extra_1	=	{
 { id = 8; pos = {8,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 8; pos = {8,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+};
+
+extra_2	=	{
+{ id = 100; pos = {13,3}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 100; pos = {13,4}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 100; pos = {12,4}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
 
 };

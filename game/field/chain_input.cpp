@@ -10,6 +10,7 @@
 #include "game/field/s_freenode.h"
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
+#include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
@@ -85,6 +86,11 @@ void S_INPUT::Init() {
         coin_nodes[i] = factory.GetNode("s_chain_coin_fx");
         coin_shown[i] = false;
     }
+    // The poll keeps its rhythm across levels; the two idle timers start afresh.
+    hint_ms = LevelHintTime();
+    nomove_ms = LevelNoMoveTime();
+    hint_timer.Start(hint_ms);
+    nomove_timer.Start(nomove_ms);
 }
 
 void S_INPUT::Pointer(int& x, int& y) {
@@ -420,4 +426,3 @@ void S_INPUT::UpdateChainCoins(bool make) {
     }
 }
 
-void S_INPUT::UpdateHint() { ++hint_calls; }

@@ -7,12 +7,14 @@
 // tells the statistics, turns its coin previews into coins and advances the generator; anything
 // else is dropped without a trace. Everything acts on the current field.
 //
-// The hint and no-move timers of the same object are not built yet: their frame step only counts
-// its calls.
+// The same object watches the idle player: after the level's hint time it shows one of the best
+// takeable groups, and after its no-move time with no group left it has the board re-dealt, or
+// fails a level that does not refill (unless a hero is charged). Hints and groups: s_hint.cpp.
 #pragma once
 
 #include "engine/scene/z_node.h"
 #include "game/field/s_geom.h"
+#include "game/services/game_timer.h"
 
 using z_engine::NodePtr;
 
@@ -20,6 +22,8 @@ inline constexpr int kChainMax = kFieldCols * kFieldRows;
 inline constexpr int kCoinPreviews = 3;
 inline constexpr int kArrowSets = 16;  // chip colours 1..15, then the set of a chain without colour
 inline constexpr int kNearRadius = 55;
+inline constexpr int kHintGroups = 50;
+inline constexpr int kHintGroupCells = 186;
 
 class S_INPUT {
 public:
@@ -45,8 +49,21 @@ public:
     NodePtr start_node;
     NodePtr coin_nodes[kCoinPreviews];
     bool coin_shown[kCoinPreviews] = {};
-    // Calls of the hint step, which is not built yet.
-    int hint_calls = 0;
+    // Hints and no-move detection.
+    CountdownTimer poll_timer;
+    CountdownTimer hint_timer;
+    CountdownTimer nomove_timer;
+    // The level's hint and no-move times (ms), taken from the level flow at every level start.
+    int hint_ms = 0;
+    int nomove_ms = 0;
+    // Per cell: 0 in no group, 4 a colourless member, 5 a coloured member.
+    int group_mark[kFieldCols][kFieldRows] = {};
+    int group_count = 0;
+    int best_priority = 0;
+    int group_size[kHintGroups] = {};
+    int group_priority[kHintGroups] = {};
+    int group_cols[kHintGroups][kHintGroupCells + 1] = {};
+    int group_rows[kHintGroups][kHintGroupCells + 1] = {};
 
     S_INPUT();
 
@@ -72,8 +89,16 @@ public:
     void UpdateBlastMarks();
     // The coin previews of the chain's length; with make, coins are queued under them.
     void UpdateChainCoins(bool make);
-    // The hint and no-move timers' frame step.
+    // The hint and no-move timers' frame step, from the end of Input.
     void UpdateHint();
+    // Grows the group the cell seeds and stores it when it has three cells or more.
+    bool FindGroup(int col, int row);
+    // Raises the priorities of the stored groups by what they hold; sets best_priority.
+    void RankGroups();
+    // Clears the groups and tries every cell as a seed; with first_only it stops at the first group.
+    int ScanGroups(bool first_only);
+    // Plays the hint on one of the best groups, chosen at random.
+    void ShowHint();
 
 private:
     void ClearTables();

@@ -139,7 +139,11 @@ void S_AM::Dispatch(int i) {
             case AmKind::kCoinCreate: DoCoinCreate(i); break;
             case AmKind::kGFEffect: DoGFEffect(i); break;
             case AmKind::kCellWait: DoCellWait(i); break;
-            case AmKind::kBomb: case AmKind::kLightning: EndWhenDue(i); break;
+            case AmKind::kBomb: DoBomb(i); break;
+            case AmKind::kLightning: DoLightning(i); break;
+            case AmKind::kLightningMove: DoLightningMove(i); break;
+            case AmKind::kNoMoves: DoNoMoves(i); break;
+            case AmKind::kMon45: DoMon45(i); break;
             case AmKind::kTileWave: DoTileWave(i); break;
             case AmKind::kTileBlink: DoTileBlink(i); break;
             case AmKind::kFieldChipWave: DoFieldChipWave(i); break;
@@ -449,13 +453,21 @@ int S_AM::AddWorkWings(int col, int row, int slot) {
     return i;
 }
 
-int S_AM::AddWorkNoMoves() { return TakeStaged(AmKind::kNoMoves); }
+int S_AM::AddWorkNoMoves() {
+    const int i = TakeStaged(AmKind::kNoMoves);
+    if (i == -1) return -1;
+    // Its first stage runs at once.
+    work[i].timer = CountdownTimer();
+    DoNoMoves(i);
+    return i;
+}
 
 int S_AM::AddWorkMon45(int col, int row, int delay, int val) {
     const int i = TakeStaged(AmKind::kMon45, col, row);
     if (i == -1) return -1;
     work[i].delay = delay;
     work[i].val = val;
+    DoMon45(i);
     return i;
 }
 
@@ -499,13 +511,6 @@ void S_AM::DoHit(int i) {
 void S_AM::DoHitNear(int i) {
     S_SetBusy();
     HitCell(work[i].col, work[i].row, HitCause::kNeighbour, work[i].value2);
-    FreeWork(i);
-}
-
-void S_AM::EndWhenDue(int i) {
-    AmWork& w = work[i];
-    if (!w.timer.Update()) return;
-    Field().SetCellBusy(w.col, w.row, 0);
     FreeWork(i);
 }
 

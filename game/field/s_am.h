@@ -8,11 +8,10 @@
 // 13), the hover wave (12), coin creation (6) and the field effects (7), the hit rules, the
 // trigger entries and the destroy handlers, the fall and refill pass (4, run last and only while a
 // fall is wanted) with its cell wait (5), and the drop of collectibles and firestones out of the
-// board. The idle waves and blinks (8 to 11), doors, signs, the sword and the eye (14 to 17),
-// flying elements and chests (18, 19), cover elements and wings (20, 21) and the trans elements
-// (24, 25, 27) have units of their own. The handlers of the other kinds are not built yet: queued,
-// an item that must end ends at its first dispatch (a bomb or lightning once its timer has run
-// out, clearing the busy mark its AddWork set).
+// board; bombs (1), lightnings and their balls (2, 3), the no-moves re-deal (22) and monolith
+// explosions (23) in s_am_blast.cpp. The idle waves and blinks (8 to 11), doors, signs, the sword
+// and the eye (14 to 17), flying elements and chests (18, 19), cover elements and wings (20, 21)
+// and the trans elements (24, 25, 27) have units of their own.
 #pragma once
 
 #include "engine/scene/z_node.h"
@@ -155,6 +154,12 @@ public:
     // One fall and refill pass over the current field (s_fall.cpp).
     void DoFall(int index);
     void DoCellWait(int index);
+    // Bombs, lightnings, the no-moves re-deal and monolith explosions (s_am_blast.cpp).
+    void DoBomb(int index);
+    void DoLightning(int index);
+    void DoLightningMove(int index);
+    void DoNoMoves(int index);
+    void DoMon45(int index);
 
     // The idle waves and blinks over tiles and chips (s_am_waves.cpp).
     void DoTileWave(int index);
@@ -234,9 +239,9 @@ private:
     // The second cell and the element description a flying element or chest carries.
     void SetCarried(int index, int col2, int row2, int value, int value2, int val, int p1, int p2, int p3);
     void Dispatch(int index);
+    // A lightning ball lands at the point: its landing plays there, its node and item go.
+    void LandBall(int index, const hgeVector& at);
     void ReadSettings();
-    // The handlers of the kinds not built yet.
-    void EndWhenDue(int index);
 };
 
 extern S_AM s_am;

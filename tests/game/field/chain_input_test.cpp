@@ -27,6 +27,7 @@ protected:
                "FX.s_bomb_mark_app = { stopflags = 1, lifetime = 50 } FX.s_bomb_mark_dis = { stopflags = 1, lifetime = 100 } "
                "FX.s_chain_coin_fx_app = { stopflags = 1, lifetime = 50 } FX.s_chip_wave = { stopflags = 1, lifetime = 50 }");
         s_input.Init();
+        QuietHints();
         s_am.Init();
     }
 

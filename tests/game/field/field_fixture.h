@@ -101,6 +101,12 @@ protected:
     static int Put(int kind, int col, int row, int add = 0, int num = 0, int skin = 1) {
         return Field().AddEl(kind, col, row, add, num, skin, 0, 0);
     }
+    // The idle timers of the chain object held far off: no hint or no-move check in the test.
+    static void QuietHints() {
+        s_input.hint_ms = s_input.nomove_ms = 1000000;
+        s_input.hint_timer.Start(s_input.hint_ms);
+        s_input.nomove_timer.Start(s_input.nomove_ms);
+    }
     static int ScreenLogCount(const std::string& text) {
         int n = 0;
         for (int i = 0; i < ScreenLog::kLines; ++i)

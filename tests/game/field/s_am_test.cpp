@@ -187,10 +187,7 @@ TEST_F(AmTest, ASecondEyeTakesOverTheFirstsItemAndClearsItsNodes) {
     EXPECT_EQ(s_am.work[first].row, 6);
 }
 
-TEST_F(AmTest, ItemsOfHandlersNotBuiltEndAtTheirFirstRunOrWhenTheirTimeIsUp) {
-    s_am.AddWorkNoMoves();
-    s_am.AddWorkMon45(1, 1, 0, 4);
-    s_am.AddWorkLightningMove(102, 0, 1, 1, 0);
+TEST_F(AmTest, ACellWaitHoldsItsCellUntilItsTimeIsUp) {
     s_am.AddWorkCellWait(7, 7, 50);
     EXPECT_TRUE(Field().IsCellBusy(7, 7));
 

@@ -171,6 +171,7 @@ TEST_F(FacadeTest, ARequestHoldsItsFlagThroughTheNextFramesInput) {
 
 TEST_F(FacadeTest, LockingInputCancelsTheChainAndHoldsThePointerStepBack) {
     s_input.Init();
+    QuietHints();
     for (int r = 4; r <= 6; ++r) Put(ElId::kChip, 5, r, 2);
     const auto press = [&](int row) {
         const hgeVector at = Field().GetCellPos(5, row);

@@ -168,14 +168,16 @@ TEST_F(LevelFlowTest, TheBoardAppearsOnceTheScreenIsUncoveredThenTakesInput) {
     EXPECT_TRUE(CurrentLevel.input_allowed);
     EXPECT_FALSE(IsLevelBusy());
 
-    const int before = s_input.hint_calls;
+    // The board's input ends with the idle poll, which restarts its stopped timer.
+    s_input.poll_timer = CountdownTimer();
     LevelInput();
-    EXPECT_EQ(s_input.hint_calls, before + 1);
+    EXPECT_TRUE(s_input.poll_timer.IsActive());
+    s_input.poll_timer = CountdownTimer();
     LevelOverlayFlag = true;  // a window over the level holds the board's input back
     LevelInput();
     EXPECT_TRUE(IsLevelBusy());
     LevelOverlayFlag = false;
-    EXPECT_EQ(s_input.hint_calls, before + 1);
+    EXPECT_FALSE(s_input.poll_timer.IsActive());
 }
 
 TEST_F(LevelFlowTest, AGoalWaitsForACalmBoardAndLocksInputAfterFiveSeconds) {
