@@ -2,7 +2,7 @@
 max_textures = 1
 tex_num = { 303 }
 sound_surr_packs = { "meadow" }
-mask_color = { 100, 30, 16, 0 }
+mask_color = { 80, 30, 16, 0 }
 wide_per_earth = 0
 wide_per_moun_far = 20
 wide_per_pillar_1 = 70
