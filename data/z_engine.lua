@@ -4085,3 +4085,240 @@ SOUNDS.g_mon45_expl = { "sounds/g_mon45_expl.wav", 0, false, 100 }
 SOUNDS.g_levelwin_fly1 = { "sounds/g_levelwin_fly1.wav", 0, false, 100 }
 SOUNDS.g_am_flyel_boom = { "sounds/g_am_flyel_boom.wav", 0, false, 100 }
 -- End of the field blast sounds.
+-- Level backgrounds: art by tools/make_level_art.py; do not edit by hand.
+-- The five scenarios' sky and decor (texture groups 301 to 305, named by the background
+-- files in g_back/) and the darkening mask under the board.
+do
+TEXTURES.gb_mask = { file = "g_back/gb_mask.png", group = "100" }
+IMAGES.gb_mask = { tex = "gb_mask", x = 0, y = 0, w = 8, h = 8, hot_spot = { 4, 4 }, blend_mode = 2 }
+NODES.gb_mask = { type = 1, image = "gb_mask", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 171, vscale = 96, color = { 255, 255, 255, 255 } } }
+FX.gb_mask_on = { stopflags = 1, lifetime = 600, color_a = { data = { 0, 0, 0, 600, 255, 255 } } }
+FX.gb_mask_off = { stopflags = 1, lifetime = 600, color_a = { data = { 0, 255, 255, 600, 0, 0 } } }
+local function gb_loop(ms, lo, hi, grow) return { stopflags = 1, restarts = -1, lifetime = ms, pos = { -1000, -1000, -1000, -1000 }, color_a = { data = { 0, lo, lo, ms / 2, hi, hi, ms, lo, lo } }, hscale = { data = { 0, 1, 1, ms / 2, grow, grow, ms, 1, 1 } }, vscale = { data = { 0, 1, 1, ms / 2, grow, grow, ms, 1, 1 } } } end
+FX.gb_drift = gb_loop(6000, 140, 255, 1.06)
+FX.gb_drift_slow = gb_loop(9000, 110, 230, 1.1)
+FX.gb_pulse = gb_loop(3000, 150, 255, 1)
+FX.gb_pulse_slow = gb_loop(5000, 110, 230, 1)
+TEXTURES.gb1_back = { file = "g_back/gb1_back.png", group = "301" }
+TEXTURES.gb1_decor = { file = "g_back/gb1_decor.png", group = "301" }
+IMAGES.gb1_back = { tex = "gb1_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+NODES.gb1_back = { type = 1, image = "gb1_back", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_moun_left_1 = { tex = "gb1_decor", x = 0, y = 0, w = 360, h = 420, hot_spot = { 180, 210 }, blend_mode = 2 }
+NODES.gb1_moun_left_1 = { type = 1, image = "gb1_moun_left_1", node_data = { x = 10, y = 560, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_moun_left_2 = { tex = "gb1_decor", x = 362, y = 0, w = 420, h = 300, hot_spot = { 210, 150 }, blend_mode = 2 }
+NODES.gb1_moun_left_2 = { type = 1, image = "gb1_moun_left_2", node_data = { x = 900, y = 620, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_crystal_1 = { tex = "gb1_decor", x = 1186, y = 0, w = 170, h = 240, hot_spot = { 85, 120 }, blend_mode = 2 }
+NODES.gb1_crystal_1 = { type = 1, image = "gb1_crystal_1", node_data = { x = -60, y = 650, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_crystal_2 = { tex = "gb1_decor", x = 1660, y = 0, w = 150, h = 200, hot_spot = { 75, 100 }, blend_mode = 2 }
+NODES.gb1_crystal_2 = { type = 1, image = "gb1_crystal_2", node_data = { x = 1070, y = 560, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_fly_p1 = { tex = "gb1_decor", x = 1368, y = 584, w = 200, h = 120, hot_spot = { 100, 60 }, blend_mode = 2 }
+NODES.gb1_fly_p1 = { type = 1, image = "gb1_fly_p1", fx = "gb_drift_slow", node_data = { x = 120, y = 200, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_fly_p2 = { tex = "gb1_decor", x = 1570, y = 584, w = 200, h = 120, hot_spot = { 100, 60 }, blend_mode = 2 }
+NODES.gb1_fly_p2 = { type = 1, image = "gb1_fly_p2", fx = "gb_drift", node_data = { x = 900, y = 160, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_fly_p3 = { tex = "gb1_decor", x = 0, y = 726, w = 160, h = 100, hot_spot = { 80, 50 }, blend_mode = 2 }
+NODES.gb1_fly_p3 = { type = 1, image = "gb1_fly_p3", fx = "gb_drift_slow", node_data = { x = 560, y = 90, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_lamp = { tex = "gb1_decor", x = 1772, y = 584, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+NODES.gb1_lamp = { type = 1, image = "gb1_lamp", fx = "gb_pulse", node_data = { x = 40, y = 470, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_up = { tex = "gb1_decor", x = 0, y = 422, w = 1366, h = 160, hot_spot = { 683, 80 }, blend_mode = 2 }
+NODES.gb1_up = { type = 1, image = "gb1_up", node_data = { x = 512, y = 720, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_earth = { tex = "gb1_decor", x = 0, y = 584, w = 1366, h = 140, hot_spot = { 683, 70 }, blend_mode = 2 }
+NODES.gb1_earth = { type = 1, image = "gb1_earth", node_data = { x = 512, y = 710, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_truck = { tex = "gb1_decor", x = 1368, y = 422, w = 120, h = 150, hot_spot = { 60, 75 }, blend_mode = 2 }
+NODES.gb1_truck = { type = 1, image = "gb1_truck", node_data = { x = 1010, y = 680, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_light_1 = { tex = "gb1_decor", x = 784, y = 0, w = 400, h = 300, hot_spot = { 200, 150 }, blend_mode = 2 }
+NODES.gb1_light_1 = { type = 1, image = "gb1_light_1", fx = "gb_pulse", node_data = { x = 200, y = 250, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb1_light_2 = { tex = "gb1_decor", x = 1358, y = 0, w = 300, h = 240, hot_spot = { 150, 120 }, blend_mode = 2 }
+NODES.gb1_light_2 = { type = 1, image = "gb1_light_2", fx = "gb_pulse_slow", node_data = { x = 860, y = 420, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+TEXTURES.gb2_back = { file = "g_back/gb2_back.png", group = "302" }
+TEXTURES.gb2_decor = { file = "g_back/gb2_decor.png", group = "302" }
+IMAGES.gb2_back = { tex = "gb2_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+NODES.gb2_back = { type = 1, image = "gb2_back", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_hill = { tex = "gb2_decor", x = 0, y = 0, w = 1366, h = 300, hot_spot = { 683, 150 }, blend_mode = 2 }
+NODES.gb2_hill = { type = 1, image = "gb2_hill", node_data = { x = 512, y = 600, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_tree_far = { tex = "gb2_decor", x = 1368, y = 0, w = 220, h = 280, hot_spot = { 110, 140 }, blend_mode = 2 }
+NODES.gb2_tree_far = { type = 1, image = "gb2_tree_far", node_data = { x = 960, y = 430, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_earth = { tex = "gb2_decor", x = 0, y = 504, w = 1366, h = 160, hot_spot = { 683, 80 }, blend_mode = 2 }
+NODES.gb2_earth = { type = 1, image = "gb2_earth", node_data = { x = 512, y = 700, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_buds1 = { tex = "gb2_decor", x = 0, y = 302, w = 260, h = 200, hot_spot = { 130, 100 }, blend_mode = 2 }
+NODES.gb2_buds1 = { type = 1, image = "gb2_buds1", node_data = { x = 40, y = 640, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_buds2 = { tex = "gb2_decor", x = 524, y = 302, w = 240, h = 180, hot_spot = { 120, 90 }, blend_mode = 2 }
+NODES.gb2_buds2 = { type = 1, image = "gb2_buds2", node_data = { x = 990, y = 650, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_flowers = { tex = "gb2_decor", x = 1590, y = 0, w = 300, h = 220, hot_spot = { 150, 110 }, blend_mode = 2 }
+NODES.gb2_flowers = { type = 1, image = "gb2_flowers", node_data = { x = -40, y = 700, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_petals_1 = { tex = "gb2_decor", x = 262, y = 302, w = 260, h = 200, hot_spot = { 130, 100 }, blend_mode = 2 }
+NODES.gb2_petals_1 = { type = 1, image = "gb2_petals_1", fx = "gb_drift", node_data = { x = 200, y = 300, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_petals_2 = { tex = "gb2_decor", x = 1368, y = 504, w = 220, h = 160, hot_spot = { 110, 80 }, blend_mode = 2 }
+NODES.gb2_petals_2 = { type = 1, image = "gb2_petals_2", fx = "gb_drift_slow", node_data = { x = 820, y = 260, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_petals_3 = { tex = "gb2_decor", x = 1590, y = 504, w = 200, h = 140, hot_spot = { 100, 70 }, blend_mode = 2 }
+NODES.gb2_petals_3 = { type = 1, image = "gb2_petals_3", fx = "gb_drift", node_data = { x = 540, y = 120, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb2_petals_4 = { tex = "gb2_decor", x = 1792, y = 504, w = 200, h = 140, hot_spot = { 100, 70 }, blend_mode = 2 }
+NODES.gb2_petals_4 = { type = 1, image = "gb2_petals_4", fx = "gb_drift_slow", node_data = { x = 300, y = 80, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+TEXTURES.gb3_back = { file = "g_back/gb3_back.png", group = "303" }
+TEXTURES.gb3_decor = { file = "g_back/gb3_decor.png", group = "303" }
+IMAGES.gb3_back = { tex = "gb3_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+NODES.gb3_back = { type = 1, image = "gb3_back", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb3_moun_far = { tex = "gb3_decor", x = 82, y = 0, w = 1366, h = 320, hot_spot = { 683, 160 }, blend_mode = 2 }
+NODES.gb3_moun_far = { type = 1, image = "gb3_moun_far", node_data = { x = 512, y = 520, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb3_earth = { tex = "gb3_decor", x = 0, y = 382, w = 1366, h = 180, hot_spot = { 683, 90 }, blend_mode = 2 }
+NODES.gb3_earth = { type = 1, image = "gb3_earth", node_data = { x = 512, y = 690, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb3_pillar_1 = { tex = "gb3_decor", x = 0, y = 0, w = 80, h = 380, hot_spot = { 40, 190 }, blend_mode = 2 }
+NODES.gb3_pillar_1 = { type = 1, image = "gb3_pillar_1", node_data = { x = -20, y = 470, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb3_pillar_2 = { tex = "gb3_decor", x = 1450, y = 0, w = 70, h = 320, hot_spot = { 35, 160 }, blend_mode = 2 }
+NODES.gb3_pillar_2 = { type = 1, image = "gb3_pillar_2", node_data = { x = 1050, y = 500, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb3_gold = { tex = "gb3_decor", x = 1670, y = 382, w = 240, h = 120, hot_spot = { 120, 60 }, blend_mode = 2 }
+NODES.gb3_gold = { type = 1, image = "gb3_gold", node_data = { x = 40, y = 690, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb3_chest = { tex = "gb3_decor", x = 0, y = 564, w = 150, h = 120, hot_spot = { 75, 60 }, blend_mode = 2 }
+NODES.gb3_chest = { type = 1, image = "gb3_chest", node_data = { x = 1000, y = 690, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb3_wind = { tex = "gb3_decor", x = 1368, y = 382, w = 300, h = 160, hot_spot = { 150, 80 }, blend_mode = 2 }
+NODES.gb3_wind = { type = 1, image = "gb3_wind", fx = "gb_drift", node_data = { x = 512, y = 160, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+TEXTURES.gb4_back = { file = "g_back/gb4_back.png", group = "304" }
+TEXTURES.gb4_decor = { file = "g_back/gb4_decor.png", group = "304" }
+IMAGES.gb4_back = { tex = "gb4_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+NODES.gb4_back = { type = 1, image = "gb4_back", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb4_cloud_2 = { tex = "gb4_decor", x = 0, y = 362, w = 500, h = 160, hot_spot = { 250, 80 }, blend_mode = 2 }
+NODES.gb4_cloud_2 = { type = 1, image = "gb4_cloud_2", fx = "gb_drift_slow", node_data = { x = 760, y = 170, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb4_grass_1 = { tex = "gb4_decor", x = 636, y = 0, w = 700, h = 180, hot_spot = { 350, 90 }, blend_mode = 2 }
+NODES.gb4_grass_1 = { type = 1, image = "gb4_grass_1", node_data = { x = 150, y = 680, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb4_grass_2 = { tex = "gb4_decor", x = 1338, y = 0, w = 700, h = 180, hot_spot = { 350, 90 }, blend_mode = 2 }
+NODES.gb4_grass_2 = { type = 1, image = "gb4_grass_2", node_data = { x = 880, y = 690, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb4_tower = { tex = "gb4_decor", x = 0, y = 0, w = 150, h = 360, hot_spot = { 75, 180 }, blend_mode = 2 }
+NODES.gb4_tower = { type = 1, image = "gb4_tower", node_data = { x = 1040, y = 470, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb4_tree_1 = { tex = "gb4_decor", x = 152, y = 0, w = 260, h = 340, hot_spot = { 130, 170 }, blend_mode = 2 }
+NODES.gb4_tree_1 = { type = 1, image = "gb4_tree_1", node_data = { x = -40, y = 520, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb4_tree_2 = { tex = "gb4_decor", x = 414, y = 0, w = 220, h = 300, hot_spot = { 110, 150 }, blend_mode = 2 }
+NODES.gb4_tree_2 = { type = 1, image = "gb4_tree_2", node_data = { x = 70, y = 600, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+TEXTURES.gb5_back = { file = "g_back/gb5_back.png", group = "305" }
+TEXTURES.gb5_decor = { file = "g_back/gb5_decor.png", group = "305" }
+IMAGES.gb5_back = { tex = "gb5_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
+NODES.gb5_back = { type = 1, image = "gb5_back", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb5_moun = { tex = "gb5_decor", x = 0, y = 0, w = 1366, h = 380, hot_spot = { 683, 190 }, blend_mode = 2 }
+NODES.gb5_moun = { type = 1, image = "gb5_moun", node_data = { x = 512, y = 580, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb5_leaf_1 = { tex = "gb5_decor", x = 1368, y = 0, w = 360, h = 300, hot_spot = { 180, 150 }, blend_mode = 2 }
+NODES.gb5_leaf_1 = { type = 1, image = "gb5_leaf_1", node_data = { x = 20, y = 620, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.gb5_leaf_2 = { tex = "gb5_decor", x = 0, y = 382, w = 320, h = 260, hot_spot = { 160, 130 }, blend_mode = 2 }
+NODES.gb5_leaf_2 = { type = 1, image = "gb5_leaf_2", node_data = { x = 1010, y = 640, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
+-- End of level backgrounds.
+
+-- Level sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_start_start = { "sounds/g_start_start.wav", 0, false, 100 }
+SOUNDS.g_start_go = { "sounds/g_start_go.wav", 0, false, 100 }
+SOUNDS.g_level_win = { "sounds/g_level_win.wav", 0, false, 100 }
+SOUNDS.g_level_win_music = { "sounds/g_level_win_music.wav", 0, false, 100 }
+SOUNDS.g_level_failed = { "sounds/g_level_failed.wav", 0, false, 100 }
+SOUNDS.g_levelwin_fly2 = { "sounds/g_levelwin_fly2.wav", 0, false, 100 }
+SOUNDS.g_levelwin_inc = { "sounds/g_levelwin_inc.wav", 0, false, 100 }
+SOUNDS.g_levelwin_place = { "sounds/g_levelwin_place.wav", 0, false, 100 }
+-- End of the level sounds.
+
+-- Level screen: the start, go, failed, no-moves and win texts, the level-win window in the look of
+-- each prize with its flying prize, the in-game menu (window 4), the level-failed window (36) and
+-- the pause overlay (50). The art is the dialog windows' and the panels'.
+do
+  local function lv_text(font, text, x, y, colour, fx, scale)
+    return { type = 4, font = font, text = text, h_al = 1, v_al = 1, fx = fx,
+      node_data = { x = x, y = y, z = 0.5, angle = 0, hscale = scale or 1, vscale = scale or 1, color = colour or WIN_GOLD } }
+  end
+  -- A banner that pops in, holds and fades away, then ends.
+  local function lv_banner(ms, delay)
+    delay = delay or 0
+    return { stopflags = 1, lifetime = ms + delay, pos = { -1000, -1000, -1000, -1000 },
+      color_a = win_curve(0, 0, 0, delay, 0, 0, delay + 200, 255, 255, ms + delay - 400, 255, 255, ms + delay, 0, 0),
+      hscale = win_curve(0, 0.4, 0.4, delay, 0.4, 0.4, delay + 220, 1.15, 1.15, delay + 360, 1, 1),
+      vscale = win_curve(0, 0.4, 0.4, delay, 0.4, 0.4, delay + 220, 1.15, 1.15, delay + 360, 1, 1) }
+  end
+  FX.g_start_text_life = lv_banner(1700)
+  FX.g_start_go_life = lv_banner(900, 1700)
+  FX.nt_g_int_level_restart_go = lv_banner(900, 250)
+  FX.g_level_end_life = lv_banner(2600)
+  local starts = { phoenix = "Bring the phoenix feathers!", weapon = "Find the hidden weapon!", crash = "Break the stones!",
+    normal = "Gather the gold!", bonus = "Bonus level!", object = "Find the treasure!", crystal = "Free the crystals!",
+    castle_shell = "Find the shell!", castle_puzzle = "Solve the puzzle!" }
+  for k, text in pairs(starts) do
+    NODES["nt_g_int_level_start_" .. k] = lv_text("nt_title", text, 512, 330, WIN_GOLD, "g_start_text_life")
+  end
+  NODES.nt_g_int_level_start_go_castle = lv_text("nt_title", "Go!", 512, 400, { 255, 255, 240, 190 }, "g_start_go_life", 1.4)
+  NODES.nt_g_int_failed_normal = lv_text("nt_title", "Time is up!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
+  NODES.nt_g_int_no_moves = lv_text("nt_title", "No moves left!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
+  NODES.nt_g_int_level_win = lv_text("nt_title", "Level complete!", 512, 360, WIN_GOLD, "g_level_end_life", 1.3)
+  NODES.nt_g_int_level_win_battle = lv_text("nt_title", "Victory!", 512, 360, WIN_GOLD, "g_level_end_life", 1.4)
+
+  -- The level-win window: the modal frame with the prize's icon, the title, the body text and the
+  -- amount; the continue line under it.
+  local prize_icons = { gold1 = "g_icon_gold", gold2 = "g_icon_gold", gold3 = "g_icon_gold", gold4 = "g_icon_gold",
+    weapon = "g_icon_gem", crash = "g_icon_stone", object = "g_icon_chest", crystal = "g_icon_crystal" }
+  local function win_window(icon)
+    return { type = 1, image = "win_light_small_2", node_data = win_at(512, 384),
+      children = { { type = 1, image = icon, node_data = win_at(-90, 20, 0.3, 1.4) } } }
+  end
+  for k, icon in pairs(prize_icons) do NODES["g_int_levelwin_normal_" .. k] = win_window(icon) end
+  NODES.g_int_levelwin_monster = win_window("g_icon_animal")
+  NODES.nt_g_levelwin_title = win_text("nt_title", "", 0, -95, WIN_GOLD)
+  NODES.nt_g_levelwin_text = win_text("nt_main", "", 0, 85, WIN_INK, 1, 380)
+  NODES.nt_g_levelwin_monster_text = win_text("nt_main", "", 0, 85, WIN_INK, 1, 380)
+  for d = 1, 4 do NODES["nt_g_levelwin_num" .. d] = win_text("nt_title", "", 50 + (d - 1) * 8, 20, WIN_RED_INK) end
+  NODES.g_int_levelwin_con = { type = 0, node_data = win_at(512, 560, 0.4) }
+  NODES.nt_g_levelwin_continue = win_text("nt_bold", "Click to continue", 0, 0, { 255, 255, 244, 214 })
+  FX.g_int_levelwin_con_live = { stopflags = 1, restarts = -1, lifetime = 1600, pos = { -1000, -1000, -1000, -1000 },
+    color_a = win_curve(0, 255, 255, 800, 150, 150, 1600, 255, 255) }
+  FX.g_int_levelwin_con_app = { stopflags = 1, lifetime = 400, color_a = win_curve(0, 0, 0, 400, 255, 255) }
+  FX.g_int_levelwin_con_dis = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 255, 255, 300, 0, 0) }
+
+  -- The flying prize: the amount on a glow, flown from the resources panel into the window.
+  NODES.g_levelwin_res_main = { type = 0, node_data = win_at(0, 0, 0.6) }
+  NODES.nt_g_levelwin_res_fly = win_text("nt_title", "", 0, 0, { 255, 255, 236, 150 })
+  NODES.g_levelwin_res_back = { type = 1, image = "g_int_res_complete_effect", node_data = win_at(0, 0, -0.1, 0.8) }
+  NODES.g_levelwin_res_tail = { type = 1, image = "g_int_res_complete_effect", node_data = win_at(0, 0, -0.2, 0.5, { 160, 255, 230, 160 }) }
+  NODES.g_levelwin_res_win_boom = { type = 1, image = "g_int_res_complete_effect", fx = "g_levelwin_res_boom",
+    node_data = win_at(0, 0, 0.7) }
+  FX.g_levelwin_res_fly_1 = { stopflags = 1, lifetime = 350, pos = { -1000, -1000, -1000, -1000 },
+    hscale = win_curve(0, 0.5, 0.5, 250, 1.25, 1.25, 350, 1, 1), vscale = win_curve(0, 0.5, 0.5, 250, 1.25, 1.25, 350, 1, 1) }
+  FX.g_levelwin_res_fly_2 = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+    velocity = { data = { 0, 300, 300, 100, 900, 900 }, param = 1 } }
+  FX.g_levelwin_res_fly_2_fast = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+    velocity = { data = { 0, 900, 900, 100, 2200, 2200 }, param = 1 } }
+  FX.g_levelwin_res_back_dis = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 255, 255, 300, 0, 0) }
+  FX.g_levelwin_res_num_app = { stopflags = 1, lifetime = 300, pos = { -1000, -1000, -1000, -1000 },
+    color_a = win_curve(0, 0, 0, 120, 255, 255), hscale = win_curve(0, 1.6, 1.6, 300, 1, 1), vscale = win_curve(0, 1.6, 1.6, 300, 1, 1) }
+  FX.g_levelwin_res_shake3 = { stopflags = 1, lifetime = 300, pos = { -1000, -1000, -1000, -1000 },
+    hscale = win_curve(0, 1, 1, 100, 1.04, 1.04, 200, 0.98, 0.98, 300, 1, 1) }
+  FX.g_levelwin_res_boom = { stopflags = 1, lifetime = 500, color_a = win_curve(0, 255, 255, 500, 0, 0),
+    hscale = win_curve(0, 0.5, 0.5, 500, 2.2, 2.2), vscale = win_curve(0, 0.5, 0.5, 500, 2.2, 2.2) }
+  FX.g_int_res_completed_text_dis = { stopflags = 1, lifetime = 300, color_a = win_curve(0, 255, 255, 300, 0, 0) }
+
+  -- Window 4, the in-game menu, by mode; window 36, the level failed; window 50, the pause.
+  NODES.a4_win = win_group({ win_title("Paused", -200) })
+  local function a4_menu(menu, suffix, restart)
+    local items = { win_button("a4_resume_" .. suffix, "green", "Resume", 0, -120),
+      win_button("a4_options_" .. suffix, "amber", "Options", 0, -55), win_button("a4_help_" .. suffix, "amber", "Help", 0, 10) }
+    if restart then items[#items + 1] = win_button("a4_restart_" .. suffix, "amber", "Restart", 0, 75) end
+    items[#items + 1] = win_button("a4_abort_" .. suffix, "red", "Main map", 0, restart and 140 or 75)
+    win_menu(menu, items)
+  end
+  a4_menu("a4_ingame_normal_1", "normal_1", true)
+  a4_menu("a4_ingame_bonus", "normal_timed", false)
+  a4_menu("a4_ingame_puzzle", "puzzle", true)
+  a4_menu("a4_ingame_battle", "battle", false)
+  NODES.a36_win_med = win_group({ win_title("Level failed", -190),
+    win_text("nt_main", "The time ran out before the goal was reached. Try once more!", 0, -90, WIN_INK, 1, 400) })
+  NODES.a36_win_puzzle = win_group({ win_title("No moves left", -190),
+    win_text("nt_main", "The puzzle cannot be finished from here. Try once more!", 0, -90, WIN_INK, 1, 400) })
+  NODES.a36_win_puzzle_skip = win_group({ win_title("No moves left", -190),
+    win_text("nt_main", "Too hard? You may skip this puzzle and still take its shell.", 0, -90, WIN_INK, 1, 400) })
+  win_button("a36_med_menu", "red", "Main map", -110, 60)
+  win_button("a36_med_restart", "green", "Restart", 110, 60)
+  win_button("a36_puzzle_skip_menu", "red", "Main map", -110, 30)
+  win_button("a36_puzzle_skip_restart", "green", "Restart", 110, 30)
+  win_button("a36_puzzle_skip_skip", "amber", "Skip", 0, 100)
+  NODES.a50_main = { type = 1, image = "win_shadow", node_data = win_at(512, 384, 0.9) }
+  NODES.nt_a50_pause = win_text("nt_title", "Paused - click to go on", 0, 0, WIN_GOLD)
+end
+texts.g_int_common = { levelwin_titles = { "Well done!", "Splendid!", "Great work!", "Excellent!" },
+  levelwin_text_monster_01 = "The monster is beaten and its treasure is yours.",
+  levelwin_text_gold_m = "Gold for your kingdom:",
+  levelwin_text_weapon_m = "Weapons found:", levelwin_text_weapon_o = "A weapon found:",
+  levelwin_text_crash_m = "Stones for your builders:", levelwin_text_crash_o = "A stone for your builders:",
+  levelwin_text_object_m = "Treasures found:", levelwin_text_object_o = "A treasure found:",
+  levelwin_text_crystal_m = "Crystals won:", levelwin_text_crystal_o = "A crystal won:" }
+SOUNDS.music_level = { "sounds/music_level.xm", 2, true, 80 }
+-- End of the level screen.

@@ -100,7 +100,7 @@ end
 -- "play_level" names it to start it from the title until the world map picks levels.
 levels_levels.main[#levels_levels.main + 1] = { name = "test_level", reel = "", res_uin = 0, res_num = 0,
   shell = 0, shellspy = 0 }
-levels_mode.test_level = { name = "gold", back = "g_back_gold" }
+levels_mode.test_level = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips = levels_chips or {}
 levels_chips.test_level = { num = 10, skin = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 } }
 levels_fieldappear = levels_fieldappear or {}

@@ -7,6 +7,8 @@ again from the top:
                              108 beats a minute, its theme carried by the pluck over bell answers
   data/sounds/music_minigame.xm  the minigames' search: a curious, tiptoeing loop in A minor of
                              sixteen bars at 96 beats a minute
+  data/sounds/music_level.xm  the levels' play: a brisk loop in G major of twelve bars at 120 beats
+                             a minute
 
 Every instrument is synthesised here, 16-bit:
   1 bell   the lead: harmonic partials plus fast-fading inharmonic ones, a looped steady tail
@@ -277,6 +279,22 @@ MINIGAME_SECTIONS = [
      ("Am7 Em", "0:E5 6:A5 8:C6 12:B5", "light")],
 ]
 
+# The levels' play: a brisk, busy loop in G major with a driving kick under the chains.
+LEVEL_SECTIONS = [
+    [("G", "0:G5 2:B5 4:D6 6:B5 8:G5 12:D5", "full"),
+     ("Em", "0:E5 2:G5 4:B5 8:G5 12:B5", "full"),
+     ("C", "0:C6 4:E6 6:D6 8:C6 12:G5", "full"),
+     ("D", "0:F#5 2:A5 4:D6 8:A5 12:F#5", "full")],
+    [("Bm7", "0:D6 4:B5 8:F#5 12:A5", "light"),
+     ("Em7", "0:G5 4:B5 8:E6 12:D6", "light"),
+     ("Am7", "0:C6 2:B5 4:A5 8:E5 12:A5", "full"),
+     ("D", "0:A5 4:B5 6:C6 8:D6 12:F#5", "full")],
+    [("C", "0:E6 4:D6 8:C6 10:B5 12:G5", "full"),
+     ("G", "0:B5 4:D6 8:G6 12:D6", "full"),
+     ("D", "0:A5 4:C6 8:B5 10:A5 12:F#5", "full"),
+     ("G", "0:G5 4:D5 8:G5", "sparse")],
+]
+
 PERCUSSION = {
     # row: (shaker volume, kick volume)
     "light": {2: (22, 0), 6: (18, 0), 10: (22, 0), 14: (18, 0)},
@@ -397,7 +415,7 @@ def module(title, sections, bpm):
 
 
 PIECES = [("music_menu.xm", "Title music", MENU_SECTIONS, 90), ("music_map.xm", "World map music", MAP_SECTIONS, 108),
-          ("music_minigame.xm", "Minigame music", MINIGAME_SECTIONS, 96)]
+          ("music_minigame.xm", "Minigame music", MINIGAME_SECTIONS, 96), ("music_level.xm", "Level music", LEVEL_SECTIONS, 120)]
 
 
 def main():

@@ -430,6 +430,9 @@ SPECIAL_SOUNDS = {
     "g_trigger_activate": chime_run([523, 659, 784, 1047, 1319, 1568], 0.06, 0.2, 121),
     "g_trans_dis_0": magic_sweep(400, 600, 0.5, 122, 0.2), "g_trans_dis_1": magic_sweep(600, 200, 1.2, 123, 0.5),
     "g_trans_dis_2": magic_sweep(250, 900, 1.0, 124, 0.5),
+}
+
+
 # Heroes and battles.
 
 def chip_fly():
@@ -500,6 +503,30 @@ HERO_SOUNDS = {
 }
 
 
+def arpeggio(notes, step, length, tau):
+    """Bell notes one after another, each ringing on."""
+    return finish(place(step * len(notes) + length, [(step * i, bell(hz, length, tau)) for i, hz in enumerate(notes)]), 0.004, 0.15)
+
+
+def drum_roll():
+    """The level's start: a soft roll of low taps swelling into a held note."""
+    taps = [(0.045 * i, band(noise(0.08, 90 + i), 80, 400) * decay(seconds(0.08), 0.03) * (0.3 + i / 16)) for i in range(14)]
+    hold = tone(0.5, 196, 196, ((1, 1.0), (2, 0.3), (3, 0.1))) * np.sin(np.pi * seconds(0.5) / 0.5) * 0.5
+    return finish(place(1.2, taps + [(0.62, hold)]), 0.01, 0.1)
+
+
+LEVEL_SOUNDS = {
+    "g_start_start": drum_roll,
+    "g_start_go": lambda: arpeggio((523.3, 659.3, 784.0, 1046.5), 0.07, 0.6, 0.25),
+    "g_level_win": lambda: arpeggio((392.0, 523.3, 659.3, 784.0, 1046.5), 0.09, 0.8, 0.3),
+    "g_level_win_music": lambda: arpeggio((523.3, 659.3, 784.0, 659.3, 784.0, 1046.5, 1318.5), 0.16, 1.0, 0.4),
+    "g_level_failed": lambda: arpeggio((440.0, 392.0, 349.2, 293.7), 0.18, 0.8, 0.35),
+    "g_levelwin_fly2": whoosh(False),
+    "g_levelwin_inc": card_tap(1760),
+    "g_levelwin_place": lambda: arpeggio((784.0, 1046.5, 1318.5), 0.03, 0.7, 0.25),
+}
+
+
 def write(path, samples):
     samples = samples / np.max(np.abs(samples)) * PEAK
     pcm = np.round(samples * 32767).astype("<i2")
@@ -513,7 +540,7 @@ def write(path, samples):
 def main():
     folder = os.path.join(ROOT, "data", "sounds")
     os.makedirs(folder, exist_ok=True)
-    for table in (SOUNDS, FIELD_SOUNDS, PANEL_SOUNDS, HERO_SOUNDS):
+    for table in (SOUNDS, FIELD_SOUNDS, PANEL_SOUNDS, HERO_SOUNDS, LEVEL_SOUNDS):
         for name, make in table.items():
             write(os.path.join(folder, name + ".wav"), make())
     lines = ["-- Field sounds: made by tools/make_sounds; do not edit by hand."]
@@ -529,6 +556,10 @@ def main():
     lines = ["-- Panel sounds: made by tools/make_sounds; do not edit by hand."]
     lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in PANEL_SOUNDS]
     lines.append("-- End of the panel sounds.")
+    replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
+    lines = ["-- Level sounds: made by tools/make_sounds; do not edit by hand."]
+    lines += ['SOUNDS.%s = { "sounds/%s.wav", 0, false, 100 }' % (name, name) for name in LEVEL_SOUNDS]
+    lines.append("-- End of the level sounds.")
     replace_block(os.path.join(ROOT, "data", "z_engine.lua"), lines[0], lines[-1], "\n".join(lines) + "\n")
 
     lines = ["-- Hero and battle sounds: made by tools/make_sounds; do not edit by hand."]

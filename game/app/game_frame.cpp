@@ -16,6 +16,7 @@
 #include "game/editor/editor_screen.h"
 #include "game/field/chain_input.h"
 #include "game/level/cover_popups.h"
+#include "game/level/int_menu.h"
 #include "game/level/int_tasks.h"
 #include "game/level/level_screen.h"
 #include "game/level/minigame_frame.h"
@@ -27,6 +28,7 @@
 #include "game/map/a6_hero_window.h"
 #include "game/map/a7_levels_window.h"
 #include "game/progress/awards.h"
+#include "game/progress/current_level.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
 #include "game/services/game_timer.h"
@@ -145,7 +147,7 @@ void GameFrameHook() { TickClock::Frame(); }
 // view mode.
 bool LevelInPlainPlay() {
     if (!WindowRegistry::IsOpen(kLevel)) return false;
-    if (LevelOverlayFlag || LevelGoalFlags[0] || LevelGoalFlags[1] || LevelViewModeFlag) return false;
+    if (CurrentLevel.overlay_open || CurrentLevel.goal_reached || CurrentLevel.time_over || g_int_menu.view) return false;
     if (WindowRegistry::IsOpen(kBattleCard) && !A35_Dismissed) return false;
     return true;
 }
@@ -287,7 +289,7 @@ bool OnFocusLost() {
         HeroesCoverSet.HideAll();
         G_INT_TASKS::HideCovers();
         S_INPUT::CancelChain(-1, -1);
-        A50_Open(0);
+        A50_Open(false);
     }
     return true;
 }

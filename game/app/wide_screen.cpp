@@ -14,6 +14,7 @@
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
+#include "game/scenery/level_background.h"
 #include "game/services/window_registry.h"
 
 namespace {
@@ -50,6 +51,7 @@ void ApplyWideScreenOffset(bool full_screen) {
         g_int_tool.UpdateWide();
         g_int_tasks.UpdateWide();
         g_heroes.UpdateWide();
+        LevelBackground::UpdateWide();
     }
     P_Main.UpdateWide();
     if (WindowRegistry::IsOpen(3)) A3_Relayout();

@@ -9,6 +9,7 @@
 #include "game/level/interface.h"
 #include "game/level/panel_nodes.h"
 #include "game/level/level_screen.h"
+#include "game/scenery/level_background.h"
 #include "game/progress/current_level.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
@@ -40,7 +41,6 @@ boost::shared_ptr<z_engine::Gui::Button> Button(const std::string& name, void (*
 bool G_INT_MENU::Init() {
     active = true;
     view = false;
-    LevelViewModeFlag = false;
     menu_button = Button("g_menu", &OpenMenu);
     view_button = Button("g_view", &OnView);
     main = z_engine::NodeFactory::Instance().GetNode("g_int_menu_main");
@@ -70,7 +70,6 @@ void G_INT_MENU::Input() {
 
 void G_INT_MENU::EnterView() {
     view = true;
-    LevelViewModeFlag = true;
     view_timer.Start(kViewLockMs);
     g_interface.HideAll();
     S_ViewHide();
@@ -84,7 +83,6 @@ void G_INT_MENU::LeaveView() {
     g_interface.ShowAll();
     S_ViewShow();
     view = false;
-    LevelViewModeFlag = false;
     g_int_timer.Resume();
     z_engine::SoundManager::Play("g_view_show", -1000);
     LevelBackground::SetMask(true);

@@ -264,7 +264,7 @@ void G_INT_TIMER::RiseStep() {
 }
 
 void G_INT_TIMER::PlayStep() {
-    if (!running || !ready || WindowRegistry::IsOpen(kCharacterDialog)) return;
+    if (!running || !ready || CurrentLevel.timer_held || WindowRegistry::IsOpen(kCharacterDialog)) return;
     const int dt = EngineTime::GetDeltaMs();
     if (!Mode("puzzle") && !adding_time && !frozen) played_ms += dt;
     if (!CountdownMode() || no_countdown) return;

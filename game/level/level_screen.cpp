@@ -1,43 +1,38 @@
 #include "game/level/level_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/z_input.h"
-#include "engine/core/z_lua.h"
 #include "engine/resources/z_resource_manager.h"
-#include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
 #include "game/editor/editor_screen.h"
 #include "game/editor/level_file.h"
-#include "game/field/chain_input.h"
 #include "game/field/s_field.h"
-#include "game/level/int_battle.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
-#include "game/level/int_tasks.h"
 #include "game/level/int_timer.h"
 #include "game/level/int_tool.h"
-#include "game/level/int_up.h"
 #include "game/level/interface.h"
+#include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
+#include "game/level/level_win.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/scenery/level_background.h"
 #include "game/services/frame_state.h"
-#include "game/services/game_timer.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a44_game_help.h"
 #include "game/windows/tip_catalogue.h"
 
-bool LevelOverlayFlag = false;
-bool LevelGoalFlags[2] = {false, false};
-bool LevelViewModeFlag = false;
 z_engine::DelayedCalls LevelDelayedCalls;
 FxPlayer LevelFx;
+FxSlots LevelFxSlots;
 
 namespace {
 
@@ -45,28 +40,21 @@ constexpr int kLevelWindow = 1;
 constexpr int kTipWindow = 8;
 constexpr int kLevelFxLayer = 5000;
 constexpr int kCalmWaitMs = 5000;
-constexpr int kEndHoldMs = 1200;
+constexpr int kPhaseSetMs = 10;
 constexpr const char* kLevelGroup = "100";
+// Unloaded at every leave, though nothing of the level loads it.
+constexpr const char* kLevelGroupLater = "102";
 constexpr int kF6 = 117;
 
 struct LevelState {
     bool loaded = false;
     bool leave_pending = false;  // the level could not be built: back to the map once possible
-    int phase = kLevelStart;
-    bool phase_begun = false;
-    CountdownTimer phase_timer;
-    bool calm_waiting = false;
-    CountdownTimer calm_timer;
-    int hint_time = 0;
-    int nomove_time = 0;
     z_engine::LuaData data;
-    z_engine::NodePtr back;
-    int bonus_gold_given = 0;
-    bool mask_on = false;
 };
 LevelState g_level;
 
-int InterfaceTime(const char* key) {
+// A key of g_interface as an int; 0 when the table or the key is missing or not a number.
+int InterfaceInt(const char* key) {
     try {
         const z_engine::LuaRef t = GameData().GetGlobal("g_interface");
         return t.IsTable() ? t[key].ToInt() : 0;
@@ -75,159 +63,119 @@ int InterfaceTime(const char* key) {
     }
 }
 
-std::string LevelBackName() {
+void Refuse(const std::string& why) {
+    ScreenLog::Error(why);
+    g_level.leave_pending = true;
+}
+
+// The level's entry of levels_mode: its background and scenario. False when it has none.
+bool ReadLevelMode(std::string& back, int& scenario) {
     try {
         const z_engine::LuaRef modes = GameData().GetGlobal("levels_mode");
-        const z_engine::LuaRef entry = modes.IsTable() ? modes[CurrentLevel.name] : modes;
-        return entry.IsTable() ? entry["back"].ToString() : std::string();
+        if (!modes.IsTable()) return false;
+        const z_engine::LuaRef entry = modes[CurrentLevel.name];
+        if (!entry.IsTable()) return false;
+        back = entry["back"].ToString();
+        scenario = entry["back_scenario"].ToInt();
+        return true;
     } catch (const z_engine::Lua::Error&) {
-        return std::string();
+        return false;
     }
 }
 
+// The level file, resources, background, effect player, win window and delays of one entry.
+bool LoadLevel() {
+    CurrentLevel.overlay_open = false;
+    z_engine::NodeRegistry::Instance().Clear();
+    const std::string path = LevelFilePath(CurrentLevel.name);
+    g_level.data = z_engine::LoadLuaDataFile(path);
+    if (!g_level.data.Ok()) {
+        Refuse("LevelEnter: can't load level [" + path + "]: " + g_level.data.Error());
+        return false;
+    }
+    std::string back;
+    int scenario = 0;
+    if (!ReadLevelMode(back, scenario)) {
+        Refuse("LevelEnter: no levels_mode entry for [" + CurrentLevel.name + "]");
+        return false;
+    }
+    z_engine::ResourceManager::LoadGroup(kLevelGroup);
+    CurrentLevel.back_name = back;
+    // A level without a background plays before the bare screen; a named one that cannot be
+    // loaded is refused.
+    if (!back.empty() && !LevelBackground::Load(back, scenario)) {
+        Refuse("LevelEnter: level [" + CurrentLevel.name + "] has no background [" + back + "]");
+        return false;
+    }
+    LevelFx.Reset(kLevelFxLayer);
+    LevelWinLoad();
+    const bool puzzle = CurrentLevel.mode == "puzzle";
+    CurrentLevel.hint_delay = InterfaceInt(puzzle ? "hints_time_puzzle" : "hints_time_normal");
+    CurrentLevel.no_move_delay = InterfaceInt(puzzle ? "nomove_time_puzzle" : "nomove_time_normal");
+    CurrentLevel.chain_cycle = 0;
+    LevelDelayedCalls = z_engine::DelayedCalls();
+    return true;
+}
+
+// A reached goal or the time's end waits for a calm board; once 5 s have passed the board takes
+// no new chain until it is calm.
+void CalmWait() {
+    if (!CurrentLevel.calm_wait_started) {
+        CurrentLevel.calm_wait_started = true;
+        CurrentLevel.calm_wait_timer.Start(kCalmWaitMs);
+    } else if (CurrentLevel.calm_wait_timer.Update()) {
+        S_LockInput();
+    }
+}
+
+void SetPhase(int phase) {
+    CurrentLevel.phase = phase;
+    CurrentLevel.step = 0;
+    CurrentLevel.phase_timer.Start(kPhaseSetMs);
+}
+
+}  // namespace
+
 void ResetLevelState() {
+    PlayerProfile.is_play = true;
+    CurrentLevel.input_allowed = false;
     CurrentLevel.timed = PlayerProfile.is_time;
+    CurrentLevel.field_shown = false;
     CurrentLevel.gold_earned = 0;
     CurrentLevel.goal_reached = false;
     CurrentLevel.time_over = false;
-    CurrentLevel.input_allowed = false;
-    LevelDelayedCalls = z_engine::DelayedCalls();
-    LevelFx.Reset(kLevelFxLayer);
+    CurrentLevel.calm_wait_started = false;
+    CurrentLevel.bonus_gold_next = 0;
+    CurrentLevel.bonus_gold_count = 1;
+    CurrentLevel.bonus_gold[0] = 0;
+    if (CurrentLevel.mode == "bonus") {
+        CurrentLevel.bonus_gold_count = 0;
+        try {
+            const z_engine::LuaRef t = GameData().GetGlobal("g_interface");
+            const z_engine::LuaRef list = t.IsTable() ? t["bonus_gold"] : t;
+            const int n = list.IsTable() ? list.Length() : 0;
+            if (n > CurrentLevelState::kBonusGoldMax)
+                ScreenLog::Error1("ResetLevelState: bonus_gold holds %1% values, 100 are used", n);
+            CurrentLevel.bonus_gold_count = std::min(n, CurrentLevelState::kBonusGoldMax);
+            for (int i = 0; i < CurrentLevel.bonus_gold_count; ++i) CurrentLevel.bonus_gold[i] = list[i + 1].ToInt();
+        } catch (const z_engine::Lua::Error&) {
+            CurrentLevel.bonus_gold_count = 0;
+        }
+    }
     // The panels the board reports to start the level clean; the interface sets them up once the
     // board is built.
     g_level_stat.Reset();
     g_heroes.Reset();
     g_int_tool.Reset();
-    const bool puzzle = CurrentLevel.mode == "puzzle";
-    g_level.hint_time = InterfaceTime(puzzle ? "hints_time_puzzle" : "hints_time_normal");
-    g_level.nomove_time = InterfaceTime(puzzle ? "nomove_time_puzzle" : "nomove_time_normal");
 }
-
-void Fail(const std::string& why) {
-    ScreenLog::Error(why);
-    g_level.leave_pending = true;
-}
-
-void EnterPhase(int phase) {
-    g_level.phase = phase;
-    g_level.phase_begun = false;
-}
-
-// What the win records: the level statistics' share and the result the level win reads.
-void WinResult() {
-    const std::string& m = CurrentLevel.mode;
-    G_INT_RES& res = g_int_res;
-    res.count += res.pending;
-    res.pending = 0;
-    if (CurrentLevel.timed && g_int_timer.gold_kept && m != "bonus" && m != "puzzle") g_level_stat.CountGoldTime();
-    if (m == "puzzle") g_level_stat.MarkPuzzleWin();
-    if (m != "puzzle" && g_level_stat.first_hero_fires == 0) g_level_stat.AddNozeus(1);
-    if (m == "bonus") g_level_stat.AddLevelGold(CurrentLevel.gold_earned);
-    LevelResult.task_kind = res.task_type;
-    LevelResult.gold_time = g_int_timer.gold_kept;
-    LevelResult.played_ms = g_int_timer.played_ms;
-    LevelResult.limit_ms = g_int_timer.time_initial;
-    LevelResult.chests = g_level_stat.bonus_chests;
-}
-
-// The end of a level: the board goes, and after a moment the level is left.
-void EndStep(void (*hide)(), int transition, bool won) {
-    if (!g_level.phase_begun) {
-        g_level.phase_begun = true;
-        CurrentLevel.input_allowed = false;
-        S_INPUT::CancelChain(-1, -1);
-        hide();
-        G_INT_TASKS::HideCovers();
-        g_int_menu.HideWithMask();
-        if (won) {
-            g_int_timer.OnLevelWin();
-            g_int_res.OnLevelWin();
-            g_int_tasks.OnLevelWin();
-            g_heroes.OnLevelWin();
-            g_int_battle.OnLevelWin();
-            WinResult();
-            LevelWin();
-        } else {
-            g_int_timer.OnLevelFail();
-            g_int_res.OnLevelFail();
-            g_int_tasks.OnLevelFail();
-            g_heroes.OnLevelFail();
-        }
-        g_level.phase_timer.Start(kEndHoldMs);
-        return;
-    }
-    if (g_level.phase_timer.IsActive() && !g_level.phase_timer.Update()) return;
-    if (!IsTransitionActive()) StartTransition(transition);
-}
-
-void PhaseStep() {
-    switch (g_level.phase) {
-        case kLevelStart:
-            // The board appears once the screen is uncovered; play begins when it stands.
-            if (!g_level.phase_begun) {
-                if (IsTransitionActive()) return;
-                g_level.phase_begun = true;
-                S_FieldAppear();
-                g_int_menu.ShowWithMask();
-                g_int_timer.OnLevelStart();
-                g_int_res.OnLevelStart();
-                g_int_tasks.OnLevelStart();
-                g_heroes.OnLevelStart();
-                g_int_battle.OnLevelStart();
-                return;
-            }
-            if (s_field.appear_active) return;
-            EnterPhase(kLevelPlay);
-            CurrentLevel.input_allowed = true;
-            break;
-        case kLevelFail:
-        case kLevelSkip:  // until the skip sequence exists, a skipped level leaves as a failed one
-            EndStep(&S_FailDis, FailToMap, false);
-            break;
-        case kLevelWin:
-            EndStep(&S_WinDis, WinToMap, true);
-            break;
-        default:
-            break;
-    }
-}
-
-// A reached goal or the time's end waits for a calm board; after 5 s the player is held off.
-void GoalStep() {
-    if (g_level.phase != kLevelPlay) return;
-    if (!CurrentLevel.goal_reached && !CurrentLevel.time_over) {
-        g_level.calm_waiting = false;
-        return;
-    }
-    if (CanCheckMoves()) {
-        g_level.calm_waiting = false;
-        EnterPhase(CurrentLevel.goal_reached ? kLevelWin : kLevelFail);
-        return;
-    }
-    if (!g_level.calm_waiting) {
-        g_level.calm_waiting = true;
-        g_level.calm_timer.Start(kCalmWaitMs);
-    }
-    if (g_level.calm_timer.Update()) S_LockInput();
-}
-
-}  // namespace
 
 void LevelEnter() {
     WindowRegistry::Open(kLevelWindow);
     g_level = LevelState{};
+    CurrentLevel.phase = kLevelStart;
+    CurrentLevel.step = 0;
+    if (!LoadLevel()) return;
     ResetLevelState();
-    z_engine::ResourceManager::LoadGroup(kLevelGroup);
-    const std::string back = LevelBackName();
-    if (!back.empty()) g_level.back = z_engine::NodeFactory::Instance().GetNode(back);
-
-    // Every load runs in a state of its own: nothing of an earlier level's globals remains.
-    const std::string path = LevelFilePath(CurrentLevel.name);
-    g_level.data = z_engine::LoadLuaDataFile(path);
-    if (!g_level.data.Ok()) {
-        Fail("LevelEnter: can't load level [" + path + "]: " + g_level.data.Error());
-        return;
-    }
     bool built = false;
     try {
         built = S_Init(g_level.data.Globals());
@@ -235,7 +183,7 @@ void LevelEnter() {
         built = false;
     }
     if (!built) {
-        Fail("LevelEnter: level [" + CurrentLevel.name + "] can't be played");
+        Refuse("LevelEnter: level [" + CurrentLevel.name + "] can't be played");
         return;
     }
     g_level.loaded = true;
@@ -245,19 +193,27 @@ void LevelEnter() {
     if (CurrentLevel.mode == "puzzle") A44_UnlockPages("any_puzzle_level");
     if (LevelChoice.extra) A44_UnlockPages("any_extra_level");
     g_interface.Init();
-    EnterPhase(kLevelStart);
+    SetLevelPhaseStart();
 }
 
 void LevelLeave() {
+    WindowRegistry::Close(kLevelWindow);
+    LevelBackground::Unload();
     if (g_level.loaded) {
         g_interface.Release();
         S_Release();
     }
+    z_engine::ResourceManager::UnloadGroup(kLevelGroup);
+    z_engine::ResourceManager::UnloadGroup(kLevelGroupLater);
+    LevelFxSlots.Clear();
     LevelFx.StopAll();
+    LevelWinRelease();
+    z_engine::NodeRegistry::Instance().Clear();
     g_level = LevelState{};
     CurrentLevel.input_allowed = false;
-    z_engine::ResourceManager::UnloadGroup(kLevelGroup);
-    WindowRegistry::Close(kLevelWindow);
+    CurrentLevel.overlay_open = false;
+    CurrentLevel.timer_held = false;
+    CurrentLevel.phase = kLevelPlay;
 }
 
 // F6 leaves the level for the editor, in the designer's build only.
@@ -277,48 +233,83 @@ void LevelInput() {
         E_Open(name, name);
         return;
     }
-    if (!g_level.loaded || g_level.phase != kLevelPlay || IsTransitionActive()) return;
-    g_interface.hover_on = !LevelOverlayFlag && !g_int_menu.view;
+    if (!g_level.loaded || CurrentLevel.phase != kLevelPlay || IsTransitionActive()) return;
+    if (CurrentLevel.overlay_open || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed) return;
+    g_interface.hover_on = !(CurrentLevel.goal_reached || CurrentLevel.time_over || g_int_menu.view);
+    LevelBackground::Input();
     g_interface.Input();
-    if (LevelOverlayFlag || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed || g_int_menu.view) return;
     if (Tips.HasChannel(0)) return;  // a tip about to show holds the board
     S_Input();
 }
 
 void LevelUpdate() {
+    if (IsTransitionActive()) return;
     if (!g_level.loaded) {
-        if (g_level.leave_pending && !IsTransitionActive()) {
+        // Nothing of the level was recorded; the screen goes back once the entering change has ended.
+        if (g_level.leave_pending) {
             g_level.leave_pending = false;
-            StartTransition(FailToMap);
+            StartTransition(AbortToMap);
         }
         return;
     }
-    PhaseStep();
+    if (CurrentLevel.overlay_open) return;
+    if (CurrentLevel.phase == kLevelStart) LevelStartStep();
+    if (CurrentLevel.phase == kLevelRestart) LevelRestartStep();
+    if (CurrentLevel.phase == kLevelFail) LevelFailStep();
+    if (CurrentLevel.phase == kLevelWin) LevelWinStep();
+    if (CurrentLevel.phase == kLevelSkip) LevelSkipStep();
     LevelDelayedCalls.Update(-1.0f);
-    if (g_level.phase != kLevelRestart) Tips.Update(0);
+    if (CurrentLevel.phase != kLevelRestart) Tips.Update(0);
     g_interface.Update();
+    if (CurrentLevel.phase == kLevelRestart) return;
+    LevelBackground::Update();
     S_Update();
-    if (g_level.phase == kLevelPlay) RequestLevelTips();
-    GoalStep();
+    if (CurrentLevel.phase == kLevelPlay) RequestLevelTips();
+    if (CurrentLevel.phase != kLevelWin && CurrentLevel.goal_reached) {
+        if (CanCheckMoves())
+            SetLevelPhaseWin();
+        else
+            CalmWait();
+    }
+    if (CurrentLevel.phase != kLevelFail && CurrentLevel.time_over && !CurrentLevel.goal_reached) {
+        if (CanCheckMoves())
+            SetLevelPhaseFail();
+        else
+            CalmWait();
+    }
 }
 
 void LevelRender() {
-    if (g_level.back) z_engine::UpdateAndDrawNode(g_level.back);
+    LevelBackground::Render();
     if (g_level.loaded) {
-        S_Render();
+        if (CurrentLevel.field_shown) S_Render();
         g_interface.Draw();
     }
     LevelFx.UpdateAndRender();
+    LevelFxSlots.Render();
+    if (CurrentLevel.phase == kLevelWin) LevelWinRender();
 }
 
-int CurrentLevelPhase() { return g_level.phase; }
+int CurrentLevelPhase() { return CurrentLevel.phase; }
 bool IsLevelLoaded() { return g_level.loaded; }
+z_engine::LuaRef LevelGlobals() { return g_level.data.Globals(); }
 
-void SetLevelPhaseFail() { EnterPhase(kLevelFail); }
+void SetLevelPhaseStart() { SetPhase(kLevelStart); }
 
-void SetLevelPhaseStart() { EnterPhase(kLevelStart); }
+void SetLevelPhaseRestart(int from_fail_window) {
+    SetPhase(kLevelRestart);
+    if (from_fail_window != 0) CurrentLevel.step = 1;
+}
 
-void SetLevelPhaseSkip() { EnterPhase(kLevelSkip); }
+void SetLevelPhaseFail() { SetPhase(kLevelFail); }
+
+void SetLevelPhaseWin() {
+    SetPhase(kLevelWin);
+    CurrentLevel.win_skip = 0;
+    CurrentLevel.win_skip_allowed = true;
+}
+
+void SetLevelPhaseSkip() { SetPhase(kLevelSkip); }
 
 bool IsLevelIdle() {
     return g_level_stat.field_idle && !g_int_timer.adding_time && !g_int_res.AnyFlight() && !g_heroes.IsChipFlying() &&
@@ -329,24 +320,24 @@ bool CanCheckMoves() { return IsLevelIdle() && !s_field.fly_busy && !s_field.fal
 
 bool CanPlayerAct() { return g_level_stat.field_idle && !g_heroes.IsFiring(); }
 
-bool IsLevelBusy() { return g_level.phase != kLevelPlay || LevelOverlayFlag || LevelViewModeFlag; }
+bool IsFieldIdleNoPower() { return CanPlayerAct(); }
+
+bool IsLevelBusy() { return CurrentLevel.phase != kLevelPlay || CurrentLevel.overlay_open || g_int_menu.view; }
 
 int NextBonusGold() {
-    try {
-        const z_engine::LuaRef t = GameData().GetGlobal("g_interface");
-        const z_engine::LuaRef list = t.IsTable() ? t["bonus_gold"] : t;
-        const int n = list.IsTable() ? list.Length() : 0;
-        if (n == 0) return 0;
-        const int k = g_level.bonus_gold_given < n ? g_level.bonus_gold_given + 1 : n;
-        ++g_level.bonus_gold_given;
-        return list[k].ToInt();
-    } catch (const z_engine::Lua::Error&) {
-        return 0;
-    }
+    const int n = CurrentLevel.bonus_gold_count;
+    int value = 0;
+    if (n > 0) value = CurrentLevel.bonus_gold[std::min(CurrentLevel.bonus_gold_next, n - 1)];
+    ++CurrentLevel.bonus_gold_next;
+    return value;
 }
 
-void LevelBackground::SetMask(bool on) { g_level.mask_on = on; }
-bool LevelBackground::MaskOn() { return g_level.mask_on; }
+int LevelHintTime() { return CurrentLevel.hint_delay; }
+int LevelNoMoveTime() { return CurrentLevel.no_move_delay; }
 
-int LevelHintTime() { return g_level.hint_time; }
-int LevelNoMoveTime() { return g_level.nomove_time; }
+int LevelLogIndex() {
+    int index = PlayerProfile.level_num;
+    if (LevelChoice.extra) index = LevelChoice.extra_index;
+    if (LevelChoice.edition) index = LevelChoice.edition_index;
+    return index;
+}

@@ -1,26 +1,19 @@
-// Window 1, the level: the playing field and the in-level interface, with the flags the frame
-// dispatch reads when the window loses the focus.
-//
-// The level flow so far: entering runs the level file (a fresh plain-data state for every load)
-// and builds the field, the start phase lets it appear, then the level is played; a goal or the
-// time running out on a calm board leads to the win or fail phase, which hide the board and leave
-// for the map. A level that cannot be played is logged and left.
+// Window 1, the level: entering runs the level file (a fresh plain-data state for every entry),
+// loads the background and builds the field and the panels; then the phase machine runs the start
+// sequence, free play, and the restart, fail, skip or win sequence (level_sequences, level_win).
+// A level that cannot be played is logged and left for the map without recording anything.
 #pragma once
 
+#include <string>
+
+#include "engine/core/z_lua.h"
 #include "engine/scene/z_delayed_calls.h"
 #include "game/services/fx_player.h"
+#include "game/services/fx_slots.h"
 
 void LevelInput();
 void LevelUpdate();
 void LevelRender();
-
-// Set while the in-game menu (4), the level-failed window (36) or the game help (44) stands
-// over the level.
-extern bool LevelOverlayFlag;
-// The level's two goals, set once reached.
-extern bool LevelGoalFlags[2];
-// True while the in-level view mode is on.
-extern bool LevelViewModeFlag;
 
 // Enters and leaves the current level: window 1 opens and closes.
 void LevelEnter();
@@ -38,38 +31,43 @@ enum LevelPhase {
 int CurrentLevelPhase();
 // True while a level's field is built and in play or in one of its phases.
 bool IsLevelLoaded();
+// The globals of the level file of this entry; a restart rebuilds the board from them.
+z_engine::LuaRef LevelGlobals();
 
-// Failed or out of moves: the fail sequence follows.
-void SetLevelPhaseFail();
-// The start sequence begins (the battle card, once the player continues).
+// Each setter sets the phase, step 0 and a 10 ms step timer.
 void SetLevelPhaseStart();
-// A puzzle level skipped after enough failures: the skip sequence follows.
+// from_fail_window: the board and panels are already gone, the first step is skipped.
+void SetLevelPhaseRestart(int from_fail_window);
+void SetLevelPhaseFail();
+void SetLevelPhaseWin();
 void SetLevelPhaseSkip();
-// The field was idle this frame and no tip is shown or waiting.
+
+// Per-level reset, run at entry and by the restart sequence.
+void ResetLevelState();
+
+// The field was idle this frame, nothing flies to a panel, no hero acts and no tip is shown.
 bool IsLevelIdle();
 // Idle, no tool flight latched and no fall pending: hints may show and moves may be judged.
 bool CanCheckMoves();
-// The field was idle this frame.
+// The field was idle this frame and no hero power runs.
 bool CanPlayerAct();
+bool IsFieldIdleNoPower();
 // Not in play, a window stands over the level, or the view mode is on.
 bool IsLevelBusy();
 
-// The gold of the next chest prize of a bonus level: the items of "bonus_gold" of "g_interface" in
-// turn, then its last item.
+// The gold of the next item of a bonus level: "bonus_gold" of "g_interface" in turn, then its last
+// value; 0 outside bonus levels or with an empty list.
 int NextBonusGold();
-
-// The level background's darkening mask. The animated backgrounds are not built yet: the mask's
-// state is only kept.
-namespace LevelBackground {
-void SetMask(bool on);
-bool MaskOn();
-}  // namespace LevelBackground
 
 // Milliseconds of idleness before a hint, and before the board is judged to have no move.
 int LevelHintTime();
 int LevelNoMoveTime();
 
-// Emptied when a level is entered, stepped once per frame by the level update.
+// The level index of the log lines: the main cursor, or the extra or edition index.
+int LevelLogIndex();
+
+// Emptied when a level is loaded, stepped once per frame by the level update.
 extern z_engine::DelayedCalls LevelDelayedCalls;
-// The level screen's one-shot effects.
+// The level screen's one-shot effects (layer 5000) and its pool of spawned texts.
 extern FxPlayer LevelFx;
+extern FxSlots LevelFxSlots;

@@ -12,6 +12,8 @@ public:
     void Restart();
     void Rewind() { Restart(); }
     void SetDuration(int ms);
+    // A new duration for a running timer; the time already run stays counted.
+    void CutTo(int ms) { duration_ = ms; }
     void Finish();
     // The next Update of a running timer ends it.
     void SkipToEnd() { elapsed_ = duration_; }

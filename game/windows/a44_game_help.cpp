@@ -149,7 +149,7 @@ void A44_Open() {
     } else {
         G_INT_TASKS::HideCovers();
         S_INPUT::CancelChain(-1, -1);
-        LevelOverlayFlag = true;
+        CurrentLevel.overlay_open = true;
     }
     PlayDialogSound(kScrollFamily.open_sound);
 }
@@ -270,7 +270,7 @@ void A44_Close() {
     if (WindowRegistry::IsOpen(kIngameMenu))
         DialogFrame(kIngameMenu).child_open = false;
     else
-        LevelOverlayFlag = false;
+        CurrentLevel.overlay_open = false;
     WindowRegistry::Close(kWindow);
 }
 

@@ -1,10 +1,14 @@
-// Window 50, the pause overlay: its per-frame input, update and drawing. The window's screen is
-// not built yet; these entry points keep its place in the frame dispatch.
+// Window 50, the pause overlay: shown when the game window loses the focus during a level. It
+// holds the level timer and goes, after a short fade, at a click or Escape; it does not go by
+// itself when the focus comes back.
 #pragma once
 
 void A50_Input();
 void A50_Update();
 void A50_Render();
 
-// Opens the overlay; 0 when the window lost the focus during play.
-void A50_Open(int reason);
+// hidden: the overlay is not drawn (its input and timing still work).
+void A50_Open(bool hidden);
+void A50_Close();
+bool A50_Appearing();
+bool A50_Vanishing();

@@ -15,7 +15,9 @@
 #include "engine/scene/z_cursor.h"
 #include "game/app/game_frame.h"
 #include "game/app/game_screen.h"
+#include "game/level/int_menu.h"
 #include "game/level/level_screen.h"
+#include "game/progress/current_level.h"
 #include "game/map/a33_map_scene.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
@@ -125,9 +127,9 @@ TEST_P(FocusLossPauseTest, OpensThePauseOnlyDuringPlainPlay) {
     Run([&](HeadlessHge& hge, int frame) {
         if (frame == 1) {
             for (int id : c.open) WindowRegistry::Open(id);
-            LevelOverlayFlag = c.overlay;
-            LevelGoalFlags[1] = c.goal;
-            LevelViewModeFlag = c.view_mode;
+            CurrentLevel.overlay_open = c.overlay;
+            CurrentLevel.time_over = c.goal;
+            g_int_menu.view = c.view_mode;
             A35_Dismissed = c.card_dismissed;
             hge.LoseFocus();
         }

@@ -21,7 +21,9 @@
 #include "game/app/game_entry.h"
 #include "game/app/game_frame.h"
 #include "game/app/logo_screen.h"
+#include "game/level/int_menu.h"
 #include "game/level/level_screen.h"
+#include "game/progress/current_level.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
@@ -115,8 +117,9 @@ protected:
         Dispatch = GameDispatchState{};
         for (KeyBinding* k : {&key_click, &key_any, &key_escape, &key_screenshot, &key_screen_log}) k->Clear();
         GameLog::SetEnabled(false);
-        LevelOverlayFlag = LevelViewModeFlag = false;
-        LevelGoalFlags[0] = LevelGoalFlags[1] = false;
+        CurrentLevel.overlay_open = CurrentLevel.goal_reached = CurrentLevel.time_over = false;
+        CurrentLevel.timer_held = false;
+        g_int_menu.view = false;
         A35_Dismissed = false;
         for (int id = 0; id < WindowRegistry::kWindowCount; ++id) DialogFrame(id) = DialogWindow{};
         ShadowUp = MapCovered = MapInputLock = false;

@@ -37,6 +37,8 @@ protected:
         ASSERT_EQ(z_engine::Lua::Instance().DoString(kCovers), 0);
         WindowRegistry::Init();
         InitTransition();
+        // A level won by an earlier run leaves its reel pending; the map here opens alone.
+        PlayerProfile.reel_name.clear();
     }
     void TearDown() override {
         InitTransition();

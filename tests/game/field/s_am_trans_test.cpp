@@ -7,6 +7,7 @@
 
 #include "game/app/screen_transition.h"
 #include "game/level/level_screen.h"
+#include "game/progress/current_level.h"
 #include "game/services/window_registry.h"
 #include "tests/game/field/field_fixture.h"
 
@@ -191,9 +192,9 @@ TEST_F(TransCallTest, NormalTransCallEvery8sActivatedOnesEvery3sAndNoneWhileBusy
     // 24 s: the normal one at 8.1 and 16.2 s, the activated one every 3.1 s, seven times.
     EXPECT_EQ(frames(240), 2 + 7);
     // A window over the level: nothing, and the timers wait.
-    LevelOverlayFlag = true;
+    CurrentLevel.overlay_open = true;
     EXPECT_EQ(frames(100), 0);
-    LevelOverlayFlag = false;
+    CurrentLevel.overlay_open = false;
 }
 
 }  // namespace

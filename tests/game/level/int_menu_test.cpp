@@ -3,6 +3,7 @@
 // after entering it brings them back.
 #include <gtest/gtest.h>
 
+#include "game/scenery/level_background.h"
 #include "game/windows/a4_ingame_menu.h"
 #include "tests/game/level/panel_fixture.h"
 
@@ -68,7 +69,6 @@ TEST_F(MenuTest, TheViewModeHidesThePanelsStopsTheTimerAndIgnoresAClickWithin400
     g_int_timer.Resume();
     g_int_menu.EnterView();
     EXPECT_TRUE(g_int_menu.view);
-    EXPECT_TRUE(LevelViewModeFlag);
     EXPECT_FALSE(g_int_timer.running);
     EXPECT_FALSE(g_int_timer.shown);
     EXPECT_FALSE(g_int_res.shown);
@@ -86,7 +86,6 @@ TEST_F(MenuTest, TheViewModeHidesThePanelsStopsTheTimerAndIgnoresAClickWithin400
     Hge().SetKey(HGEK_RBUTTON, false);
     Press(16);  // the first release after 400 ms
     EXPECT_FALSE(g_int_menu.view);
-    EXPECT_FALSE(LevelViewModeFlag);
     EXPECT_TRUE(g_int_timer.running);  // also before any chain
     EXPECT_TRUE(g_int_timer.shown);
     EXPECT_TRUE(g_int_res.shown);

@@ -201,6 +201,7 @@ TEST_F(ResTest, TheFiftyFirstFlightIsDroppedWithoutATrace) {
 
 TEST_F(ResTest, BonusChestGoldFollowsTheListThenItsLastItem) {
     CurrentLevel.mode = "bonus";
+    ResetLevelState();  // the level takes its list at entry
     g_int_res.Init();
     for (int i = 0; i < 3; ++i) g_int_res.AddFly(8, 7, 100, 100, 0, 0, 0);
     EXPECT_EQ(g_int_res.flights[0].amount, 100);

@@ -33,6 +33,14 @@
 #include "game/level/interface.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
+#include "game/level/level_win.h"
+#include "game/map/a6_hero_window.h"
+#include "game/progress/level_select.h"
+#include "game/scenery/level_background.h"
+#include "game/services/game_keys.h"
+#include "game/windows/a36_level_failed.h"
+#include "game/windows/a4_ingame_menu.h"
+#include "game/windows/a50_pause_overlay.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
@@ -50,8 +58,10 @@ class LevelFlowTest : public ztest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        RunLua("dir_leveldata = [[" + dir_.Str() + "/]] FX = { s_level_win_gf_dis = { stopflags = 1, lifetime = 800 } }");
-        GameData().DoString("levels_chips = { t = {} }");
+        RunLua("dir_leveldata = [[" + dir_.Str() + "/]] FX = { s_level_win_gf_dis = { stopflags = 1, lifetime = 800 }, "
+               "win_scrool_dis_norm = { stopflags = 1, lifetime = 100 }, win_scrool_app_norm = { stopflags = 1, lifetime = 100 }, "
+               "win_scrool_app2_norm = { stopflags = 1, lifetime = 100 }, g_levelwin_res_fly_2 = { stopflags = 1, lifetime = 400 } }");
+        GameData().DoString("levels_chips = { t = {} } levels_mode = {}");
         CurrentLevel = CurrentLevelState{};
         CurrentLevel.name = "t";
         WindowRegistry::Init();
@@ -61,7 +71,7 @@ protected:
     void TearDown() override {
         LevelLeave();
         InitTransition();
-        GameData().DoString("levels_chips = nil");
+        GameData().DoString("levels_chips = nil levels_mode = nil");
         RunLua("dir_leveldata = nil");
         for (int i = 0; i < kFieldCount; ++i) {
             s_gf[i].root.reset();
@@ -74,7 +84,7 @@ protected:
     // Enters the level of that name; whether its field was built.
     static bool Enter(const std::string& name) {
         CurrentLevel.name = name;
-        GameData().DoString("levels_chips['" + name + "'] = {}");
+        GameData().DoString("levels_chips['" + name + "'] = {} levels_mode['" + name + "'] = { name = 'gold' }");
         LevelEnter();
         return IsLevelLoaded();
     }
@@ -122,7 +132,7 @@ TEST_F(LevelFlowTest, AHostileOrBrokenLevelFileIsLoggedAndTheLevelLeftForTheMap)
         LevelInput();
         LevelRender();
         LevelUpdate();
-        EXPECT_EQ(TransitionTarget(), FailToMap);
+        EXPECT_EQ(TransitionTarget(), AbortToMap);
         LevelLeave();
     }
     EXPECT_FALSE(fs::exists(marker));
@@ -149,23 +159,90 @@ TEST_F(LevelFlowTest, TheLargestLevelLoadsWithinTheLoadersBounds) {
     EXPECT_EQ(s_gf[3].extra[19][499][Staging::kAmount1], 5);
 }
 
-TEST_F(LevelFlowTest, TheBoardAppearsOnceTheScreenIsUncoveredThenTakesInput) {
-    WriteLevel("t", kOneField);
-    StartTransition(LogoToLevel);  // a cover still runs
-    ASSERT_TRUE(Enter("t"));
-    LevelUpdate();
-    EXPECT_EQ(CurrentLevelPhase(), kLevelStart);
-    EXPECT_FALSE(s_field.appear_active);
-    InitTransition();
-    LevelUpdate();
-    EXPECT_TRUE(s_field.appear_active);
-    EXPECT_FALSE(CurrentLevel.input_allowed);
-    for (int i = 0; i < 20 && CurrentLevelPhase() != kLevelPlay; ++i) {
-        FrameMs(101);
-        LevelUpdate();
+// The sequences run on 10 ms frames; a step's time is measured from the frame its predecessor ran
+// in to the frame it runs in.
+class LevelSequenceTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        LevelFlowTest::SetUp();
+        for (KeyBinding* k : {&key_click, &key_any, &key_escape, &key_screenshot, &key_screen_log}) k->Clear();
+        BindKeys();
+        LevelChoice = LevelChoiceState{};
+        LevelFromLevelsWindow = LevelFromExtras = false;
+        WriteLevel("t", kOneField);
     }
-    EXPECT_EQ(CurrentLevelPhase(), kLevelPlay);
+    void TearDown() override {
+        A36_Close();
+        A4_Close();
+        LevelFlowTest::TearDown();
+    }
+    // One frame of 10 ms; a click released in it when asked.
+    void Tick(bool click = false) {
+        if (click) {
+            Hge().SetKey(HGEK_LBUTTON, true);
+            InputState::Update();
+            Hge().SetKey(HGEK_LBUTTON, false);
+        }
+        FrameMs(10);
+        InputState::Update();
+        LevelUpdate();
+        LevelRender();
+        now_ += 10;
+    }
+    // Frames until the phase is left or the time is up; the time each step ran at (its successor
+    // set), and the first time each named sound was asked for.
+    void RunPhase(int phase, int max_ms, const std::vector<std::string>& sounds = {}) {
+        ran_.assign(16, -1);
+        heard_.assign(sounds.size(), -1);
+        std::vector<int> before_count;
+        for (const std::string& n : sounds) before_count.push_back(Sounds(n));
+        for (int ms = 0; ms < max_ms && CurrentLevel.phase == phase && !CurrentLevel.overlay_open; ms += 10) {
+            const int before = CurrentLevel.step;
+            Tick();
+            for (int k = before; k < CurrentLevel.step && k < 16; ++k)
+                if (ran_[k] < 0) ran_[k] = now_;
+            if (CurrentLevel.phase != phase && ran_[before] < 0) ran_[before] = now_;
+            for (size_t i = 0; i < sounds.size(); ++i)
+                if (heard_[i] < 0 && Sounds(sounds[i]) > before_count[i]) heard_[i] = now_;
+        }
+    }
+    int Sounds(const std::string& name) const { return CountLog("sound not found [" + name + "]"); }
+    void EnterAndPlay(const std::string& mode = "gold") {
+        CurrentLevel.mode = mode;
+        ASSERT_TRUE(Enter("t"));
+        RunPhase(kLevelStart, 4000);
+        ASSERT_EQ(CurrentLevel.phase, kLevelPlay);
+    }
+    // A delayed sound counts the frames' own time (10.5 ms each here): within 5 %.
+    static ::testing::AssertionResult NearSound(int got, int want) {
+        if (got >= want * 95 / 100 - 10 && got <= want + 20) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << got << " is not " << want;
+    }
+    static ::testing::AssertionResult Near(int got, int want) {
+        if (got >= want && got <= want + 20) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << got << " is not " << want;
+    }
+
+    int now_ = 0;
+    std::vector<int> ran_, heard_;
+};
+
+TEST_F(LevelSequenceTest, TheStartRunsItsStepsOnTimeAndHandsTheBoardToThePlayer) {
+    CurrentLevel.mode = "gold";
+    ASSERT_TRUE(Enter("t"));
+    EXPECT_FALSE(CurrentLevel.field_shown);
+    const int set = now_;
+    RunPhase(kLevelStart, 4000, {"g_start_start", "g_start_go"});
+    ASSERT_EQ(CurrentLevel.phase, kLevelPlay);
+    EXPECT_TRUE(Near(ran_[0] - set, 10));
+    EXPECT_TRUE(Near(ran_[1] - ran_[0], 0));  // 10 ms: within the same 10 ms frame
+    EXPECT_TRUE(Near(ran_[2] - ran_[1], 500));
+    EXPECT_TRUE(Near(ran_[3] - ran_[2], 1700));
+    EXPECT_TRUE(NearSound(heard_[0] - ran_[1], 50));
+    EXPECT_TRUE(NearSound(heard_[1] - ran_[1], 1750));
     EXPECT_TRUE(CurrentLevel.input_allowed);
+    EXPECT_TRUE(CurrentLevel.field_shown);
+    EXPECT_TRUE(g_int_menu.shown);
     EXPECT_FALSE(IsLevelBusy());
 
     // The board's input ends with the idle poll, which restarts its stopped timer.
@@ -173,28 +250,181 @@ TEST_F(LevelFlowTest, TheBoardAppearsOnceTheScreenIsUncoveredThenTakesInput) {
     LevelInput();
     EXPECT_TRUE(s_input.poll_timer.IsActive());
     s_input.poll_timer = CountdownTimer();
-    LevelOverlayFlag = true;  // a window over the level holds the board's input back
+    CurrentLevel.overlay_open = true;  // a window over the level holds the board's input back
     LevelInput();
     EXPECT_TRUE(IsLevelBusy());
-    LevelOverlayFlag = false;
+    CurrentLevel.overlay_open = false;
     EXPECT_FALSE(s_input.poll_timer.IsActive());
 }
 
-TEST_F(LevelFlowTest, AGoalWaitsForACalmBoardAndLocksInputAfterFiveSeconds) {
-    WriteLevel("t", kOneField);
-    ASSERT_TRUE(Enter("t"));
-    for (int i = 0; i < 20 && CurrentLevelPhase() != kLevelPlay; ++i) {
-        FrameMs(101);
-        LevelUpdate();
+TEST_F(LevelSequenceTest, ARestartRunsAllItsStepsFromTheMenuAndSkipsTheFirstFromTheFailedWindow) {
+    EnterAndPlay();
+    CurrentLevel.gold_earned = 9;
+    SetLevelPhaseRestart(0);
+    int set = now_;
+    RunPhase(kLevelRestart, 4000, {"g_start_go"});
+    ASSERT_EQ(CurrentLevel.phase, kLevelPlay);
+    EXPECT_TRUE(Near(ran_[0] - set, 10));
+    EXPECT_TRUE(Near(ran_[1] - ran_[0], 500));
+    EXPECT_TRUE(Near(ran_[2] - ran_[1], 100));
+    EXPECT_TRUE(Near(ran_[3] - ran_[2], 100));
+    EXPECT_TRUE(Near(ran_[4] - ran_[3], 800));
+    EXPECT_TRUE(NearSound(heard_[0] - ran_[2], 650));
+    EXPECT_EQ(CurrentLevel.gold_earned, 0);
+    EXPECT_TRUE(CurrentLevel.input_allowed);
+
+    SetLevelPhaseRestart(1);
+    set = now_;
+    RunPhase(kLevelRestart, 4000);
+    EXPECT_EQ(ran_[0], -1);
+    EXPECT_TRUE(Near(ran_[1] - set, 10));
+    EXPECT_EQ(CurrentLevel.phase, kLevelPlay);
+}
+
+TEST_F(LevelSequenceTest, AFailShowsItsTextByModeTakesThePanelsAndOpensTheFailedWindow) {
+    struct Case {
+        const char* mode;
+        int panels_ms;  // from the phase's setting to the panels leaving
+        int window_ms;  // from there to the window
+        const char* sound;
+        int sounds;
+    };
+    const Case cases[] = {
+        {"gold", 3710, 900, "g_level_failed", 1},
+        {"crystal", 3710, 900, "g_level_failed", 1},
+        {"puzzle", 760, 1500, "g_no_moves", 1},
+        {"bonus", 3710, 900, "g_level_failed", 0},
+        {"battle", 3710, 900, "g_level_failed", 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode);
+        EnterAndPlay(k.mode);
+        const int heard = Sounds(k.sound);
+        SetLevelPhaseFail();
+        const int set = now_;
+        RunPhase(kLevelFail, 8000);
+        EXPECT_TRUE(Near(ran_[2] - set, k.panels_ms));
+        EXPECT_TRUE(Near(ran_[3] - ran_[2], k.window_ms));
+        EXPECT_TRUE(WindowRegistry::IsOpen(36));
+        EXPECT_TRUE(CurrentLevel.overlay_open);
+        EXPECT_FALSE(CurrentLevel.input_allowed);
+        EXPECT_EQ(Sounds(k.sound) - heard, k.sounds);
+        EXPECT_EQ(A36_Variant(), std::string(k.mode) == "puzzle" ? "puzzle" : "normal_no_skip");
+        // The level stands still under the window.
+        const int step = CurrentLevel.step;
+        Tick();
+        EXPECT_EQ(CurrentLevel.step, step);
+        A36_Close();
+        LevelLeave();
     }
-    ASSERT_EQ(CurrentLevelPhase(), kLevelPlay);
+}
+
+TEST_F(LevelSequenceTest, ASkipWithoutAShellFliesItFromTheCentreAndRecordsOneWinThenTheSkip) {
+    GameData().DoString("levels_levels = { main = {} }");
+    LevelChoice.extra = true;
+    LevelFromLevelsWindow = true;
+    extra_levels[0][0] = LevelRecord{};
+    extra_levels[0][0].status = 12;
+    const int shells = shell_count;
+    shell_count = 1;
+    CurrentLevel.shell = 0;
+    EnterAndPlay("puzzle");
+    const int flights = a6_ca_flights.calls;
+    SetLevelPhaseSkip();
+    RunPhase(kLevelSkip, 8000);
+    EXPECT_EQ(a6_ca_flights.calls - flights, 1);
+    EXPECT_EQ(a6_ca_flights.x, 512);
+    EXPECT_EQ(a6_ca_flights.y, 384);
+    EXPECT_EQ(extra_levels[0][0].status, 3);
+    EXPECT_EQ(TransitionTarget(), WinToMap);
+    shell_count = shells;
+    extra_levels[0][0] = LevelRecord{};
+}
+
+TEST_F(LevelSequenceTest, AClickInTheBannerEndsItOneSecondAfterItBeganAndTheWinIsRecorded) {
+    EnterAndPlay();
+    CurrentLevel.goal_reached = true;
+    Tick();
+    ASSERT_EQ(CurrentLevel.phase, kLevelWin);
+    int begun = -1;
+    for (int ms = 0; ms < 3000 && CurrentLevel.step <= 3; ms += 10) {
+        Tick(begun >= 0 && now_ - begun == 300);
+        if (begun < 0 && CurrentLevel.step == 2) begun = now_;
+    }
+    ASSERT_GE(begun, 0);
+    EXPECT_EQ(CurrentLevel.win_skip, 1);
+    EXPECT_TRUE(Near(now_ - begun, 1000));
+    EXPECT_EQ(CurrentLevel.step, 4);  // step 3 followed in the same frame
+    EXPECT_TRUE(WinNodes().root != nullptr);
+    for (int ms = 0; ms < 120000 && TransitionTarget() == -1; ms += 10) Tick(ms % 500 == 0);
+    EXPECT_EQ(TransitionTarget(), WinToMap);
+}
+
+TEST(LevelWinLook, ThePrizeChoosesTheWindowTheNumberAndTheText) {
+    struct Case {
+        int kind, amount;
+        const char* root;
+        const char* number;
+        const char* body;
+    };
+    const Case cases[] = {
+        {3, 7, "g_int_levelwin_normal_gold1", "nt_g_levelwin_num1", "levelwin_text_gold_m"},
+        {3, 1500, "g_int_levelwin_normal_gold4", "nt_g_levelwin_num4", "levelwin_text_gold_m"},
+        {3, 1, "g_int_levelwin_normal_gold1", "nt_g_levelwin_num1", "levelwin_text_gold_m"},
+        {2, 1, "g_int_levelwin_normal_weapon", "nt_g_levelwin_num1", "levelwin_text_weapon_o"},
+        {2, 2, "g_int_levelwin_normal_weapon", "nt_g_levelwin_num1", "levelwin_text_weapon_m"},
+        {1, 120, "g_int_levelwin_normal_crash", "nt_g_levelwin_num3", "levelwin_text_crash_m"},
+        {4, 1, "g_int_levelwin_normal_object", "nt_g_levelwin_num1", "levelwin_text_object_o"},
+        {0, 99, "g_int_levelwin_normal_crystal", "nt_g_levelwin_num2", "levelwin_text_crystal_m"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.amount);
+        EXPECT_EQ(WinRootName(k.kind, k.amount), k.root);
+        EXPECT_EQ(WinNumberName(k.amount), k.number);
+        EXPECT_EQ(WinBodyKey(k.kind, k.amount), k.body);
+    }
+    // 12 units take 125 ms each; 3 would take 500, capped at 300; none or thousands never divide by 0.
+    EXPECT_EQ(WinCountUnitMs(12), 125);
+    EXPECT_EQ(WinCountUnitMs(3), 300);
+    EXPECT_EQ(WinCountUnitMs(0), 300);
+    EXPECT_EQ(WinCountUnitMs(1501), 1);
+}
+
+TEST_F(LevelSequenceTest, BonusGoldComesInTurnThenItsLastAndAnEmptyListGivesNothing) {
+    struct Case {
+        const char* mode;
+        const char* list;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {"bonus", "{ 5, 10, 20 }", {5, 10, 20, 20}},
+        {"bonus", "{}", {0, 0}},
+        {"gold", "{ 5, 10, 20 }", {0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.mode) + k.list);
+        GameData().DoString(std::string("g_interface = { bonus_gold = ") + k.list + " }");
+        CurrentLevel.mode = k.mode;
+        ResetLevelState();
+        for (int v : k.values) EXPECT_EQ(NextBonusGold(), v);
+    }
+    std::string many = "g_interface = { bonus_gold = { ";
+    for (int i = 1; i <= 150; ++i) many += std::to_string(i) + ", ";
+    GameData().DoString(many + "} }");
+    CurrentLevel.mode = "bonus";
+    ResetLevelState();
+    EXPECT_EQ(CurrentLevel.bonus_gold_count, 100);
+    GameData().DoString("g_interface = nil");
+}
+
+TEST_F(LevelSequenceTest, AGoalWaitsForACalmBoardAndLocksInputAfterFiveSeconds) {
+    EnterAndPlay();
     CurrentLevel.time_over = true;
-    S_SetFlyBusy();  // a tool still flies
+    S_SetFlyBusy();
     FrameMs(100);
-    LevelUpdate();
-    EXPECT_EQ(CurrentLevelPhase(), kLevelPlay);
-    for (int ms = 100; ms < 5000; ms += 100) {
-        S_SetFlyBusy();
+    LevelUpdate();  // the wait begins; its 5000 ms count from the next frame
+    for (int ms = 0; ms < 5000; ms += 100) {
+        S_SetFlyBusy();  // a tool still flies
         FrameMs(100);
         LevelUpdate();
     }
@@ -204,16 +434,93 @@ TEST_F(LevelFlowTest, AGoalWaitsForACalmBoardAndLocksInputAfterFiveSeconds) {
     LevelUpdate();
     EXPECT_TRUE(s_field.input_locked);
     EXPECT_EQ(CurrentLevelPhase(), kLevelPlay);
-
     for (int i = 0; i < 3; ++i) LevelUpdate();  // the flight is over
     EXPECT_EQ(CurrentLevelPhase(), kLevelFail);
-    EXPECT_FALSE(CurrentLevel.input_allowed);
-    EXPECT_EQ(s_gf[0].root->GetFx()->GetLifetime(), 0.8f);  // "s_level_win_gf_dis"
-    for (int i = 0; i < 20 && TransitionTarget() == -1; ++i) {
-        FrameMs(100);
-        LevelUpdate();
+    // The goal and the time-out in one frame: the win.
+    SetLevelPhaseStart();
+    CurrentLevel.phase = kLevelPlay;
+    CurrentLevel.goal_reached = CurrentLevel.time_over = true;
+    LevelUpdate();
+    EXPECT_EQ(CurrentLevelPhase(), kLevelWin);
+}
+
+TEST_F(LevelSequenceTest, TheMenuHasTheButtonsOfTheModeAndCountsAPuzzleRestartAsAFailure) {
+    EXPECT_STREQ(A4_MenuOf("gold").menu, "a4_ingame_normal_1");
+    EXPECT_STREQ(A4_MenuOf("shell").restart, "a4_restart_normal_1");
+    EXPECT_STREQ(A4_MenuOf("puzzle").restart, "a4_restart_puzzle");
+    EXPECT_EQ(A4_MenuOf("bonus").restart, nullptr);
+    EXPECT_STREQ(A4_MenuOf("bonus").resume, "a4_resume_normal_timed");
+    EXPECT_EQ(A4_MenuOf("battle").restart, nullptr);
+    EXPECT_EQ(A4_MenuOf("p_ispy").menu, nullptr);
+    const std::pair<int, int> counts[] = {{1, 11}, {11, 12}, {18, 19}, {19, 19}, {0, 0}, {2, 2}, {3, 3}, {10, 10}};
+    for (const auto& c : counts) EXPECT_EQ(CountedPuzzleFailure(c.first), c.second) << c.first;
+
+    // The menu holds the level; its restart comes after the vanish.
+    LevelChoice.extra = true;
+    LevelFromLevelsWindow = true;
+    extra_levels[0][0] = LevelRecord{};
+    extra_levels[0][0].status = 1;
+    EnterAndPlay("puzzle");
+    A4_Open(0);
+    EXPECT_TRUE(CurrentLevel.overlay_open);
+    EXPECT_TRUE(IsLevelBusy());
+    A4_OnRestart(nullptr);
+    for (int i = 0; i < 300 && WindowRegistry::IsOpen(4); ++i) {
+        FrameMs(10);
+        A4_Update();
+        A4_Render();
     }
-    EXPECT_EQ(TransitionTarget(), FailToMap);
+    EXPECT_FALSE(WindowRegistry::IsOpen(4));
+    EXPECT_FALSE(CurrentLevel.overlay_open);
+    EXPECT_EQ(CurrentLevel.phase, kLevelRestart);
+    EXPECT_EQ(extra_levels[0][0].status, 11);
+    extra_levels[0][0] = LevelRecord{};
+}
+
+TEST_F(LevelSequenceTest, TheSecondCountedFailureOfAnExtraPuzzleOffersTheSkip) {
+    LevelChoice.extra = true;
+    LevelFromLevelsWindow = true;
+    extra_levels[0][0] = LevelRecord{};
+    extra_levels[0][0].status = 1;
+    const char* variants[] = {"puzzle", "puzzle_skip", "puzzle_skip"};
+    for (const char* v : variants) {
+        CurrentLevel.mode = "puzzle";
+        A36_Open();
+        EXPECT_EQ(A36_Variant(), v);
+        A36_Close();
+    }
+    EXPECT_EQ(extra_levels[0][0].status, 13);
+    extra_levels[0][0] = LevelRecord{};
+}
+
+TEST_F(LevelSequenceTest, ThePauseOverlayHoldsTheTimerAndIgnoresClicksForItsFade) {
+    A50_Open(false);
+    EXPECT_TRUE(CurrentLevel.timer_held);
+    const auto click = [this] {
+        Hge().SetKey(HGEK_LBUTTON, true);
+        InputState::Update();
+        Hge().SetKey(HGEK_LBUTTON, false);
+        FrameMs(100);
+        InputState::Update();
+        A50_Input();
+        A50_Update();
+    };
+    for (int i = 0; i < 4; ++i) click();  // the fade-in takes more than 300 ms
+    EXPECT_FALSE(A50_Vanishing());
+    click();
+    EXPECT_TRUE(A50_Vanishing());
+    for (int i = 0; i < 4; ++i) click();
+    EXPECT_FALSE(WindowRegistry::IsOpen(50));
+    EXPECT_FALSE(CurrentLevel.timer_held);
+}
+
+TEST(BackgroundShift, NarrowerScreensMoveTheShiftedNodesByTheirFactor) {
+    EXPECT_FLOAT_EQ(100 - BackgroundScenario::ShiftedX(100, 100, 0), 171.0f);
+    EXPECT_FLOAT_EQ(100 - BackgroundScenario::ShiftedX(100, 50, 0), 85.5f);
+    EXPECT_FLOAT_EQ(BackgroundScenario::ShiftedX(100, -20, 0) - 100, 34.2f);
+    EXPECT_FLOAT_EQ(BackgroundScenario::ShiftedX(100, 100, 171), 100.0f);
+    EXPECT_FLOAT_EQ(BackgroundScenario::ShiftedX(100, 100, 200), 100.0f);
+    EXPECT_FLOAT_EQ(100 - BackgroundScenario::ShiftedX(100, 50, 170), 0.5f);
 }
 
 // The real game over its shipped data, started from the title with the debug start level.

@@ -34,7 +34,7 @@ TEST_F(DialogRunTest, TheHelpOpensAtTheLevelsModeAndLeafsRound) {
         EXPECT_EQ(v.page_name, "mode_gold");
         EXPECT_EQ(v.counter, "Page 3 of 3");
         EXPECT_TRUE(v.leafing);
-        EXPECT_TRUE(LevelOverlayFlag);
+        EXPECT_TRUE(CurrentLevel.overlay_open);
     });
     WaitOpen(44);
     ClickElement(44, "a44_next");
@@ -55,7 +55,7 @@ TEST_F(DialogRunTest, TheHelpOpensAtTheLevelsModeAndLeafsRound) {
     });
     Tap(HGEK_ESCAPE);
     WaitClosed(44);
-    Do([] { EXPECT_FALSE(LevelOverlayFlag); });
+    Do([] { EXPECT_FALSE(CurrentLevel.overlay_open); });
     // A battle level has no page of its own: the first page.
     Do([] {
         CurrentLevel.mode = "battle";

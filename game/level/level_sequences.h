@@ -1,0 +1,27 @@
+// The level's timed sequences of start, restart, fail and skip. Each is a step number and the
+// step's timer on CurrentLevel: a step runs when its number is current and its timer has run out,
+// sets the next step and its time, then does its work, so short steps follow within one frame.
+#pragma once
+
+#include <string>
+
+void LevelStartStep();
+void LevelRestartStep();
+void LevelFailStep();
+void LevelSkipStep();
+
+// True when step n is current and its timer has run out; the timer is only stepped then.
+bool LevelStepDue(int n);
+// Sets the next step and starts its timer.
+void LevelNextStep(int n, int ms);
+
+// The start text node of a mode; empty for a mode without one ("battle").
+std::string LevelStartTextNode(const std::string& mode);
+// The mode as the restart line names it: "EXTRA gold", "GX gold" or the mode itself.
+std::string LevelRestartModeText();
+// Sound effects start at once.
+void PlayLevelSound(const std::string& name);
+// The sound after a delay, from the level call queue.
+void PlayLevelSoundLater(const std::string& name, int delay_ms);
+// The hover pop-ups of the level close and a chain being drawn is dropped.
+void CloseLevelCovers();
