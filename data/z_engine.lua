@@ -3143,7 +3143,6 @@ texts.a30_reel = {
   shellspy = "Shells hide on the map. When one glows, click it to add it to a collection.",
 }
 -- End of map windows.
-
 -- Special field pieces: art by tools/make_field_art; do not edit by hand.
 TEXTURES.s_field_specials = { file = "field/specials.png", group = "100" }
 IMAGES.s_wings_1 = { tex = "s_field_specials", x = 42, y = 0, w = 104, h = 68, hot_spot = { 52, 34 }, blend_mode = 2 }
@@ -3246,25 +3245,6 @@ for _, h in ipairs({ "h03", "h04", "h05", "h06", "h07" }) do
   q_node("g_" .. h .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, k[1], k[2], k[3]) })
 end
 local function s_curve(...) return { data = { ... } } end
--- Field blasts: art by tools/make_field_art; do not edit by hand.
-do
-TEXTURES.s_field_blast = { file = "field/blast.png", group = "100" }
-IMAGES.s_bomb_strip = { tex = "s_field_blast", x = 0, y = 220, w = 64, h = 72, hot_spot = { 32, 36 }, frames = 8, blend_mode = 2 }
-IMAGES.s_megabomb_strip = { tex = "s_field_blast", x = 0, y = 130, w = 80, h = 88, hot_spot = { 40, 44 }, frames = 8, blend_mode = 2 }
-IMAGES.s_blast_fire = { tex = "s_field_blast", x = 0, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
-IMAGES.s_blast_ring = { tex = "s_field_blast", x = 130, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
-IMAGES.s_lightning_orb = { tex = "s_field_blast", x = 588, y = 220, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_lightning_arrow = { tex = "s_field_blast", x = 816, y = 220, w = 22, h = 18, hot_spot = { 11, 9 }, blend_mode = 2 }
-IMAGES.s_lightning_ball = { tex = "s_field_blast", x = 654, y = 220, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
-IMAGES.s_lightning_trail = { tex = "s_field_blast", x = 742, y = 220, w = 72, h = 24, hot_spot = { 66, 12 }, blend_mode = 2 }
-IMAGES.s_lightning_flash = { tex = "s_field_blast", x = 514, y = 220, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
-IMAGES.s_star_burst = { tex = "s_field_blast", x = 260, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
-IMAGES.s_spark_head = { tex = "s_field_blast", x = 704, y = 220, w = 36, h = 36, hot_spot = { 18, 18 }, blend_mode = 2 }
-IMAGES.s_star_small = { tex = "s_field_blast", x = 642, y = 130, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
-IMAGES.s_bomb_spark = { tex = "s_field_blast", x = 840, y = 220, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
-local LIGHTNING_SETS = { { 0, 1 }, { 2, 5 }, { 3, 4 }, { 2, 3, 4, 5 }, { 0, 1, 2, 3, 4, 5 } }
-local BOMB_TIP = { 20, -22 }
-local MEGA_TIP = { 24, -27 }
 local function s_fx(lifetime, curves)
   curves.stopflags = lifetime > 0 and 1 or 0
   curves.lifetime = lifetime
@@ -3352,6 +3332,121 @@ SOUNDS.g_trans_dis_0 = { "sounds/g_trans_dis_0.wav", 0, false, 100 }
 SOUNDS.g_trans_dis_1 = { "sounds/g_trans_dis_1.wav", 0, false, 100 }
 SOUNDS.g_trans_dis_2 = { "sounds/g_trans_dis_2.wav", 0, false, 100 }
 -- End of the special field sounds.
+
+-- Field blasts: art by tools/make_field_art; do not edit by hand.
+do
+TEXTURES.s_field_blast = { file = "field/blast.png", group = "100" }
+IMAGES.s_bomb_strip = { tex = "s_field_blast", x = 0, y = 220, w = 64, h = 72, hot_spot = { 32, 36 }, frames = 8, blend_mode = 2 }
+IMAGES.s_megabomb_strip = { tex = "s_field_blast", x = 0, y = 130, w = 80, h = 88, hot_spot = { 40, 44 }, frames = 8, blend_mode = 2 }
+IMAGES.s_blast_fire = { tex = "s_field_blast", x = 0, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
+IMAGES.s_blast_ring = { tex = "s_field_blast", x = 130, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
+IMAGES.s_lightning_orb = { tex = "s_field_blast", x = 588, y = 220, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_lightning_arrow = { tex = "s_field_blast", x = 816, y = 220, w = 22, h = 18, hot_spot = { 11, 9 }, blend_mode = 2 }
+IMAGES.s_lightning_ball = { tex = "s_field_blast", x = 654, y = 220, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.s_lightning_trail = { tex = "s_field_blast", x = 742, y = 220, w = 72, h = 24, hot_spot = { 66, 12 }, blend_mode = 2 }
+IMAGES.s_lightning_flash = { tex = "s_field_blast", x = 514, y = 220, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.s_star_burst = { tex = "s_field_blast", x = 260, y = 0, w = 128, h = 128, hot_spot = { 64, 64 }, blend_mode = 2 }
+IMAGES.s_spark_head = { tex = "s_field_blast", x = 704, y = 220, w = 36, h = 36, hot_spot = { 18, 18 }, blend_mode = 2 }
+IMAGES.s_star_small = { tex = "s_field_blast", x = 642, y = 130, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
+IMAGES.s_bomb_spark = { tex = "s_field_blast", x = 840, y = 220, w = 14, h = 14, hot_spot = { 7, 7 }, blend_mode = 2 }
+local LIGHTNING_SETS = { { 0, 1 }, { 2, 5 }, { 3, 4 }, { 2, 3, 4, 5 }, { 0, 1, 2, 3, 4, 5 } }
+local BOMB_TIP = { 20, -22 }
+local MEGA_TIP = { 24, -27 }
+local function s_fx(lifetime, curves)
+  curves.stopflags = lifetime > 0 and 1 or 0
+  curves.lifetime = lifetime
+  curves.pos = { -1000, -1000, -1000, -1000 }
+  return curves
+end
+local function s_fall_fx(lifetime, curves) local fx = s_fx(lifetime, curves) fx.stopflags = 3 return fx end
+local function b_data(x, y, scale, angle, r, g, b, a)
+  return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
+    color = { r or 255, g or 255, b or 255, a or 255 } }
+end
+local function b_sprite(image, x, y, scale, angle, r, g, b, a)
+  return { type = 1, image = image, node_data = b_data(x, y, scale, angle, r, g, b, a) }
+end
+local function b_node(id, children) NODES[id] = { type = 0, id = id, node_data = b_data(), children = children } end
+local heading = { -90, 90, -150, -30, 150, 30 }
+-- Bombs: the body with its burning fuse is the main animation; sparks leap from the fuse tip,
+-- each part on its own round of points as the frames go by.
+COUNTER.s_bomb_fuse = { 0, 0, 0, 7, 0, -10000, 0, 1, false, 70 }
+local function bomb(id, strip, tip, size)
+  NODES[id .. "_anim"] = { type = 2, id = id .. "_anim", image = strip, counter = "s_bomb_fuse", node_data = b_data() }
+  NODES[id .. "_spark"] = { type = 1, id = id .. "_spark", image = "s_bomb_spark", node_data = b_data(0, 0, 1, 0, 255, 230, 140) }
+  NODES[id .. "_ember"] = { type = 1, id = id .. "_ember", image = "s_bomb_spark", node_data = b_data(0, 0, 0.7, 0, 255, 170, 80) }
+  local x, y = tip[1], tip[2]
+  NODES[id] = { type = 100, id = id, node_data = b_data(), bomb_node = id .. "_anim", framedata = {
+    { node = id .. "_spark", displacement = { { x + 2, y - 4 }, { x + 5, y - 9 }, { x + 9, y - 12 }, { x + 12, y - 10 } } },
+    { node = id .. "_ember", displacement = { { x - 2, y - 3 }, { x - 5, y - 7 }, { x - 7, y - 12 } } },
+    { node = id .. "_spark", displacement = { { x, y - 6 }, { x + 1, y - 12 }, { x - 1, y - 17 }, { x + 2, y - 21 }, { x, y - 24 } } } } }
+end
+bomb("s_bomb", "s_bomb_strip", BOMB_TIP, 1)
+bomb("s_megabomb", "s_megabomb_strip", MEGA_TIP, 1)
+b_node("s_bomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.1, 0, 255, 200, 120), b_sprite("s_blast_fire") })
+b_node("s_megabomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.7, 0, 255, 170, 90), b_sprite("s_blast_fire", 0, 0, 1.6),
+  b_sprite("s_star_burst", 0, 0, 1.2, 0, 255, 230, 160, 200) })
+-- Lightnings: the orb with an arrow out to each direction of its set.
+for add, dirs in ipairs(LIGHTNING_SETS) do
+  local parts = { { type = 1, image = "s_lightning_orb", fx = "s_lightning_pulse", node_data = b_data() } }
+  for _, d in ipairs(dirs) do
+    local a = math.rad(heading[d + 1])
+    parts[#parts + 1] = b_sprite("s_lightning_arrow", math.cos(a) * 24, math.sin(a) * 24, 1, a)
+  end
+  b_node("s_lightning_" .. add, parts)
+end
+-- The fire balls, one per direction: a trail behind the ball; where a ball lands, a splash.
+for d = 1, 6 do
+  local a = math.rad(heading[d])
+  b_node("s_lightning_fire_" .. d, { b_sprite("s_lightning_trail", 0, 0, 1, a), b_sprite("s_lightning_ball") })
+  b_node("s_lightning_fireland_" .. d, { b_sprite("s_lightning_flash", 0, 0, 1, a) })
+end
+-- The large monoliths' bursts and sparks, light (num 4) and dark (num 5); the bursts where any
+-- flying element lands.
+b_node("s_am_mon45_expl4", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 255, 236, 170), b_sprite("s_star_burst", 0, 0, 1, 0, 255, 240, 190) })
+b_node("s_am_mon45_expl5", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 170, 120, 255), b_sprite("s_star_burst", 0, 0, 1, 0, 190, 140, 255) })
+b_node("s_am_mon45_tail4", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 255, 210, 110), b_sprite("s_spark_head", 0, 0, 0.6) })
+b_node("s_am_mon45_tail5", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 160, 100, 255), b_sprite("s_spark_head", 0, 0, 0.6) })
+b_node("s_am_flyel_boom_light", { b_sprite("s_star_small", 0, 0, 1, 0, 255, 236, 150), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 255, 240, 200) })
+b_node("s_am_flyel_boom_dark", { b_sprite("s_star_small", 0, 0, 1, 0, 180, 130, 255), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 200, 160, 255) })
+-- The board has no move left.
+NODES.nt_g_int_no_moves = { type = 4, id = "nt_g_int_no_moves", font = "nt_title", text = "No more moves!", h_al = 1, v_al = 1,
+  node_data = { x = 512, y = 330, z = 10, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 236, 160 } } }
+-- A blast swells and fades; a lightning's orb throbs.
+FX.s_bomb_expl = s_fx(650, { hscale = { data = { 0, 0.35, 0.35, 250, 1.2, 1.2, 650, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 300, 255, 255, 650, 0, 0 } } })
+FX.s_lightning_pulse = s_fx(900, { hscale = { data = { 0, 1, 1, 450, 1.08, 1.08, 900, 1, 1 } }, color_a = { data = { 0, 255, 255, 450, 215, 215, 900, 255, 255 } }, restarts = -1 })
+-- A ball comes out of its lightning, crosses cells at speed and flies off the board.
+FX.s_lightning_fire_move_0_create = s_fx(140, { hscale = { data = { 0, 0.2, 0.2, 140, 1, 1 } }, color_a = { data = { 0, 0, 0, 100, 255, 255 } } })
+FX.s_lightning_fire_move_1_start = s_fall_fx(400, { motion = { type = 1 }, velocity = { data = { 0, 500, 500, 60, 900, 900 } } })
+FX.s_lightning_fire_move_2_move = s_fall_fx(400, { motion = { type = 1 }, velocity = { data = { 0, 950, 950 } } })
+FX.s_lightning_fire_move_3_end = s_fall_fx(450, { motion = { type = 1 }, velocity = { data = { 0, 950, 950 } }, color_a = { data = { 0, 255, 255, 135, 255, 255, 450, 0, 0 } } })
+FX.s_lightning_fireland = s_fx(380, { hscale = { data = { 0, 0.6, 0.6, 380, 1.4, 1.4 } }, color_a = { data = { 0, 255, 255, 380, 0, 0 } } })
+-- The hint: the pieces of a group throb twice.
+FX.s_hint = s_fx(900, { hscale = { data = { 0, 1, 1, 200, 1.22, 1.22, 420, 1, 1, 620, 1.14, 1.14, 900, 1, 1 } } })
+-- No move left: the notice; the old chips spin away, the new ones pop in.
+FX.nt_g_int_no_moves = s_fx(2300, { hscale = { data = { 0, 0.5, 0.5, 300, 1.12, 1.12, 500, 1, 1 } }, color_a = { data = { 0, 0, 0, 300, 255, 255, 1800, 255, 255, 2300, 0, 0 } } })
+FX.s_nomove_dis = s_fx(900, { hscale = { data = { 0, 1, 1, 250, 1.15, 1.15, 900, 0.1, 0.1 } }, angle = { type = 2, data = { 0, 0, 0, 900, 360, 360 } }, color_a = { data = { 0, 255, 255, 500, 255, 255, 900, 0, 0 } } })
+FX.s_nomove_app = s_fx(450, { hscale = { data = { 0, 0.1, 0.1, 300, 1.15, 1.15, 450, 1, 1 } }, color_a = { data = { 0, 0, 0, 200, 255, 255 } } })
+-- A flying element or spark arcs to its cell (up to its left or right) and bursts there.
+FX.s_am_flyel_move_left = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = -60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
+FX.s_am_flyel_move_right = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = 60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
+FX.g_levelwin_res_win_boom = s_fx(550, { hscale = { data = { 0, 0.3, 0.3, 200, 1.2, 1.2, 550, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 250, 255, 255, 550, 0, 0 } } })
+end
+-- End of the field blasts.
+
+-- Field blast sounds: made by tools/make_sounds; do not edit by hand.
+SOUNDS.g_bomb_expl = { "sounds/g_bomb_expl.wav", 0, false, 100 }
+SOUNDS.g_megabomb_expl = { "sounds/g_megabomb_expl.wav", 0, false, 100 }
+SOUNDS.g_lightning = { "sounds/g_lightning.wav", 0, false, 100 }
+SOUNDS.g_lightning_delete = { "sounds/g_lightning_delete.wav", 0, false, 100 }
+SOUNDS.g_hint = { "sounds/g_hint.wav", 0, false, 100 }
+SOUNDS.g_no_moves = { "sounds/g_no_moves.wav", 0, false, 100 }
+SOUNDS.a6_shellnew_fly = { "sounds/a6_shellnew_fly.wav", 0, false, 100 }
+SOUNDS.g_mon45_expl = { "sounds/g_mon45_expl.wav", 0, false, 100 }
+SOUNDS.g_levelwin_fly1 = { "sounds/g_levelwin_fly1.wav", 0, false, 100 }
+SOUNDS.g_am_flyel_boom = { "sounds/g_am_flyel_boom.wav", 0, false, 100 }
+-- End of the field blast sounds.
+
 -- Hero and battle art: made by tools/make_hero_art.py; do not edit by hand.
 TEXTURES.g_heroes_art = { file = "interface/heroes.png", group = "100" }
 TEXTURES.g_battle_band = { file = "interface/battle_band.png", group = "100" }
@@ -3558,199 +3653,7 @@ SOUNDS.m02_med_startlevel_dis = { "sounds/m02_med_startlevel_dis.wav", 0, false,
 SOUNDS.a35_battle_monster_app = { "sounds/a35_battle_monster_app.wav", 0, false, 100 }
 SOUNDS.a35_battle_monster_dis = { "sounds/a35_battle_monster_dis.wav", 0, false, 100 }
 -- End of the hero and battle sounds.
--- Tips and game help: art by tools/make_tips_art; do not edit by hand.
-TEXTURES.a44_book = { file = "tips/book.png", group = "44" }
-IMAGES.win_scrool_2_dark = { tex = "a44_book", x = 0, y = 0, w = 780, h = 640, hot_spot = { 390, 320 }, blend_mode = 2 }
-TEXTURES.a8_parts = { file = "tips/parts.png", group = "8" }
-IMAGES.img_a8_mentor = { tex = "a8_parts", x = 0, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
-IMAGES.img_a8_panel = { tex = "a8_parts", x = 178, y = 0, w = 560, h = 200, hot_spot = { 280, 100 }, blend_mode = 2 }
-IMAGES.img_a8_panel_small = { tex = "a8_parts", x = 0, y = 202, w = 470, h = 170, hot_spot = { 235, 85 }, blend_mode = 2 }
-IMAGES.img_a44_active = { tex = "a8_parts", x = 472, y = 202, w = 204, h = 60, hot_spot = { 102, 30 }, blend_mode = 2 }
-IMAGES.img_a44_next = { tex = "a8_parts", x = 678, y = 202, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.img_a44_prev = { tex = "a8_parts", x = 744, y = 202, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.img_a8_sparkles = { tex = "a8_parts", x = 810, y = 202, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_r = { tex = "a8_parts", x = 0, y = 374, w = 112, h = 112, hot_spot = { 108, 56 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_rd = { tex = "a8_parts", x = 114, y = 374, w = 112, h = 112, hot_spot = { 93, 93 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_d = { tex = "a8_parts", x = 228, y = 374, w = 112, h = 112, hot_spot = { 56, 108 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_ld = { tex = "a8_parts", x = 342, y = 374, w = 112, h = 112, hot_spot = { 19, 93 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_l = { tex = "a8_parts", x = 456, y = 374, w = 112, h = 112, hot_spot = { 4, 56 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_lu = { tex = "a8_parts", x = 570, y = 374, w = 112, h = 112, hot_spot = { 19, 19 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_u = { tex = "a8_parts", x = 684, y = 374, w = 112, h = 112, hot_spot = { 56, 4 }, blend_mode = 2 }
-IMAGES.img_a8_arrow2_ru = { tex = "a8_parts", x = 798, y = 374, w = 112, h = 112, hot_spot = { 93, 19 }, blend_mode = 2 }
-TEXTURES.a44_pages = { file = "tips/pages.png", group = "44" }
-IMAGES.img_a44_mode_common = { tex = "a44_pages", x = 0, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_crash = { tex = "a44_pages", x = 252, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_gold = { tex = "a44_pages", x = 504, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_object = { tex = "a44_pages", x = 756, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_weapon = { tex = "a44_pages", x = 1008, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_bonus = { tex = "a44_pages", x = 1260, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_extra = { tex = "a44_pages", x = 1512, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_puzzle = { tex = "a44_pages", x = 1764, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_mode_crystal = { tex = "a44_pages", x = 0, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_crash = { tex = "a44_pages", x = 252, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_coin = { tex = "a44_pages", x = 504, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_lightning = { tex = "a44_pages", x = 756, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_bomb = { tex = "a44_pages", x = 1008, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_megabomb = { tex = "a44_pages", x = 1260, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_object = { tex = "a44_pages", x = 1512, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_tile = { tex = "a44_pages", x = 1764, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_etile = { tex = "a44_pages", x = 0, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_gem = { tex = "a44_pages", x = 252, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_chest = { tex = "a44_pages", x = 504, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_shell = { tex = "a44_pages", x = 756, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_trigger = { tex = "a44_pages", x = 1008, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_trans = { tex = "a44_pages", x = 1260, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_phoenix = { tex = "a44_pages", x = 1512, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_eye = { tex = "a44_pages", x = 1764, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_cloud = { tex = "a44_pages", x = 0, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monolith = { tex = "a44_pages", x = 252, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monoobj = { tex = "a44_pages", x = 504, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monenergy = { tex = "a44_pages", x = 756, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_megamono = { tex = "a44_pages", x = 1008, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_meduza = { tex = "a44_pages", x = 1260, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monosign = { tex = "a44_pages", x = 1512, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_cord = { tex = "a44_pages", x = 1764, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_blackchip = { tex = "a44_pages", x = 0, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_aidstone = { tex = "a44_pages", x = 252, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_door = { tex = "a44_pages", x = 504, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_crystal = { tex = "a44_pages", x = 756, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h01 = { tex = "a44_pages", x = 1008, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h02 = { tex = "a44_pages", x = 1260, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h03 = { tex = "a44_pages", x = 1512, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h04 = { tex = "a44_pages", x = 1764, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h05 = { tex = "a44_pages", x = 0, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h06 = { tex = "a44_pages", x = 252, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h07 = { tex = "a44_pages", x = 504, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-local function a8_words(text)
-  return { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 1, max_width = 350,
-    node_data = { x = -110, y = -8, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }
-end
-NODES.nt_a8_tip_g_chain = a8_words("Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!")
-NODES.nt_a8_tip_g_crash = a8_words("Long chains hit harder: every chain of seven or more gems shakes its neighbours too.")
-NODES.nt_a8_tip_g_h01_info = a8_words("Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.")
-NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrait and watch her clear the way.")
-NODES.nt_a8_tip_g_etile_1 = a8_words("This slate hides its colour. Chain right across it to wash it clean.")
-NODES.nt_a8_tip_g_etile_2 = a8_words("Every slate must be washed before the level is won. Look for the last ones!")
-NODES.nt_a8_tip_g_cloud = a8_words("A cloud hides the gem under it. Chain next to it to blow it away.")
-NODES.nt_a8_tip_g_coin = a8_words("A coin! Chain past it and it flies to your purse.")
-NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row to collect them.")
-NODES.nt_a8_tip_g_lightning = a8_words("A lightning gem! Put it in a chain and it strikes a whole line.")
-NODES.nt_a8_tip_g_monolith = a8_words("Stone slabs crack when a chain passes beside them. Three hits break them.")
-NODES.nt_a8_tip_g_tile = a8_words("Golden tiles glow under the gems. Chain over each of them to gather the gold.")
-NODES.nt_a8_tip_g_tile_little1 = a8_words("Only a few golden tiles are left. The counter at the top tells how many.")
-NODES.nt_a8_tip_g_tile_little2 = a8_words("One golden tile to go! Find it and finish the level.")
-NODES.nt_a8_tip_g_lock = a8_words("A locked gem cannot move. A chain beside it breaks the lock.")
-NODES.nt_a8_tip_g_gem = a8_words("Gather the big jewels: chain the gems under them to bring them down.")
-NODES.nt_a8_tip_g_2task = a8_words("This level asks for two things at once. Both goals are shown at the right.")
-NODES.nt_a8_tip_g_monosign = a8_words("Signs on the stones show the colour that breaks them. Chain that colour beside them.")
-NODES.nt_a8_tip_g_monosign2 = a8_words("A stone with no sign breaks for any colour.")
-NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Chain beside it and it brings new pieces to the board.")
-NODES.nt_a8_tip_g_trigger_app_action = a8_words("Look, the wing stone opened a new path.")
-NODES.nt_a8_tip_g_monoobj = a8_words("Break the stone and the treasure inside drops free.")
-NODES.nt_a8_tip_g_task_monolith = a8_words("Break the stones to finish this task.")
-NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: chain beside it to open the door.")
-NODES.nt_a8_tip_g_bomb = a8_words("A bomb! Put it in a chain and it blasts everything around it.")
-NODES.nt_a8_tip_g_trigger_add_action = a8_words("The wing stone called more pieces. Keep chaining!")
-NODES.nt_a8_tip_g_h02_info = a8_words("Bram joins you! His gauge fills with the gems of his colour.")
-NODES.nt_a8_tip_g_h02_rank = a8_words("Bram is ready. Click his portrait to send him out.")
-NODES.nt_a8_tip_g_task_hero = a8_words("Call on a hero to finish this task.")
-NODES.nt_a8_tip_g_chest = a8_words("A treasure chest! Bring its key to it and it opens.")
-NODES.nt_a8_tip_g_task_chest = a8_words("Open the chests to finish this task.")
-NODES.nt_a8_tip_g_megamono = a8_words("The great stone takes many hits. Keep chaining beside it!")
-NODES.nt_a8_tip_g_trigger_destroy_action = a8_words("The wing stone broke the stones around it.")
-NODES.nt_a8_tip_g_view = a8_words("Click the eye to see the whole board, and again to go back.")
-NODES.nt_a8_tip_g_blackchip = a8_words("Dark gems belong to the Tide. Chain next to them to turn them back.")
-NODES.nt_a8_tip_g_bonuslevel_1 = a8_words("A bonus level! There is no goal: gather as much gold as you can before the time runs out.")
-NODES.nt_a8_tip_g_bonuslevel_2 = a8_words("Open chests for more gold, and more time.")
-NODES.nt_a8_tip_g_phoenix = a8_words("The firebird is trapped! Chain the gems under it until it reaches the bottom.")
-NODES.nt_a8_tip_g_task_phoenix = a8_words("Set the firebirds free to finish this task.")
-NODES.nt_a8_tip_g_eye = a8_words("The watching eye moves the gems about. Chain it away quickly!")
-NODES.nt_a8_tip_g_h03_info = a8_words("Liora joins you! Her spark lights up a whole row.")
-NODES.nt_a8_tip_g_h03_rank = a8_words("Liora is ready. Click her portrait to let her spark fly.")
-NODES.nt_a8_tip_g_megabomb = a8_words("A great bomb! Its blast reaches twice as far.")
-NODES.nt_a8_tip_g_meduza = a8_words("The stone snake turns gems to stone. Break them free with chains beside them.")
-NODES.nt_a8_tip_g_meduza2 = a8_words("Break the snake's stones before they fill the board.")
-NODES.nt_a8_tip_g_door = a8_words("A locked door. Find its key on the board.")
-NODES.nt_a8_tip_g_key = a8_words("Chain the key down to its door to open it.")
-NODES.nt_a8_tip_g_task_chip = a8_words("Chain the gems of the colour shown to finish this task.")
-NODES.nt_a8_tip_g_h04_info = a8_words("Orsk joins you! His hammer shakes the stubborn pieces loose.")
-NODES.nt_a8_tip_g_h04_rank = a8_words("Orsk is ready. Click his portrait and let the hammer fall.")
-NODES.nt_a8_tip_g_aidstone = a8_words("A helping stone! Bring it to the bottom and it clears the row.")
-NODES.nt_a8_tip_g_aidstone_down = a8_words("The helping stone has done its work.")
-NODES.nt_a8_tip_g_task_aidstone = a8_words("Bring the helping stones down to finish this task.")
-NODES.nt_a8_tip_g_task_coin = a8_words("Collect the coins to finish this task.")
-NODES.nt_a8_tip_g_h05_info = a8_words("Ysolde joins you! She reads the Tide and calms it.")
-NODES.nt_a8_tip_g_h05_rank = a8_words("Ysolde is ready. Click her portrait to calm the board.")
-NODES.nt_a8_tip_g_h05_lock = a8_words("Ysolde can open locked gems too.")
-NODES.nt_a8_tip_g_h06_info = a8_words("Kestrel joins you! His feathers bring coins to the board.")
-NODES.nt_a8_tip_g_h06_rank = a8_words("Kestrel is ready. Click his portrait and catch the coins.")
-NODES.nt_a8_tip_g_h07_info = a8_words("Vane joins you! Once a servant of the Tide, now its sharpest foe.")
-NODES.nt_a8_tip_g_h07_rank = a8_words("Vane is ready. Click his portrait to turn the Tide against itself.")
-NODES.nt_a8_tip_g_extra = a8_words("An extra level! Find the shell hidden on the board.")
-NODES.nt_a8_tip_g_puzzle_info = a8_words("A puzzle: there are no new gems. Plan your chains to clear the board.")
-NODES.nt_a8_tip_g_timer = a8_words("Hurry, the sand is running out!")
-NODES.nt_a8_tip_g_tasks_reminder = a8_words("Your tasks are listed at the right. Keep an eye on them!")
-NODES.nt_a8_tip_g_shell = a8_words("A shell hides on this board. Chain beside it to take it to your collection.")
-NODES.nt_a8_tip_g_mono_prize = a8_words("Some stones hold a prize. Break them to see!")
-NODES.nt_a8_tip_g_mono_energy = a8_words("Breaking stones fills your heroes' gauges too.")
-NODES.nt_a8_tip_g_trans_app = a8_words("A gate to a second board! Chain beside it to open the way.")
-NODES.nt_a8_tip_g_trans_done1 = a8_words("You are on the second board. Use the gate to go back when you like.")
-NODES.nt_a8_tip_g_trans_done2 = a8_words("The second board is yours. Finish the goal here.")
-NODES.nt_a8_tip_g_trans_forget = a8_words("Remember the gate: it leads to another board!")
-NODES.nt_a8_tip_g_trans_reminder = a8_words("The goal may lie beyond the gate. Try the other board!")
-NODES.nt_a8_tip_g_crystal = a8_words("Crystals grow from the gems. Chain beside them to shatter them.")
-local function a44_page(topic, title, text)
-  NODES["a44_pic_" .. topic] = { type = 1, image = "img_a44_" .. topic,
-    node_data = { x = -170, y = 10, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
-  NODES["nt_a44_title_" .. topic] = { type = 4, font = "nt_bold", text = title, h_al = 0, v_al = 1,
-    node_data = { x = -20, y = -80, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 214, 120 } } }
-  NODES["nt_a44_text_" .. topic] = { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 0, max_width = 300,
-    node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
-end
-a44_page("mode_common", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top.")
-a44_page("mode_crash", "Flower levels", "Clear the gems from every flower cell. Long chains shake their neighbours too.")
-a44_page("mode_gold", "Golden levels", "Gather the gold shown at the top before the sand runs out.")
-a44_page("mode_object", "Treasure levels", "Bring each treasure down to the bottom row of the board.")
-a44_page("mode_weapon", "Heart levels", "Clear the dark hearts of the Tide with chains beside them.")
-a44_page("mode_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up.")
-a44_page("mode_extra", "Extra levels", "Find the shell hidden on the board and take it home.")
-a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear the board.")
-a44_page("mode_crystal", "Crystal levels", "Shatter the growing crystals before they fill the board.")
-a44_page("el_crash", "Chains", "Three or more gems of one colour, joined side by side, make a chain.")
-a44_page("el_coin", "Coins", "Chain past a coin and it flies to your purse.")
-a44_page("el_lightning", "Lightning", "Put the lightning gem in a chain and it strikes a whole line.")
-a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
-a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")
-a44_page("el_object", "Treasures", "Chain the gems under a treasure to bring it down.")
-a44_page("el_tile", "Golden tiles", "Chain over each golden tile to gather its gold.")
-a44_page("el_etile", "Slates", "Chain across a slate to wash its colour clean.")
-a44_page("el_gem", "Jewels", "Bring the big jewels down to collect them.")
-a44_page("el_chest", "Chests", "Bring the key to a chest and it opens with a prize.")
-a44_page("el_shell", "Shells", "A shell on the board goes to your collection.")
-a44_page("el_trigger", "Wing stones", "Chain beside a wing stone and it calls new pieces.")
-a44_page("el_trans", "Gates", "A gate leads to a second board.")
-a44_page("el_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom.")
-a44_page("el_eye", "Watching eyes", "The eye moves gems about. Chain it away quickly.")
-a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it away.")
-a44_page("el_monolith", "Stones", "Stones crack when a chain passes beside them.")
-a44_page("el_monoobj", "Treasure stones", "Break the stone and its treasure drops free.")
-a44_page("el_monenergy", "Stone power", "Breaking stones fills your heroes' gauges.")
-a44_page("el_megamono", "Great stones", "They take many hits. Keep chaining beside them.")
-a44_page("el_meduza", "Stone snake", "It turns gems to stone. Break them free.")
-a44_page("el_monosign", "Sign stones", "Only chains of the colour shown break them.")
-a44_page("el_cord", "Ropes", "A rope ties a gem in place. A chain beside it cuts it.")
-a44_page("el_blackchip", "Dark gems", "Gems of the Tide. Chain beside them to turn them back.")
-a44_page("el_aidstone", "Helping stones", "Bring one to the bottom and it clears the row.")
-a44_page("el_door", "Doors and keys", "Chain the key down to its door to open it.")
-a44_page("el_crystal", "Crystals", "Chain beside a crystal to shatter it.")
-a44_page("hero_h01", "Tamsin", "Maren's pupil. Her chain clears a path of gems.")
-a44_page("hero_h02", "Bram", "The forester. His roots hold the stones still.")
-a44_page("hero_h03", "Liora", "Her bright spark lights up a whole row.")
-a44_page("hero_h04", "Orsk", "His hammer shakes the stubborn pieces loose.")
-a44_page("hero_h05", "Ysolde", "She reads the Tide and calms the board.")
-a44_page("hero_h06", "Kestrel", "His feathers bring coins to the board.")
-a44_page("hero_h07", "Vane", "He turns the Tide's own power against it.")
--- End of tips and game help art.
+
 -- Tips and game help: art by tools/make_tips_art; do not edit by hand.
 TEXTURES.a44_book = { file = "tips/book.png", group = "44" }
 IMAGES.win_scrool_2_dark = { tex = "a44_book", x = 0, y = 0, w = 780, h = 640, hot_spot = { 390, 320 }, blend_mode = 2 }
@@ -3997,94 +3900,7 @@ do
   texts.a44_gamehelp = { counter = "Page %1% of %2%" }
 end
 -- End of tip window and game help.
-local function s_fall_fx(lifetime, curves) local fx = s_fx(lifetime, curves) fx.stopflags = 3 return fx end
-local function b_data(x, y, scale, angle, r, g, b, a)
-  return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
-end
-local function b_sprite(image, x, y, scale, angle, r, g, b, a)
-  return { type = 1, image = image, node_data = b_data(x, y, scale, angle, r, g, b, a) }
-end
-local function b_node(id, children) NODES[id] = { type = 0, id = id, node_data = b_data(), children = children } end
-local heading = { -90, 90, -150, -30, 150, 30 }
--- Bombs: the body with its burning fuse is the main animation; sparks leap from the fuse tip,
--- each part on its own round of points as the frames go by.
-COUNTER.s_bomb_fuse = { 0, 0, 0, 7, 0, -10000, 0, 1, false, 70 }
-local function bomb(id, strip, tip, size)
-  NODES[id .. "_anim"] = { type = 2, id = id .. "_anim", image = strip, counter = "s_bomb_fuse", node_data = b_data() }
-  NODES[id .. "_spark"] = { type = 1, id = id .. "_spark", image = "s_bomb_spark", node_data = b_data(0, 0, 1, 0, 255, 230, 140) }
-  NODES[id .. "_ember"] = { type = 1, id = id .. "_ember", image = "s_bomb_spark", node_data = b_data(0, 0, 0.7, 0, 255, 170, 80) }
-  local x, y = tip[1], tip[2]
-  NODES[id] = { type = 100, id = id, node_data = b_data(), bomb_node = id .. "_anim", framedata = {
-    { node = id .. "_spark", displacement = { { x + 2, y - 4 }, { x + 5, y - 9 }, { x + 9, y - 12 }, { x + 12, y - 10 } } },
-    { node = id .. "_ember", displacement = { { x - 2, y - 3 }, { x - 5, y - 7 }, { x - 7, y - 12 } } },
-    { node = id .. "_spark", displacement = { { x, y - 6 }, { x + 1, y - 12 }, { x - 1, y - 17 }, { x + 2, y - 21 }, { x, y - 24 } } } } }
-end
-bomb("s_bomb", "s_bomb_strip", BOMB_TIP, 1)
-bomb("s_megabomb", "s_megabomb_strip", MEGA_TIP, 1)
-b_node("s_bomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.1, 0, 255, 200, 120), b_sprite("s_blast_fire") })
-b_node("s_megabomb_expl", { b_sprite("s_blast_ring", 0, 0, 1.7, 0, 255, 170, 90), b_sprite("s_blast_fire", 0, 0, 1.6),
-  b_sprite("s_star_burst", 0, 0, 1.2, 0, 255, 230, 160, 200) })
--- Lightnings: the orb with an arrow out to each direction of its set.
-for add, dirs in ipairs(LIGHTNING_SETS) do
-  local parts = { { type = 1, image = "s_lightning_orb", fx = "s_lightning_pulse", node_data = b_data() } }
-  for _, d in ipairs(dirs) do
-    local a = math.rad(heading[d + 1])
-    parts[#parts + 1] = b_sprite("s_lightning_arrow", math.cos(a) * 24, math.sin(a) * 24, 1, a)
-  end
-  b_node("s_lightning_" .. add, parts)
-end
--- The fire balls, one per direction: a trail behind the ball; where a ball lands, a splash.
-for d = 1, 6 do
-  local a = math.rad(heading[d])
-  b_node("s_lightning_fire_" .. d, { b_sprite("s_lightning_trail", 0, 0, 1, a), b_sprite("s_lightning_ball") })
-  b_node("s_lightning_fireland_" .. d, { b_sprite("s_lightning_flash", 0, 0, 1, a) })
-end
--- The large monoliths' bursts and sparks, light (num 4) and dark (num 5); the bursts where any
--- flying element lands.
-b_node("s_am_mon45_expl4", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 255, 236, 170), b_sprite("s_star_burst", 0, 0, 1, 0, 255, 240, 190) })
-b_node("s_am_mon45_expl5", { b_sprite("s_blast_ring", 0, 0, 1.4, 0, 170, 120, 255), b_sprite("s_star_burst", 0, 0, 1, 0, 190, 140, 255) })
-b_node("s_am_mon45_tail4", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 255, 210, 110), b_sprite("s_spark_head", 0, 0, 0.6) })
-b_node("s_am_mon45_tail5", { b_sprite("s_spark_head", 0, 0, 1.3, 0, 160, 100, 255), b_sprite("s_spark_head", 0, 0, 0.6) })
-b_node("s_am_flyel_boom_light", { b_sprite("s_star_small", 0, 0, 1, 0, 255, 236, 150), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 255, 240, 200) })
-b_node("s_am_flyel_boom_dark", { b_sprite("s_star_small", 0, 0, 1, 0, 180, 130, 255), b_sprite("s_blast_ring", 0, 0, 0.6, 0, 200, 160, 255) })
--- The board has no move left.
-NODES.nt_g_int_no_moves = { type = 4, id = "nt_g_int_no_moves", font = "nt_title", text = "No more moves!", h_al = 1, v_al = 1,
-  node_data = { x = 512, y = 330, z = 10, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 236, 160 } } }
--- A blast swells and fades; a lightning's orb throbs.
-FX.s_bomb_expl = s_fx(650, { hscale = { data = { 0, 0.35, 0.35, 250, 1.2, 1.2, 650, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 300, 255, 255, 650, 0, 0 } } })
-FX.s_lightning_pulse = s_fx(900, { hscale = { data = { 0, 1, 1, 450, 1.08, 1.08, 900, 1, 1 } }, color_a = { data = { 0, 255, 255, 450, 215, 215, 900, 255, 255 } }, restarts = -1 })
--- A ball comes out of its lightning, crosses cells at speed and flies off the board.
-FX.s_lightning_fire_move_0_create = s_fx(140, { hscale = { data = { 0, 0.2, 0.2, 140, 1, 1 } }, color_a = { data = { 0, 0, 0, 100, 255, 255 } } })
-FX.s_lightning_fire_move_1_start = s_fall_fx(400, { motion = { type = 1 }, velocity = { data = { 0, 500, 500, 60, 900, 900 } } })
-FX.s_lightning_fire_move_2_move = s_fall_fx(400, { motion = { type = 1 }, velocity = { data = { 0, 950, 950 } } })
-FX.s_lightning_fire_move_3_end = s_fall_fx(450, { motion = { type = 1 }, velocity = { data = { 0, 950, 950 } }, color_a = { data = { 0, 255, 255, 135, 255, 255, 450, 0, 0 } } })
-FX.s_lightning_fireland = s_fx(380, { hscale = { data = { 0, 0.6, 0.6, 380, 1.4, 1.4 } }, color_a = { data = { 0, 255, 255, 380, 0, 0 } } })
--- The hint: the pieces of a group throb twice.
-FX.s_hint = s_fx(900, { hscale = { data = { 0, 1, 1, 200, 1.22, 1.22, 420, 1, 1, 620, 1.14, 1.14, 900, 1, 1 } } })
--- No move left: the notice; the old chips spin away, the new ones pop in.
-FX.nt_g_int_no_moves = s_fx(2300, { hscale = { data = { 0, 0.5, 0.5, 300, 1.12, 1.12, 500, 1, 1 } }, color_a = { data = { 0, 0, 0, 300, 255, 255, 1800, 255, 255, 2300, 0, 0 } } })
-FX.s_nomove_dis = s_fx(900, { hscale = { data = { 0, 1, 1, 250, 1.15, 1.15, 900, 0.1, 0.1 } }, angle = { type = 2, data = { 0, 0, 0, 900, 360, 360 } }, color_a = { data = { 0, 255, 255, 500, 255, 255, 900, 0, 0 } } })
-FX.s_nomove_app = s_fx(450, { hscale = { data = { 0, 0.1, 0.1, 300, 1.15, 1.15, 450, 1, 1 } }, color_a = { data = { 0, 0, 0, 200, 255, 255 } } })
--- A flying element or spark arcs to its cell (up to its left or right) and bursts there.
-FX.s_am_flyel_move_left = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = -60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
-FX.s_am_flyel_move_right = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = 60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
-FX.g_levelwin_res_win_boom = s_fx(550, { hscale = { data = { 0, 0.3, 0.3, 200, 1.2, 1.2, 550, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 250, 255, 255, 550, 0, 0 } } })
-end
--- End of the field blasts.
 
--- Field blast sounds: made by tools/make_sounds; do not edit by hand.
-SOUNDS.g_bomb_expl = { "sounds/g_bomb_expl.wav", 0, false, 100 }
-SOUNDS.g_megabomb_expl = { "sounds/g_megabomb_expl.wav", 0, false, 100 }
-SOUNDS.g_lightning = { "sounds/g_lightning.wav", 0, false, 100 }
-SOUNDS.g_lightning_delete = { "sounds/g_lightning_delete.wav", 0, false, 100 }
-SOUNDS.g_hint = { "sounds/g_hint.wav", 0, false, 100 }
-SOUNDS.g_no_moves = { "sounds/g_no_moves.wav", 0, false, 100 }
-SOUNDS.a6_shellnew_fly = { "sounds/a6_shellnew_fly.wav", 0, false, 100 }
-SOUNDS.g_mon45_expl = { "sounds/g_mon45_expl.wav", 0, false, 100 }
-SOUNDS.g_levelwin_fly1 = { "sounds/g_levelwin_fly1.wav", 0, false, 100 }
-SOUNDS.g_am_flyel_boom = { "sounds/g_am_flyel_boom.wav", 0, false, 100 }
--- End of the field blast sounds.
 -- Level backgrounds: art by tools/make_level_art.py; do not edit by hand.
 -- The five scenarios' sky and decor (texture groups 301 to 305, named by the background
 -- files in g_back/) and the darkening mask under the board.
@@ -4322,3 +4138,4 @@ texts.g_int_common = { levelwin_titles = { "Well done!", "Splendid!", "Great wor
   levelwin_text_crystal_m = "Crystals won:", levelwin_text_crystal_o = "A crystal won:" }
 SOUNDS.music_level = { "sounds/music_level.xm", 2, true, 80 }
 -- End of the level screen.
+

@@ -468,7 +468,8 @@ def main():
         for topic, _, title, text in HELP[section]:
             lines.append(f"a44_page({lua_str(topic)}, {lua_str(title)}, {lua_str(text)})\n")
     lines.append(ENGINE_END)
-    replace_block(engine, ENGINE_BEGIN, ENGINE_END, "".join(lines))
+    # The block is found by its first and last lines without their line ends.
+    replace_block(engine, ENGINE_BEGIN.rstrip("\n"), ENGINE_END.rstrip("\n"), "".join(lines))
 
     game = [GAME_BEGIN, "a8_tips = {\n"]
     game.append("  common = { is_close_by_click = true, close_by_click_time = 1500,\n    win = {\n")
@@ -513,7 +514,7 @@ def main():
         game.append("  },\n")
     game.append("}\n")
     game.append(GAME_END)
-    replace_block(os.path.join(kit.DATA, "z_game.lua"), GAME_BEGIN, GAME_END, "".join(game))
+    replace_block(os.path.join(kit.DATA, "z_game.lua"), GAME_BEGIN.rstrip("\n"), GAME_END.rstrip("\n"), "".join(game))
 
 
 if __name__ == "__main__":
