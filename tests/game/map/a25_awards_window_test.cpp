@@ -46,7 +46,7 @@ end
 texts.a25_treasures = { nums = "%1%/%2%", award_texts = a }
 )";
 
-class AwardsWindowTest : public ztest::MapTest {
+class AwardsTapeTest : public ztest::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
@@ -75,7 +75,7 @@ protected:
     static void NewAward(int i) { PlayerProfile.award_ach[i] = PlayerProfile.award_new[i] = 1; }
 };
 
-TEST_F(AwardsWindowTest, APanelsBarAndNumbersFollowItsValueThresholdAndWin) {
+TEST_F(AwardsTapeTest, APanelsBarAndNumbersFollowItsValueThresholdAndWin) {
     const int channel = AwardChannel(0);
     ASSERT_GE(channel, 0);
     const int threshold = AwardThreshold(0);
@@ -110,7 +110,7 @@ TEST_F(AwardsWindowTest, APanelsBarAndNumbersFollowItsValueThresholdAndWin) {
     EXPECT_FLOAT_EQ(S().panels[0].title->GetPosition().y, 20);
 }
 
-TEST_F(AwardsWindowTest, TheTapeOpensAtTheFirstNewAwardAndItsHighlightPlaysOnce) {
+TEST_F(AwardsTapeTest, TheTapeOpensAtTheFirstNewAwardAndItsHighlightPlaysOnce) {
     A25_Open();
     EXPECT_FLOAT_EQ(S().travel, 0);
     EXPECT_EQ(S().panel_y[0], 0);
@@ -142,7 +142,7 @@ TEST_F(AwardsWindowTest, TheTapeOpensAtTheFirstNewAwardAndItsHighlightPlaysOnce)
     EXPECT_EQ(PlayerProfile.award_new[50], 0);
 }
 
-TEST_F(AwardsWindowTest, ArrowsAndWheelNotchesMoveByStepsAndStopAtTheEnds) {
+TEST_F(AwardsTapeTest, ArrowsAndWheelNotchesMoveByStepsAndStopAtTheEnds) {
     A25_Open();
     A25_OnPrev();
     EXPECT_FLOAT_EQ(S().travel, 0);
@@ -160,7 +160,7 @@ TEST_F(AwardsWindowTest, ArrowsAndWheelNotchesMoveByStepsAndStopAtTheEnds) {
     EXPECT_FLOAT_EQ(S().travel, 470);
 }
 
-TEST_F(AwardsWindowTest, TheThumbIsDraggedAndAReleaseOrEscapeOutsideADragCloses) {
+TEST_F(AwardsTapeTest, TheThumbIsDraggedAndAReleaseOrEscapeOutsideADragCloses) {
     A25_Open();
     Appear();
     const float x = 512 + 250, y = 384 - 200;  // the thumb at travel 0
@@ -196,7 +196,7 @@ TEST_F(AwardsWindowTest, TheThumbIsDraggedAndAReleaseOrEscapeOutsideADragCloses)
     EXPECT_FALSE(MapCovered || MapInputLock);
 }
 
-TEST_F(AwardsWindowTest, AHostileLayoutAndMissingTextsAreHeldInRange) {
+TEST_F(AwardsTapeTest, AHostileLayoutAndMissingTextsAreHeldInRange) {
     for (const char* layout : {"a25_treasures.tape_num_panels_visible = 60 a25_treasures.but_scrool_h = 0",
                                "a25_treasures.tape_num_panels_visible = -3", "a25_treasures = nil"}) {
         SCOPED_TRACE(layout);

@@ -39,7 +39,7 @@ FX.a6_col_pic_white_flash_last = { stopflags = 1, lifetime = 950 }
 texts.a6_heroopen = { col_num = "%1% of %2%", a6_h01_meet = { "Tavin joins you!" }, a6_final = { "The end." } }
 )";
 
-class HeroWindowTest : public ztest::MapTest {
+class HeroPagesTest : public ztest::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
@@ -77,7 +77,7 @@ protected:
     static const HeroWindowState& S() { return A6_State(); }
 };
 
-TEST_F(HeroWindowTest, AHeroPageComesInAndGoesOutInItsStepsAndLetsTheReelGoOnOnce) {
+TEST_F(HeroPagesTest, AHeroPageComesInAndGoesOutInItsStepsAndLetsTheReelGoOnOnce) {
     A6_Open("h01", "a6_h01_meet", kHeroPage);
     EXPECT_TRUE(MapCovered && MapInputLock);
     EXPECT_EQ(S().text, "Tavin joins you!");
@@ -106,7 +106,7 @@ TEST_F(HeroWindowTest, AHeroPageComesInAndGoesOutInItsStepsAndLetsTheReelGoOnOnc
     EXPECT_EQ(ReelContinues, continues + 1);
 }
 
-TEST_F(HeroWindowTest, TheFinalPageMarksTheGameWonAndSavesWhenItCloses) {
+TEST_F(HeroPagesTest, TheFinalPageMarksTheGameWonAndSavesWhenItCloses) {
     PlayerProfile.is_game_ending = true;
     A6_Open("h01", "a6_final", kHeroPage);
     EXPECT_EQ(S().mode, kFinalHeroPage);
@@ -120,14 +120,14 @@ TEST_F(HeroWindowTest, TheFinalPageMarksTheGameWonAndSavesWhenItCloses) {
     EXPECT_TRUE(Has("profile_list.lua"));
 }
 
-TEST_F(HeroWindowTest, AMissingHeroOrTextShowsNothingInItsPlaceAndIsLogged) {
+TEST_F(HeroPagesTest, AMissingHeroOrTextShowsNothingInItsPlaceAndIsLogged) {
     A6_Open("h99", "no_such_line", kHeroPage);
     EXPECT_EQ(S().text, "");
     EXPECT_EQ(CountLog("texts.a6_heroopen.no_such_line is missing"), 1);
     EXPECT_GT(MsUntil([] { return !S().appearing; }), 0);
 }
 
-TEST_F(HeroWindowTest, ThreeNewPartsArePlacedThreeSecondsAfterOpeningThenFourHundredApart) {
+TEST_F(HeroPagesTest, ThreeNewPartsArePlacedThreeSecondsAfterOpeningThenFourHundredApart) {
     PlayerProfile.shell[0] = 11;
     for (int s : {1, 2, 4}) PlayerProfile.shell[s] = 10;
     A6_Open("h01", "", kCollectionPage);
@@ -159,7 +159,7 @@ TEST_F(HeroWindowTest, ThreeNewPartsArePlacedThreeSecondsAfterOpeningThenFourHun
     EXPECT_EQ(Sounds("a6_shellnew_place"), 3);
 }
 
-TEST_F(HeroWindowTest, TheLastPartCompletesThePictureAndMakesItsReelTheNextOne) {
+TEST_F(HeroPagesTest, TheLastPartCompletesThePictureAndMakesItsReelTheNextOne) {
     for (int s = 0; s < 4; ++s) PlayerProfile.shell[s] = 11;
     PlayerProfile.shell[4] = 10;
     A6_Open("h01", "", kCollectionPage);
@@ -179,7 +179,7 @@ TEST_F(HeroWindowTest, TheLastPartCompletesThePictureAndMakesItsReelTheNextOne) 
     EXPECT_GT(MsUntil([] { return !WindowRegistry::IsOpen(6); }), 0);
 }
 
-TEST_F(HeroWindowTest, OkWhilePlacingLeavesTheRestForTheNextOpening) {
+TEST_F(HeroPagesTest, OkWhilePlacingLeavesTheRestForTheNextOpening) {
     for (int s = 0; s < 5; ++s) PlayerProfile.shell[s] = 10;
     A6_Open("h01", "", kCollectionPage);
     MsUntil([] { return S().col.placed == 1; });
@@ -193,7 +193,7 @@ TEST_F(HeroWindowTest, OkWhilePlacingLeavesTheRestForTheNextOpening) {
     EXPECT_FALSE(Has("profile_0.lua"));  // the page saves nothing itself
 }
 
-TEST_F(HeroWindowTest, NoPartsOrNoDelaysGiveASliverAndADefaultDelay) {
+TEST_F(HeroPagesTest, NoPartsOrNoDelaysGiveASliverAndADefaultDelay) {
     // Nothing placed: a 2-pixel sliver at the bottom.
     A6_Open("h01", "", kCollectionPage);
     float x, y, w, h;
@@ -219,7 +219,7 @@ TEST_F(HeroWindowTest, NoPartsOrNoDelaysGiveASliverAndADefaultDelay) {
     EXPECT_EQ(MsUntil([] { return S().col.placed == 1; }), 3001);
 }
 
-TEST_F(HeroWindowTest, TheHelpWindowTakesEscapeWhileItIsUp) {
+TEST_F(HeroPagesTest, TheHelpWindowTakesEscapeWhileItIsUp) {
     A6_Open("h01", "", kCollectionPage);
     MsUntil([] { return !S().appearing; });
     A6_OnHelp();
@@ -234,7 +234,7 @@ TEST_F(HeroWindowTest, TheHelpWindowTakesEscapeWhileItIsUp) {
     EXPECT_TRUE(S().vanishing);
 }
 
-TEST_F(HeroWindowTest, AWideScreenMovesTheBackButtonAtOnce) {
+TEST_F(HeroPagesTest, AWideScreenMovesTheBackButtonAtOnce) {
     A6_Open("h01", "a6_h01_meet", kHeroPage);
     EXPECT_FLOAT_EQ(S().back->GetPosition().x, 900);
     SetOffset(100);
