@@ -3374,7 +3374,7 @@ FX.a6_ca_fly_start_mach3_already_collected = a6_fx(700, { hscale = a6_curve(0, 0
   color_a = a6_curve(0, 255, 255, 300, 255, 255, 700, 0, 0) })
 -- The flight arcs up to its side and on toward the top-left corner (its end point), fading there.
 for side, dx in pairs({ right = 1, left = -1 }) do
-  FX["a6_ca_fly_" .. side] = a6_fx(1500, { stopflags = 1, motion = { type = 3, path = { 60 * dx, -140, 120 * dx, -320, 90 * dx, -520 } },
+  FX["a6_ca_fly_" .. side] = a6_fx(1500, { stopflags = 1, motion = { type = 3, data = { start_path = { 60 * dx, -140, 120 * dx, -320, 90 * dx, -520 } } },
     velocity = a6_curve(0, 500, 500, 1500, 900, 900), color_a = a6_curve(0, 255, 255, 1000, 255, 255, 1500, 0, 0),
     hscale = a6_curve(0, 1, 1, 1500, 0.6, 0.6) })
 end
