@@ -3143,19 +3143,19 @@ IMAGES.a6_rays = { tex = "a6_hero", x = 0, y = 724, w = 560, h = 560, hot_spot =
 IMAGES.a6_burst = { tex = "a6_hero", x = 562, y = 724, w = 240, h = 240, hot_spot = { 120, 120 }, blend_mode = 2 }
 IMAGES.a6_panel = { tex = "a6_hero", x = 0, y = 1286, w = 520, h = 250, hot_spot = { 260, 125 }, blend_mode = 2 }
 TEXTURES.a6_col = { file = "map_windows/collection.png", group = "windows" }
-IMAGES.a6_panel_col = { tex = "a6_col", x = 0, y = 0, w = 700, h = 600, hot_spot = { 350, 300 }, blend_mode = 2 }
-IMAGES.a6_col_pic_empty = { tex = "a6_col", x = 702, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES.a6_col_pic_full = { tex = "a6_col", x = 1004, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES.a6_col_pic_white = { tex = "a6_col", x = 0, y = 602, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES.a6_col_pic_done = { tex = "a6_col", x = 302, y = 602, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES.a6_help_win = { tex = "a6_col", x = 604, y = 602, w = 560, h = 300, hot_spot = { 280, 150 }, blend_mode = 2 }
-IMAGES.a6_col_icon = { tex = "a6_col", x = 1166, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a6_shell_fly = { tex = "a6_col", x = 1232, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a6_counter_back = { tex = "a6_col", x = 1298, y = 602, w = 210, h = 70, hot_spot = { 105, 35 }, blend_mode = 2 }
-IMAGES.a6_counter_glow = { tex = "a6_col", x = 0, y = 904, w = 250, h = 100, hot_spot = { 125, 50 }, blend_mode = 2 }
-IMAGES.a6_help_normal = { tex = "a6_col", x = 252, y = 904, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a6_help_cover = { tex = "a6_col", x = 318, y = 904, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a6_help_pressed = { tex = "a6_col", x = 384, y = 904, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_panel_col = { tex = "a6_col", x = 0, y = 0, w = 620, h = 600, hot_spot = { 310, 300 }, blend_mode = 2 }
+IMAGES.a6_col_pic_empty = { tex = "a6_col", x = 622, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_col_pic_full = { tex = "a6_col", x = 924, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_col_pic_white = { tex = "a6_col", x = 1226, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_col_pic_done = { tex = "a6_col", x = 0, y = 602, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_help_win = { tex = "a6_col", x = 302, y = 602, w = 560, h = 300, hot_spot = { 280, 150 }, blend_mode = 2 }
+IMAGES.a6_col_icon = { tex = "a6_col", x = 864, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_shell_fly = { tex = "a6_col", x = 930, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_counter_back = { tex = "a6_col", x = 996, y = 602, w = 210, h = 70, hot_spot = { 105, 35 }, blend_mode = 2 }
+IMAGES.a6_counter_glow = { tex = "a6_col", x = 1208, y = 602, w = 250, h = 100, hot_spot = { 125, 50 }, blend_mode = 2 }
+IMAGES.a6_help_normal = { tex = "a6_col", x = 1460, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_help_cover = { tex = "a6_col", x = 1526, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_help_pressed = { tex = "a6_col", x = 0, y = 904, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 TEXTURES.a25_parts = { file = "map_windows/awards.png", group = "windows" }
 IMAGES.a25_frame = { tex = "a25_parts", x = 0, y = 0, w = 600, h = 700, hot_spot = { 300, 350 }, blend_mode = 2 }
 IMAGES.a25_panel = { tex = "a25_parts", x = 602, y = 0, w = 480, h = 88, hot_spot = { 240, 44 }, blend_mode = 2 }
@@ -3299,13 +3299,13 @@ end
 local A6_INK, A6_GOLD = { 255, 96, 56, 22 }, { 255, 150, 70, 10 }
 
 -- The hero page: the hero to the right on turning rays, his line on a parchment to the left.
-NODES.rays_01_light = { type = 0, node_data = a6_at(770, 340, 0.1), children = { a6_sprite("a6_rays", 0, 0, 0, "a6_rays_turn") } }
+NODES.rays_01_light = { type = 0, node_data = a6_at(800, 340, 0.1), children = { a6_sprite("a6_rays", 0, 0, 0, "a6_rays_turn") } }
 for i = 1, 7 do
   local h = string.format("h%02d", i)
-  NODES["a6_hero_" .. h] = { type = 0, node_data = a6_at(770, 360, 0.3) }
+  NODES["a6_hero_" .. h] = { type = 0, node_data = a6_at(800, 360, 0.3) }
   NODES["hero_" .. h] = a6_sprite("a6_hero_" .. h, 0, 0, 0)
-  NODES["a6_heroapp_" .. h] = a6_sprite("a6_burst", 770, 340, 0.4, "a6_burst_app")
-  NODES["a6_herodis_" .. h] = a6_sprite("a6_burst", 770, 340, 0.4, "a6_burst_dis")
+  NODES["a6_heroapp_" .. h] = a6_sprite("a6_burst", 800, 340, 0.4, "a6_burst_app")
+  NODES["a6_herodis_" .. h] = a6_sprite("a6_burst", 800, 340, 0.4, "a6_burst_dis")
 end
 NODES.a6_panel = a6_sprite("a6_panel", 330, 430, 0.2)
 NODES.nt_a6_hero_win_text = a6_text("nt_main", "", 0, 10, 1, A6_INK, 1, 400)
@@ -3329,21 +3329,21 @@ SOUNDS.music_hero = SOUNDS.music_hero or { "sounds/music_menu.xm", 2, true, 80 }
 
 -- The collection page: the picture at the page's left fills from the bottom, the collection's
 -- icon, count and description to its right, the help button below them.
-NODES.a6_panel_col = a6_sprite("a6_panel_col", 400, 384, 0.2)
+NODES.a6_panel_col = a6_sprite("a6_panel_col", 350, 384, 0.2)
 NODES.g_int_task_icon_col_1 = NODES.g_int_task_icon_col_1 or a6_sprite("a6_col_icon", 0, 0, 0.05)
 NODES.nt_a6_col_num = a6_text("nt_bold", "", 0, 0, 1, A6_INK, 0)
 NODES.nt_a6_col_desc_1 = a6_text("nt_main", "The Sea Shells of Veldra. Every shell you find in a level, a painting or on the map fills the picture.",
-  0, 0, 0.85, A6_INK, 0, 300)
+  0, 0, 0.85, A6_INK, 0, 260)
 for _, v in ipairs({ "empty", "full", "white", "done" }) do NODES["a6_col_pic_1_" .. v] = a6_sprite("a6_col_pic_" .. v, 0, 0, 0.01) end
 NODES.a6_col_pic_1_white.node_data.z = 0.02
 NODES.a6_col_done_fx_1 = a6_sprite("a6_burst", 150, 150, 0.03, "a6_col_done_burst", 1.4)
-NODES.n_a6_win_continue = a6_text("nt_bold", "Click to continue", 400, 724, 1, { 255, 255, 240, 200 })
+NODES.n_a6_win_continue = a6_text("nt_bold", "Click to continue", 350, 724, 1, { 255, 255, 240, 200 })
 NODES.a6_col_help_win = a6_sprite("a6_help_win", 0, 0, 0.7)
 NODES.nt_a6_col_help_title = a6_text("nt_title", "Collections", 0, -92, 1, A6_GOLD)
 NODES.nt_a6_col_help_desc = a6_text("nt_main", "Shells you collect fly to the counter at the top. Open this page to place them into the picture. A complete picture tells a story of its own.",
   0, 10, 0.85, A6_INK, 1, 440)
 for _, s in ipairs({ "normal", "cover", "pressed" }) do NODES["a6_help_" .. s] = a6_sprite("a6_help_" .. s, 0, 0, 0) end
-a6_button("a6_col_help", "a6_help_normal", "a6_help_cover", "a6_help_pressed", "", 220, 200, 64, 64)
+a6_button("a6_col_help", "a6_help_normal", "a6_help_cover", "a6_help_pressed", "", 160, 200, 64, 64)
 FX.a6_col_pic_white_flash = a6_fx(500, { color_a = a6_curve(0, 255, 255, 500, 0, 0) })
 FX.a6_col_pic_white_flash_last = a6_fx(900, { color_a = a6_curve(0, 255, 255, 300, 255, 255, 900, 0, 0) })
 FX.a6_col_done_shell_dis = a6_fx(800, { color_a = a6_curve(0, 255, 255, 800, 0, 0) })

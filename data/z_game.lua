@@ -765,11 +765,11 @@ end
 -- drops in at the top centre, lower while the map's player panel or an award shows.
 do
   local h = a6_heroopen
-  h.button_back_show_pos, h.button_back_hide_pos = { 930, 712 }, { 930, 860 }
+  h.button_back_show_pos, h.button_back_hide_pos = { 900, 712 }, { 900, 860 }
   h.colnew_delay_num, h.colnew_delay_delay = { 2, 5, 100 }, { 800, 400, 250 }
-  h.col_pic_pos = { { -300, -200 } }
-  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { 60, -160 }, { 110, -160 }, { 30, -110 }
-  h.col_help_pos = { 400, 384 }
+  h.col_pic_pos = { { -290, -200 } }
+  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { 40, -160 }, { 90, -160 }, { 10, -110 }
+  h.col_help_pos = { 350, 384 }
   h.col_but_pos, h.col_not_pos = { { 0, 0 } }, { 0, 0 }
   h.ca_show_livetime = 2500
   h.ca_show_pos, h.ca_show_pos_player_gx, h.ca_show_pos_award = { 512, 52 }, { 512, 52 }, { 512, 130 }

@@ -106,6 +106,9 @@ def hero_bust(index):
     kit.over(img, (240, 190, 70), band * m((w, h), kit.rounded((0, 0, w, 86), 1)))
     kit.over(img, kit.GOLD_RIM, m((w, h), kit.polygon([(c, 44), (c + 13, 62), (c, 80), (c - 13, 62)])))
     kit.paint_body(img, kit.gradient(w, h, lighter(gem), gem), m((w, h), kit.polygon([(c, 48), (c + 9, 62), (c, 76), (c - 9, 62)])))
+    # The chest fades out at the bottom instead of ending in a straight cut.
+    fade = np.clip((h - np.arange(h, dtype=np.float32)) / 70.0, 0, 1)[:, None, None]
+    img *= fade
     return img
 
 
@@ -374,7 +377,7 @@ def main():
     hero_atlas, hero_rects = kit.pack(hero_parts, width=1280)
     kit.save(hero_atlas, "map_windows/hero.png")
 
-    col_parts = [("a6_panel_col", panel(700, 600, 62))]
+    col_parts = [("a6_panel_col", panel(620, 600, 62))]
     for kind in ("empty", "full", "white", "done"):
         col_parts.append((f"a6_col_pic_{kind}", picture(kind)))
     col_parts += [("a6_help_win", panel(560, 300, 63)), ("a6_col_icon", collection_icon()), ("a6_shell_fly", flying_shell()),
