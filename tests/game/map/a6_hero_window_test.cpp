@@ -244,3 +244,41 @@ TEST_F(HeroPagesTest, AWideScreenMovesTheBackButtonAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroPagesTest, AReelWaitingForItsHeroPageGoesOnToItsNextWindowWhichTakesItsOk) {
+    ASSERT_EQ(GameData().DoString(
+                  "a30_reel = { meet = { area = 'a3_map', actions = {"
+                  " { type = 'win_ok', ttime = -2, data = 'x', win_node = 'empty', text_node = 'nt_label', face = 'sage' },"
+                  " { type = 'a3_open_hero', ttime = -2, face = 'h01', data = 'a6_h01_meet' },"
+                  " { type = 'win_ok', ttime = -2, data = 'y', win_node = 'empty', text_node = 'nt_label', face = 'h01' } } } }"),
+              0);
+    A30_Open("meet");
+    const auto both = [this](int ms) {
+        for (int i = 0; i < ms / 10; ++i) {
+            Frame(10);
+            A6_Input();
+            A30_Input();
+            A6_Update();
+            A30_Update();
+            A6_Render();
+            A30_Render();
+        }
+    };
+    both(100);
+    A30_OnOk();
+    both(1000);
+    EXPECT_EQ(A30_State().position, 1);
+    EXPECT_TRUE(WindowRegistry::IsOpen(6));
+    both(2000);
+    A6_OnOk();
+    both(2000);
+    EXPECT_FALSE(WindowRegistry::IsOpen(6));
+    EXPECT_EQ(A30_State().position, 2);
+    A30_OnOk();
+    both(1000);
+    EXPECT_FALSE(A30_State().loaded);
+}
+
+}  // namespace
