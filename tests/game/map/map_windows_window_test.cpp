@@ -226,61 +226,85 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
 namespace {
 
 // From the map's menu, as a player opens them: the awards (some won, one new, others counting up)
-// and the collection page, whose three new parts are placed into the picture.
-TEST_F(MapWindowsWindowTest, TheMainMenuOpensTheAwardsAndTheCollectionPage) {
-    const ztest::XServer x(1024, 768);
-    if (x.Name().empty()) {
-        ADD_FAILURE() << "Xvfb did not start";
-        return;
+// and the collection page, whose three new parts are placed into the picture; each from a game of
+// its own.
+class MainMenuWindowsWindowTest : public MapWindowsWindowTest {
+protected:
+    // The named player's map with its menu open.
+    std::optional<Rect> OpenTheMenu(const ztest::XServer& x) {
+        if (x.Name().empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return std::nullopt;
+        }
+        ztest::WriteNamedPlayer(program_, UserFolder(), [] {
+            for (int a : {0, 1, 14, 17, 21, 26}) PlayerProfile.award_ach[a] = 1;
+            PlayerProfile.award_new[26] = 1;
+            for (int& v : PlayerProfile.award_stat) v = 40;
+            for (int s = 0; s < shell_count && s < 7; ++s) PlayerProfile.shell[s] = s < 4 ? 11 : 10;
+        });
+        KeepThePromptWaiting();
+        if (HasFatalFailure()) return std::nullopt;
+        StartGame(x);
+        if (HasFatalFailure()) return std::nullopt;
+        const std::optional<Rect> window = WindowRect(x, 1024, 768);
+        if (!window) {
+            ADD_FAILURE() << "no window of 1024x768";
+            return std::nullopt;
+        }
+        bool on_map = false;
+        for (const Clock::time_point end = Clock::now() + kGuard; !on_map && Clock::now() < end;) {
+            x.Xdotool({"windowfocus", "--sync", window_});
+            x.Xdotool({"mousemove", "--window", window_, "512", "400"});
+            x.Xdotool({"keydown", "space"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            x.Xdotool({"keyup", "space"});
+            on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2));
+        }
+        if (!on_map) {
+            ADD_FAILURE() << "the world map never showed\n" << Stderr();
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+        const auto menu_up = [](const platform::DecodedImage& w) {
+            return ztest::CountColor(Crop(w, {362, 300, 300, 140}), 245, 232, 200, 40) > 300 * 140 / 5;
+        };
+        if (!ClickUntil(x, *window, kMapMenu, menu_up)) {
+            ADD_FAILURE() << "no main menu\n" << Stderr();
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        return window;
     }
-    ztest::WriteNamedPlayer(program_, UserFolder(), [] {
-        for (int a : {0, 1, 14, 17, 21, 26}) PlayerProfile.award_ach[a] = 1;
-        PlayerProfile.award_new[26] = 1;
-        for (int& v : PlayerProfile.award_stat) v = 40;
-        for (int s = 0; s < shell_count && s < 9; ++s) PlayerProfile.shell[s] = s < 6 ? 11 : 10;
-    });
-    KeepThePromptWaiting();
-    if (HasFatalFailure()) return;
-    StartGame(x);
-    if (HasFatalFailure()) return;
-    const std::optional<Rect> window = WindowRect(x, 1024, 768);
-    ASSERT_TRUE(window) << "no window of 1024x768";
-    bool on_map = false;
-    for (const Clock::time_point end = Clock::now() + kGuard; !on_map && Clock::now() < end;) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"mousemove", "--window", window_, "512", "400"});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2));
+    void EndTheGame(const ztest::XServer& x) {
+        const std::optional<int> status = CloseAndWait(x);
+        ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
     }
-    ASSERT_TRUE(on_map) << "the world map never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+};
 
-    const auto menu_up = [](const platform::DecodedImage& w) {
-        return ztest::CountColor(Crop(w, {362, 300, 300, 140}), 245, 232, 200, 40) > 300 * 140 / 5;
-    };
-    ASSERT_TRUE(ClickUntil(x, *window, kMapMenu, menu_up)) << "no main menu\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+TEST_F(MainMenuWindowsWindowTest, TheMainMenusAwardsButtonOpensTheAwards) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = OpenTheMenu(x);
+    if (!window) return;
     ASSERT_TRUE(ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards)) << "no awards\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Shot(x, *window, "screenshot-awards.png");
     EXPECT_TRUE(ClickUntil(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
         << "the awards took no OK";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EndTheGame(x);
+}
 
-    ASSERT_TRUE(ClickUntil(x, *window, kMapMenu, menu_up)) << "no main menu again\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectionPage) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = OpenTheMenu(x);
+    if (!window) return;
     ASSERT_TRUE(ClickUntil(x, *window, kMenuCollections, &ShowsTheCollectionPage)) << "no collection page\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::milliseconds(4200));  // the first new part is placed
     Shot(x, *window, "screenshot-collection.png");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_TRUE(ClickUntil(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsTheCollectionPage(w); }))
         << "the collection page took no OK";
-
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    EndTheGame(x);
 }
 
 }  // namespace
