@@ -109,6 +109,7 @@ def hero_bust(index):
     # The chest fades out at the bottom instead of ending in a straight cut.
     fade = np.clip((h - np.arange(h, dtype=np.float32)) / 70.0, 0, 1)[:, None, None]
     img *= fade
+    img[:8] = 0  # the drop shadow's roll wraps the chest's bottom rows round to the top
     return img
 
 
