@@ -768,7 +768,7 @@ do
   h.button_back_show_pos, h.button_back_hide_pos = { 900, 712 }, { 900, 860 }
   h.colnew_delay_num, h.colnew_delay_delay = { 2, 5, 100 }, { 800, 400, 250 }
   h.col_pic_pos = { { -290, -200 } }
-  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { 40, -160 }, { 90, -160 }, { 10, -110 }
+  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { 40, -160 }, { 90, -160 }, { 10, -50 }
   h.col_help_pos = { 350, 384 }
   h.col_but_pos, h.col_not_pos = { { 0, 0 } }, { 0, 0 }
   h.ca_show_livetime = 2500
