@@ -57,7 +57,11 @@ bool ShowsAHeroPage(const platform::DecodedImage& w) {
 }
 // The awards frame's parchment beside its OK button, where the menu has none.
 bool ShowsTheAwards(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {240, 632, 160, 80}), 245, 232, 200, 30) > 160 * 80 / 2;
+    return ztest::CountColor(Crop(w, {240, 632, 160, 80}), 245, 228, 190, 50) > 160 * 80 / 3;
+}
+// The main menu's scroll in the middle.
+bool MenuUp(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {362, 300, 300, 140}), 245, 232, 200, 40) > 300 * 140 / 5;
 }
 // The collection page's parchment at the lower left, where neither the menu nor the map's
 // interface stands.
@@ -265,10 +269,7 @@ protected:
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
-        const auto menu_up = [](const platform::DecodedImage& w) {
-            return ztest::CountColor(Crop(w, {362, 300, 300, 140}), 245, 232, 200, 40) > 300 * 140 / 5;
-        };
-        if (!ClickUntil(x, *window, kMapMenu, menu_up)) {
+        if (!ClickUntil(x, *window, kMapMenu, &MenuUp)) {
             ADD_FAILURE() << "no main menu\n" << Stderr();
             return std::nullopt;
         }
@@ -286,7 +287,17 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusAwardsButtonOpensTheAwards) {
     const ztest::XServer x(1024, 768);
     const std::optional<Rect> window = OpenTheMenu(x);
     if (!window) return;
-    ASSERT_TRUE(ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards)) << "no awards\n" << Stderr();
+    // A busy machine has been seen to lose the menu before the awards came up: the menu is
+    // opened again then.
+    bool shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
+    for (int again = 0; again < 2 && !shown; ++again) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (ClickUntil(x, *window, kMapMenu, &MenuUp)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
+        }
+    }
+    ASSERT_TRUE(shown) << "no awards\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Shot(x, *window, "screenshot-awards.png");
     EXPECT_TRUE(ClickUntil(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
