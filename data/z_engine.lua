@@ -4138,4 +4138,344 @@ texts.g_int_common = { levelwin_titles = { "Well done!", "Splendid!", "Great wor
   levelwin_text_crystal_m = "Crystals won:", levelwin_text_crystal_o = "A crystal won:" }
 SOUNDS.music_level = { "sounds/music_level.xm", 2, true, 80 }
 -- End of the level screen.
+-- Map windows: the hero window (window 6) with its collection page, the collection counter and the
+-- awards window (window 25); the art block below is made by tools/make_hero_windows_art.
+-- Hero windows art: made by tools/make_hero_windows_art.py; do not edit by hand.
+TEXTURES.a6_hero = { file = "map_windows/hero.png", group = "windows" }
+IMAGES.a6_hero_h01 = { tex = "a6_hero", x = 0, y = 0, w = 300, h = 360, hot_spot = { 150, 180 }, blend_mode = 2 }
+IMAGES.a6_hero_h02 = { tex = "a6_hero", x = 302, y = 0, w = 300, h = 360, hot_spot = { 150, 180 }, blend_mode = 2 }
+IMAGES.a6_hero_h03 = { tex = "a6_hero", x = 604, y = 0, w = 300, h = 360, hot_spot = { 150, 180 }, blend_mode = 2 }
+IMAGES.a6_hero_h04 = { tex = "a6_hero", x = 906, y = 0, w = 300, h = 360, hot_spot = { 150, 180 }, blend_mode = 2 }
+IMAGES.a6_hero_h05 = { tex = "a6_hero", x = 0, y = 362, w = 300, h = 360, hot_spot = { 150, 180 }, blend_mode = 2 }
+IMAGES.a6_hero_h06 = { tex = "a6_hero", x = 302, y = 362, w = 300, h = 360, hot_spot = { 150, 180 }, blend_mode = 2 }
+IMAGES.a6_hero_h07 = { tex = "a6_hero", x = 604, y = 362, w = 300, h = 360, hot_spot = { 150, 180 }, blend_mode = 2 }
+IMAGES.a6_rays = { tex = "a6_hero", x = 0, y = 724, w = 560, h = 560, hot_spot = { 280, 280 }, blend_mode = 2 }
+IMAGES.a6_burst = { tex = "a6_hero", x = 562, y = 724, w = 240, h = 240, hot_spot = { 120, 120 }, blend_mode = 2 }
+IMAGES.a6_panel = { tex = "a6_hero", x = 0, y = 1286, w = 520, h = 250, hot_spot = { 260, 125 }, blend_mode = 2 }
+TEXTURES.a6_col = { file = "map_windows/collection.png", group = "windows" }
+IMAGES.a6_panel_col = { tex = "a6_col", x = 0, y = 0, w = 620, h = 600, hot_spot = { 310, 300 }, blend_mode = 2 }
+IMAGES.a6_col_pic_empty = { tex = "a6_col", x = 622, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_col_pic_full = { tex = "a6_col", x = 924, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_col_pic_white = { tex = "a6_col", x = 1226, y = 0, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_col_pic_done = { tex = "a6_col", x = 0, y = 602, w = 300, h = 300, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.a6_help_win = { tex = "a6_col", x = 302, y = 602, w = 560, h = 300, hot_spot = { 280, 150 }, blend_mode = 2 }
+IMAGES.a6_col_icon = { tex = "a6_col", x = 864, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_shell_fly = { tex = "a6_col", x = 930, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_counter_back = { tex = "a6_col", x = 996, y = 602, w = 210, h = 70, hot_spot = { 105, 35 }, blend_mode = 2 }
+IMAGES.a6_counter_glow = { tex = "a6_col", x = 1208, y = 602, w = 250, h = 100, hot_spot = { 125, 50 }, blend_mode = 2 }
+IMAGES.a6_help_normal = { tex = "a6_col", x = 1460, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_help_cover = { tex = "a6_col", x = 1526, y = 602, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a6_help_pressed = { tex = "a6_col", x = 0, y = 904, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+TEXTURES.a25_parts = { file = "map_windows/awards.png", group = "windows" }
+IMAGES.a25_frame = { tex = "a25_parts", x = 0, y = 0, w = 600, h = 700, hot_spot = { 300, 350 }, blend_mode = 2 }
+IMAGES.a25_panel = { tex = "a25_parts", x = 602, y = 0, w = 480, h = 88, hot_spot = { 240, 44 }, blend_mode = 2 }
+IMAGES.a25_new_glow = { tex = "a25_parts", x = 1084, y = 0, w = 490, h = 98, hot_spot = { 245, 49 }, blend_mode = 2 }
+IMAGES.a25_bar_e = { tex = "a25_parts", x = 0, y = 702, w = 240, h = 18, hot_spot = { 0, 9 }, blend_mode = 2 }
+IMAGES.a25_bar_f = { tex = "a25_parts", x = 242, y = 702, w = 240, h = 18, hot_spot = { 0, 9 }, blend_mode = 2 }
+IMAGES.a25_thumb_n = { tex = "a25_parts", x = 484, y = 702, w = 36, h = 50, hot_spot = { 18, 25 }, blend_mode = 2 }
+IMAGES.a25_thumb_c = { tex = "a25_parts", x = 522, y = 702, w = 36, h = 50, hot_spot = { 18, 25 }, blend_mode = 2 }
+IMAGES.a25_thumb_p = { tex = "a25_parts", x = 560, y = 702, w = 36, h = 50, hot_spot = { 18, 25 }, blend_mode = 2 }
+IMAGES.a25_next_normal = { tex = "a25_parts", x = 598, y = 702, w = 44, h = 44, hot_spot = { 22, 22 }, blend_mode = 2 }
+IMAGES.a25_prev_normal = { tex = "a25_parts", x = 644, y = 702, w = 44, h = 44, hot_spot = { 22, 22 }, blend_mode = 2 }
+IMAGES.a25_next_cover = { tex = "a25_parts", x = 690, y = 702, w = 44, h = 44, hot_spot = { 22, 22 }, blend_mode = 2 }
+IMAGES.a25_prev_cover = { tex = "a25_parts", x = 736, y = 702, w = 44, h = 44, hot_spot = { 22, 22 }, blend_mode = 2 }
+IMAGES.a25_next_pressed = { tex = "a25_parts", x = 782, y = 702, w = 44, h = 44, hot_spot = { 22, 22 }, blend_mode = 2 }
+IMAGES.a25_prev_pressed = { tex = "a25_parts", x = 828, y = 702, w = 44, h = 44, hot_spot = { 22, 22 }, blend_mode = 2 }
+IMAGES.a25_icon_chip_1_a = { tex = "a25_parts", x = 874, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chip_1_n = { tex = "a25_parts", x = 948, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chip_2_a = { tex = "a25_parts", x = 1022, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chip_2_n = { tex = "a25_parts", x = 1096, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chip_3_a = { tex = "a25_parts", x = 1170, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chip_3_n = { tex = "a25_parts", x = 1244, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_coins_a = { tex = "a25_parts", x = 1318, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_coins_n = { tex = "a25_parts", x = 1392, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_coins_a = { tex = "a25_parts", x = 1466, y = 702, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_coins_n = { tex = "a25_parts", x = 0, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_long_a = { tex = "a25_parts", x = 74, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_long_n = { tex = "a25_parts", x = 148, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_monolith_1_a = { tex = "a25_parts", x = 222, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_monolith_1_n = { tex = "a25_parts", x = 296, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_monolith_2_a = { tex = "a25_parts", x = 370, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_monolith_2_n = { tex = "a25_parts", x = 444, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_monolith_3_a = { tex = "a25_parts", x = 518, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_monolith_3_n = { tex = "a25_parts", x = 592, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_fast_a = { tex = "a25_parts", x = 666, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_fast_n = { tex = "a25_parts", x = 740, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_red_a = { tex = "a25_parts", x = 814, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_red_n = { tex = "a25_parts", x = 888, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_trans_1_a = { tex = "a25_parts", x = 962, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_trans_1_n = { tex = "a25_parts", x = 1036, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_trans_2_a = { tex = "a25_parts", x = 1110, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_trans_2_n = { tex = "a25_parts", x = 1184, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_trans_3_a = { tex = "a25_parts", x = 1258, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_trans_3_n = { tex = "a25_parts", x = 1332, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_coin_1_a = { tex = "a25_parts", x = 1406, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_coin_1_n = { tex = "a25_parts", x = 1480, y = 776, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_coin_2_a = { tex = "a25_parts", x = 0, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_coin_2_n = { tex = "a25_parts", x = 74, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_coin_3_a = { tex = "a25_parts", x = 148, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_coin_3_n = { tex = "a25_parts", x = 222, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_bomb_1_a = { tex = "a25_parts", x = 296, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_bomb_1_n = { tex = "a25_parts", x = 370, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_bomb_2_a = { tex = "a25_parts", x = 444, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_bomb_2_n = { tex = "a25_parts", x = 518, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_bomb_3_a = { tex = "a25_parts", x = 592, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_bomb_3_n = { tex = "a25_parts", x = 666, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_shell_1_a = { tex = "a25_parts", x = 740, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_shell_1_n = { tex = "a25_parts", x = 814, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_1_a = { tex = "a25_parts", x = 888, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_1_n = { tex = "a25_parts", x = 962, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_2_a = { tex = "a25_parts", x = 1036, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_2_n = { tex = "a25_parts", x = 1110, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_3_a = { tex = "a25_parts", x = 1184, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_chain_3_n = { tex = "a25_parts", x = 1258, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_cloud_1_a = { tex = "a25_parts", x = 1332, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_cloud_1_n = { tex = "a25_parts", x = 1406, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_cloud_2_a = { tex = "a25_parts", x = 1480, y = 850, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_cloud_2_n = { tex = "a25_parts", x = 0, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hero_1_a = { tex = "a25_parts", x = 74, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hero_1_n = { tex = "a25_parts", x = 148, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hero_2_a = { tex = "a25_parts", x = 222, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hero_2_n = { tex = "a25_parts", x = 296, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hero_3_a = { tex = "a25_parts", x = 370, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hero_3_n = { tex = "a25_parts", x = 444, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_nozeus_1_a = { tex = "a25_parts", x = 518, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_nozeus_1_n = { tex = "a25_parts", x = 592, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_nozeus_2_a = { tex = "a25_parts", x = 666, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_nozeus_2_n = { tex = "a25_parts", x = 740, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_nozeus_3_a = { tex = "a25_parts", x = 814, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_nozeus_3_n = { tex = "a25_parts", x = 888, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_gold_1_a = { tex = "a25_parts", x = 962, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_gold_1_n = { tex = "a25_parts", x = 1036, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_gold_2_a = { tex = "a25_parts", x = 1110, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_gold_2_n = { tex = "a25_parts", x = 1184, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_gold_3_a = { tex = "a25_parts", x = 1258, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_gold_3_n = { tex = "a25_parts", x = 1332, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_one_1_a = { tex = "a25_parts", x = 1406, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_one_1_n = { tex = "a25_parts", x = 1480, y = 924, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_one_2_a = { tex = "a25_parts", x = 0, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_one_2_n = { tex = "a25_parts", x = 74, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_one_3_a = { tex = "a25_parts", x = 148, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_helios_one_3_n = { tex = "a25_parts", x = 222, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_halftime_1_a = { tex = "a25_parts", x = 296, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_halftime_1_n = { tex = "a25_parts", x = 370, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_halftime_2_a = { tex = "a25_parts", x = 444, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_halftime_2_n = { tex = "a25_parts", x = 518, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_halftime_3_a = { tex = "a25_parts", x = 592, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_halftime_3_n = { tex = "a25_parts", x = 666, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hardtime_1_a = { tex = "a25_parts", x = 740, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hardtime_1_n = { tex = "a25_parts", x = 814, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hardtime_2_a = { tex = "a25_parts", x = 888, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hardtime_2_n = { tex = "a25_parts", x = 962, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hardtime_3_a = { tex = "a25_parts", x = 1036, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_hardtime_3_n = { tex = "a25_parts", x = 1110, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_playtime_1_a = { tex = "a25_parts", x = 1184, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_playtime_1_n = { tex = "a25_parts", x = 1258, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_playtime_2_a = { tex = "a25_parts", x = 1332, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_playtime_2_n = { tex = "a25_parts", x = 1406, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_puzzle_1_a = { tex = "a25_parts", x = 1480, y = 998, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_puzzle_1_n = { tex = "a25_parts", x = 0, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_puzzle_2_a = { tex = "a25_parts", x = 74, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_puzzle_2_n = { tex = "a25_parts", x = 148, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_puzzle_3_a = { tex = "a25_parts", x = 222, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_puzzle_3_n = { tex = "a25_parts", x = 296, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_1_a = { tex = "a25_parts", x = 370, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_1_n = { tex = "a25_parts", x = 444, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_2_a = { tex = "a25_parts", x = 518, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_level_2_n = { tex = "a25_parts", x = 592, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_done_a = { tex = "a25_parts", x = 666, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+IMAGES.a25_icon_done_n = { tex = "a25_parts", x = 740, y = 1072, w = 72, h = 72, hot_spot = { 36, 36 }, blend_mode = 2 }
+-- End of hero windows art.
+local function a6_at(x, y, z, scale, colour)
+  return { x = x, y = y, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = colour or { 255, 255, 255, 255 } }
+end
+local function a6_sprite(image, x, y, z, fx, scale)
+  return { type = 1, image = image, fx = fx, node_data = a6_at(x, y, z, scale) }
+end
+local function a6_text(font, text, x, y, scale, colour, h_al, max_width)
+  return { type = 4, font = font, text = text, h_al = h_al or 1, v_al = 1, max_width = max_width,
+    node_data = a6_at(x, y, 0.2, scale, colour or { 255, 96, 56, 22 }) }
+end
+local function a6_curve(...) return { data = { ... } } end
+local function a6_fx(ms, t) t.stopflags = t.stopflags or 1 ; t.lifetime = ms ; return t end
+local function a6_button(name, normal, cover, pressed, text, x, y, w, h)
+  GUI[name] = { type = 1, name = name, width = w, height = h,
+    normal_visual = normal, cover_visual = cover, pressed_visual = pressed,
+    normal_text = "nt_win_button_light", cover_text = "nt_win_button_light", pressed_text = "nt_win_button_light", text = text,
+    fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_show_bounce",
+    fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = a6_at(x, y, 1) }
+end
+local A6_INK, A6_GOLD = { 255, 96, 56, 22 }, { 255, 150, 70, 10 }
 
+-- The hero page: the hero to the right on turning rays, his line on a parchment to the left.
+NODES.rays_01_light = { type = 0, node_data = a6_at(800, 340, 0.1), children = { a6_sprite("a6_rays", 0, 0, 0, "a6_rays_turn") } }
+for i = 1, 7 do
+  local h = string.format("h%02d", i)
+  NODES["a6_hero_" .. h] = { type = 0, node_data = a6_at(800, 360, 0.3) }
+  NODES["hero_" .. h] = a6_sprite("a6_hero_" .. h, 0, 0, 0)
+  NODES["a6_heroapp_" .. h] = a6_sprite("a6_burst", 800, 340, 0.4, "a6_burst_app")
+  NODES["a6_herodis_" .. h] = a6_sprite("a6_burst", 800, 340, 0.4, "a6_burst_dis")
+end
+NODES.a6_panel = a6_sprite("a6_panel", 330, 430, 0.2)
+NODES.nt_a6_hero_win_text = a6_text("nt_main", "", 0, 10, 1, A6_INK, 1, 400)
+NODES.nt_a6_hero_win_con = a6_text("nt_title", "", 0, -84, 1, A6_GOLD)
+NODES.a6_button_back = { type = 0, node_data = a6_at(930, 860, 0.6) }
+a6_button("a6_ok", "win_button_green_normal", "win_button_green_cover", "win_button_green_pressed", "OK", 0, 0, 194, 50)
+FX.a6_map_sky_app = a6_fx(400, { color_a = a6_curve(0, 0, 0, 400, 255, 255) })
+FX.a6_map_sky_dis = a6_fx(300, { color_a = a6_curve(0, 255, 255, 300, 0, 0) })
+FX.a6_map_cover_app, FX.a6_map_cover_dis = FX.a6_map_sky_app, FX.a6_map_sky_dis
+FX.a6_hero_app = a6_fx(700, { color_a = a6_curve(0, 0, 0, 500, 255, 255), hscale = a6_curve(0, 0.7, 0.7, 450, 1.06, 1.06, 700, 1, 1) })
+FX.a6_hero_dis = a6_fx(450, { color_a = a6_curve(0, 255, 255, 450, 0, 0), hscale = a6_curve(0, 1, 1, 450, 0.9, 0.9) })
+FX.a6_panel_app = a6_fx(500, { color_a = a6_curve(0, 0, 0, 350, 255, 255), hscale = a6_curve(0, 0.9, 0.9, 350, 1.02, 1.02, 500, 1, 1) })
+FX.p_win_continue_dis = a6_fx(300, { color_a = a6_curve(0, 255, 255, 300, 0, 0) })
+FX.a6_rays_turn = a6_fx(24000, { stopflags = 0, restarts = -1, angle = a6_curve(0, 0, 0, 24000, 360, 360) })
+FX.a6_burst_app = a6_fx(1200, { color_a = a6_curve(0, 0, 0, 200, 255, 255, 1200, 0, 0), hscale = a6_curve(0, 0.3, 0.3, 1200, 1.8, 1.8),
+  angle = a6_curve(0, 0, 0, 1200, 40, 40) })
+FX.a6_burst_dis = a6_fx(900, { color_a = a6_curve(0, 200, 200, 900, 0, 0), hscale = a6_curve(0, 1, 1, 900, 0.2, 0.2) })
+SOUNDS.hero_app = SOUNDS.hero_app or { "sounds/a23_hero_app.wav", 0, false, 90 }
+SOUNDS.hero_dis = SOUNDS.hero_dis or { "sounds/a23_hero_dis.wav", 0, false, 80 }
+SOUNDS.music_hero = SOUNDS.music_hero or { "sounds/music_menu.xm", 2, true, 80 }
+
+-- The collection page: the picture at the page's left fills from the bottom, the collection's
+-- icon, count and description to its right, the help button below them.
+NODES.a6_panel_col = a6_sprite("a6_panel_col", 350, 384, 0.2)
+NODES.g_int_task_icon_col_1 = NODES.g_int_task_icon_col_1 or a6_sprite("a6_col_icon", 0, 0, 0.05)
+NODES.nt_a6_col_num = a6_text("nt_bold", "", 0, 0, 1, A6_INK, 0)
+NODES.nt_a6_col_desc_1 = a6_text("nt_main", "The Sea Shells of Veldra. Every shell you find in a level, a painting or on the map fills the picture.",
+  0, 0, 0.85, A6_INK, 0, 260)
+for _, v in ipairs({ "empty", "full", "white", "done" }) do NODES["a6_col_pic_1_" .. v] = a6_sprite("a6_col_pic_" .. v, 0, 0, 0.01) end
+NODES.a6_col_pic_1_white.node_data.z = 0.02
+NODES.a6_col_done_fx_1 = a6_sprite("a6_burst", 150, 150, 0.03, "a6_col_done_burst", 1.4)
+NODES.n_a6_win_continue = a6_text("nt_bold", "Click to continue", 350, 724, 1, { 255, 255, 240, 200 })
+NODES.a6_col_help_win = a6_sprite("a6_help_win", 0, 0, 0.7)
+NODES.nt_a6_col_help_title = a6_text("nt_title", "Collections", 0, -92, 1, A6_GOLD)
+NODES.nt_a6_col_help_desc = a6_text("nt_main", "Shells you collect fly to the counter at the top. Open this page to place them into the picture. A complete picture tells a story of its own.",
+  0, 10, 0.85, A6_INK, 1, 440)
+for _, s in ipairs({ "normal", "cover", "pressed" }) do NODES["a6_help_" .. s] = a6_sprite("a6_help_" .. s, 0, 0, 0) end
+a6_button("a6_col_help", "a6_help_normal", "a6_help_cover", "a6_help_pressed", "", 160, 200, 64, 64)
+FX.a6_col_pic_white_flash = a6_fx(500, { color_a = a6_curve(0, 255, 255, 500, 0, 0) })
+FX.a6_col_pic_white_flash_last = a6_fx(900, { color_a = a6_curve(0, 255, 255, 300, 255, 255, 900, 0, 0) })
+FX.a6_col_done_shell_dis = a6_fx(800, { color_a = a6_curve(0, 255, 255, 800, 0, 0) })
+FX.a6_col_done_shell_app = a6_fx(800, { color_a = a6_curve(0, 0, 0, 800, 255, 255) })
+FX.a6_col_done_text_dis = a6_fx(500, { color_a = a6_curve(0, 255, 255, 500, 0, 0) })
+FX.a6_col_done_burst = a6_fx(2400, { color_a = a6_curve(0, 0, 0, 300, 255, 255, 2400, 0, 0), hscale = a6_curve(0, 0.5, 0.5, 2400, 2.2, 2.2),
+  angle = a6_curve(0, 0, 0, 2400, 90, 90) })
+SOUNDS.a6_shellnew_place = SOUNDS.a6_shellnew_place or { "sounds/g_tile_collect.wav", 0, false, 90 }
+SOUNDS.a6_shell_done = SOUNDS.a6_shell_done or { "sounds/g_task_complete.wav", 0, false, 100 }
+
+-- The collection counter: a plaque that drops in at the top with the collection's icon and count;
+-- a shell pops where it was taken and arcs up and away.
+NODES.a6_ca_main = a6_sprite("a6_counter_back", 512, -80, 0)
+NODES.nt_a6_ca_num = a6_text("nt_bold", "", 0, 0, 0.9, { 255, 255, 246, 220 }, 0)
+NODES.a6_ca_main_fx_normal = { type = 0, node_data = a6_at(0, 0, 0.1) }
+NODES.a6_ca_main_fx_completed = a6_sprite("a6_counter_glow", 0, 0, -0.1, "a6_ca_glow_pulse")
+NODES.a33_shell_fly = NODES.a33_shell_fly or a6_sprite("a6_shell_fly", 0, 0, 0)
+NODES.p_ispy_collect_fx = NODES.p_ispy_collect_fx or a6_sprite("a6_burst", 0, 0, 0, nil, 0.4)
+local a6_fly_slide = { type = 1 }
+FX.a6_ca_info_show = a6_fx(3000, { stopflags = 3, motion = a6_fly_slide, velocity = a6_curve(0, 600, 600, 250, 250, 250) })
+FX.a6_ca_info_hide = a6_fx(3000, { stopflags = 3, motion = a6_fly_slide, velocity = a6_curve(0, 300, 300, 300, 700, 700) })
+FX.a6_ca_info_hide_fast = a6_fx(3000, { stopflags = 3, motion = a6_fly_slide, velocity = a6_curve(0, 1400, 1400) })
+FX.a6_ca_info_num_completed = a6_fx(900, { stopflags = 0, restarts = -1, hscale = a6_curve(0, 0.9, 0.9, 450, 1.1, 1.1, 900, 0.9, 0.9) })
+FX.a6_ca_glow_pulse = a6_fx(1200, { stopflags = 0, restarts = -1, color_a = a6_curve(0, 120, 120, 600, 255, 255, 1200, 120, 120) })
+FX.a6_ca_fly_start_mach3 = a6_fx(350, { hscale = a6_curve(0, 0.4, 0.4, 200, 1.3, 1.3, 350, 1, 1) })
+FX.a6_ca_fly_start_spyworld, FX.a6_ca_fly_start_mg = FX.a6_ca_fly_start_mach3, FX.a6_ca_fly_start_mach3
+FX.a6_ca_fly_start_mach3_already_collected = a6_fx(700, { hscale = a6_curve(0, 0.4, 0.4, 250, 1.2, 1.2, 700, 0.6, 0.6),
+  color_a = a6_curve(0, 255, 255, 300, 255, 255, 700, 0, 0) })
+-- The flight arcs up to its side and on toward the top-left corner (its end point), fading there.
+for side, dx in pairs({ right = 1, left = -1 }) do
+  FX["a6_ca_fly_" .. side] = a6_fx(1500, { stopflags = 1, motion = { type = 3, data = { start_path = { 60 * dx, -140, 120 * dx, -320, 90 * dx, -520 } } },
+    velocity = a6_curve(0, 500, 500, 1500, 900, 900), color_a = a6_curve(0, 255, 255, 1000, 255, 255, 1500, 0, 0),
+    hscale = a6_curve(0, 1, 1, 1500, 0.6, 0.6) })
+end
+SOUNDS.g_shell_fly_1 = SOUNDS.g_shell_fly_1 or { "sounds/g_gem_collect.wav", 0, false, 90 }
+SOUNDS.g_shell_fly_2 = SOUNDS.g_shell_fly_2 or { "sounds/g_coin_app.wav", 0, false, 80 }
+SOUNDS.g_chest_dis = SOUNDS.g_chest_dis or { "sounds/g_chest_prize.wav", 0, false, 70 }
+
+-- The awards window: a tall frame, a tape of five panels, the thumb between its two arrows.
+NODES.a25_a_main = { type = 0, node_data = a6_at(512, 384, 0.5) }
+NODES.a25_win = { type = 1, image = "a25_frame", node_data = a6_at(0, 0, 0), children = { a6_text("nt_title", "Awards", 0, -300, 1, A6_GOLD) } }
+a6_button("a25_ok", "win_button_green_normal", "win_button_green_cover", "win_button_green_pressed", "OK", 0, 306, 194, 50)
+for _, dir in ipairs({ "next", "prev" }) do
+  for _, s in ipairs({ "normal", "cover", "pressed" }) do NODES["a25_" .. dir .. "_" .. s] = a6_sprite("a25_" .. dir .. "_" .. s, 0, 0, 0) end
+  a6_button("a25_" .. dir, "a25_" .. dir .. "_normal", "a25_" .. dir .. "_cover", "a25_" .. dir .. "_pressed", "", 252, dir == "next" and 206 or -208, 44, 44)
+end
+for _, s in ipairs({ "n", "c", "p" }) do NODES["button_a25_scrool_" .. s] = a6_sprite("a25_thumb_" .. s, 0, 0, 0.3) end
+NODES.a25_a_panel = a6_sprite("a25_panel", 0, 0, 0.1)
+NODES.a25_a_panel_progress_e = a6_sprite("a25_bar_e", -128, 26, 0.01)
+NODES.a25_a_panel_progress_f = a6_sprite("a25_bar_f", -128, 26, 0.02)
+NODES.nt_a25_panel_nums = a6_text("nt_small", "", 198, 26, 0.8, A6_INK, 2)
+NODES.nt_a25_panel_title_1 = a6_text("nt_bold", "", -128, -24, 0.72, A6_GOLD, 0)
+NODES.nt_a25_panel_title_2 = a6_text("nt_bold", "", -128, -24, 0.58, A6_GOLD, 0)
+NODES.nt_a25_panel_desc_1 = a6_text("nt_small", "", -128, 0, 0.8, A6_INK, 0, 410)
+NODES.nt_a25_panel_desc_2 = a6_text("nt_small", "", -128, 0, 0.66, A6_INK, 0, 500)
+NODES.a25_a_panel_new_fx = a6_sprite("a25_new_glow", 0, 0, -0.01, "a25_panel_newfx")
+FX.a25_panel_newfx = a6_fx(2400, { color_a = a6_curve(0, 0, 0, 300, 255, 255, 1400, 255, 255, 2400, 0, 0) })
+FX.a25_panel_newfx_icon = a6_fx(900, { hscale = a6_curve(0, 1, 1, 300, 1.35, 1.35, 600, 0.95, 0.95, 900, 1, 1) })
+texts.a6_heroopen = {
+  col_num = "%1% of %2%",
+  a6_h01_meet = { "Tavin the Flame-Knight joins you! Fill his bar on the board and his fire clears a whole row." },
+  a6_final = { "Veldra is awake again, thanks to you and your heroes. The kingdom will never forget you!" },
+}
+do
+  local a = {
+    chip_1 = { "Chip Gatherer", "Clear 3000 chips from the board." },
+    chip_2 = { "Chip Hoarder", "Clear 40000 chips from the board." },
+    chip_3 = { "Chip Emperor", "Clear 80000 chips from the board." },
+    level_coins = { "Purse of the Level", "Gather 80 coins in a single level." },
+    chain_coins = { "Golden Chain", "Take 15 coins with one chain." },
+    chain_long = { "Endless Chain", "Link a chain of 25 chips." },
+    monolith_1 = { "Stone Breaker", "Break 50 monoliths." },
+    monolith_2 = { "Quarry Master", "Break 2000 monoliths." },
+    monolith_3 = { "Mountain Mover", "Break 10000 monoliths." },
+    level_fast = { "Swift Hand", "Win a level in less than 30 seconds." },
+    level_red = { "On the Edge", "Win a level with the timer in the red." },
+    trans_1 = { "First Change", "Transform 10 chips." },
+    trans_2 = { "Shapeshifter", "Transform 100 chips." },
+    trans_3 = { "Grand Alchemist", "Transform 300 chips." },
+    coin_1 = { "Copper Pouch", "Collect 300 coins." },
+    coin_2 = { "Silver Chest", "Collect 2000 coins." },
+    coin_3 = { "Royal Treasury", "Collect 8000 coins." },
+    bomb_1 = { "Spark", "Set off 30 bombs." },
+    bomb_2 = { "Blast Master", "Set off 500 bombs." },
+    bomb_3 = { "Thunder of Veldra", "Set off 3000 bombs." },
+    shell_1 = { "Shell Seeker", "Find every shell of the kingdom." },
+    chain_1 = { "Linker", "Make 1000 chains." },
+    chain_2 = { "Weaver", "Make 5000 chains." },
+    chain_3 = { "Chain Legend", "Make 15000 chains." },
+    cloud_1 = { "Cloud Chaser", "Clear 2000 clouds." },
+    cloud_2 = { "Clear Skies", "Clear 5000 clouds." },
+    hero_1 = { "Hero's Friend", "Use the heroes' powers 50 times." },
+    hero_2 = { "Hero's Ally", "Use the heroes' powers 1000 times." },
+    hero_3 = { "Hero's Legend", "Use the heroes' powers 4000 times." },
+    nozeus_1 = { "Own Strength", "Win 20 levels without the storm hero." },
+    nozeus_2 = { "Steady Mind", "Win 40 levels without the storm hero." },
+    nozeus_3 = { "Unshaken", "Win 80 levels without the storm hero." },
+    helios_gold_1 = { "Sun Gold", "Earn 4000 gold with the sun hero." },
+    helios_gold_2 = { "Sun Treasure", "Earn 7000 gold with the sun hero." },
+    helios_gold_3 = { "Sun Hoard", "Earn 12000 gold with the sun hero." },
+    helios_one_1 = { "Bright Strike", "Earn 1000 gold with one strike of the sun hero." },
+    helios_one_2 = { "Blazing Strike", "Earn 2000 gold with one strike of the sun hero." },
+    helios_one_3 = { "Solar Flare", "Earn 3000 gold with one strike of the sun hero." },
+    halftime_1 = { "Half the Time", "Win 30 levels in half their time." },
+    halftime_2 = { "Time Keeper", "Win 70 levels in half their time." },
+    halftime_3 = { "Lord of Hours", "Win 100 levels in half their time." },
+    hardtime_1 = { "Close Call", "Win 20 levels in their last seconds." },
+    hardtime_2 = { "Nerves of Steel", "Win 60 levels in their last seconds." },
+    hardtime_3 = { "Last Breath", "Win 90 levels in their last seconds." },
+    playtime_1 = { "Faithful Guest", "Play for 500 minutes." },
+    playtime_2 = { "Citizen of Veldra", "Play for 1500 minutes." },
+    puzzle_1 = { "Puzzle Solver", "Solve 3 puzzle levels." },
+    puzzle_2 = { "Riddle Master", "Solve 6 puzzle levels." },
+    puzzle_3 = { "Sage of Riddles", "Solve 9 puzzle levels." },
+    level_1 = { "Good Run", "Win 20 levels in one sitting." },
+    level_2 = { "Marathon", "Win 40 levels in one sitting." },
+    done = { "Savior of Veldra", "Wake the whole kingdom." },
+  }
+  texts.a25_treasures = { nums = "%1% / %2%", award_texts = a }
+  for key in pairs(a) do
+    NODES["a25_xicon_" .. key .. "_a"] = a6_sprite("a25_icon_" .. key .. "_a", 0, 0, 0.05)
+    NODES["a25_xicon_" .. key .. "_n"] = a6_sprite("a25_icon_" .. key .. "_n", 0, 0, 0.05)
+  end
+end
+-- End of the hero and awards windows.

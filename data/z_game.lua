@@ -971,3 +971,28 @@ a44_gamehelp = {
   },
 }
 -- End of tips and game help.
+-- Map windows: the hero window (window 6) and its collection page, the collection counter and the
+-- awards window (window 25). The hero stands right of the page; the collection's picture fills
+-- from the bottom (its top-left corner at col_pic_pos, relative to the page's centre); new parts
+-- are placed 800 ms apart when two or fewer, 400 ms when up to five, 250 ms beyond. The counter
+-- drops in at the top centre, lower while the map's player panel or an award shows.
+do
+  local h = a6_heroopen
+  h.button_back_show_pos, h.button_back_hide_pos = { 900, 712 }, { 900, 860 }
+  h.colnew_delay_num, h.colnew_delay_delay = { 2, 5, 100 }, { 800, 400, 250 }
+  h.col_pic_pos = { { -290, -200 } }
+  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { 40, -160 }, { 90, -160 }, { 10, -50 }
+  h.col_help_pos = { 350, 384 }
+  h.col_but_pos, h.col_not_pos = { { 0, 0 } }, { 0, 0 }
+  h.ca_show_livetime = 2500
+  h.ca_show_pos, h.ca_show_pos_player_gx, h.ca_show_pos_award = { 512, 52 }, { 512, 52 }, { 512, 130 }
+  h.ca_hide_pos, h.ca_icon_pos, h.ca_num_pos = { 512, -80 }, { -52, 0 }, { 22, 2 }
+end
+-- The awards tape: five panels of 84 pixels, 10 apart, in a frame centred on the screen.
+a25_treasures = {
+  tape_x = -24, tape_y = -206, tape_panel_h = 84, tape_space_h = 10, tape_num_panels_visible = 5,
+  tape_draw_borders_y = { -210, 172 }, tape_newfx_borders_y = { -230, 190 },
+  panel_icon_pos = { -180, 0 }, panel_no_progress_title_dy = 10, panel_no_progress_desc_dy = 12,
+  but_scrool_h = 330, but_scrool_y_winstart = -166,
+}
+-- End of the hero and awards windows.

@@ -75,3 +75,8 @@ common.a18_block_heroes = { nr = 1, sx = 0, sy = 0, rect = { { -59, -71, 118, 14
 common.a18_download = { nc = 1, sx = 0, sy = 0, circ = { { 0, 0, 18 } } }
 common.a18_download_win = { nr = 1, sx = 0, sy = 0, rect = { { -190, -37, 380, 74 } } }
 -- End of the extras screen.
+
+-- The awards window: its frame's outline (a click outside closes it) and its scroll thumb, placed
+-- where the thumb stands.
+menu.win_vert_s1 = { nr = 1, rect = { { 214, 40, 596, 690 } } }
+common.a25_but_scrool = { nr = 1, sx = 0, sy = 0, rect = { { -18, -24, 36, 48 } } }

@@ -13,6 +13,7 @@
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_scene.h"
+#include "game/map/a6_hero_window.h"
 #include "game/map/a3_map_screen.h"
 #include "game/scenery/level_background.h"
 #include "game/services/window_registry.h"
@@ -57,5 +58,6 @@ void ApplyWideScreenOffset(bool full_screen) {
     if (WindowRegistry::IsOpen(3)) A3_Relayout();
     if (WindowRegistry::IsOpen(33)) A33_Relayout();
     if (WindowRegistry::IsOpen(31)) A31_Relayout();
+    if (WindowRegistry::IsOpen(6)) A6_Relayout();
     A30_Relayout();
 }

@@ -16,7 +16,6 @@ protected:
         AmFieldTest::SetUp();
         RunLua("FX.s_firestone_drop = { stopflags = 1, lifetime = 600 }");
         LevelDelayedCalls = z_engine::DelayedCalls();
-        a6_ca_flights = A6_CaFlights{};
     }
     void TearDown() override {
         LevelDelayedCalls = z_engine::DelayedCalls();
@@ -141,7 +140,7 @@ TEST_F(DropTest, AShellFliesTheLevelsShellAndNothingWithoutAValidOne) {
     CurrentLevel.shell = -1;
     s_am.StartFallEffect(1, 10);
     EXPECT_EQ(Field().cell[1][10].num_el, 0);
-    EXPECT_EQ(a6_ca_flights.calls, 0);
+    for (const ShellFlight& f : A6_CaState().flights) EXPECT_FALSE(f.in_use);
     EXPECT_EQ(Waits(1, 10), 1);
 }
 

@@ -1,10 +1,12 @@
 // The world map's windows in the real game in a real window, reached as a player reaches them: a
 // named player whose new game waits with the reel "gamestart" (as the intro comics leave it) keys
-// through the title to the map, clicks OK through the reel's speech windows, opens the levels
-// window with the map's levels button, turns a page, looks at the extra levels (whose reel says
-// they open later), and plays the first level from its spot, which leads into its board. With
-// ZE_SCREENSHOT_DIR set, the reel and the levels window are written there as
-// "screenshot-reel.png" and "screenshot-levels.png". Skipped without Xvfb or xdotool.
+// through the title to the map, clicks OK through the reel's speech windows and its hero page,
+// opens the levels window with the map's levels button, turns a page, looks at the extra levels
+// (whose reel says they open later), and plays the first level from its spot, which leads into
+// its board; from the map's menu it opens the awards and the collection page. With
+// ZE_SCREENSHOT_DIR set, the windows are written there as "screenshot-reel.png",
+// "screenshot-hero.png", "screenshot-levels.png", "screenshot-awards.png" and
+// "screenshot-collection.png". Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -44,6 +46,30 @@ constexpr At kFirstSpot{232, 230};
 constexpr At kReelOk{ztest::kSpeechOkX, ztest::kSpeechOkY};
 constexpr At kLevelsReelOk{712, 482};
 constexpr Rect kSpots{212, 170, 600, 360};
+constexpr At kHeroOk{900, 712};
+constexpr At kMapMenu{770, 720};
+constexpr At kMenuAwards{500, 326};
+constexpr At kMenuCollections{500, 400};
+constexpr At kAwardsOk{512, 690};
+
+// The hero page: its parchment on the left, the rays' gold on the right.
+bool ShowsAHeroPage(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {100, 330, 440, 180}), 245, 232, 200, 30) > 440 * 180 / 2 &&
+           ztest::CountColor(Crop(w, {640, 200, 260, 260}), 250, 210, 110, 60) > 400;
+}
+// The awards frame's parchment beside its OK button, where the menu has none.
+bool ShowsTheAwards(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {240, 632, 160, 80}), 245, 228, 190, 50) > 160 * 80 / 3;
+}
+// The main menu's scroll in the middle.
+bool MenuUp(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {362, 300, 300, 140}), 245, 232, 200, 40) > 300 * 140 / 5;
+}
+// The collection page's parchment at the lower left, where neither the menu nor the map's
+// interface stands.
+bool ShowsTheCollectionPage(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {50, 520, 250, 140}), 245, 232, 200, 30) > 250 * 140 / 2;
+}
 
 // The levels window's parchment over the middle of the screen.
 bool ShowsTheLevelsWindow(const platform::DecodedImage& w) {
@@ -113,13 +139,25 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     const ztest::XServer x(1024, 768);
     const std::optional<Rect> window = StartOnTheMap(x, "gamestart");
     if (!window) return;
-    // The reel's speech windows, each closed by its OK; its hero page goes on by itself.
+    // The reel's speech windows, each closed by its OK, then its hero page closed by its own.
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel\n" << Stderr();
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     Shot(x, *window, "screenshot-reel.png");
-    // Its four windows take an OK each (a click between two frames is tried again).
+    // Its first three windows take an OK each (a click between two frames is tried again).
     int clicks = 0;
     for (; clicks < 12 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(4)); ++clicks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        Click(x, kReelOk);
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    }
+    EXPECT_GE(clicks, 3) << "the reel's speech windows";
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsAHeroPage)) << "no hero page\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // it comes in, then its OK slides in
+    Shot(x, *window, "screenshot-hero.png");
+    EXPECT_TRUE(ClickUntil(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsAHeroPage(w); }))
+        << "the hero page took no OK";
+    // The hero's own window after it.
+    for (int more = 0; more < 4 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(5)); ++more, ++clicks) {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         Click(x, kReelOk);
         std::this_thread::sleep_for(std::chrono::milliseconds(900));
@@ -172,6 +210,99 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+}
+
+}  // namespace
+
+namespace {
+
+// From the map's menu, as a player opens them: the awards (some won, one new, others counting up)
+// and the collection page, whose three new parts are placed into the picture; each from a game of
+// its own.
+class MainMenuWindowsWindowTest : public MapWindowsWindowTest {
+protected:
+    // The named player's map with its menu open.
+    std::optional<Rect> OpenTheMenu(const ztest::XServer& x) {
+        if (x.Name().empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return std::nullopt;
+        }
+        ztest::WriteNamedPlayer(program_, UserFolder(), [] {
+            for (int a : {0, 1, 14, 17, 21, 26}) PlayerProfile.award_ach[a] = 1;
+            PlayerProfile.award_new[26] = 1;
+            for (int& v : PlayerProfile.award_stat) v = 40;
+            for (int s = 0; s < shell_count && s < 7; ++s) PlayerProfile.shell[s] = s < 4 ? 11 : 10;
+        });
+        KeepThePromptWaiting();
+        if (HasFatalFailure()) return std::nullopt;
+        StartGame(x);
+        if (HasFatalFailure()) return std::nullopt;
+        const std::optional<Rect> window = WindowRect(x, 1024, 768);
+        if (!window) {
+            ADD_FAILURE() << "no window of 1024x768";
+            return std::nullopt;
+        }
+        bool on_map = false;
+        for (const Clock::time_point end = Clock::now() + kGuard; !on_map && Clock::now() < end;) {
+            x.Xdotool({"windowfocus", "--sync", window_});
+            x.Xdotool({"mousemove", "--window", window_, "512", "400"});
+            x.Xdotool({"keydown", "space"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            x.Xdotool({"keyup", "space"});
+            on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2));
+        }
+        if (!on_map) {
+            ADD_FAILURE() << "the world map never showed\n" << Stderr();
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+        if (!ClickUntil(x, *window, kMapMenu, &MenuUp)) {
+            ADD_FAILURE() << "no main menu\n" << Stderr();
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        return window;
+    }
+    void EndTheGame(const ztest::XServer& x) {
+        const std::optional<int> status = CloseAndWait(x);
+        ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    }
+};
+
+TEST_F(MainMenuWindowsWindowTest, TheMainMenusAwardsButtonOpensTheAwards) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = OpenTheMenu(x);
+    if (!window) return;
+    // A busy machine has been seen to lose the menu before the awards came up: the menu is
+    // opened again then.
+    bool shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
+    for (int again = 0; again < 2 && !shown; ++again) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (ClickUntil(x, *window, kMapMenu, &MenuUp)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
+        }
+    }
+    ASSERT_TRUE(shown) << "no awards\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Shot(x, *window, "screenshot-awards.png");
+    EXPECT_TRUE(ClickUntil(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
+        << "the awards took no OK";
+    EndTheGame(x);
+}
+
+TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectionPage) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = OpenTheMenu(x);
+    if (!window) return;
+    ASSERT_TRUE(ClickUntil(x, *window, kMenuCollections, &ShowsTheCollectionPage)) << "no collection page\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4200));  // the first new part is placed
+    Shot(x, *window, "screenshot-collection.png");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(ClickUntil(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsTheCollectionPage(w); }))
+        << "the collection page took no OK";
+    EndTheGame(x);
 }
 
 }  // namespace
