@@ -3428,8 +3428,8 @@ FX.nt_g_int_no_moves = s_fx(2300, { hscale = { data = { 0, 0.5, 0.5, 300, 1.12, 
 FX.s_nomove_dis = s_fx(900, { hscale = { data = { 0, 1, 1, 250, 1.15, 1.15, 900, 0.1, 0.1 } }, angle = { type = 2, data = { 0, 0, 0, 900, 360, 360 } }, color_a = { data = { 0, 255, 255, 500, 255, 255, 900, 0, 0 } } })
 FX.s_nomove_app = s_fx(450, { hscale = { data = { 0, 0.1, 0.1, 300, 1.15, 1.15, 450, 1, 1 } }, color_a = { data = { 0, 0, 0, 200, 255, 255 } } })
 -- A flying element or spark arcs to its cell (up to its left or right) and bursts there.
-FX.s_am_flyel_move_left = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = -60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
-FX.s_am_flyel_move_right = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = 60, angle_spread = 30 }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
+FX.s_am_flyel_move_left = s_fall_fx(3000, { motion = { type = 4, data = { rmin = 0.2, rmax = 0.35, angle_dir = -60, angle_spread = 30 } }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
+FX.s_am_flyel_move_right = s_fall_fx(3000, { motion = { type = 4, data = { rmin = 0.2, rmax = 0.35, angle_dir = 60, angle_spread = 30 } }, velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })
 FX.g_levelwin_res_win_boom = s_fx(550, { hscale = { data = { 0, 0.3, 0.3, 200, 1.2, 1.2, 550, 1.5, 1.5 } }, color_a = { data = { 0, 255, 255, 250, 255, 255, 550, 0, 0 } } })
 end
 -- End of the field blasts.
@@ -3891,6 +3891,8 @@ do
     GUI[name] = { type = 1, name = name, width = 60, height = 60, normal_visual = name .. "_normal",
       cover_visual = name .. "_cover", pressed_visual = name .. "_normal", text = "",
       normal_text = "nt_win_button_light", cover_text = "nt_win_button_light", pressed_text = "nt_win_button_light",
+      fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide",
+      fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
       cover_sound = "menu_cover", up_sound = "menu_click", node_data = at(side[2] * 140, 178, 1) }
   end
   NODES.nt_a44_counter = { type = 4, font = "nt_bold", text = "", h_al = 1, v_al = 1,

@@ -2266,7 +2266,7 @@ def blast_fx():
                                            ("color_a", lua_curve([(0, 0, 0), (200, 255, 255)]))]),
              "-- A flying element or spark arcs to its cell (up to its left or right) and bursts there."]
     for name, direction in [("s_am_flyel_move_left", -60), ("s_am_flyel_move_right", 60)]:
-        lines.append("FX.%s = s_fall_fx(3000, { motion = { type = 4, rmin = 0.2, rmax = 0.35, angle_dir = %d, angle_spread = 30 }, "
+        lines.append("FX.%s = s_fall_fx(3000, { motion = { type = 4, data = { rmin = 0.2, rmax = 0.35, angle_dir = %d, angle_spread = 30 } }, "
                      "velocity = { data = { 0, 420, 420, 400, 700, 700 } }, hscale = { data = { 0, 0.6, 0.6, 200, 1, 1 } } })"
                      % (name, direction))
     lines.append(fx_line("g_levelwin_res_win_boom", 550, [("hscale", lua_curve([(0, 0.3, 0.3), (200, 1.2, 1.2), (550, 1.5, 1.5)])),

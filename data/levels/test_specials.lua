@@ -1,7 +1,4 @@
 
--- A test level of the board's special pieces: wings with a trigger list, doors, sign and medusa
--- monoliths, an eye over hidden pieces, a chest, a trans to the second field and the shot heroes'
--- targets.
 lea_amount = 2;
 
 lea_1	=	{
@@ -383,7 +380,7 @@ el		=	{
 { id = 10; pos = {11,10}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {11,10}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,10}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 201; pos = {12,10}; add = 0; num = 2; skin = 0; flag = {0,0}; extra = 0; id2 = 101; pos2 = {-1,-1}; add2 = 0; num2 = 0; skin2 = 0; flag2 = {0,0}; amount = {4,6}; },
+{ id = 201; pos = {12,10}; add = 0; num = 2; skin = 0; flag = {0,0}; extra = 0;     id2 = 101; pos2 = {-1,-1}; add2 = 0; num2 = 0; skin2 = 0; flag2 = {0,0}; amount = {4,6}; },
 { id = 10; pos = {13,10}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {13,10}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {14,10}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -393,6 +390,7 @@ el		=	{
 { id = 10; pos = {16,10}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {16,10}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
+
 extra_1	=	{
 { id = 9; pos = {8,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 9; pos = {14,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -401,7 +399,9 @@ extra_1	=	{
 { id = 11; pos = {4,8}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 11; pos = {4,8}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
+
 };
+
 
 lea_2	=	{
 pos				=	{ 512, 384 };
@@ -782,4 +782,7 @@ el		=	{
 { id = 10; pos = {16,10}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {16,10}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
+
 };
+
+

@@ -322,7 +322,7 @@ bool CanPlayerAct() { return g_level_stat.field_idle && !g_heroes.IsFiring(); }
 
 bool IsFieldIdleNoPower() { return CanPlayerAct(); }
 
-bool IsLevelBusy() { return CurrentLevel.phase != kLevelPlay || CurrentLevel.overlay_open || g_int_menu.view; }
+bool IsLevelBusy() { return !g_level.loaded || CurrentLevel.phase != kLevelPlay || CurrentLevel.overlay_open || g_int_menu.view; }
 
 int NextBonusGold() {
     const int n = CurrentLevel.bonus_gold_count;

@@ -18,6 +18,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "game/app/game_entry.h"
 #include "game/app/game_screen.h"
+#include "game/field/field_node.h"
 #include "game/save/game_data.h"
 #include "game/save/game_tables.h"
 #include "game/save/profile_file.h"
@@ -74,20 +75,21 @@ TEST_F(GameEntryTest, StartsTheEngineAtTheChosenSizeWithTheGameNodeKindAndTheLog
     WriteWindowedConfig();
     int width = 0, height = 0;
     bool windowed = false;
-    int kind = -1;
+    bool bomb_kind = false;
     const int result = Run([&](HeadlessHge& hge, int frame) {
         if (frame != 1) return;
         width = hge.System_GetState(HGE_SCREENWIDTH);
         height = hge.System_GetState(HGE_SCREENHEIGHT);
         windowed = hge.System_GetState(HGE_WINDOWED);
-        kind = z_engine::NodeFactory::Instance().Create(100)->GetType();
+        // The game registers its bomb node as kind 100 (its type query answers 0).
+        bomb_kind = dynamic_cast<RiviRUvidazeDaza*>(z_engine::NodeFactory::Instance().Create(100).get()) != nullptr;
         EngineCore::RequestExit();
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 720);
     EXPECT_TRUE(windowed);  // config.lua still chooses the mode of a size that fits
-    EXPECT_EQ(kind, 100);
+    EXPECT_TRUE(bomb_kind);
     EXPECT_EQ(GameScreen.desktop_width, 1366);
     EXPECT_EQ(GameScreen.desktop_height, 768);
     // The first frame has the logo screen alone.

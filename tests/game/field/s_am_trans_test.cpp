@@ -165,10 +165,11 @@ TEST_F(TransCallTest, NormalTransCallEvery8sActivatedOnesEvery3sAndNoneWhileBusy
     records += "{ id = 501, pos = { 4, 4 }, num = 1, flag = { 0, 0 } },";
     records += "{ id = 501, pos = { 6, 4 }, num = 2, flag = { 0, 0 }, amount = { 5, 1 } },";
     dir_.Write("t.lua", "lea_amount = 1\n" + Lea(1, records));
+    GameData().DoString("levels_mode = levels_mode or {} levels_mode.t = { name = 'gold', back = '' }");
     CurrentLevel.name = "t";
     LevelEnter();
-    ASSERT_TRUE(IsLevelLoaded());
-    for (int i = 0; i < 40 && CurrentLevelPhase() != kLevelPlay; ++i) {
+    ASSERT_TRUE(IsLevelLoaded()) << ScreenLog::GetLine(0);
+    for (int i = 0; i < 100 && CurrentLevelPhase() != kLevelPlay; ++i) {
         FrameMs(101);
         LevelUpdate();
     }

@@ -4,6 +4,8 @@
 // second field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +58,8 @@ protected:
                 if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
                 if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
                 if (IsLevelLoaded()) Watch();
+                // The scripted chains play on a board no tip stands over.
+                if (play_frame_ < 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
                 if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay)
                     play_frame_ = frame;
                 if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
@@ -101,9 +105,10 @@ TEST_F(SpecialsLevelTest, WingsChestPowersAndTransPlayThrough) {
     std::vector<std::string> done;
     int coins_before_trans = 0;
     bool cloud_from_list = false, door_opened = false;
-    s_power.fire_done_hook = [&](int) { done.push_back(s_power.hero); };
     Play(
         [&](HeadlessHge& hge, int t) {
+            // The level's heroes panel installs its own hook at the entry: this run's replaces it.
+            if (t == 0) s_power.fire_done_hook = [&](int) { done.push_back(s_power.hero); };
             ++since;
             switch (step) {
                 case 0:  // the board settles; the chest has dropped out by now or does so soon

@@ -4,6 +4,8 @@
 // and, once the first chain has started the level's clock, fires and gives the input back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "game/level/level_screen.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
+#include "game/save/level_records.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -54,6 +57,8 @@ protected:
                 if (phase.press_active && key_frame_ < 0) key_frame_ = frame + 2;
                 if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
                 if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
+                // The scripted chains play on a board no tip stands over.
+                if (play_frame_ < 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
                 if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay &&
                     CurrentLevel.name == level)
                     play_frame_ = frame;

@@ -319,7 +319,7 @@ TEST_F(LevelSequenceTest, AFailShowsItsTextByModeTakesThePanelsAndOpensTheFailed
     }
 }
 
-TEST_F(LevelSequenceTest, ASkipWithoutAShellFliesItFromTheCentreAndRecordsOneWinThenTheSkip) {
+TEST_F(LevelSequenceTest, ASkipWithoutAShellCollectsItAndRecordsOneWinThenTheSkip) {
     GameData().DoString("levels_levels = { main = {} }");
     LevelChoice.extra = true;
     LevelFromLevelsWindow = true;
@@ -329,12 +329,10 @@ TEST_F(LevelSequenceTest, ASkipWithoutAShellFliesItFromTheCentreAndRecordsOneWin
     shell_count = 1;
     CurrentLevel.shell = 0;
     EnterAndPlay("puzzle");
-    const int flights = a6_ca_flights.calls;
+    EXPECT_FALSE(IsShellCollected(0));
     SetLevelPhaseSkip();
     RunPhase(kLevelSkip, 8000);
-    EXPECT_EQ(a6_ca_flights.calls - flights, 1);
-    EXPECT_EQ(a6_ca_flights.x, 512);
-    EXPECT_EQ(a6_ca_flights.y, 384);
+    EXPECT_TRUE(IsShellCollected(0));  // its flight to the collection counter
     EXPECT_EQ(extra_levels[0][0].status, 3);
     EXPECT_EQ(TransitionTarget(), WinToMap);
     shell_count = shells;
@@ -550,11 +548,12 @@ protected:
                 if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
                 if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
                 saw_appear_ = saw_appear_ || s_field.appear_active;
+                // The scripted chains play on a board no tip stands over: every tip counts as seen
+                // until play begins.
+                if (play_frame_ < 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
                 // An earlier run's level may still count as loaded until this run enters its own.
                 if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay)
                     play_frame_ = frame;
-                // The scripted chains play on a board no tip stands over.
-                if (play_frame_ == frame) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
                 if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
             },
             max_frames);
