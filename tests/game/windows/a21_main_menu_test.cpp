@@ -116,13 +116,14 @@ TEST_F(DialogRunTest, TheOptionsItemHandsTheScreenOverToTheOptions) {
     EXPECT_TRUE(RunSteps());
 }
 
-TEST_F(DialogRunTest, AwardsAndCollectionsGiveTheMapBackUntilTheirWindowsAreBuilt) {
-    for (const char* item : {"a21_awards_2", "a21_shell_2"}) {
+TEST_F(DialogRunTest, AwardsAndCollectionsOpenTheirWindowsAndEscapeGivesTheMapBack) {
+    for (const auto& [item, id] : {std::pair{"a21_awards_2", 25}, std::pair{"a21_shell_2", 6}}) {
         ClickMap(ztest::kMapMenu);
         WaitOpen(21);
         ClickElement(21, item);
         WaitClosed(21);
-        Do([item] {
+        EscapeUntilClosed(id);
+        Do([item = item] {
             EXPECT_FALSE(ShadowUp) << item;
             EXPECT_FALSE(MapCovered) << item;
         });

@@ -110,6 +110,18 @@ protected:
         Do([this, key] { hge_->SetKey(key, true); });
         Do([this, key] { hge_->SetKey(key, false); });
     }
+    // Once the window is open, Escape every half second until it takes it and closes (the
+    // collection page first places its parts).
+    void EscapeUntilClosed(int id) {
+        Then([id] { return WindowRegistry::IsOpen(id); });
+        Then([this, id, frame = 0]() mutable {
+            if (!WindowRegistry::IsOpen(id)) return true;
+            ++frame;
+            if (frame % 25 == 0) hge_->SetKey(HGEK_ESCAPE, true);
+            if (frame % 25 == 1) hge_->SetKey(HGEK_ESCAPE, false);
+            return false;
+        });
+    }
     // The pointer to the design point, then a press and a release of the button there.
     void Click(float x, float y, int button = HGEK_LBUTTON) {
         Do([this, x, y] { hge_->Input_SetMousePos(x, y); });

@@ -64,11 +64,12 @@ TEST_F(DialogRunTest, EveryWindowOpensAndClosesThroughItsButtonsWithNothingMissi
     ClickMap(ztest::kMapMenu);
     WaitOpen(21);
     through(24, button(21, "a21_moregames"), "a24_ok");
-    for (const char* item : {"a21_awards", "a21_shell"}) {
+    for (const auto& [item, id] : {std::pair{"a21_awards", 25}, std::pair{"a21_shell", 6}}) {
         ClickMap(ztest::kMapMenu);
         WaitOpen(21);
         ClickElement(21, item);
         WaitClosed(21);
+        EscapeUntilClosed(id);
     }
     through(21, map(ztest::kMapMenu), "a21_ok");
     through(18, map(ztest::kMapExtras), "a18_ok");
