@@ -3,6 +3,7 @@
 // the border test between the two. Reported as cell visits per second.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_board.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "game/field/s_el.h"
@@ -16,24 +17,14 @@ void FillBoard() {
     if (filled) return;
     filled = true;
     z_engine::Lua::Instance().DoString("FX = { nofx = { pos = { -1000, -1000, -1000, -1000 } } }");
-    EngineRandom::Seed(7);
-    s_geom.Build();
-    cur_field = 0;
-    S_GF& f = s_gf[0];
-    f.Reset(0);
-    f.Layout();
-    s_el[0].Init(0);
-    for (int c = 0; c < kFieldCols; ++c) {
-        for (int r = 0; r < kFieldRows; ++r) {
-            f.cell[c][r].state = CellState::kPresent;
-            f.AddEl(ElId::kCell, c, r, 0, 0, 1, 0, 0);
-            const int roll = EngineRandom::NextInt(0, 19);
-            if (roll == 0) f.AddEl(ElId::kCoin, c, r, 0, 0, 0, 0, 0);
-            else f.AddEl(ElId::kChip, c, r, EngineRandom::NextInt(0, 5), 0, 0, 0, 0);
-            if (roll == 1) f.AddEl(ElId::kCloud, c, r, 0, 0, 1, 0, 0);
-            if (roll == 2) f.AddEl(ElId::kBorder, c, r, EngineRandom::NextInt(0, 5), 0, 1, 0, 0);
-        }
-    }
+    BuildFullBoard(7, [](S_GF& f, int c, int r) {
+        f.AddEl(ElId::kCell, c, r, 0, 0, 1, 0, 0);
+        const int roll = EngineRandom::NextInt(0, 19);
+        if (roll == 0) f.AddEl(ElId::kCoin, c, r, 0, 0, 0, 0, 0);
+        else f.AddEl(ElId::kChip, c, r, EngineRandom::NextInt(0, 5), 0, 0, 0, 0);
+        if (roll == 1) f.AddEl(ElId::kCloud, c, r, 0, 0, 1, 0, 0);
+        if (roll == 2) f.AddEl(ElId::kBorder, c, r, EngineRandom::NextInt(0, 5), 0, 1, 0, 0);
+    });
 }
 
 void BM_ChainStepQueries(benchmark::State& state) {

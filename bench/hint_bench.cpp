@@ -4,6 +4,7 @@
 // millisecond.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_board.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "game/field/chain_input.h"
@@ -16,22 +17,12 @@ namespace {
 // kind 0: no two neighbours share a colour; kind 1: four colours at random, every fifth cell on a tile.
 void FillBoard(int kind) {
     z_engine::Lua::Instance().DoString("FX = { nofx = { pos = { -1000, -1000, -1000, -1000 } } }");
-    EngineRandom::Seed(13);
-    s_geom.Build();
-    cur_field = 0;
-    S_GF& f = s_gf[0];
-    f.Reset(0);
-    f.Layout();
-    s_el[0].Init(0);
-    for (int c = 0; c < kFieldCols; ++c) {
-        for (int r = 0; r < kFieldRows; ++r) {
-            f.cell[c][r].state = CellState::kPresent;
-            f.AddEl(ElId::kCell, c, r, 0, 0, 1, 0, 0);
-            if (kind == 1 && EngineRandom::NextInt(0, 4) == 0) f.AddEl(ElId::kTile, c, r, 1, 0, 0, 0, 0);
-            const int colour = kind == 0 ? 1 + (c + 2 * r) % 4 : EngineRandom::NextInt(1, 4);
-            f.AddEl(ElId::kChip, c, r, colour, 0, 0, 0, 0);
-        }
-    }
+    BuildFullBoard(13, [kind](S_GF& f, int c, int r) {
+        f.AddEl(ElId::kCell, c, r, 0, 0, 1, 0, 0);
+        if (kind == 1 && EngineRandom::NextInt(0, 4) == 0) f.AddEl(ElId::kTile, c, r, 1, 0, 0, 0, 0);
+        const int colour = kind == 0 ? 1 + (c + 2 * r) % 4 : EngineRandom::NextInt(1, 4);
+        f.AddEl(ElId::kChip, c, r, colour, 0, 0, 0, 0);
+    });
 }
 
 void BM_NoMoveScanWithoutAnyGroup(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // waves running (each frame fires the cells whose time has come and scans the rest).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_board.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "engine/scene/z_node.h"
@@ -23,21 +24,11 @@ void SetUpOnce() {
         "FX = { nofx = { pos = { -1000, -1000, -1000, -1000 } }, "
         "s_tile_wave = { stopflags = 1, lifetime = 500 }, s_tile_blink = { stopflags = 1, lifetime = 900 }, "
         "s_chip_wave = { stopflags = 1, lifetime = 420 } }");
-    EngineRandom::Seed(5);
-    s_geom.Build();
-    cur_field = 0;
     lea_amount = 1;
-    S_GF& f = s_gf[0];
-    f.Reset(0);
-    f.Layout();
-    s_el[0].Init(0);
-    for (int c = 0; c < kFieldCols; ++c) {
-        for (int r = 0; r < kFieldRows; ++r) {
-            f.cell[c][r].state = CellState::kPresent;
-            f.AddEl(ElId::kTile, c, r, 1, 0, 0, 0, 0);
-            f.AddEl(ElId::kChip, c, r, 1 + (c + r) % 6, 0, 0, 0, 0);
-        }
-    }
+    BuildFullBoard(5, [](S_GF& f, int c, int r) {
+        f.AddEl(ElId::kTile, c, r, 1, 0, 0, 0, 0);
+        f.AddEl(ElId::kChip, c, r, 1 + (c + r) % 6, 0, 0, 0, 0);
+    });
 }
 
 // The four items in mid-wave: both waves' delays built over the whole board, the blink and the

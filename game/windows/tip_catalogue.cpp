@@ -8,6 +8,7 @@
 #include "engine/core/z_lua.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
+#include "game/level/int_heroes.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
 #include "game/level/level_screen.h"
@@ -48,12 +49,14 @@ bool OnLevel(const char* name) { return CurrentLevel.name == name; }
 int Chains() { return g_level_stat.chains_for_tips; }
 int Missing() { return g_int_res.goal - g_int_res.count; }
 
-// A hero slot of the heroes panel: active, its hero and its rank. The panel sets up no hero in
-// its slots yet, so every slot answers inactive.
-bool HeroSlot(int /*slot*/, std::string& hero, int& rank) {
+// A hero slot of the heroes panel: active, its hero and its rank.
+bool HeroSlot(int slot, std::string& hero, int& rank) {
     hero.clear();
     rank = 0;
-    return false;
+    if (slot < 0 || slot >= G_HEROES::kSlots || !g_heroes.slots[slot].active) return false;
+    hero = g_heroes.slots[slot].hero_id;
+    rank = g_heroes.slots[slot].rank;
+    return true;
 }
 bool SlotHolds(int slot, const char* who) {
     std::string hero;

@@ -2,12 +2,14 @@
 // game's window, and the named player they start with.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "game/save/game_data.h"
 #include "game/save/game_tables.h"
+#include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_reset.h"
 #include "platform/system/image_decode.h"
@@ -37,6 +39,16 @@ inline bool ShowsASpeech(const platform::DecodedImage& window) {
     return ztest::CountColor(Crop(window, {420, 490, 380, 140}), 245, 232, 200, 30) > 380 * 140 / 2;
 }
 inline constexpr int kSpeechOkX = 712, kSpeechOkY = 622;
+
+// A reel's hero page: its parchment on the left, the rays' gold on the right; and where its OK is.
+inline bool ShowsAHeroPage(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {100, 330, 440, 180}), 245, 232, 200, 30) > 440 * 180 / 2 &&
+           ztest::CountColor(Crop(w, {640, 200, 260, 260}), 250, 210, 110, 60) > 400;
+}
+inline constexpr int kHeroOkX = 900, kHeroOkY = 712;
+
+// Every tip counts as seen: what a test drags plays on a board no tip stands over.
+inline void SeeEveryTip() { std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false); }
 
 // One named player, Ann, with a new game's profile of the program's data, changed by `adjust`
 // before it is written as the game writes it.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,14 +22,18 @@
 #include "game/app/game_entry.h"
 #include "game/app/game_frame.h"
 #include "game/app/logo_screen.h"
+#include "game/app/screen_transition.h"
+#include "game/field/s_gf.h"
 #include "game/level/int_menu.h"
 #include "game/level/level_screen.h"
-#include "game/progress/current_level.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
+#include "game/progress/current_level.h"
+#include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
+#include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a35_battle_card.h"
 #include "game/windows/dialog_window.h"
@@ -199,6 +204,51 @@ protected:
         z_engine::Lua::Instance().DoString("TITLE = nil");
         GameRunTest::TearDown();
     }
+};
+
+// A shipped game played from its title into a level: a key skips the logo, a click at the title's
+// prompt leads in, as a player would. Every tip counts as seen until play begins, so a script's
+// chains play on a board no tip stands over.
+class LevelFromTitleTest : public ShippedGameRunTest {
+protected:
+    void SetUp() override {
+        ShippedGameRunTest::SetUp();
+        UseLogoScreen();
+        WindowHandlersOf(1) = WindowHandlers{&LevelInput, &LevelUpdate, &LevelRender};
+    }
+    // `setup` runs at the first frame, once the game has read its data (it names the level the
+    // debug start opens); `each_frame` runs every frame; from the frame the level named `level`
+    // (any, when empty) is in play, `in_play` gets the frames counted from there.
+    void PlayFromTitle(const std::string& level, const std::function<void()>& setup,
+                       const std::function<void(HeadlessHge&, int)>& each_frame,
+                       const std::function<void(HeadlessHge&, int)>& in_play, int max_frames) {
+        Run(
+            [&](HeadlessHge& hge, int frame) {
+                if (frame == 1 && setup) setup();
+                const LogoScreenPhase phase = A13_Phase();
+                if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
+                if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
+                if (frame == skip_frame_ + 1) hge.SetKey(HGEK_ENTER, false);
+                if (phase.press_active && key_frame_ < 0) key_frame_ = frame + 2;
+                if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
+                if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
+                if (each_frame) each_frame(hge, frame);
+                if (play_frame_ < 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
+                // An earlier run's level may still count as loaded until this run enters its own.
+                if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay &&
+                    (level.empty() || CurrentLevel.name == level))
+                    play_frame_ = frame;
+                if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
+            },
+            max_frames);
+    }
+    // Where a cell of the field in play is on the canvas: its place in the design and the margin.
+    static hgeVector OnCanvas(int col, int row) {
+        const hgeVector at = s_gf[cur_field].GetCellPos(col, row);
+        return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+    }
+
+    int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
 };
 
 }  // namespace ztest

@@ -260,8 +260,7 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
 void GameWindowTest::WriteNamedPlayer(bool timed) {
     ztest::WriteNamedPlayer(program_, UserFolder(), [timed] {
         PlayerProfile.is_time = timed;
-        // The chains play on a board no tip stands over.
-        std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
+        ztest::SeeEveryTip();
     });
 }
 

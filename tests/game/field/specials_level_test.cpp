@@ -28,53 +28,33 @@
 
 namespace {
 
-class SpecialsLevelTest : public ztest::ShippedGameRunTest {
+class SpecialsLevelTest : public ztest::LevelFromTitleTest {
 protected:
-    void SetUp() override {
-        ShippedGameRunTest::SetUp();
-        UseLogoScreen();
-        WindowHandlersOf(1) = WindowHandlers{&LevelInput, &LevelUpdate, &LevelRender};
-    }
     void TearDown() override {
         s_power.fire_start_hook = nullptr;
         s_power.fire_done_hook = nullptr;
-        ShippedGameRunTest::TearDown();
+        LevelFromTitleTest::TearDown();
     }
-    // From the title into the level as a player would; the script gets the frames of play.
+    // From the title into the level; the script gets the frames of play. The level is not on the
+    // map: the start level's record names it for this run.
     void Play(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames) {
-        Run(
-            [&](HeadlessHge& hge, int frame) {
-                // The level is not on the map: the start level's record names it for this run.
-                if (frame == 1) {
-                    GameData().DoString("debug.play_level = 'test_specials'");
-                    for (LevelRecord& r : main_levels)
-                        if (r.name == "test_level") r.name = "test_specials";
-                }
-                const LogoScreenPhase phase = A13_Phase();
-                if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
-                if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
-                if (frame == skip_frame_ + 1) hge.SetKey(HGEK_ENTER, false);
-                if (phase.press_active && key_frame_ < 0) key_frame_ = frame + 2;
-                if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
-                if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
-                if (IsLevelLoaded()) Watch();
-                // The scripted chains play on a board no tip stands over.
-                if (play_frame_ < 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
-                if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay)
-                    play_frame_ = frame;
-                if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
+        PlayFromTitle(
+            "",
+            [] {
+                GameData().DoString("debug.play_level = 'test_specials'");
+                for (LevelRecord& r : main_levels)
+                    if (r.name == "test_level") r.name = "test_specials";
             },
-            max_frames);
+            [this](HeadlessHge&, int) {
+                if (IsLevelLoaded()) Watch();
+            },
+            in_play, max_frames);
     }
     void Watch() {
         chest_seen = chest_seen || s_am.CountWork(AmKind::kChest) > 0;
         fly_seen = fly_seen || (cur_field == 0 && s_am.CountWork(AmKind::kFlyEl) > 0);
         wings_seen = wings_seen || s_am.CountWork(AmKind::kWings) > 0;
         trans_seen = trans_seen || s_am.CountWork(AmKind::kTrans) > 0;
-    }
-    static hgeVector OnCanvas(int col, int row) {
-        const hgeVector at = s_gf[cur_field].GetCellPos(col, row);
-        return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
     }
     // A chain over three cells, t frames after it begins: the button down on each in turn, two
     // frames apart, then up. True once released.
@@ -91,7 +71,6 @@ protected:
     }
     static bool Calm() { return !s_field.field_busy && !s_field.fall_pending && s_am.CountWork(AmKind::kFlyEl) == 0; }
 
-    int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
     bool chest_seen = false, fly_seen = false, wings_seen = false, trans_seen = false;
 };
 

@@ -31,44 +31,19 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
-class HeroesRunTest : public ztest::ShippedGameRunTest {
+class HeroesRunTest : public ztest::LevelFromTitleTest {
 protected:
-    void SetUp() override {
-        ShippedGameRunTest::SetUp();
-        UseLogoScreen();
-        WindowHandlersOf(1) = WindowHandlers{&LevelInput, &LevelUpdate, &LevelRender};
-    }
     void TearDown() override {
         g_heroes.Reset();
         g_int_battle = G_INT_BATTLE{};
-        ShippedGameRunTest::TearDown();
+        LevelFromTitleTest::TearDown();
     }
-    // From the title into the level as a player would; the script gets the frames counted from the
-    // one its board is in play. The set-up runs once the game has read its data.
+    // From the title into the level; the set-up runs once the game has read its data.
     void Play(const std::string& level, const std::function<void(HeadlessHge&, int)>& in_play, int max_frames,
               const std::string& setup) {
-        Run(
-            [&](HeadlessHge& hge, int frame) {
-                if (frame == 1) ASSERT_EQ(GameData().DoString("debug.play_level = '" + level + "' " + setup), 0);
-                const LogoScreenPhase phase = A13_Phase();
-                if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
-                if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
-                if (frame == skip_frame_ + 1) hge.SetKey(HGEK_ENTER, false);
-                if (phase.press_active && key_frame_ < 0) key_frame_ = frame + 2;
-                if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
-                if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
-                // The scripted chains play on a board no tip stands over.
-                if (play_frame_ < 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
-                if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay &&
-                    CurrentLevel.name == level)
-                    play_frame_ = frame;
-                if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
-            },
-            max_frames);
-    }
-    static hgeVector OnCanvas(int col, int row) {
-        const hgeVector at = s_gf[cur_field].GetCellPos(col, row);
-        return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+        PlayFromTitle(
+            level, [&] { ASSERT_EQ(GameData().DoString("debug.play_level = '" + level + "' " + setup), 0); }, nullptr,
+            in_play, max_frames);
     }
     // A drag over the cells: the button down on the first, the pointer on on every second frame,
     // up two frames after the last.
@@ -86,7 +61,6 @@ protected:
     static bool Calm() { return !s_field.fall_pending && !s_field.field_busy; }
 
     const std::vector<Cell> stars_ = {{12, 5}, {12, 6}, {13, 6}};
-    int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
 };
 
 TEST_F(HeroesRunTest, AChainChargesTheHeroOfItsColourAClickFiresItAndTheChargeEmpties) {

@@ -60,6 +60,8 @@ protected:
         if (HasFatalFailure()) return std::nullopt;
         fs::create_directories(UserFolder());
         std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+        ztest::WriteNamedPlayer(program_, UserFolder(), &ztest::SeeEveryTip);
+        if (HasFatalFailure()) return std::nullopt;
         StartGame(x);
         if (HasFatalFailure()) return std::nullopt;
         const std::optional<Rect> window = WindowRect(x, 1024, 768);

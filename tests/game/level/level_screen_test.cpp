@@ -522,47 +522,18 @@ TEST(BackgroundShift, NarrowerScreensMoveTheShiftedNodesByTheirFactor) {
 }
 
 // The real game over its shipped data, started from the title with the debug start level.
-class LevelRunTest : public ztest::ShippedGameRunTest {
+class LevelRunTest : public ztest::LevelFromTitleTest {
 protected:
-    void SetUp() override {
-        ShippedGameRunTest::SetUp();
-        UseLogoScreen();
-        WindowHandlersOf(1) = WindowHandlers{&LevelInput, &LevelUpdate, &LevelRender};
-    }
-    // Plays from the title into the test level as a player would (a key skips the logo, a click
-    // at the title's prompt leads in); from the frame its board is in play, the script gets the
-    // frames counted from there. The set-up runs once the game has read its data.
+    // Plays from the title into the test level; the set-up runs once the game has read its data.
     void PlayTestLevel(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames,
                        const std::function<void()>& before = nullptr) {
-        Run(
-            [&](HeadlessHge& hge, int frame) {
-                if (frame == 1) {
-                    GameData().DoString("debug.play_level = 'test_level'");
-                    if (before) before();
-                }
-                const LogoScreenPhase phase = A13_Phase();
-                if (phase.logos_active && !IsTransitionActive() && skip_frame_ < 0) skip_frame_ = frame;
-                if (frame == skip_frame_) hge.SetKey(HGEK_ENTER, true);
-                if (frame == skip_frame_ + 1) hge.SetKey(HGEK_ENTER, false);
-                if (phase.press_active && key_frame_ < 0) key_frame_ = frame + 2;
-                if (frame == key_frame_) hge.SetKey(HGEK_LBUTTON, true);
-                if (frame == key_frame_ + 1) hge.SetKey(HGEK_LBUTTON, false);
-                saw_appear_ = saw_appear_ || s_field.appear_active;
-                // The scripted chains play on a board no tip stands over: every tip counts as seen
-                // until play begins.
-                if (play_frame_ < 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
-                // An earlier run's level may still count as loaded until this run enters its own.
-                if (play_frame_ < 0 && WindowRegistry::IsOpen(1) && IsLevelLoaded() && CurrentLevelPhase() == kLevelPlay)
-                    play_frame_ = frame;
-                if (play_frame_ >= 0) in_play(hge, frame - play_frame_);
+        PlayFromTitle(
+            "",
+            [&] {
+                GameData().DoString("debug.play_level = 'test_level'");
+                if (before) before();
             },
-            max_frames);
-    }
-    // Where a cell of the current field is on the canvas: its place in the design and the margin
-    // of the wide screen.
-    static hgeVector OnCanvas(int col, int row) {
-        const hgeVector at = s_gf[cur_field].GetCellPos(col, row);
-        return hgeVector(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+            [this](HeadlessHge&, int) { saw_appear_ = saw_appear_ || s_field.appear_active; }, in_play, max_frames);
     }
 
     // The chain of three blue stars that takes the flower below them, t frames after it begins: the
@@ -579,7 +550,6 @@ protected:
         hge.SetKey(HGEK_LBUTTON, true);
     }
 
-    int skip_frame_ = -1, key_frame_ = -1, play_frame_ = -1;
     bool saw_appear_ = false;
 };
 

@@ -40,7 +40,10 @@ protected:
         ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
         ChangeGameData("is_gamelog = false", "is_gamelog = true");
         KeepThePromptWaiting();
-        ztest::WriteNamedPlayer(program_, UserFolder(), [] { PlayerProfile.is_time = true; });
+        ztest::WriteNamedPlayer(program_, UserFolder(), [] {
+            PlayerProfile.is_time = true;
+            ztest::SeeEveryTip();
+        });
     }
     // Space at the title until the board shows; where the window is.
     std::optional<Rect> StartIntoTheLevel(const ztest::XServer& x) {

@@ -29,6 +29,7 @@ using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
+using ztest::ShowsAHeroPage;
 using ztest::ShowsASpeech;
 using ztest::Changed;
 namespace fs = std::filesystem;
@@ -46,17 +47,12 @@ constexpr At kFirstSpot{232, 230};
 constexpr At kReelOk{ztest::kSpeechOkX, ztest::kSpeechOkY};
 constexpr At kLevelsReelOk{712, 482};
 constexpr Rect kSpots{212, 170, 600, 360};
-constexpr At kHeroOk{900, 712};
+constexpr At kHeroOk{ztest::kHeroOkX, ztest::kHeroOkY};
 constexpr At kMapMenu{770, 720};
 constexpr At kMenuAwards{500, 326};
 constexpr At kMenuCollections{500, 400};
 constexpr At kAwardsOk{512, 690};
 
-// The hero page: its parchment on the left, the rays' gold on the right.
-bool ShowsAHeroPage(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {100, 330, 440, 180}), 245, 232, 200, 30) > 440 * 180 / 2 &&
-           ztest::CountColor(Crop(w, {640, 200, 260, 260}), 250, 210, 110, 60) > 400;
-}
 // The awards frame's parchment beside its OK button, where the menu has none.
 bool ShowsTheAwards(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {240, 632, 160, 80}), 245, 228, 190, 50) > 160 * 80 / 3;
@@ -89,7 +85,10 @@ protected:
             ADD_FAILURE() << "Xvfb did not start";
             return std::nullopt;
         }
-        ztest::WriteNamedPlayer(program_, UserFolder(), [&reel] { PlayerProfile.reel_name = reel; });
+        ztest::WriteNamedPlayer(program_, UserFolder(), [&reel] {
+            PlayerProfile.reel_name = reel;
+            ztest::SeeEveryTip();
+        });
         KeepThePromptWaiting();
         if (HasFatalFailure()) return std::nullopt;
         StartGame(x);

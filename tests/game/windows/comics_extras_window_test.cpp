@@ -200,10 +200,22 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     Key(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(40))) << "the map never showed\n" << Stderr();
     // The new game's start reel follows the comic on the map and holds its buttons: its speech
-    // windows are closed by their OK.
-    for (int i = 0; i < 12 && WaitForScreen(x, w, &ztest::ShowsASpeech, std::chrono::seconds(i == 0 ? 10 : 4)); ++i) {
-        Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // windows and its hero page are closed by their OK, until neither has shown for a while.
+    for (Clock::time_point quiet = Clock::now() + std::chrono::seconds(10), end = Clock::now() + kGuard;
+         Clock::now() < quiet && Clock::now() < end;) {
+        const platform::DecodedImage screen = Crop(*x.Screen(), w);
+        if (ztest::ShowsASpeech(screen)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
+        } else if (ztest::ShowsAHeroPage(screen)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // its OK slides in after it
+            Click(x, w, ztest::kHeroOkX, ztest::kHeroOkY);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+        quiet = Clock::now() + std::chrono::seconds(6);
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
