@@ -197,12 +197,12 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     const platform::DecodedImage extra = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeNormal, changed_from(extra))) << "no main levels";
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    // Back on the first page (it wraps), the first spot plays the test level.
+    // The pages wrap: turned on, they come back to the first, whose first spot plays the test level.
     const platform::DecodedImage again = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(again))) << "the page did not turn";
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    const platform::DecodedImage third = Crop(Screen(x, *window), kSpots);
-    EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(third))) << "the page did not wrap";
+    const auto back_on_the_first = [&first](const platform::DecodedImage& w) { return Changed(first, Crop(w, kSpots)) < 0.04; };
+    EXPECT_TRUE(ClickUntil(x, *window, kNextPage, back_on_the_first)) << "the pages did not wrap";
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_TRUE(ClickUntil(x, *window, kFirstSpot, &ztest::ShowsTheBoard)) << "the level did not start\n" << Stderr();
 
