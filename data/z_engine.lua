@@ -1652,8 +1652,8 @@ win_button("a12_ok", "green", "OK", 0, 222)
 
 -- Window 24, more games: a framed cover per configured sibling title.
 NODES.nt_a24_title = win_title("More games", -230)
-for _, spec in ipairs({ { "a24_game_s1_vld5", 1 }, { "a24_game_s1", 1 }, { "a24_game_s2", 2 } }) do
-  GUI[spec[1]] = { type = 1, name = spec[1], width = 164, height = 164,
+for _, game in ipairs({ { "a24_game_s1_vld5", 1 }, { "a24_game_s1", 1 }, { "a24_game_s2", 2 } }) do
+  GUI[game[1]] = { type = 1, name = game[1], width = 164, height = 164,
     normal_visual = "a24_frame_normal_n", cover_visual = "a24_frame_cover_n", pressed_visual = "a24_frame_cover_n",
     normal_text = "nt_gui_none", cover_text = "nt_gui_none", pressed_text = "nt_gui_none", text = "",
     fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",

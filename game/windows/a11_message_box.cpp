@@ -18,7 +18,7 @@ constexpr int kWindow = 11;
 constexpr int kNoWindow = -1;
 
 // What each kind shows, which window it blocks, and which of its buttons call which callback.
-struct KindSpec {
+struct KindRule {
     int kind;
     const char* layout;  // nullptr: none
     const char* menu;
@@ -29,7 +29,7 @@ struct KindSpec {
     bool minigame;  // blocks the minigame frame and the map scene instead
 };
 
-constexpr KindSpec kKinds[] = {
+constexpr KindRule kKinds[] = {
     {4, nullptr, "a11_continue_newgame", 15, nullptr, "a11_newgame_yes", "a11_newgame_no", false},
     {7, "a11_win_player_active_delete", "a11_player_active_delete", 9, "a11_player_active_delete_ok", nullptr,
      nullptr, false},
@@ -47,7 +47,7 @@ constexpr KindSpec kKinds[] = {
 };
 
 // Kinds 0 to 3, 5, 6 and 12 show nothing but the frame.
-constexpr KindSpec kBare = {-1, nullptr, nullptr, kNoWindow, nullptr, nullptr, nullptr, false};
+constexpr KindRule kBare = {-1, nullptr, nullptr, kNoWindow, nullptr, nullptr, nullptr, false};
 
 struct MessageBoxState {
     int kind = -1;
@@ -58,8 +58,8 @@ MessageBoxState g_box;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
 
-const KindSpec& Spec(int kind) {
-    for (const KindSpec& k : kKinds)
+const KindRule& RuleOf(int kind) {
+    for (const KindRule& k : kKinds)
         if (k.kind == kind) return k;
     return kBare;
 }
@@ -69,16 +69,16 @@ bool IsQuestion(int kind) {
     return kind == 9 || kind == 10 || kind == 11 || kind == 13 || kind == 15 || kind == 19;
 }
 
-void SetAskerBlocked(const KindSpec& spec, bool blocked) {
-    if (spec.child_of != kNoWindow) DialogFrame(spec.child_of).child_open = blocked;
-    if (!spec.minigame) return;
+void SetAskerBlocked(const KindRule& rule, bool blocked) {
+    if (rule.child_of != kNoWindow) DialogFrame(rule.child_of).child_open = blocked;
+    if (!rule.minigame) return;
     P_Main.input_blocked = blocked;
     MapInputLock = blocked;
 }
 
-void CarryOut(const KindSpec& spec) {
+void CarryOut(const KindRule& rule) {
     const bool yes = g_box.answer_yes;
-    switch (spec.kind) {
+    switch (rule.kind) {
         case 9:
         case 10:
             if (yes) A7_PlayLevel(true);
@@ -87,7 +87,7 @@ void CarryOut(const KindSpec& spec) {
         case 15:
             ShadowUp = false;
             if (!yes) break;
-            if (spec.kind == 11) {
+            if (rule.kind == 11) {
                 GameLog::Write("--- ABORT MINIGAME ---\n", true);
                 StartTransition(MinigameToMap);
                 P_Main.Abort();
@@ -119,17 +119,17 @@ void A11_Open(int kind, int value) {
     g_box.value = value;
     g_box.answer_yes = false;
     WindowRegistry::Open(kWindow);
-    const KindSpec& spec = Spec(kind);
+    const KindRule& rule = RuleOf(kind);
     DialogWindow& w = Frame();
-    SetAskerBlocked(spec, true);
-    if (spec.minigame) {
+    SetAskerBlocked(rule, true);
+    if (rule.minigame) {
         A33_ResetScroll();
         A33_StopScroll();
     }
-    DialogBuildModal(w, spec.layout, spec.menu);
-    if (spec.ok) BindMenuButton(w.menu, spec.ok, &A11_OnOk);
-    if (spec.yes) BindMenuButton(w.menu, spec.yes, &A11_OnYes);
-    if (spec.no) BindMenuButton(w.menu, spec.no, &A11_OnNo);
+    DialogBuildModal(w, rule.layout, rule.menu);
+    if (rule.ok) BindMenuButton(w.menu, rule.ok, &A11_OnOk);
+    if (rule.yes) BindMenuButton(w.menu, rule.yes, &A11_OnYes);
+    if (rule.no) BindMenuButton(w.menu, rule.no, &A11_OnNo);
     if (kind == 16) {
         BindMenuButton(w.menu, "a11_battle_dif_1", &A11_OnBattleDif1);
         BindMenuButton(w.menu, "a11_battle_dif_2", &A11_OnBattleDif2);
@@ -143,9 +143,9 @@ void A11_Vanish() { DialogVanish(Frame(), kModalFamily); }
 void A11_Close() {
     ShadowUp = Frame().shadow_was_up;
     WindowRegistry::Close(kWindow);
-    const KindSpec& spec = Spec(g_box.kind);
-    SetAskerBlocked(spec, false);
-    CarryOut(spec);
+    const KindRule& rule = RuleOf(g_box.kind);
+    SetAskerBlocked(rule, false);
+    CarryOut(rule);
 }
 
 // A dismissal vanishes the box directly: the answer stays no.
