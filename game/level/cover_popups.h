@@ -10,24 +10,43 @@
 
 #include "engine/core/z_lua.h"
 
-// One hover pop-up of an entry of "covernodes". Not built yet: it keeps its names and shape, and
-// never opens.
+// One hover pop-up of an entry of "covernodes". Not built yet: it keeps its names, shape and
+// switch, and never opens.
 class CoverNode {
 public:
-    void Load(const std::string& set, const std::string& name) {
-        set_ = set;
+    void Load(const std::string& group, const std::string& name) {
+        Reload(group, name);
+        enabled_ = true;
+    }
+    void Reload(const std::string& group, const std::string& name) {
+        set_ = group;
         name_ = name;
     }
-    void SetShape(const std::string& shape) { shape_ = shape; }
-    void Update() {}
+    bool Update() { return false; }
     void Draw() {}
+    void Show(bool) {}
+    void HideNow() {}
+    void SetEnabled(bool on) { enabled_ = on; }
+    void Disable() { enabled_ = false; }
+    void SetShape(const std::string& shape) { shape_ = shape; }
+    void SetShapePos(float x, float y) {
+        shape_x_ = x;
+        shape_y_ = y;
+    }
+    void SetTime(int) {}
     void UpdateWide(int) {}
     void ClearHover() {}
+    bool IsEnabled() const { return enabled_; }
+    const std::string& Group() const { return set_; }
     const std::string& Name() const { return name_; }
     const std::string& Shape() const { return shape_; }
+    float ShapeX() const { return shape_x_; }
+    float ShapeY() const { return shape_y_; }
 
 private:
     std::string set_, name_, shape_;
+    bool enabled_ = false;
+    float shape_x_ = 0, shape_y_ = 0;
 };
 
 class CoverNodeManager {
