@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,9 @@ namespace fs = std::filesystem;
 
 // Three blue stars above the level's one flower: (12, 5), (12, 6), (13, 6).
 constexpr int kStars[3][2] = {{728, 384}, {728, 446}, {782, 477}};
+// The menu panel's menu button, and the help button of the pause window it opens.
+constexpr int kMenuX = 54, kMenuY = 726;
+constexpr int kHelpX = 512, kHelpY = 390;
 
 class LevelWindowTest : public ztest::RealGameTest {
 protected:
@@ -132,6 +136,44 @@ TEST_F(LevelWindowTest, WhenTheTimeRunsOutAfterAChainTheLevelFailedWindowOpens) 
     Close(x);
     const std::string log = GameLog();
     EXPECT_NE(log.find("--- LEVEL FAILED - test_level, mode: gold ---"), std::string::npos) << log;
+}
+
+TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
+    const ztest::XServer x(1024, 768);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    const std::optional<Rect> window = StartIntoTheLevel(x);
+    ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const auto click = [&](int at_x, int at_y) {
+        x.Xdotool({"mousemove", std::to_string(window->x + at_x), std::to_string(window->y + at_y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        x.Xdotool({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        x.Xdotool({"mouseup", "1"});
+    };
+    // The pause window's green Resume; it fades when the help comes over it.
+    const auto resume_shows = [&] {
+        const std::optional<platform::DecodedImage> screen = x.Screen();
+        return screen && ztest::CountColor(Crop(Crop(*screen, *window), {430, 240, 160, 30}), 60, 170, 80, 50) > 1000;
+    };
+    // A click can fall between two frames: each is tried until its window answers.
+    bool paused = false;
+    for (int attempt = 0; attempt < 6 && !paused; ++attempt) {
+        click(kMenuX, kMenuY);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        paused = resume_shows();
+    }
+    ASSERT_TRUE(paused) << "the pause window never showed\n" << Stderr();
+    bool help = false;
+    for (int attempt = 0; attempt < 6 && !help; ++attempt) {
+        click(kHelpX, kHelpY);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        help = !resume_shows();
+    }
+    EXPECT_TRUE(help) << "the help never came over the pause window\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Shot(x, *window, "screenshot-help.png");
+    Close(x);
 }
 
 }  // namespace

@@ -136,7 +136,9 @@ TEST_F(ReelPlayerTest, TipsOffSwapsTheGameStartAndSkipsTheShellSpyReel) {
         const bool played = *c.played != '\0';
         EXPECT_EQ(A30_State().loaded, played) << c.name << c.tips;
         EXPECT_EQ(WindowRegistry::IsOpen(30), played) << c.name << c.tips;
-        if (played) EXPECT_EQ(ReelName, c.played);
+        if (played) {
+            EXPECT_EQ(ReelName, c.played);
+        }
         // Starting a reel leaves the pending name; a skipped one empties it.
         EXPECT_EQ(PlayerProfile.reel_name, played ? c.name : "") << c.name << c.tips;
         if (played) A30_Stop();
