@@ -310,6 +310,56 @@ SCENARIOS = {
 }
 
 
+def cloud(node, fx, y0, y1, full, random=True, start=(0, 0)):
+    w = {"gb_cloud_1": 500, "gb_cloud_2": 420, "gb_cloud_3": 360, "gb_cloud_4": 330}[node]
+    return (f'{{ node = "{node}", fx = "{fx}", rect_start_area = {{ {-w}, {y0}, {-w + 70}, {y1} }}, '
+            f'rect_end_area = {{ 1300, {y0}, 1340, {y1} }}, rect_full_area = {{ {full[0]}, {y0}, {full[1]}, {y1} }}, '
+            f'is_random_appear = {"true" if random else "false"}, pos_start = {{ {start[0]}, {start[1]} }}, move_type = 1 }}')
+
+
+def flyer(node, fx, area, angle, ver, out, first=None):
+    first_text = f", first_app = {{ {first[0]}, {first[1]}, {first[2]}, {first[3]} }}" if first else ""
+    return (f'{{ node = "{node}", fx = "{fx}", start_area = {{ {area[0]}, {area[1]}, {area[2]}, {area[3]} }}, '
+            f'start_angle = {{ {angle[0]}, {angle[1]} }}, start_len = 1900, ver_app = {ver}, '
+            f'screen_out = {{ {out[0]}, {out[1]}, {out[2]}, {out[3]} }}{first_text} }}')
+
+
+def table(entries, key):
+    return "{\n  " + key + " = {\n    " + ",\n    ".join(entries) + ",\n  },\n}"
+
+
+# What drifts and flies over each scenario's sky: the gold valley's clouds behind its far
+# mountains, the heart meadow's clouds passing as a chain, the laurel heights' clouds and eagles.
+EFFECTS = {
+    3: {"effectc_cloud": "{\n  dir_border = 2, limit_border_min = -171, limit_border_max = 1195, num_clouds = 5,\n  clouds = {\n    " +
+        ",\n    ".join([cloud("gb_cloud_4", "gb_cloud_drift_far", 30, 80, (-100, 1100)),
+                         cloud("gb_cloud_3", "gb_cloud_drift_far", 90, 150, (-100, 1100)),
+                         cloud("gb_cloud_2", "gb_cloud_drift_near", 150, 230, (-60, 1060)),
+                         cloud("gb_cloud_4", "gb_cloud_drift_far", 210, 260, (-100, 1100)),
+                         cloud("gb_cloud_1", "gb_cloud_drift_near", 240, 320, (200, 800), False, (700, 280))]) +
+        ",\n  },\n}"},
+    4: {"effectch_chain_1": table([
+        '{ node = "gb_cloud_3", fx = "gb_chain_fly", dir = 2, start_x = -200, end_x = 1300, length = 820, random_y = { 60, 180 }, pos_first = { 250, 120 } }',
+        '{ node = "gb_wisp_1", fx = "gb_chain_fly", dir = 2, start_x = -200, end_x = 1300, length = 700, random_y = { 200, 300 }, pos_first = { 0, -20000 } }',
+        '{ node = "gb_wisp_3", fx = "gb_chain_fly", dir = 2, start_x = -200, end_x = 1300, length = 640, random_y = { 40, 120 }, pos_first = { 820, 70 } }'],
+        "chains")},
+    5: {"effect_ma_cloud_1": table([
+            flyer("gb_cloud_2", "gb_cloud_drift_near", (-520, 260, -440, 360), (-2, 2), 200, (-210, -80, 420, 160), (600, 320, 0, 1700))],
+            "el"),
+        "effect_ma_cloud_2": table([
+            flyer("gb_cloud_4", "gb_cloud_drift_far", (-420, 60, -340, 200), (-2, 2), 150, (-165, -70, 330, 140), (300, 120, 0, 1700)),
+            flyer("gb_wisp_2", "gb_wisp_fly", (1260, 120, 1340, 260), (177, 183), 120, (-104, -24, 208, 48))],
+            "el"),
+        "effect_ma_eagle_1": table([
+            flyer("gb_eagle", "gb_eagle_fly_r", (-300, 300, -220, 420), (-8, 5), 260, (-64, -56, 128, 112))], "el"),
+        "effect_ma_eagle_2": table([
+            flyer("gb_eagle", "gb_eagle_fly_l", (1240, 160, 1320, 300), (175, 189), 220, (-64, -56, 128, 112), (700, 220, 184, 1700))],
+            "el"),
+        "effect_ma_eagle_3": table([
+            flyer("gb_eagle", "gb_eagle_fly_r", (-300, 60, -220, 180), (-6, 6), 300, (-64, -56, 128, 112))], "el")},
+}
+
+
 def save(img, relative):
     path = os.path.join(ROOT, "data", relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -377,6 +427,8 @@ def main():
         a, r, g, b = s["mask"]
         text = (f"-- Background {s['bg']}: made by tools/make_level_art.py; do not edit by hand.\n"
                 f"max_textures = 1\ntex_num = {{ {group} }}\n{packs}mask_color = {{ {a}, {r}, {g}, {b} }}\n{factors}\n")
+        for key, value in EFFECTS.get(n, {}).items():
+            text += f"{key} = {value}\n"
         os.makedirs(os.path.join(ROOT, "data", "data", "g_back"), exist_ok=True)
         with open(os.path.join(ROOT, "data", "data", "g_back", s["bg"] + ".lua"), "w", encoding="utf-8") as f:
             f.write(text)

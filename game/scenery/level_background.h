@@ -34,6 +34,9 @@ public:
     const z_engine::NodePtr& Node(int i) const { return nodes_[i]; }
     int NodeCount() const;
     int Number() const { return number_; }
+    const CloudsEffect& Clouds() const { return clouds_; }
+    const ChainsEffect& Chains() const { return chains_; }
+    const FlyingObjectsEffect& Flying(int i) const { return flying_[i]; }
 
     struct Layout;
     explicit BackgroundScenario(const Layout& layout) : layout_(layout) {}

@@ -11,6 +11,7 @@
 #include "game/scenery/chains_effect.h"
 #include "game/scenery/clouds_effect.h"
 #include "game/scenery/flying_objects.h"
+#include "game/scenery/level_background.h"
 #include "game/scenery/surf_effect.h"
 #include "tests/game/scenery/effects_fixture.h"
 
@@ -137,6 +138,43 @@ TEST_F(ShippedEffectsTest, TheSurfKeepsSpawningWithinItsSlotsAndTheSeaScrolls) {
     EXPECT_GT(frames_alive, kFrames / 2);
     EXPECT_GT(moved, kFrames / 2);
     EXPECT_TRUE(LogText().empty()) << LogText();
+}
+
+// The level backgrounds' files give their scenarios' effects: what each file's tables start goes
+// on over the scenario's frames, without a log line.
+TEST_F(ShippedEffectsTest, EachBackgroundFileStartsItsScenariosEffects) {
+    struct Case {
+        const char* name;
+        int clouds, chains, flying;
+    };
+    for (const Case& c : {Case{"g_back_gold", 5, 0, 0}, Case{"g_back_heart", 0, 3, 0}, Case{"g_back_laureal", 0, 0, 5},
+                          Case{"g_back_crystal", 0, 0, 0}, Case{"g_back_flower", 0, 0, 0}}) {
+        const z_engine::LuaData data = z_engine::LoadLuaDataFile(std::string("data/g_back/") + c.name + ".lua");
+        ASSERT_TRUE(data.Ok()) << c.name << data.Error();
+        BackgroundScenario* scenario = BackgroundScenario::ForName(c.name);
+        ASSERT_NE(scenario, nullptr) << c.name;
+        scenario->Load(1, data.Globals());
+        EXPECT_EQ(scenario->Clouds().IsActive() ? scenario->Clouds().CloudCount() : 0, c.clouds) << c.name;
+        EXPECT_EQ(scenario->Chains().IsActive() ? scenario->Chains().ChainCount() : 0, c.chains) << c.name;
+        int flying = 0, launches = 0;
+        bool was[BackgroundScenario::kMaxFlying][FlyingObjectsEffect::kObjects] = {};
+        for (int i = 0; i < BackgroundScenario::kMaxFlying; ++i) flying += scenario->Flying(i).ObjectCount() > 0;
+        EXPECT_EQ(flying, c.flying) << c.name;
+        Run([&] { scenario->Render(); },
+            [&](int) {
+                for (int i = 0; i < BackgroundScenario::kMaxFlying; ++i) {
+                    const FlyingObjectsEffect& f = scenario->Flying(i);
+                    for (int k = 0; k < f.ObjectCount(); ++k) {
+                        launches += f.IsFlying(k) && !was[i][k];
+                        was[i][k] = f.IsFlying(k);
+                    }
+                }
+            });
+        if (c.flying > 0) {
+            EXPECT_GT(launches, 2 * c.flying) << c.name << ": each object comes back again and again";
+        }
+        EXPECT_TRUE(LogText().empty()) << c.name << LogText();
+    }
 }
 
 }  // namespace
