@@ -75,16 +75,14 @@ bool G_INT_TOOL::Init() {
     }
 
     for (int i = 0; i < kSlots; ++i) {
-        if (i < 4) {
-            type[i] = ToolType::kKey;
+        type[i] = SlotType(i);
+        if (type[i] == ToolType::kKey) {
             target_kind[i] = ElId::kDoor;
             target_num[i] = i + 1;
-        } else if (i == kSwordSlot) {
-            type[i] = ToolType::kSword;
+        } else if (type[i] == ToolType::kSword) {
             target_kind[i] = ElId::kMonoMedusa;
             target_num[i] = -1;
         } else {
-            type[i] = ToolType::kSign;
             target_kind[i] = ElId::kMonoSign;
             target_num[i] = i - 4;
         }

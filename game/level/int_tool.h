@@ -68,6 +68,10 @@ public:
     void UpdateFlights();
     void UpdateUse();
 
+    // The fixed type of a slot: keys 0..3, the sword 4, signs 5..14.
+    static int SlotType(int slot) {
+        return slot < 4 ? ToolType::kKey : (slot == kSwordSlot ? ToolType::kSword : ToolType::kSign);
+    }
     // The slot's targets the current field offers now (uncovered, on present cells).
     int Reachable(int slot);
     // The screen point of panel position p.

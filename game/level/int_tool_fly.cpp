@@ -59,7 +59,7 @@ void G_INT_TOOL::AddFly(int slot, float x, float y, int, int, int el) {
     f = ToolFlight{};
     f.used = true;
     f.slot = slot;
-    f.type = type[slot];
+    f.type = SlotType(slot);
     f.stage = 0;
     f.number = S_EL::ValidIndex(el) && cur_field >= 0 && cur_field < kFieldCount ? s_el[cur_field].el[el].add : 0;
     // The template is the slot's: an element number outside 1..4 or 1..10 flies (and acts) as the

@@ -31,7 +31,7 @@ protected:
         for (const auto& [name, ms] : kFxMs) fx += "FX." + name + " = { stopflags = 1, lifetime = " + std::to_string(ms) + " } ";
         RunLua(fx);
         // Flight templates that tell which one was copied.
-        RunLua("for n = 1, 4 do NODES['s_key_fly_' .. n] = { type = 0, id = 'key_' .. n } end "
+        RunLua("NODES = NODES or {} for n = 1, 4 do NODES['s_key_fly_' .. n] = { type = 0, id = 'key_' .. n } end "
                "for n = 1, 10 do NODES['s_sign_' .. n .. '_dis'] = { type = 0, id = 'sign_' .. n } end "
                "NODES.s_swordmedusa_fly = { type = 0, id = 'sword' } "
                "NODES.nt_g_int_tool_not = { type = 4, font = '', text = '' }");
@@ -114,7 +114,7 @@ TEST_F(ToolTest, ASlotInRunsItsStagesOf10And1330And100Ms) {
         bool used;
     };
     // A timer runs out once more than its time has passed.
-    const Step_ steps[] = {{10, 0, false, true}, {1, 1, true, true},  {1329, 1, true, true},
+    const Step_ steps[] = {{10, 0, false, true}, {1, 1, true, true},  {1330, 1, true, true},
                            {1, 2, true, true},   {100, 2, true, true}, {1, 2, true, false}};
     int ms = 0;
     for (const Step_& s : steps) {
@@ -122,7 +122,9 @@ TEST_F(ToolTest, ASlotInRunsItsStagesOf10And1330And100Ms) {
         SCOPED_TRACE(ms);
         Step(s.ms);
         EXPECT_EQ(a.used, s.used);
-        if (s.used) EXPECT_EQ(a.stage, s.stage);
+        if (s.used) {
+            EXPECT_EQ(a.stage, s.stage);
+        }
         EXPECT_EQ(g_int_tool.main[2]->IsVisible(), s.visible);
     }
     // Stage 1 slid the plate in from its hidden point and hid the icon until stage 2 shows it.
@@ -293,10 +295,12 @@ TEST_F(ToolTest, AKeyOpensTheReachableDoorsOfItsNumberAndTakesASlotForTheRest) {
         ToArrival(0);
         const ToolFlight& f = g_int_tool.flights[0];
         EXPECT_EQ(f.act, k.act);
-        EXPECT_EQ(Works(AmKind::kDoor), k.act ? (std::vector<std::pair<int, int>>{{2, 10}})
-                                              : std::vector<std::pair<int, int>>{});
+        const std::vector<std::pair<int, int>> doors = {{2, 10}};
+        EXPECT_EQ(Works(AmKind::kDoor), k.act ? doors : decltype(doors)());
         EXPECT_EQ(g_int_tool.PositionOf(1), k.slot_count < 0 ? -1 : 0);
-        if (k.slot_count >= 0) EXPECT_EQ(g_int_tool.shown_count[1], k.slot_count);
+        if (k.slot_count >= 0) {
+            EXPECT_EQ(g_int_tool.shown_count[1], k.slot_count);
+        }
         EXPECT_EQ(g_int_tool.left[1], k.covered);
         g_int_tool.Reset();
     }

@@ -14,6 +14,7 @@
 #include "game/level/int_tool.h"
 #include "game/level/level_screen.h"
 #include "game/save/game_data.h"
+#include "game/save/level_records.h"
 #include "tests/game/app/game_run_fixture.h"
 
 namespace {
@@ -54,7 +55,14 @@ TEST_F(ToolsRunTest, AKeyOpensItsDoorAtOnceAndASecondWaitsInThePanelUntilItsClou
     int first = -1, second = -1, held = -1, cleared = -1, spent = -1;
     bool key_1_flew = false, key_1_slot = false, door_2_kept = true;
     PlayFromTitle(
-        "test_tools", [] { ASSERT_EQ(GameData().DoString("debug.play_level = 'test_tools'"), 0); }, nullptr,
+        "test_tools",
+        // The level is not on the map: the start level's record names it for this run.
+        [] {
+            ASSERT_EQ(GameData().DoString("debug.play_level = 'test_tools'"), 0);
+            for (LevelRecord& r : main_levels)
+                if (r.name == "test_level") r.name = "test_tools";
+        },
+        nullptr,
         [&](HeadlessHge& hge, int t) {
             if (first < 0 && t > 40 && Calm()) first = t;
             if (first >= 0) Drag(hge, t - first, under_key_1);

@@ -52,7 +52,9 @@ TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
         return;
     }
     KeepThePromptWaiting();
+    // The level is not on the map: the first level's record names it for this run.
     ChangeGameData("play_level = \"\"", "play_level = \"test_tools\"");
+    ChangeGameData("{ name = \"test_level\", reel", "{ name = \"test_tools\", reel");
     ASSERT_FALSE(HasFatalFailure());
     fs::create_directories(UserFolder());
     std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
@@ -98,9 +100,10 @@ TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const platform::DecodedImage shot = Crop(*x.Screen(), *window);
     EXPECT_TRUE(ShowsTheHeldKey(shot));
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
         EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-level-tools.png").c_str(), shot.width, shot.height,
                                        shot.texels.data()));
+    }
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
