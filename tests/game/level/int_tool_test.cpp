@@ -314,6 +314,15 @@ TEST_F(ToolTest, ASignBlowsUpItsMonolithsAndASwordStrikesOnlyAMonolithNoSwordTar
     EXPECT_TRUE(g_int_tool.flights[0].act);
     EXPECT_FALSE(g_int_tool.flights[0].to_panel);
     EXPECT_EQ(Works(AmKind::kSign), (std::vector<std::pair<int, int>>{{6, 10}}));
+    // A sign whose number has no slot flies to the first and acts as sign 1.
+    s_am = S_AM{};
+    s_am.Init();
+    Put(ElId::kMonoSign, 2, 4, 1);
+    g_int_tool.Init();
+    FlyFrom(5, ElId::kSign, 4, 4, 13);
+    ToArrival(0);
+    EXPECT_EQ(Works(AmKind::kSign), (std::vector<std::pair<int, int>>{{1, 10}}));
+    EXPECT_EQ(ScreenLogCount("_S_AM::DoSign: no number 13"), 0);
 
     struct Case {
         int monoliths;

@@ -95,8 +95,8 @@ TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
     EXPECT_TRUE(WaitForScreen(x, *window, &ShowsTheHeldKey, std::chrono::seconds(20)))
         << "the key never reached its slot\n" << Stderr();
 
-    // The pointer rests on the slot long enough for its pop-up.
-    move_to(936, 150);
+    // The pointer rests on the slot (beside the key, which stays in view) long enough for its pop-up.
+    move_to(952, 166);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const platform::DecodedImage shot = Crop(*x.Screen(), *window);
     EXPECT_TRUE(ShowsTheHeldKey(shot));
