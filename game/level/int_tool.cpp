@@ -5,6 +5,7 @@
 
 #include <boost/format.hpp>
 
+#include "engine/core/z_log.h"
 #include "engine/core/z_sound.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
@@ -13,8 +14,8 @@
 #include "game/field/s_gf.h"
 #include "game/level/level_screen.h"
 #include "game/level/panel_nodes.h"
-#include "game/map/map_tables.h"
 #include "game/progress/current_level.h"
+#include "game/save/game_data.h"
 #include "game/services/screen_log.h"
 #include "game/services/wide_layout.h"
 
@@ -32,6 +33,25 @@ constexpr float kSlotInRise = 100;
 std::string Numbered(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
 
 void Sound(const char* name) { z_engine::SoundManager::Play(name, -1000); }
+
+// The points of a list of g_interface, entries 1 to 15; a list or an entry that is no table of two
+// numbers reads as (0, 0), the missing list logged.
+void ReadPoints(const char* key, hgeVector (&out)[G_INT_TOOL::kSlots]) {
+    for (hgeVector& p : out) p = hgeVector(0, 0);
+    try {
+        const z_engine::LuaRef g = GameData().GetGlobal("g_interface");
+        const z_engine::LuaRef list = g.IsTable() ? g[key] : g;
+        if (!list.IsTable()) {
+            Z_LOG(EngineLog::Error, std::string("z_game.lua: g_interface.") + key + " is missing or not a table");
+            return;
+        }
+        for (int i = 0; i < G_INT_TOOL::kSlots; ++i) {
+            const z_engine::LuaRef point = list[i + 1];
+            if (point.IsTable()) out[i] = hgeVector(point[1].ToFloat(), point[2].ToFloat());
+        }
+    } catch (const z_engine::Lua::Error&) {
+    }
+}
 
 const char* CoverName(int slot) {
     static const char* const kKeys[] = {"key_1", "key_2", "key_3", "key_4"};
@@ -55,13 +75,9 @@ bool G_INT_TOOL::Init() {
     for (int i = 0; i < 10; ++i) sign_fly[i] = PanelNode(Numbered("s_sign_%1%_dis", i + 1));
     sword_fly = PanelNode("s_swordmedusa_fly");
 
-    using namespace MapTables;
-    const LuaRef g = Global("g_interface");
-    const LuaRef shows = Table(g, "g_interface", "tool_slot_show");
-    const LuaRef hides = Table(g, "g_interface", "tool_slot_hide");
+    ReadPoints("tool_slot_show", show_point);
+    ReadPoints("tool_slot_hide", hide_point);
     for (int i = 0; i < kSlots; ++i) {
-        show_point[i] = Pair(Item(shows, i + 1));
-        hide_point[i] = Pair(Item(hides, i + 1));
         main[i] = PanelNode("g_int_tool_main");
         icon[i] = PanelNode(Numbered(i + 1 < 10 ? "g_int_tool_icon_0%1%" : "g_int_tool_icon_%1%", i + 1));
         num_back[i] = PanelNode(i == kSwordSlot ? "g_int_tool_num_back" : "empty");

@@ -450,4 +450,20 @@ TEST_F(ToolTest, ShowHideAndTheWideScreenPlaceTheRoot) {
     EXPECT_FALSE(g_int_tool.shown);
 }
 
+TEST_F(ToolTest, MissingOrBrokenSlotPointsAreLoggedAndReadAsTheOrigin) {
+    ASSERT_EQ(GameData().DoString("g_interface.tool_slot_show = nil g_interface.tool_slot_hide[3] = 'x' "
+                                  "g_interface.tool_slot_hide[4] = { 'a' }"),
+              0);
+    EXPECT_TRUE(g_int_tool.Init());
+    EXPECT_EQ(CountLog("g_interface.tool_slot_show is missing or not a table"), 1);
+    EXPECT_EQ(CountLog("tool_slot_hide"), 0);
+    for (const hgeVector& p : g_int_tool.show_point) EXPECT_EQ(p, hgeVector(0, 0));
+    EXPECT_EQ(g_int_tool.hide_point[1], hgeVector(200, 100));
+    EXPECT_EQ(g_int_tool.hide_point[2], hgeVector(0, 0));
+    EXPECT_EQ(g_int_tool.hide_point[3], hgeVector(0, 0));
+    g_int_tool.AddSlot(0);
+    SettleSlots();
+    EXPECT_EQ(g_int_tool.covers[0].ShapeX(), 964);
+}
+
 }  // namespace
