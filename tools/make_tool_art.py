@@ -21,7 +21,8 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 from data_block import replace_block
-from make_map_art import ROOT, S, big, bleed, mix, pts, shade, shadow_of, small
+from make_map_art import ROOT, S, big, bleed, pts, shade, shadow_of, small
+from make_panel_art import pack
 import make_sounds as snd
 
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -43,7 +44,6 @@ KEYS = [
 SIGN_TINTS = [(150, 96, 210), (96, 120, 220), (60, 160, 190), (70, 170, 110), (150, 180, 60),
               (220, 170, 50), (226, 120, 50), (210, 80, 90), (190, 80, 170), (120, 110, 150)]
 
-rng = random.Random(220)
 
 
 def disc(d, cx, cy, r, colour, outline=OUTLINE, width=1.5):
@@ -120,7 +120,7 @@ def number_plate():
 def key_icon(n):
     metal, gem, bow = KEYS[n]
     img, d = big(48, 48)
-    dark, light = shade(metal, 0.55), shade(metal, 1.45)
+    light = shade(metal, 1.45)
     # The shaft runs from the bow at the upper left to the bit at the lower right.
     d.line(pts([(17, 17), (39, 39)]), fill=OUTLINE + (255,), width=int(S(7.5)))
     d.line(pts([(17, 17), (39, 39)]), fill=metal + (255,), width=int(S(5)))
@@ -264,27 +264,6 @@ TOOL_SOUNDS = {"g_key": key_chime, "g_sign_dis_start": sign_start, "g_meduza_dis
 
 # --- Packing and the block ----------------------------------------------------------------------------
 
-def pack(pictures, width=512):
-    """Shelf packing, tallest first, 2 px apart."""
-    order = sorted(pictures, key=lambda n: (-pictures[n].size[1], n))
-    x = y = shelf = 0
-    places = {}
-    for name in order:
-        w, h = pictures[name].size
-        if x + w + 2 > width:
-            x, y, shelf = 0, y + shelf + 2, 0
-        places[name] = (x, y)
-        x += w + 2
-        shelf = max(shelf, h)
-    height = 1
-    while height < y + shelf:
-        height *= 2
-    atlas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
-    for name, (px, py) in places.items():
-        atlas.alpha_composite(pictures[name], (px, py))
-    return atlas, places
-
-
 NODES_AND_EFFECTS = r'''
 local function t_data(x, y, z, a, scale)
   return { x = x or 0, y = y or 0, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = { a or 255, 255, 255, 255 } }
@@ -394,7 +373,7 @@ def main():
     pics["g_int_tool_icon_05"] = sword_icon()
     for n in range(1, 11):
         pics["g_int_tool_icon_%02d" % (n + 5)] = sign_icon(n)
-    atlas, places = pack(pics)
+    atlas, places = pack(pics, 512)
     path = os.path.join(ROOT, "interface", "tools.png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     bleed(atlas).save(path, optimize=True)
