@@ -4481,3 +4481,128 @@ do
   end
 end
 -- End of the hero and awards windows.
+
+-- Tools panel: made by tools/make_tool_art.py; do not edit by hand.
+TEXTURES.g_int_tools = { file = "interface/tools.png", group = "100" }
+IMAGES.g_int_tool_burst = { tex = "g_int_tools", x = 0, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
+IMAGES.g_int_tool_glow = { tex = "g_int_tools", x = 98, y = 0, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_01 = { tex = "g_int_tools", x = 238, y = 0, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_02 = { tex = "g_int_tools", x = 288, y = 0, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_03 = { tex = "g_int_tools", x = 338, y = 0, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_04 = { tex = "g_int_tools", x = 388, y = 0, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_05 = { tex = "g_int_tools", x = 438, y = 0, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_06 = { tex = "g_int_tools", x = 0, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_07 = { tex = "g_int_tools", x = 50, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_08 = { tex = "g_int_tools", x = 100, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_09 = { tex = "g_int_tools", x = 150, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_10 = { tex = "g_int_tools", x = 200, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_11 = { tex = "g_int_tools", x = 250, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_12 = { tex = "g_int_tools", x = 300, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_13 = { tex = "g_int_tools", x = 350, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_14 = { tex = "g_int_tools", x = 400, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_icon_15 = { tex = "g_int_tools", x = 450, y = 98, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_int_tool_num_back = { tex = "g_int_tools", x = 0, y = 148, w = 24, h = 24, hot_spot = { 12, 12 }, blend_mode = 2 }
+IMAGES.g_int_tool_plate = { tex = "g_int_tools", x = 180, y = 0, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
+SOUNDS.g_key = { "sounds/g_key.wav", 0, false, 100 }
+SOUNDS.g_sign_dis_start = { "sounds/g_sign_dis_start.wav", 0, false, 100 }
+SOUNDS.g_meduza_dis_start = { "sounds/g_meduza_dis_start.wav", 0, false, 100 }
+SOUNDS.g_int_tool_addslot2 = { "sounds/g_int_tool_addslot2.wav", 0, false, 100 }
+SOUNDS.a3_res_delete = { "sounds/a3_res_delete.wav", 0, false, 100 }
+local function t_data(x, y, z, a, scale)
+  return { x = x or 0, y = y or 0, z = z or 0, angle = 0, hscale = scale or 1, vscale = scale or 1, color = { a or 255, 255, 255, 255 } }
+end
+local function t_sprite(image, x, y, z, scale) return { type = 1, image = image, node_data = t_data(x, y, z, 255, scale) } end
+local function t_group(children, x, y, z) return { type = 0, children = children, node_data = t_data(x, y, z) } end
+local function t_fx(lifetime, t)
+  t.stopflags = t.stopflags or (lifetime > 0 and 1 or 0)
+  t.lifetime = lifetime
+  t.pos = t.pos or { -1000, -1000, -1000, -1000 }
+  return t
+end
+local function t_curve(...) return { data = { ... } } end
+-- A slide to the end point given when played, fast at first and settling.
+local function t_slide(speed)
+  return t_fx(3000, { stopflags = 3, motion = { type = 1 }, velocity = t_curve(0, speed, speed, 250, speed / 3, speed / 3, 600, 120, 120) })
+end
+-- A heading held for the whole effect (degrees: 0 right, 90 down).
+local function t_heading(deg, ms) return { type = 2, data = { data = { 0, deg, deg, ms, deg, deg } } } end
+local key_names = { "key_1", "key_2", "key_3", "key_4" }
+
+-- The panel: a slot's plate with its icon, the sword's number plate and count.
+NODES.g_int_tool_main = t_group({ t_sprite("g_int_tool_plate", 0, 0, -1) }, 0, 0)
+for i = 1, 15 do
+  local id = string.format("g_int_tool_icon_%02d", i)
+  NODES[id] = t_sprite(id, 0, 0, 0)
+end
+NODES.g_int_tool_num_back = t_sprite("g_int_tool_num_back", 17, 17, 1)
+NODES.nt_g_int_tool_not = { type = 4, font = "nt_small", text = "", h_al = 1, v_al = 1,
+  node_data = { x = 17, y = 17, z = 2, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 250, 235 } } }
+FX.g_int_tool_show = t_slide(900)
+FX.g_int_tool_hide = t_slide(900)
+FX.g_int_tool_slot_show = t_slide(700)
+FX.g_int_tool_slot_hide = t_slide(700)
+FX.g_int_tool_slot_move = t_slide(400)
+
+-- What flies: a key swells, swings to the screen's side it has room on, shows itself and fades;
+-- a sign bursts where it was struck; the sword lifts and turns.
+for n = 1, 4 do
+  NODES["s_key_fly_" .. n] = t_group({ t_sprite("g_int_tool_glow", 0, 0, -1, 1.2), t_sprite("g_int_tool_icon_0" .. n, 0, 0, 0, 1.3) }, 0, 0)
+end
+for n = 1, 10 do
+  NODES["s_sign_" .. n .. "_dis"] = t_group({ t_sprite("g_int_tool_glow", 0, 0, -1, 1.1), t_sprite("s_sign_" .. n, 0, 0, 0) }, 0, 0)
+end
+FX.g_fly_key_start = t_fx(790, { motion = t_heading(-90, 790), velocity = t_curve(0, 90, 90, 790, 0, 0),
+  hscale = t_curve(0, 1, 1, 400, 1.5, 1.5, 790, 1.4, 1.4), color_a = t_curve(0, 255, 255) })
+for _, side in ipairs({ { "right", 0 }, { "left", 180 } }) do
+  for _, v in ipairs({ { "", 1500, -20 }, { "_short", 1200, 20 } }) do
+    local ms = v[2]
+    FX["g_fly_key_show_" .. side[1] .. v[1]] = t_fx(ms, { motion = t_heading(side[2] + v[3] * (side[2] == 0 and 1 or -1), ms),
+      velocity = t_curve(0, 160, 160, ms * 0.6, 10, 10, ms, 0, 0),
+      hscale = t_curve(0, 1.4, 1.4, ms * 0.5, 1.8, 1.8, ms, 1.6, 1.6),
+      angle = { type = 2, data = { 0, 0, 0, ms * 0.5, 12, 12, ms, 0, 0 } } })
+  end
+end
+FX.g_fly_swordmedusa_start = t_fx(1300, { motion = t_heading(-90, 1300), velocity = t_curve(0, 120, 120, 900, 0, 0),
+  angle = { type = 2, data = { 0, 0, 0, 1300, 30, 30 } }, hscale = t_curve(0, 1, 1, 500, 1.5, 1.5, 1300, 1.3, 1.3),
+  color_a = t_curve(0, 255, 255, 1000, 255, 255, 1300, 0, 0) })
+
+-- Sliding into a slot: the tool drops from above the slot into it and a burst flashes; an emptied
+-- slot's tool rises out of it and fades.
+for n = 1, 4 do
+  NODES["g_int_tool_key_" .. n .. "_slot"] = t_group({ t_sprite("g_int_tool_glow", 0, 0, -1, 0.9), t_sprite("g_int_tool_icon_0" .. n, 0, 0, 0) }, 0, 0)
+end
+NODES.s_swordmedusa_slot = t_group({ t_sprite("g_int_tool_glow", 0, 0, -1, 0.9), t_sprite("g_int_tool_icon_05", 0, 0, 0) }, 0, 0)
+NODES.g_int_tool_addslot_boom = t_sprite("g_int_tool_burst", 0, 0, 0)
+local slotin = { motion = t_heading(90, 1330), velocity = t_curve(0, 40, 40, 300, 190, 190, 850, 0, 0),
+  hscale = t_curve(0, 1.5, 1.5, 850, 1, 1, 1330, 1, 1), color_a = t_curve(0, 0, 0, 250, 255, 255, 1200, 255, 255, 1330, 0, 0) }
+FX.g_int_tool_slotin_key = t_fx(1330, slotin)
+FX.g_int_tool_slotin_common = t_fx(1330, { motion = t_heading(90, 1330), velocity = t_curve(0, 40, 40, 300, 190, 190, 850, 0, 0),
+  hscale = t_curve(0, 1.2, 1.2, 850, 0.75, 0.75, 1330, 0.7, 0.7), color_a = t_curve(0, 0, 0, 250, 255, 255, 1200, 255, 255, 1330, 0, 0) })
+FX.g_int_tool_addslot_boom = t_fx(600, { hscale = t_curve(0, 0.3, 0.3, 600, 1.5, 1.5), color_a = t_curve(0, 255, 255, 600, 0, 0),
+  angle = { type = 2, data = { 0, 0, 0, 600, 40, 40 } } })
+FX.g_int_tool_addslot_icon_app = t_fx(400, { hscale = t_curve(0, 0.4, 0.4, 250, 1.2, 1.2, 400, 1, 1), color_a = t_curve(0, 0, 0, 150, 255, 255) })
+FX.g_int_tool_addslot_num_app = t_fx(400, { hscale = t_curve(0, 2, 2, 400, 1, 1), color_a = t_curve(0, 0, 0, 200, 255, 255) })
+FX.g_int_tool_addslot_num_app2 = t_fx(500, { hscale = t_curve(0, 1, 1, 200, 1.8, 1.8, 500, 1, 1), color_a = t_curve(0, 255, 255) })
+FX.g_int_tool_addslot_icon_dis = t_fx(600, { hscale = t_curve(0, 1, 1, 600, 0.5, 0.5), color_a = t_curve(0, 255, 255, 600, 0, 0) })
+FX.g_int_tool_addslot_num_dis = t_fx(400, { color_a = t_curve(0, 255, 255, 400, 0, 0) })
+FX.g_int_tool_slotout_common = t_fx(900, { motion = t_heading(-90, 900), velocity = t_curve(0, 40, 40, 900, 160, 160),
+  hscale = t_curve(0, 1, 1, 900, 1.6, 1.6), color_a = t_curve(0, 255, 255, 500, 255, 255, 900, 0, 0) })
+FX.g_int_tool_slotout_swordmedusa = t_fx(1000, { motion = t_heading(200, 1000), velocity = t_curve(0, 60, 60, 1000, 260, 260),
+  angle = { type = 2, data = { 0, 0, 0, 1000, -45, -45 } }, hscale = t_curve(0, 1, 1, 1000, 1.4, 1.4),
+  color_a = t_curve(0, 255, 255, 700, 255, 255, 1000, 0, 0) })
+
+-- The tools' hover pop-ups: the tool's picture beside a line on what it does.
+local function t_cover(icon, text)
+  return t_group({ t_sprite(icon, -84, 0, -0.5, 0.9),
+    { type = 4, font = "nt_small", text = text, h_al = 1, v_al = 1, max_width = 160,
+      node_data = { x = 26, y = 0, z = -1, angle = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } } }, 0, 0)
+end
+local key_words = { "gold", "silver", "copper", "blue" }
+for n = 1, 4 do
+  NODES["nt_cover_key_" .. n] = t_cover("g_int_tool_icon_0" .. n,
+    "The " .. key_words[n] .. " key opens every door marked " .. n .. " it can reach.")
+end
+NODES.nt_cover_swordmedusa_o = t_cover("g_int_tool_icon_05", "The sword strikes one medusa monolith once it can reach it.")
+NODES.nt_cover_swordmedusa_m = t_cover("g_int_tool_icon_05", "Each sword strikes one medusa monolith; the number shows how many you hold.")
+NODES.nt_cover_sign_1 = t_cover("g_int_tool_icon_06", "The sign breaks the monoliths that bear its number.")
+-- End of the tools panel.

@@ -996,3 +996,22 @@ a25_treasures = {
   but_scrool_h = 330, but_scrool_y_winstart = -166,
 }
 -- End of the hero and awards windows.
+-- The tools panel's slots, relative to tool_pos_show: two columns under the resources panel filled
+-- row by row, then a third column further left for the eleventh to fifteenth tool; a slot slides
+-- in from the screen's right edge.
+g_interface.tool_slot_show, g_interface.tool_slot_hide = {}, {}
+for p = 0, 14 do
+  local x, y = -28 + 56 * (p % 2), -150 + 58 * math.floor(p / 2)
+  if p >= 10 then x, y = -84, -150 + 58 * (p - 10) end
+  g_interface.tool_slot_show[p + 1] = { x, y }
+  g_interface.tool_slot_hide[p + 1] = { x + 160, y }
+end
+-- The tools' test level ("levels/test_tools.lua"): not on the map; the debug "play_level" names it
+-- to start it from the title. A chain of three under key 1 brings it down and it opens door 1;
+-- key 2's door waits under a cloud, so key 2 is held in the panel until the cloud is gone.
+levels_mode.test_tools = { name = "gold", back = "g_back_gold" }
+levels_chips.test_tools = { num = 6, skin = { 1, 2, 3, 4, 5, 6 } }
+levels_fieldappear.test_tools = { field_appear = { { 8, 5 } } }
+levels_task.test_tools = { { type = 0, num = 0 } }
+levels_timer.test_tools = { ttime1 = 240 }
+-- End of the tools' test level.

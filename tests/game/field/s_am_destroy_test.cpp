@@ -101,10 +101,10 @@ TEST_F(DestroyTest, ASignFliesToTheToolSlotOfItsNumber) {
         g_int_tool.Reset();
         const int sign = Put(ElId::kSign, 4, 4, k.number);
         s_am.DestroySign(4, 4, -1);
-        ASSERT_EQ(g_int_tool.count, 1);
+        ASSERT_TRUE(g_int_tool.flights[0].used);
+        EXPECT_FALSE(g_int_tool.flights[1].used);
         EXPECT_EQ(g_int_tool.flights[0].slot, k.slot);
-        EXPECT_EQ(g_int_tool.flights[0].el, sign);
-        EXPECT_EQ(g_int_tool.flights[0].col, 4);
+        EXPECT_EQ(g_int_tool.flights[0].number, Rec(sign).add);
         EXPECT_TRUE(Stack(4, 4).empty());
     }
 }

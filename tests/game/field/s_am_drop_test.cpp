@@ -67,14 +67,14 @@ TEST_F(DropTest, KeysFlyToTheirToolSlotsAndTheSwordToItsOwn) {
         SCOPED_TRACE(k.add);
         const int el = Put(k.kind, col, 10, k.add);
         s_am.StartFallEffect(col, 10);
-        const ToolFlight& f = g_int_tool.flights[g_int_tool.count - 1];
+        const ToolFlight& f = g_int_tool.flights[col];
+        ASSERT_TRUE(f.used);
         EXPECT_EQ(f.slot, k.slot);
-        EXPECT_EQ(f.el, el);  // the record just freed
+        EXPECT_EQ(f.number, k.add);  // read from the record just freed
         EXPECT_EQ(Rec(el).add, k.add);
-        EXPECT_EQ(f.col, col);
         ++col;
     }
-    EXPECT_EQ(g_int_tool.count, 5);
+    EXPECT_FALSE(g_int_tool.flights[5].used);
 }
 
 TEST_F(DropTest, LaurealsAndExtrasFlyToTheResourcesPanel) {

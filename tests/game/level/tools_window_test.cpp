@@ -1,0 +1,113 @@
+// The tools panel in the real game in a real window, on an X server of its own: with the debug start
+// level set to the tools' test level, keys lead from the title onto its board, where a chain of three
+// light-blue chips dragged with the mouse under key 2 brings the key down; its door lies under a
+// cloud, so the key slots into the panel, and the pointer rests on its slot. Skipped without Xvfb or
+// xdotool. With ZE_SCREENSHOT_DIR set, the held key is written there as
+// "screenshot-level-tools.png".
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/system/image_decode.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/game_window_fixture.h"
+#include "tests/support/image_files.h"
+#include "tests/support/x_server.h"
+
+namespace {
+
+using ztest::Clock;
+using ztest::Crop;
+using ztest::kGuard;
+using ztest::Rect;
+namespace fs = std::filesystem;
+
+// The board of the tools' test level: the orange chips under key 1 (column 4) and the light-blue
+// ones under key 2 (column 7), read below their symbols.
+bool ShowsTheToolsBoard(const platform::DecodedImage& window) {
+    return ztest::CountColor(Crop(window, {282, 580, 28, 8}), 230, 159, 0, 60) > 60 &&
+           ztest::CountColor(Crop(window, {444, 611, 28, 8}), 86, 180, 233, 60) > 60;
+}
+
+// The first slot of the tools panel (at (936, 150)) holding a tool: its velvet well inside the
+// brass rim, and the silver key with its clover bow over it.
+bool ShowsTheHeldKey(const platform::DecodedImage& window) {
+    const platform::DecodedImage slot = Crop(window, {912, 126, 48, 48});
+    return ztest::CountColor(slot, 70, 36, 66, 40) > 150 && ztest::CountColor(slot, 196, 204, 218, 40) > 40;
+}
+
+class ToolsWindowTest : public ztest::RealGameTest {};
+
+TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
+    const ztest::XServer x(1024, 768);
+    if (x.Name().empty()) {
+        ADD_FAILURE() << "Xvfb did not start";
+        return;
+    }
+    KeepThePromptWaiting();
+    // The level is not on the map: the first level's record names it for this run.
+    ChangeGameData("play_level = \"\"", "play_level = \"test_tools\"");
+    ChangeGameData("{ name = \"test_level\", reel", "{ name = \"test_tools\", reel");
+    ASSERT_FALSE(HasFatalFailure());
+    fs::create_directories(UserFolder());
+    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+    ztest::WriteNamedPlayer(program_, UserFolder(), &ztest::SeeEveryTip);
+    ASSERT_FALSE(HasFatalFailure());
+    StartGame(x);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::optional<Rect> window = WindowRect(x, 1024, 768);
+    ASSERT_TRUE(window) << "the window never took the size 1024x768";
+
+    // Keys lead from the logo through the title into the level.
+    bool board = false;
+    const Clock::time_point end = Clock::now() + kGuard;
+    while (!board && Clock::now() < end) {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"keydown", "space"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x.Xdotool({"keyup", "space"});
+        board = WaitForScreen(x, *window, &ShowsTheToolsBoard, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(board) << "the board never showed\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // the panels are in and the first fill has settled
+    EXPECT_FALSE(ShowsTheHeldKey(Crop(*x.Screen(), *window))) << "a tool was held before any chain";
+
+    // Column 7, rows 9, 8 and 7: the three light-blue chips under key 2.
+    constexpr int kChips[3][2] = {{458, 663}, {458, 601}, {458, 539}};
+    const auto move_to = [&](int px, int py) {
+        x.Xdotool({"mousemove", std::to_string(window->x + px), std::to_string(window->y + py)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    };
+    move_to(kChips[0][0], kChips[0][1]);
+    x.Xdotool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    move_to(kChips[1][0], kChips[1][1]);
+    move_to(kChips[2][0], kChips[2][1]);
+    x.Xdotool({"mouseup", "1"});
+    move_to(600, 740);
+    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsTheHeldKey, std::chrono::seconds(20)))
+        << "the key never reached its slot\n" << Stderr();
+
+    // The pointer rests on the slot (beside the key, which stays in view) long enough for its pop-up.
+    move_to(952, 166);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const platform::DecodedImage shot = Crop(*x.Screen(), *window);
+    EXPECT_TRUE(ShowsTheHeldKey(shot));
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-level-tools.png").c_str(), shot.width, shot.height,
+                                       shot.texels.data()));
+    }
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+}
+
+}  // namespace
