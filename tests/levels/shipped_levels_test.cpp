@@ -1,7 +1,8 @@
 // The campaign as shipped: the level tool writes the same bytes for one seed and the files in the
 // repository are its output; every level the lists name loads through the game's own readers over
 // the shipped data without a log line and within the readers' limits, its goal no larger than
-// its board gives; the lists hold what the levels window and the tips expect of them.
+// its board gives, and the editor writes it back byte for byte; the lists hold what the levels
+// window and the tips expect of them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -138,6 +139,13 @@ protected:
             if (!ScreenLog::GetLine(i).empty()) l.log.push_back(ScreenLog::GetLine(i));
         for (std::size_t i = before; i < hge.LogLines().size(); ++i) l.log.push_back(hge.LogLines()[i]);
 
+        // The editor reads it and writes it back unchanged.
+        LevelDescription edited;
+        if (!E_ReadLevelFile(r.name, edited).loaded) l.log.push_back("the editor can't read it");
+        std::string again;
+        for (char c : E_LevelText(edited)) again += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        if (again != ztest::ReadWholeFile(LevelFilePath(r.name))) l.log.push_back("the editor writes it back otherwise");
+
         l.fields = lea_amount;
         for (int f = 0; f < lea_amount && f < kFieldCount; ++f) {
             int used = 0;
@@ -229,7 +237,9 @@ TEST_F(ShippedLevelsTest, TheListsHoldTheCampaignAndEachTaughtElementStandsAtIts
         const auto mode = mode_of.find(l.name.substr(prefix.size()));
         ASSERT_NE(mode, mode_of.end()) << l.name;
         EXPECT_EQ(l.mode, mode->second) << l.name;
-        if (i > 0) EXPECT_LE(l.colours, all[i - 1].colours + 1) << l.name;
+        if (i > 0) {
+            EXPECT_LE(l.colours, all[i - 1].colours + 1) << l.name;
+        }
         EXPECT_NE(l.mode, "battle") << l.name;
     }
     EXPECT_EQ(all[0].colours, 4);
