@@ -851,9 +851,14 @@ def times_of(lvl, measures):
     else:
         # A chain every 1.5 s, and the board's falls between.
         worst_s = lvl.est_moves * 3.2
-    ttime1 = int(math.ceil(2 * worst_s / 10.0)) * 10
-    ttime1 = max(ttime1, 60)
-    return ttime1, 75, 60, 80
+    # Twice the worst time for difficulty 1, about one and a half times for difficulty 2. Gold is
+    # kept while the time left stays above its share: a win within 1.1 and 1.0 times the worst.
+    ttime1 = max(int(math.ceil(2 * worst_s / 10.0)) * 10, 60)
+    p2 = min(100, max(40, int(math.ceil(150 * worst_s / ttime1))))
+    t2 = ttime1 * p2 // 100
+    g1 = max(1, int(100 * (ttime1 - 1.1 * worst_s) / ttime1))
+    g2 = max(1, int(100 * (t2 - worst_s) / t2))
+    return ttime1, p2, g1, g2
 
 
 def time_line(lvl, t):
@@ -863,7 +868,8 @@ def time_line(lvl, t):
     if lvl.mode == "bonus":
         return "%d s" % ttime1, "%d s" % ttime1, "-"
     t2 = ttime1 * p2 // 100
-    return "%d s" % ttime1, "%d s" % t2, "%d s / %d s" % (ttime1 * g1 // 100, t2 * g2 // 100)
+    # The gold times as the player sees them: a win within them keeps the gold.
+    return "%d s" % ttime1, "%d s" % t2, "%d s / %d s" % (ttime1 - ttime1 * g1 // 100, t2 - t2 * g2 // 100)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -946,9 +952,9 @@ def game_block(main, extra1, extra2, gx, measures):
 def docs_text(main, extra1, extra2, gx, measures):
     L = ["# The levels\n\n"]
     L.append("Written by `tools/make_levels` (seed %d); do not edit by hand. Times are seconds: difficulty 1\n"
-             "and 2, then the gold times of both. Chains and time come from the automatic player's\n"
-             "measurements (`tools/level_measures.json`) when they are there; otherwise the chains are\n"
-             "the tool's estimate (marked ~) and the times follow from it.\n\n" % SEED[0])
+             "and 2, then the gold times of both (a win within them keeps the gold). Chains and time come\n"
+             "from the automatic player's measurements (`tools/level_measures.json`) when they are there;\n"
+             "otherwise the chains are the tool's estimate (marked ~) and the times follow from it.\n\n" % SEED[0])
     head = ("| # | Name | Mode | Background | Task and goal | Colours | Fields | New | Heroes | Time 1 | Time 2 | "
             "Gold 1 / 2 | Chains (median, worst) | Time (median, worst) |\n")
     sep = "|" + "---|" * 14 + "\n"
