@@ -18,6 +18,7 @@ import random
 import shutil
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from data_block import replace_block  # noqa: E402
 
@@ -365,7 +366,7 @@ class Level:
         self.est_moves = 0
 
 
-def place_goal(board, lvl, count, rng, fi):
+def place_goal(board, lvl, count, rng):
     kind = lvl.goal_kind
     cols = board.colours
     if kind == PLANT:
@@ -404,7 +405,7 @@ def place_goal(board, lvl, count, rng, fi):
     return board.f.count(kind)
 
 
-def place_special(board, s, rng, lvl, fi):
+def place_special(board, s, rng, lvl):
     cols = board.colours
     f = board.f
     if s == "coin":
@@ -556,12 +557,12 @@ def build_main(n, kind_name, rng, shells):
                 continue
             if fi > 0 and s in ("wings",):
                 continue
-            place_special(board, s, rng, lvl, fi)
+            place_special(board, s, rng, lvl)
         if goal_kind is not None:
             want = per_field[goal_kind]
             if fi > 0:
                 want = max(2, want // 2)
-            goal_total += place_goal(board, lvl, want, rng, fi)
+            goal_total += place_goal(board, lvl, want, rng)
         lvl.fields.append(board)
     # Trans: the first field leads to each other field and back.
     for fi in range(1, nfields):
@@ -636,7 +637,7 @@ def build_shell_level(i, rng, shell):
     board = Board(rng, 9 if i < 5 else 11, 8 if i < 5 else 9, 1 + i // 2, i // 3)
     board.colours = lvl.colours
     for s in ["mono", "rope", "cloud", "bomb", "lightning", "blackchip"][: 1 + i // 2]:
-        place_special(board, s, rng, lvl, 0)
+        place_special(board, s, rng, lvl)
     # The shell starts high: the whole board's height to bring down.
     top = board.rows[:2]
     cells = [p for p in board.collectible_cells() if p[1] in top] or board.collectible_cells()
@@ -668,7 +669,7 @@ def build_crystal_level(i, rng):
     board.colours = lvl.colours
     specials = rng.sample(["rope", "cloud", "bomb", "lightning", "blackchip", "etile", "coin"], 2)
     for s in specials:
-        place_special(board, s, rng, lvl, 0)
+        place_special(board, s, rng, lvl)
     # Crystals stand in the middle rows too: a chain beside them breaks them, nothing has to fall.
     cells = board.free_cells(rows=board.rows[1:-1])
     want = 4 + i // 4
@@ -690,12 +691,6 @@ def build_crystal_level(i, rng):
 # Puzzles: no refill. A board is accepted only with a solution of chains of three or four, found
 # by playing it; the model is the field's: a column falls straight down, cell by cell, and a piece
 # that can leave (an extra) drops out when the cell under it is missing.
-
-class Puzzle:
-    def __init__(self, cells, grid):
-        self.cells = cells  # set of present (c, r)
-        self.grid = grid  # (c, r) -> colour 1.. or "x" (extra) or None
-
 
 def settle(cells, grid):
     """Falls and drop-outs until nothing moves; returns the number of extras that left."""
