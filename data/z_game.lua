@@ -273,44 +273,44 @@ levels_task.level_003_heart = { { type = 9, num = 5 } }
 levels_timer.level_003_heart = { ttime1 = 70, ttime2 = 69, gold1 = 49, gold2 = 33 }
 levels_mode.level_004_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_004_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_004_heart = { field_appear = { { 5, 5 } } }
+levels_fieldappear.level_004_heart = { field_appear = { { 8, 2 } } }
 levels_ver.level_004_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
 levels_task.level_004_heart = { { type = 9, num = 5 } }
 levels_timer.level_004_heart = { ttime1 = 70, ttime2 = 69, gold1 = 49, gold2 = 33 }
 levels_mode.level_005_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_005_gold_gem = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_005_gold_gem = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_005_gold_gem = { field_appear = { { 5, 5 } } }
 levels_ver.level_005_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
 levels_task.level_005_gold_gem = { { type = 1, num = 3 } }
 levels_timer.level_005_gold_gem = { ttime1 = 110, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_006_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_006_gold_tile = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_006_gold_tile = { field_appear = { { 5, 5 } } }
-levels_ver.level_006_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
+levels_fieldappear.level_006_gold_tile = { field_appear = { { 8, 5 } } }
+levels_ver.level_006_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_006_gold_tile = { { type = 0, num = 12 } }
 levels_timer.level_006_gold_tile = { ttime1 = 80, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_007_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_007_laureal = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_007_laureal = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_007_laureal = { field_appear = { { 4, 5 } } }
 levels_ver.level_007_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
 levels_task.level_007_laureal = { { type = 11, num = 2 } }
 levels_timer.level_007_laureal = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_008_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_008_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_008_flower = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_008_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_008_flower = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
 levels_task.level_008_flower = { { type = 10, num = 6 } }
 levels_timer.level_008_flower = { ttime1 = 80, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_009_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_009_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_009_flower = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_009_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_009_flower = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
 levels_task.level_009_flower = { { type = 10, num = 6 } }
 levels_timer.level_009_flower = { ttime1 = 80, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_010_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_010_laureal = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_010_laureal = { field_appear = { { 4, 5 } } }
-levels_ver.level_010_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_010_laureal = { field_appear = { { 8, 1 } } }
+levels_ver.level_010_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
 levels_task.level_010_laureal = { { type = 11, num = 2 } }
 levels_timer.level_010_laureal = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_011_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
@@ -321,7 +321,7 @@ levels_task.level_011_gold_gem = { { type = 1, num = 3 } }
 levels_timer.level_011_gold_gem = { ttime1 = 110, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_012_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_012_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_012_heart = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_012_heart = { field_appear = { { 8, 1 } } }
 levels_ver.level_012_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
 levels_task.level_012_heart = { { type = 9, num = 6 } }
 levels_timer.level_012_heart = { ttime1 = 80, ttime2 = 66, gold1 = 51, gold2 = 32 }
@@ -339,20 +339,20 @@ levels_task.level_014_flower = { { type = 10, num = 6 } }
 levels_timer.level_014_flower = { ttime1 = 80, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_015_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_015_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_015_flower = { field_appear = { { 4, 5 } } }
+levels_fieldappear.level_015_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_015_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_015_flower = { { type = 10, num = 6 } }
 levels_timer.level_015_flower = { ttime1 = 80, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_016_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_016_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_016_flower = { field_appear = { { 8, 1 } } }
-levels_ver.level_016_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_016_flower = { field_appear = { { 4, 5 } } }
+levels_ver.level_016_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_016_flower = { { type = 10, num = 7 } }
 levels_timer.level_016_flower = { ttime1 = 90, ttime2 = 70, gold1 = 49, gold2 = 33 }
 levels_mode.level_017_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_017_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_017_gold_gem = { field_appear = { { 8, 5 } } }
-levels_ver.level_017_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_ver.level_017_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_017_gold_gem = { { type = 1, num = 3 } }
 levels_timer.level_017_gold_gem = { ttime1 = 110, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_018_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
@@ -369,8 +369,8 @@ levels_task.level_019_gold_phoenix = { { type = 4, num = 4 } }
 levels_timer.level_019_gold_phoenix = { ttime1 = 90, ttime2 = 70, gold1 = 49, gold2 = 33 }
 levels_mode.level_020_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_020_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_020_heart = { field_appear = { { 8, 1 } } }
-levels_ver.level_020_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_020_heart = { field_appear = { { 4, 5 } } }
+levels_ver.level_020_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_020_heart = { { type = 9, num = 10 } }
 levels_timer.level_020_heart = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_021_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
@@ -399,25 +399,25 @@ levels_task.level_024_flower = { { type = 10, num = 8 } }
 levels_timer.level_024_flower = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_025_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_025_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_025_gold_gem = { field_appear = { { 4, 5 } } }
-levels_ver.level_025_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_025_gold_gem = { field_appear = { { 8, 5 } } }
+levels_ver.level_025_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_025_gold_gem = { { type = 1, num = 4 } }
 levels_timer.level_025_gold_gem = { ttime1 = 130, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_026_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_026_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_026_flower = { field_appear = { { 8, 1 } } }
-levels_ver.level_026_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_fieldappear.level_026_flower = { field_appear = { { 3, 5 } } }
+levels_ver.level_026_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_026_flower = { { type = 10, num = 12 } }
 levels_timer.level_026_flower = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_027_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_027_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_027_bonus = { field_appear = { { 3, 5 } } }
+levels_fieldappear.level_027_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_027_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_027_bonus = { { type = 3, num = 0 } }
 levels_timer.level_027_bonus = { ttime1 = 60, ttime2 = 100 }
 levels_mode.level_028_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_028_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_028_laureal = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_028_laureal = { field_appear = { { 3, 5 } } }
 levels_ver.level_028_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_028_laureal = { { type = 11, num = 3 } }
 levels_timer.level_028_laureal = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
@@ -430,13 +430,13 @@ levels_timer.level_029_gold_phoenix = { ttime1 = 90, ttime2 = 70, gold1 = 49, go
 levels_mode.level_030_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_030_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_030_heart = { field_appear = { { 3, 5 } } }
-levels_ver.level_030_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_ver.level_030_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_030_heart = { { type = 9, num = 9 } }
 levels_timer.level_030_heart = { ttime1 = 90, ttime2 = 70, gold1 = 49, gold2 = 33 }
 levels_mode.level_031_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_031_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_031_flower = { field_appear = { { 3, 5 } } }
-levels_ver.level_031_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_ver.level_031_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_031_flower = { { type = 10, num = 8 } }
 levels_timer.level_031_flower = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_032_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
@@ -453,7 +453,7 @@ levels_task.level_033_flower = { { type = 10, num = 9 } }
 levels_timer.level_033_flower = { ttime1 = 100, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_034_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_034_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_034_gold_phoenix = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_034_gold_phoenix = { field_appear = { { 8, 1 } } }
 levels_ver.level_034_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_034_gold_phoenix = { { type = 4, num = 5 } }
 levels_timer.level_034_gold_phoenix = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
@@ -472,19 +472,19 @@ levels_timer.level_036_bonus = { ttime1 = 75, ttime2 = 100 }
 levels_mode.level_037_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_037_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_037_flower = { field_appear = { { 8, 5 } } }
-levels_ver.level_037_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_037_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_037_flower = { { type = 10, num = 9 } }
 levels_timer.level_037_flower = { ttime1 = 100, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_038_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_038_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_038_gold_phoenix = { field_appear = { { 8, 1 } } }
-levels_ver.level_038_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_038_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_038_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_038_gold_phoenix = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_039_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_039_gold_tile = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_039_gold_tile = { field_appear = { { 8, 1 } } }
-levels_ver.level_039_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_039_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_039_gold_tile = { { type = 0, num = 23 } }
 levels_timer.level_039_gold_tile = { ttime1 = 110, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_040_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
@@ -496,13 +496,13 @@ levels_timer.level_040_flower = { ttime1 = 110, ttime2 = 70, gold1 = 48, gold2 =
 levels_mode.level_041_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_041_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_041_heart = { field_appear = { { 8, 5 } } }
-levels_ver.level_041_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_041_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_041_heart = { { type = 9, num = 10 } }
 levels_timer.level_041_heart = { ttime1 = 90, ttime2 = 70, gold1 = 49, gold2 = 33 }
 levels_mode.level_042_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_042_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_042_laureal = { field_appear = { { 8, 1 } } }
-levels_ver.level_042_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_042_laureal = { field_appear = { { 3, 5 } } }
+levels_ver.level_042_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_042_laureal = { { type = 11, num = 3 } }
 levels_timer.level_042_laureal = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_043_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
@@ -513,14 +513,14 @@ levels_task.level_043_heart = { { type = 9, num = 11 } }
 levels_timer.level_043_heart = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_044_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_044_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_044_gold_phoenix = { field_appear = { { 8, 1 } } }
-levels_ver.level_044_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_044_gold_phoenix = { field_appear = { { 8, 5 } } }
+levels_ver.level_044_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_044_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_044_gold_phoenix = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_045_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_045_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_045_gold_gem = { field_appear = { { 3, 5 } } }
-levels_ver.level_045_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_045_gold_gem = { field_appear = { { 8, 5 } } }
+levels_ver.level_045_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_045_gold_gem = { { type = 1, num = 5 } }
 levels_timer.level_045_gold_gem = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_046_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
@@ -531,43 +531,43 @@ levels_task.level_046_heart = { { type = 9, num = 11 } }
 levels_timer.level_046_heart = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_047_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_047_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_047_gold_tile = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_047_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_047_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_047_gold_tile = { { type = 0, num = 49 } }
 levels_timer.level_047_gold_tile = { ttime1 = 270, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_048_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_048_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_048_laureal = { field_appear = { { 8, 1 } } }
-levels_ver.level_048_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_048_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_048_laureal = { { type = 11, num = 3 } }
 levels_timer.level_048_laureal = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_049_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_049_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_049_gold_phoenix = { field_appear = { { 8, 5 } } }
-levels_ver.level_049_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_049_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_049_gold_phoenix = { { type = 4, num = 6 } }
 levels_timer.level_049_gold_phoenix = { ttime1 = 110, ttime2 = 70, gold1 = 48, gold2 = 33 }
 levels_mode.level_050_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_050_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_050_flower = { field_appear = { { 8, 5 } } }
-levels_ver.level_050_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_050_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_050_flower = { { type = 10, num = 16 } }
 levels_timer.level_050_flower = { ttime1 = 180, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_051_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_051_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_051_gold_tile = { field_appear = { { 3, 5 } } }
-levels_ver.level_051_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_051_gold_tile = { field_appear = { { 8, 5 } } }
+levels_ver.level_051_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_051_gold_tile = { { type = 0, num = 27 } }
 levels_timer.level_051_gold_tile = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_052_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_052_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_052_gold_gem = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_052_gold_gem = { field_appear = { { 3, 5 } } }
 levels_ver.level_052_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_052_gold_gem = { { type = 1, num = 5 } }
 levels_timer.level_052_gold_gem = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_053_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_053_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_053_gold_tile = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_053_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_053_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_053_gold_tile = { { type = 0, num = 27 } }
 levels_timer.level_053_gold_tile = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
@@ -580,7 +580,7 @@ levels_timer.level_054_bonus = { ttime1 = 75, ttime2 = 100 }
 levels_mode.level_055_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_055_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_055_gold_tile = { field_appear = { { 8, 5 } } }
-levels_ver.level_055_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_055_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_055_gold_tile = { { type = 0, num = 28 } }
 levels_timer.level_055_gold_tile = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_056_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
@@ -591,49 +591,49 @@ levels_task.level_056_laureal = { { type = 11, num = 6 } }
 levels_timer.level_056_laureal = { ttime1 = 240, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_057_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_057_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_057_heart = { field_appear = { { 8, 1 } } }
-levels_ver.level_057_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_057_heart = { field_appear = { { 8, 5 } } }
+levels_ver.level_057_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_057_heart = { { type = 9, num = 25 } }
 levels_timer.level_057_heart = { ttime1 = 240, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_058_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_058_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_058_laureal = { field_appear = { { 8, 5 } } }
-levels_ver.level_058_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_058_laureal = { field_appear = { { 8, 1 } } }
+levels_ver.level_058_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_058_laureal = { { type = 11, num = 4 } }
 levels_timer.level_058_laureal = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_059_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_059_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_059_laureal = { field_appear = { { 8, 1 } } }
-levels_ver.level_059_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_059_laureal = { field_appear = { { 3, 5 } } }
+levels_ver.level_059_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_059_laureal = { { type = 11, num = 4 } }
 levels_timer.level_059_laureal = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_060_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_060_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_060_gold_phoenix = { field_appear = { { 3, 5 } } }
-levels_ver.level_060_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_060_gold_phoenix = { field_appear = { { 8, 1 } } }
+levels_ver.level_060_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_060_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_060_gold_phoenix = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_061_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_061_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_061_laureal = { field_appear = { { 2, 5 } } }
-levels_ver.level_061_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_061_laureal = { field_appear = { { 8, 0 } } }
+levels_ver.level_061_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_061_laureal = { { type = 11, num = 4 } }
 levels_timer.level_061_laureal = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_062_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_062_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_062_gold_gem = { field_appear = { { 8, 0 } } }
-levels_ver.level_062_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_062_gold_gem = { field_appear = { { 3, 5 } } }
+levels_ver.level_062_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_062_gold_gem = { { type = 1, num = 9 } }
 levels_timer.level_062_gold_gem = { ttime1 = 290, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_063_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_063_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_063_bonus = { field_appear = { { 3, 5 } } }
+levels_fieldappear.level_063_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_063_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_063_bonus = { { type = 3, num = 0 } }
 levels_timer.level_063_bonus = { ttime1 = 90, ttime2 = 100 }
 levels_mode.level_064_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_064_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_064_gold_tile = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_064_gold_tile = { field_appear = { { 2, 5 } } }
 levels_ver.level_064_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_064_gold_tile = { { type = 0, num = 31 } }
 levels_timer.level_064_gold_tile = { ttime1 = 130, ttime2 = 74, gold1 = 45, gold2 = 33 }
@@ -645,37 +645,37 @@ levels_task.level_065_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_065_gold_phoenix = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_066_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_066_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_066_flower = { field_appear = { { 8, 0 } } }
-levels_ver.level_066_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_066_flower = { field_appear = { { 2, 5 } } }
+levels_ver.level_066_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_066_flower = { { type = 10, num = 13 } }
 levels_timer.level_066_flower = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_067_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_067_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_067_laureal = { field_appear = { { 8, 0 } } }
-levels_ver.level_067_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_067_laureal = { field_appear = { { 8, 5 } } }
+levels_ver.level_067_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_067_laureal = { { type = 11, num = 8 } }
 levels_timer.level_067_laureal = { ttime1 = 320, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_068_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_068_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_068_heart = { field_appear = { { 8, 5 } } }
-levels_ver.level_068_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_068_heart = { field_appear = { { 2, 5 } } }
+levels_ver.level_068_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_068_heart = { { type = 9, num = 21 } }
 levels_timer.level_068_heart = { ttime1 = 180, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_069_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_069_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_069_gold_tile = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_069_gold_tile = { field_appear = { { 2, 5 } } }
 levels_ver.level_069_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_069_gold_tile = { { type = 0, num = 33 } }
 levels_timer.level_069_gold_tile = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_070_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_070_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 2, 5 } } }
 levels_ver.level_070_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_070_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_070_gold_phoenix = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_071_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_071_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_071_gold_tile = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_071_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_071_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_071_gold_tile = { { type = 0, num = 33 } }
 levels_timer.level_071_gold_tile = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 32 }
@@ -687,49 +687,49 @@ levels_task.level_072_bonus = { { type = 3, num = 0 } }
 levels_timer.level_072_bonus = { ttime1 = 90, ttime2 = 100 }
 levels_mode.level_073_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_073_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_073_gold_tile = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_073_gold_tile = { field_appear = { { 8, 1 } } }
 levels_ver.level_073_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_073_gold_tile = { { type = 0, num = 34 } }
 levels_timer.level_073_gold_tile = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_074_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_074_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_074_flower = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_074_flower = { field_appear = { { 2, 5 } } }
 levels_ver.level_074_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_074_flower = { { type = 10, num = 21 } }
 levels_timer.level_074_flower = { ttime1 = 220, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_075_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_075_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_075_gold_gem = { field_appear = { { 8, 1 } } }
-levels_ver.level_075_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_ver.level_075_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_075_gold_gem = { { type = 1, num = 15 } }
 levels_timer.level_075_gold_gem = { ttime1 = 500, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_076_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_076_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_076_laureal = { field_appear = { { 8, 1 } } }
-levels_ver.level_076_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_076_laureal = { field_appear = { { 8, 5 } } }
+levels_ver.level_076_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_076_laureal = { { type = 11, num = 5 } }
 levels_timer.level_076_laureal = { ttime1 = 170, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_077_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_077_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_077_gold_phoenix = { field_appear = { { 2, 5 } } }
-levels_ver.level_077_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_077_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_077_gold_phoenix = { { type = 4, num = 16 } }
 levels_timer.level_077_gold_phoenix = { ttime1 = 290, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_078_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_078_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_078_flower = { field_appear = { { 2, 5 } } }
-levels_ver.level_078_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_078_flower = { field_appear = { { 8, 5 } } }
+levels_ver.level_078_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_078_flower = { { type = 10, num = 14 } }
 levels_timer.level_078_flower = { ttime1 = 130, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_079_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_079_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_079_gold_gem = { field_appear = { { 3, 5 } } }
-levels_ver.level_079_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_ver.level_079_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_079_gold_gem = { { type = 1, num = 6 } }
 levels_timer.level_079_gold_gem = { ttime1 = 180, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_080_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_080_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_080_flower = { field_appear = { { 3, 5 } } }
+levels_fieldappear.level_080_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_080_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_080_flower = { { type = 10, num = 22 } }
 levels_timer.level_080_flower = { ttime1 = 220, ttime2 = 75, gold1 = 45, gold2 = 34 }
@@ -742,42 +742,42 @@ levels_timer.level_081_bonus = { ttime1 = 90, ttime2 = 100 }
 levels_mode.level_082_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_082_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_082_flower = { field_appear = { { 2, 5 } } }
-levels_ver.level_082_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_082_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_082_flower = { { type = 10, num = 15 } }
 levels_timer.level_082_flower = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_083_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_083_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_083_gold_gem = { field_appear = { { 8, 0 } } }
-levels_ver.level_083_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_fieldappear.level_083_gold_gem = { field_appear = { { 2, 5 } } }
+levels_ver.level_083_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_083_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_083_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_084_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_084_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_084_gold_tile = { field_appear = { { 8, 1 } } }
-levels_ver.level_084_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_084_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_084_gold_tile = { { type = 0, num = 38 } }
 levels_timer.level_084_gold_tile = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_085_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_085_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_085_gold_gem = { field_appear = { { 3, 5 } } }
-levels_ver.level_085_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_fieldappear.level_085_gold_gem = { field_appear = { { 8, 5 } } }
+levels_ver.level_085_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_085_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_085_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_086_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_086_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_086_laureal = { field_appear = { { 2, 5 } } }
-levels_ver.level_086_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_086_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_086_laureal = { { type = 11, num = 7 } }
 levels_timer.level_086_laureal = { ttime1 = 260, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_087_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_087_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_087_gold_gem = { field_appear = { { 2, 5 } } }
-levels_ver.level_087_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_087_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_087_gold_gem = { { type = 1, num = 13 } }
 levels_timer.level_087_gold_gem = { ttime1 = 410, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_088_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_088_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_088_gold_phoenix = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_088_gold_phoenix = { field_appear = { { 8, 0 } } }
 levels_ver.level_088_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_088_gold_phoenix = { { type = 4, num = 8 } }
 levels_timer.level_088_gold_phoenix = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
@@ -789,32 +789,32 @@ levels_task.level_089_flower = { { type = 10, num = 16 } }
 levels_timer.level_089_flower = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_090_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_090_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_090_bonus = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_090_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_090_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_090_bonus = { { type = 3, num = 0 } }
 levels_timer.level_090_bonus = { ttime1 = 105, ttime2 = 100 }
 levels_mode.level_091_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_091_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_091_heart = { field_appear = { { 8, 5 } } }
-levels_ver.level_091_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_091_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_091_heart = { { type = 9, num = 18 } }
 levels_timer.level_091_heart = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_092_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_092_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_092_laureal = { field_appear = { { 8, 1 } } }
-levels_ver.level_092_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_092_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_092_laureal = { { type = 11, num = 7 } }
 levels_timer.level_092_laureal = { ttime1 = 260, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_093_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_093_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_093_gold_phoenix = { field_appear = { { 8, 0 } } }
-levels_ver.level_093_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_093_gold_phoenix = { field_appear = { { 2, 5 } } }
+levels_ver.level_093_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_093_gold_phoenix = { { type = 4, num = 9 } }
 levels_timer.level_093_gold_phoenix = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_094_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_094_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_094_gold_gem = { field_appear = { { 2, 5 } } }
-levels_ver.level_094_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_fieldappear.level_094_gold_gem = { field_appear = { { 8, 5 } } }
+levels_ver.level_094_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_094_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_094_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_095_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
@@ -825,20 +825,20 @@ levels_task.level_095_gold_tile = { { type = 0, num = 41 } }
 levels_timer.level_095_gold_tile = { ttime1 = 160, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_096_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_096_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_096_gold_gem = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_096_gold_gem = { field_appear = { { 2, 5 } } }
 levels_ver.level_096_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_096_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_096_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_097_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_097_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_097_laureal = { field_appear = { { 2, 5 } } }
-levels_ver.level_097_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_ver.level_097_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_097_laureal = { { type = 11, num = 9 } }
 levels_timer.level_097_laureal = { ttime1 = 350, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_098_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_098_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_098_gold_tile = { field_appear = { { 8, 0 } } }
-levels_ver.level_098_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_fieldappear.level_098_gold_tile = { field_appear = { { 8, 5 } } }
+levels_ver.level_098_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_098_gold_tile = { { type = 0, num = 63 } }
 levels_timer.level_098_gold_tile = { ttime1 = 270, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_099_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }

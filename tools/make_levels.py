@@ -336,7 +336,7 @@ def heroes_at(n):
 def specials_for(n, rng, mode):
     taught = [s for s, at in INTRO.items() if at == n]
     known = [s for s, at in sorted(INTRO.items(), key=lambda i: (i[1], i[0])) if at < n and s not in
-             ("trans", "shell", "monoobj")]
+             ("trans", "shell")]
     extra = []
     if known:
         count = 1 if n < 20 else 2 if n < 60 else 3

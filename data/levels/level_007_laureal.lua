@@ -3,7 +3,7 @@ lea_amount = 1;
 
 lea_1	=	{
 pos				=	{ 512, 384 };
-extra_amount	=	0;
+extra_amount	=	1;
 el		=	{
 { id = 10; pos = {4,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -15,7 +15,6 @@ el		=	{
 { id = 10; pos = {4,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 204; pos = {5,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -38,27 +37,28 @@ el		=	{
 { id = 10; pos = {7,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 600; pos = {7,8}; add = 1; num = 4; skin = 0; flag = {0,0}; extra = 1; },
 { id = 10; pos = {8,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 204; pos = {8,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 203; pos = {8,5}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 102; pos = {8,8}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 204; pos = {9,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 204; pos = {10,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -82,6 +82,13 @@ el		=	{
 { id = 10; pos = {12,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 604; pos = {12,8}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+};
+
+extra_1	=	{
+{ id = 12; pos = {7,2}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {9,1}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {9,6}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {12,4}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
 
 };

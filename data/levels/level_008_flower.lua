@@ -3,12 +3,12 @@ lea_amount = 1;
 
 lea_1	=	{
 pos				=	{ 512, 384 };
-extra_amount	=	0;
+extra_amount	=	1;
 el		=	{
 { id = 10; pos = {4,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {4,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {4,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -25,12 +25,13 @@ el		=	{
 { id = 10; pos = {5,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {6,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 604; pos = {6,8}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 600; pos = {6,8}; add = 1; num = 4; skin = 0; flag = {0,0}; extra = 1; },
 { id = 10; pos = {7,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -51,7 +52,6 @@ el		=	{
 { id = 10; pos = {9,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {9,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -59,31 +59,37 @@ el		=	{
 { id = 10; pos = {10,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {10,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 203; pos = {10,6}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {11,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {11,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {12,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {12,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {12,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 103; pos = {12,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+};
+
+extra_1	=	{
+{ id = 12; pos = {5,7}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {10,4}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {12,2}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {12,6}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
 
 };

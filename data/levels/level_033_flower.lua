@@ -3,7 +3,7 @@ lea_amount = 1;
 
 lea_1	=	{
 pos				=	{ 512, 384 };
-extra_amount	=	1;
+extra_amount	=	2;
 el		=	{
 { id = 10; pos = {3,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -54,6 +54,7 @@ el		=	{
 { id = 10; pos = {8,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 101; pos = {8,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -63,20 +64,19 @@ el		=	{
 { id = 10; pos = {9,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {9,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {9,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 101; pos = {10,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {10,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 101; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 102; pos = {10,6}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 300; pos = {10,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -97,15 +97,15 @@ el		=	{
 { id = 10; pos = {11,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 101; pos = {12,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 300; pos = {12,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 300; pos = {12,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {12,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 600; pos = {12,9}; add = 1; num = 4; skin = 0; flag = {0,0}; extra = 2; },
 { id = 10; pos = {13,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -137,6 +137,13 @@ extra_1	=	{
 { id = 8; pos = {13,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 8; pos = {13,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 8; pos = {13,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+};
+
+extra_2	=	{
+{ id = 12; pos = {6,8}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {9,7}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {10,2}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {12,5}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
 
 };

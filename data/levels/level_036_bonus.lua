@@ -75,7 +75,7 @@ el		=	{
 { id = 10; pos = {10,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 101; pos = {10,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 104; pos = {10,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -101,7 +101,6 @@ el		=	{
 { id = 10; pos = {13,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 101; pos = {13,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
