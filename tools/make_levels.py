@@ -959,6 +959,9 @@ def docs_text(main, extra1, extra2, gx, measures):
         if m:
             chains = "%d, %d" % (m["moves_median"], m["moves_worst"])
             tm = "%.1f s, %.1f s" % (m["time_ms_median"] / 1000.0, m["time_ms_worst"] / 1000.0)
+        elif lvl.solution is not None:
+            chains = "%d (its solution)" % len(lvl.solution)
+            tm = "-"
         else:
             chains = "~%d" % lvl.est_moves
             tm = "-"

@@ -1,5 +1,6 @@
 // The campaign's second level in the real game in a real window: the debug start names it, a key
-// at the title leads in, and its board of two fields shows the first; the gameplay log names it.
+// at the title leads in (the gameplay log names the level) and its board shows the first of its
+// two fields.
 // With ZE_SCREENSHOT_DIR set, the board is written there. Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -45,20 +46,26 @@ TEST_F(CampaignWindowTest, TheSecondLevelOpensFromTheTitleWithItsBoard) {
     ASSERT_FALSE(HasFatalFailure());
     const std::optional<Rect> window = WindowRect(x, 1024, 768);
     ASSERT_TRUE(window);
-    bool board = false;
-    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end && !board;) {
+    // Space at the title until the level starts: the gameplay log names it.
+    const std::string start = "--- LEVEL START - level_002_flower";
+    const auto started = [&] {
+        return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find(start) != std::string::npos;
+    };
+    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end && !started();) {
         x.Xdotool({"windowfocus", "--sync", window_});
         x.Xdotool({"keydown", "space"});
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         x.Xdotool({"keyup", "space"});
-        board = WaitForScreen(x, *window, &ztest::ShowsTheBoard, std::chrono::seconds(2));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     }
-    ASSERT_TRUE(board) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // the panels are in, the board has lit up
+    ASSERT_TRUE(started()) << "the level never started\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(6));  // the panels are in, the board has lit up
+    const std::optional<platform::DecodedImage> screen = x.Screen();
+    ASSERT_TRUE(screen);
+    const platform::DecodedImage shot = Crop(*screen, *window);
+    // The board's cells over the background: a lit middle with the chips' colours.
+    EXPECT_GT(ztest::MeanBrightness(Crop(shot, {300, 200, 424, 360})), 60);
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
-        const std::optional<platform::DecodedImage> screen = x.Screen();
-        ASSERT_TRUE(screen);
-        const platform::DecodedImage shot = Crop(*screen, *window);
         EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-campaign.png").c_str(), shot.width, shot.height,
                                        shot.texels.data()));
     }
@@ -66,8 +73,6 @@ TEST_F(CampaignWindowTest, TheSecondLevelOpensFromTheTitleWithItsBoard) {
     ASSERT_TRUE(status) << "the game did not end after its window was closed";
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
-    const std::string log = ztest::ReadWholeFile((UserFolder() / "gameplay.log").string());
-    EXPECT_NE(log.find("--- LEVEL START - level_002_flower"), std::string::npos) << log;
 }
 
 }  // namespace
