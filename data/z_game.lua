@@ -1870,7 +1870,7 @@ a35_levelstart = {
   m02_med_pos = { { 512, -260 }, { 512, 300 } },
   battle_cover_pos = { { 512, 900 }, { 512, 620 } },
 }
-for i, t in ipairs({ { "test_heroes", "gold" }, { "test_battle", "battle" } }) do
+for _, t in ipairs({ { "test_heroes", "gold" }, { "test_battle", "battle" } }) do
   levels_mode[t[1]] = { name = t[2], back = "g_back_gold" }
   levels_ver[t[1]] = levels_ver.test_level
   levels_fieldappear[t[1]] = levels_fieldappear.test_level
