@@ -615,37 +615,37 @@ levels_task.level_060_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_060_gold_phoenix = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_061_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_061_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_061_laureal = { field_appear = { { 8, 0 } } }
+levels_fieldappear.level_061_laureal = { field_appear = { { 2, 5 } } }
 levels_ver.level_061_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_061_laureal = { { type = 11, num = 4 } }
 levels_timer.level_061_laureal = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_062_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_062_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_062_gold_gem = { field_appear = { { 3, 5 } } }
+levels_fieldappear.level_062_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_062_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_062_gold_gem = { { type = 1, num = 9 } }
 levels_timer.level_062_gold_gem = { ttime1 = 290, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_063_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_063_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_063_bonus = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_063_bonus = { field_appear = { { 8, 0 } } }
 levels_ver.level_063_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_063_bonus = { { type = 3, num = 0 } }
 levels_timer.level_063_bonus = { ttime1 = 90, ttime2 = 100 }
 levels_mode.level_064_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_064_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_064_gold_tile = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_064_gold_tile = { field_appear = { { 8, 5 } } }
 levels_ver.level_064_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_064_gold_tile = { { type = 0, num = 31 } }
 levels_timer.level_064_gold_tile = { ttime1 = 130, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_065_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_065_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_065_gold_phoenix = { field_appear = { { 8, 0 } } }
+levels_fieldappear.level_065_gold_phoenix = { field_appear = { { 2, 5 } } }
 levels_ver.level_065_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_065_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_065_gold_phoenix = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_066_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_066_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_066_flower = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_066_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_066_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_066_flower = { { type = 10, num = 13 } }
 levels_timer.level_066_flower = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
@@ -657,19 +657,19 @@ levels_task.level_067_laureal = { { type = 11, num = 8 } }
 levels_timer.level_067_laureal = { ttime1 = 320, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_068_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_068_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_068_heart = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_068_heart = { field_appear = { { 8, 1 } } }
 levels_ver.level_068_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_068_heart = { { type = 9, num = 21 } }
 levels_timer.level_068_heart = { ttime1 = 180, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_069_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_069_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_069_gold_tile = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_069_gold_tile = { field_appear = { { 8, 1 } } }
 levels_ver.level_069_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_069_gold_tile = { { type = 0, num = 33 } }
 levels_timer.level_069_gold_tile = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_070_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_070_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 8, 5 } } }
 levels_ver.level_070_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_070_gold_phoenix = { { type = 4, num = 7 } }
 levels_timer.level_070_gold_phoenix = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
@@ -687,7 +687,7 @@ levels_task.level_072_bonus = { { type = 3, num = 0 } }
 levels_timer.level_072_bonus = { ttime1 = 90, ttime2 = 100 }
 levels_mode.level_073_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_073_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_073_gold_tile = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_073_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_073_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_073_gold_tile = { { type = 0, num = 34 } }
 levels_timer.level_073_gold_tile = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
@@ -699,13 +699,13 @@ levels_task.level_074_flower = { { type = 10, num = 21 } }
 levels_timer.level_074_flower = { ttime1 = 220, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_075_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_075_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_075_gold_gem = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_075_gold_gem = { field_appear = { { 2, 5 } } }
 levels_ver.level_075_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_075_gold_gem = { { type = 1, num = 15 } }
 levels_timer.level_075_gold_gem = { ttime1 = 500, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_076_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_076_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_076_laureal = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_076_laureal = { field_appear = { { 3, 5 } } }
 levels_ver.level_076_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_076_laureal = { { type = 11, num = 5 } }
 levels_timer.level_076_laureal = { ttime1 = 170, ttime2 = 74, gold1 = 46, gold2 = 33 }
@@ -718,7 +718,7 @@ levels_timer.level_077_gold_phoenix = { ttime1 = 290, ttime2 = 73, gold1 = 46, g
 levels_mode.level_078_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_078_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_078_flower = { field_appear = { { 8, 5 } } }
-levels_ver.level_078_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_078_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_078_flower = { { type = 10, num = 14 } }
 levels_timer.level_078_flower = { ttime1 = 130, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_079_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
@@ -729,25 +729,25 @@ levels_task.level_079_gold_gem = { { type = 1, num = 6 } }
 levels_timer.level_079_gold_gem = { ttime1 = 180, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_080_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_080_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_080_flower = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_080_flower = { field_appear = { { 3, 5 } } }
 levels_ver.level_080_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_080_flower = { { type = 10, num = 22 } }
 levels_timer.level_080_flower = { ttime1 = 220, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_081_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_081_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_081_bonus = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_081_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_081_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_081_bonus = { { type = 3, num = 0 } }
 levels_timer.level_081_bonus = { ttime1 = 90, ttime2 = 100 }
 levels_mode.level_082_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_082_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_082_flower = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_082_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_082_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_082_flower = { { type = 10, num = 15 } }
 levels_timer.level_082_flower = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_083_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_083_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_083_gold_gem = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_083_gold_gem = { field_appear = { { 8, 1 } } }
 levels_ver.level_083_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_083_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_083_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
@@ -759,13 +759,13 @@ levels_task.level_084_gold_tile = { { type = 0, num = 38 } }
 levels_timer.level_084_gold_tile = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_085_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_085_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_085_gold_gem = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_085_gold_gem = { field_appear = { { 3, 5 } } }
 levels_ver.level_085_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_085_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_085_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_086_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_086_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_086_laureal = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_086_laureal = { field_appear = { { 8, 1 } } }
 levels_ver.level_086_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_086_laureal = { { type = 11, num = 7 } }
 levels_timer.level_086_laureal = { ttime1 = 260, ttime2 = 74, gold1 = 45, gold2 = 33 }
@@ -777,7 +777,7 @@ levels_task.level_087_gold_gem = { { type = 1, num = 13 } }
 levels_timer.level_087_gold_gem = { ttime1 = 410, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_088_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_088_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_088_gold_phoenix = { field_appear = { { 8, 0 } } }
+levels_fieldappear.level_088_gold_phoenix = { field_appear = { { 2, 5 } } }
 levels_ver.level_088_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_088_gold_phoenix = { { type = 4, num = 8 } }
 levels_timer.level_088_gold_phoenix = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
@@ -789,20 +789,20 @@ levels_task.level_089_flower = { { type = 10, num = 16 } }
 levels_timer.level_089_flower = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_090_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_090_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_090_bonus = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_090_bonus = { field_appear = { { 8, 0 } } }
 levels_ver.level_090_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_090_bonus = { { type = 3, num = 0 } }
 levels_timer.level_090_bonus = { ttime1 = 105, ttime2 = 100 }
 levels_mode.level_091_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_091_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_091_heart = { field_appear = { { 8, 5 } } }
-levels_ver.level_091_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_091_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_091_heart = { { type = 9, num = 18 } }
 levels_timer.level_091_heart = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_092_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_092_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_092_laureal = { field_appear = { { 8, 1 } } }
-levels_ver.level_092_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_092_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_092_laureal = { { type = 11, num = 7 } }
 levels_timer.level_092_laureal = { ttime1 = 260, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_093_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
@@ -813,37 +813,37 @@ levels_task.level_093_gold_phoenix = { { type = 4, num = 9 } }
 levels_timer.level_093_gold_phoenix = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_094_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_094_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_094_gold_gem = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_094_gold_gem = { field_appear = { { 8, 1 } } }
 levels_ver.level_094_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_094_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_094_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_095_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_095_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_095_gold_tile = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_095_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_095_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_095_gold_tile = { { type = 0, num = 41 } }
 levels_timer.level_095_gold_tile = { ttime1 = 160, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_096_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_096_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_096_gold_gem = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_096_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_096_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_096_gold_gem = { { type = 1, num = 7 } }
 levels_timer.level_096_gold_gem = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_097_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_097_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_097_laureal = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_097_laureal = { field_appear = { { 8, 1 } } }
 levels_ver.level_097_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_097_laureal = { { type = 11, num = 9 } }
 levels_timer.level_097_laureal = { ttime1 = 350, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_098_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_098_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_098_gold_tile = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_098_gold_tile = { field_appear = { { 8, 0 } } }
 levels_ver.level_098_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_098_gold_tile = { { type = 0, num = 63 } }
 levels_timer.level_098_gold_tile = { ttime1 = 270, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_099_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_099_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_099_bonus = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_099_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_099_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_099_bonus = { { type = 3, num = 0 } }
 levels_timer.level_099_bonus = { ttime1 = 105, ttime2 = 100 }

@@ -308,7 +308,8 @@ def main_shape(n, rng):
     elif n <= 60:
         w, h = 11, 9
     else:
-        w, h = 13 if rng.random() < 0.7 else 11, 10 if rng.random() < 0.6 else 9
+        # The widest board stays under the resources panel, the tallest clear of the menu.
+        w, h = (13, 9) if rng.random() < 0.6 else (11, 10)
     holes = 0 if n < 8 else min(1 + (n - 8) // 12, 7)
     borders = 0 if n < 12 else min(1 + (n - 12) // 14, 6)
     if n == 2:
