@@ -18,6 +18,7 @@
 #include "game/services/wide_layout.h"
 #include "tests/game/app/game_run_fixture.h"
 #include "tests/game/editor/editor_fixture.h"
+#include "tests/support/test_levels.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(EditorRunTest, F6InTheTestLevelOpensTheEditorAndControlXPlaysWhatWasSaved
     Run(
         [&](HeadlessHge& hge, int frame) {
             if (frame == 1) {
-                GameData().DoString("debug.play_level = 'test_level'");
+                ztest::StartTestLevel("test_level");
                 Dispatch.cheats = Dispatch.editor = true;
                 z_engine::Lua::Instance().DoString("dir_leveldata = [[" + levels_.Str() + "/levels/]]");
             }

@@ -25,6 +25,7 @@
 #include "game/save/level_records.h"
 #include "game/services/window_registry.h"
 #include "tests/game/app/game_run_fixture.h"
+#include "tests/support/test_levels.h"
 
 namespace {
 
@@ -35,15 +36,12 @@ protected:
         s_power.fire_done_hook = nullptr;
         LevelFromTitleTest::TearDown();
     }
-    // From the title into the level; the script gets the frames of play. The level is not on the
-    // map: the start level's record names it for this run.
+    // From the title into the level; the script gets the frames of play.
     void Play(const std::function<void(HeadlessHge&, int)>& in_play, int max_frames) {
         PlayFromTitle(
             "",
             [] {
-                GameData().DoString("debug.play_level = 'test_specials'");
-                for (LevelRecord& r : main_levels)
-                    if (r.name == "test_level") r.name = "test_specials";
+                ztest::StartTestLevel("test_specials");
             },
             [this](HeadlessHge&, int) {
                 if (IsLevelLoaded()) Watch();

@@ -26,6 +26,7 @@
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "tests/game/app/game_run_fixture.h"
+#include "tests/support/test_levels.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ protected:
     void Play(const std::string& level, const std::function<void(HeadlessHge&, int)>& in_play, int max_frames,
               const std::string& setup) {
         PlayFromTitle(
-            level, [&] { ASSERT_EQ(GameData().DoString("debug.play_level = '" + level + "' " + setup), 0); }, nullptr,
+            level,
+            [&] {
+                ztest::StartTestLevel(level);
+                ASSERT_EQ(GameData().DoString(setup), 0);
+            },
+            nullptr,
             in_play, max_frames);
     }
     // A drag over the cells: the button down on the first, the pointer on on every second frame,

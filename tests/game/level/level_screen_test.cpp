@@ -49,6 +49,7 @@
 #include "tests/engine/scene/scene_fixture.h"
 #include "tests/game/app/game_run_fixture.h"
 #include "tests/support/largest_level.h"
+#include "tests/support/test_levels.h"
 
 namespace {
 
@@ -530,7 +531,7 @@ protected:
         PlayFromTitle(
             "",
             [&] {
-                GameData().DoString("debug.play_level = 'test_level'");
+                ztest::StartTestLevel("test_level");
                 if (before) before();
             },
             [this](HeadlessHge&, int) { saw_appear_ = saw_appear_ || s_field.appear_active; }, in_play, max_frames);

@@ -171,6 +171,7 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
 }
 
 TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlaysTheFirstLevel) {
+    ChangeGameData("is_gamelog = false", "is_gamelog = true");
     const ztest::XServer x(1024, 768);
     const std::optional<Rect> window = StartOnTheMap(x, "");
     if (!window) return;
@@ -197,14 +198,19 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     const platform::DecodedImage extra = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeNormal, changed_from(extra))) << "no main levels";
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    // The pages wrap: turned on, they come back to the first, whose first spot plays the test level.
+    // The pages wrap: turned on, they come back to the first, whose first spot plays the first level
+    // (the gameplay log names it).
     const platform::DecodedImage again = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(again))) << "the page did not turn";
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const auto back_on_the_first = [&first](const platform::DecodedImage& w) { return Changed(first, Crop(w, kSpots)) < 0.04; };
     EXPECT_TRUE(ClickUntil(x, *window, kNextPage, back_on_the_first)) << "the pages did not wrap";
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_TRUE(ClickUntil(x, *window, kFirstSpot, &ztest::ShowsTheBoard)) << "the level did not start\n" << Stderr();
+    const auto first_level_started = [this](const platform::DecodedImage&) {
+        return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find("--- LEVEL START - level_001_flower") !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(ClickUntil(x, *window, kFirstSpot, first_level_started)) << "the level did not start\n" << Stderr();
 
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();

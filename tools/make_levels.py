@@ -1,0 +1,1036 @@
+#!/usr/bin/python3
+"""Writes the game's campaign: every level file of data/levels (the hundred main levels, the two
+groups of nine extra levels and the 36 edition levels), the block "The game's levels" of
+data/z_game.lua (their tables and the board shells), docs/levels.md, and the solution of every
+puzzle level in tests/levels/solutions (one chain a line: "<field> <col>,<row> ...", in drag
+order, the field counted from 0).
+
+Seeded: one seed, one output, to the byte. --out writes the same tree under another root (the
+data/z_game.lua there starts as a copy of the repository's). When tools/level_measures.json holds
+the automatic player's measurements, each level's time comes from its worst time; otherwise from
+an estimate of the chains its goal takes.
+"""
+import argparse
+import json
+import math
+import os
+import random
+import shutil
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_block import replace_block  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BLOCK_BEGIN = "-- The game's levels: made by tools/make_levels; do not edit by hand."
+BLOCK_END = "-- End of the game's levels."
+MEASURES = os.path.join(ROOT, "tools", "level_measures.json")
+
+COLS, ROWS = 17, 11
+UP, DOWN, UP_LEFT, UP_RIGHT, DOWN_LEFT, DOWN_RIGHT = range(6)
+MIRROR_DIR = {UP: UP, DOWN: DOWN, UP_LEFT: UP_RIGHT, UP_RIGHT: UP_LEFT, DOWN_LEFT: DOWN_RIGHT, DOWN_RIGHT: DOWN_LEFT}
+
+# Element kinds.
+EMPTY, CELLAPP, CELLDEL, CELL, TILE, ETILE, EHIDDEN = 1, 8, 9, 10, 11, 12, 13
+CHIP, COIN, LIGHTNING, BOMB, MEGABOMB = 100, 101, 102, 103, 104
+GEM, CHEST, SWORD, KEY, LAUREL, EXTRA, SHELL = 200, 201, 202, 203, 204, 205, 206
+PLANT, BLACKCHIP, FIRESTONE, WINGS, TRANS = 300, 301, 400, 500, 501
+MONO, MONOMEGA, MONOSIGN, MONOMEDUSA, DOOR, CRYSTAL = 600, 601, 602, 603, 604, 605
+PHOENIX, SIGN, EYE, ROPE, CLOUD, BORDER = 700, 701, 702, 800, 900, 1000
+
+# Backgrounds: node, scenario number (the level background's order), what the name says.
+BACKS = {"crystal": ("g_back_crystal", 1), "flower": ("g_back_flower", 2), "gold": ("g_back_gold", 3),
+         "heart": ("g_back_heart", 4), "laureal": ("g_back_laureal", 5)}
+# The part of a main level's name after its number: mode, background, task type, goal kind.
+KINDS = {
+    "flower": ("crash", "flower", 10, PLANT),
+    "heart": ("weapon", "heart", 9, EHIDDEN),
+    "laureal": ("object", "laureal", 11, LAUREL),
+    "gold_gem": ("gold", "gold", 1, GEM),
+    "gold_tile": ("gold", "gold", 0, TILE),
+    "gold_phoenix": ("gold", "gold", 4, PHOENIX),
+    "bonus": ("bonus", "gold", 3, None),
+}
+TASK_WORDS = {10: "plants", 9: "hidden tiles", 11: "laurels", 1: "gems", 0: "tiles", 4: "phoenixes", 3: "gold",
+              14: "shell", 12: "extras", 13: "crystals"}
+
+# The levels whose tips and help pages name them, with what they teach.
+FIXED = {1: "flower", 2: "flower", 3: "heart", 4: "heart", 5: "gold_gem", 6: "gold_tile", 7: "laureal",
+         8: "flower", 9: "flower", 10: "laureal", 11: "gold_gem", 12: "heart", 13: "flower", 14: "flower",
+         15: "flower", 16: "flower", 18: "bonus", 19: "gold_phoenix", 20: "heart", 21: "flower",
+         22: "gold_phoenix", 25: "gold_gem", 30: "heart", 33: "flower", 45: "gold_gem", 65: "gold_phoenix",
+         74: "flower", 93: "gold_phoenix"}
+# Special elements: the level that teaches each.
+INTRO = {"trans": 2, "monoobj": 2, "coin": 2, "etile": 3, "cloud": 3, "mono": 4, "energy": 4, "lightning": 4,
+         "doorkey": 7, "bomb": 8, "wings": 9, "shell": 10, "eye": 12, "rope": 13, "medusa": 14,
+         "megabomb": 15, "prize": 16, "blackchip": 22, "megamono": 20, "firestone": 25, "sign": 30,
+         "chest": 33, "crystal": 45}
+NEW_WORDS = {"trans": "two fields, trans", "monoobj": "stone with coin", "coin": "coins", "etile": "etiles",
+             "cloud": "clouds", "mono": "monoliths", "energy": "monolith energy", "lightning": "lightning",
+             "doorkey": "doors and keys", "bomb": "bomb", "wings": "wings, cells that come later",
+             "shell": "wings and a shell", "eye": "eyes", "rope": "ropes", "medusa": "the medusa",
+             "megabomb": "megabomb", "prize": "the monolith prize", "blackchip": "black chips",
+             "megamono": "great monolith", "firestone": "firestones", "sign": "sign monoliths",
+             "chest": "chests", "crystal": "crystals"}
+# Heroes: the level from which each stands in its slot.
+HEROES = [(1, 0, "h01"), (11, 1, "h02"), (21, 2, "h03"), (45, 2, "h04"), (65, 2, "h05"), (74, 2, "h06"),
+          (93, 2, "h07")]
+HERO_CHIP = {"h01": 1, "h02": 2, "h03": 3, "h04": 4, "h05": 5, "h06": 6, "h07": 7}
+FIELD_POS = (512, 384)
+BOARD_SHELLS = 10  # level 010's and the first extra group's
+
+
+# ---------------------------------------------------------------------------------------------
+# Hex geometry, as the field's: odd columns stand half a cell lower.
+
+def neighbour(c, r, d):
+    odd = c & 1
+    cols = (c, c, c - 1, c + 1, c - 1, c + 1)
+    rows = (r - 1, r + 1, r if odd else r - 1, r if odd else r - 1, r + 1 if odd else r, r + 1 if odd else r)
+    nc, nr = cols[d], rows[d]
+    return (nc, nr) if 0 <= nc < COLS and 0 <= nr < ROWS else None
+
+
+def mirror(c, r):
+    return 16 - c, r
+
+
+# ---------------------------------------------------------------------------------------------
+# The level file: the editor's exact text.
+
+def rec(kind, c, r, add=0, num=0, skin=0, flag=(0, 0), extra=0, id2=0, pos2=(-1, -1), add2=0, num2=0, skin2=0,
+        flag2=(0, 0), amount=(0, 0)):
+    return [kind, c, r, add, num, skin, flag[0], flag[1], extra, id2, pos2[0], pos2[1], add2, num2, skin2, flag2[0],
+            flag2[1], amount[0], amount[1]]
+
+
+def record_line(v):
+    kind, c, r, add, num, skin, fg, fv, extra, id2, p2c, p2r, add2, num2, skin2, f2g, f2v, a, b = v
+    head = "{ id = %d; pos = {%d,%d}; add = %d; num = %d; skin = %d; flag = {%d,%d}; extra = %d;" % (
+        kind, c, r, add, num, skin, fg, fv, extra)
+    pair = "     id2 = %d; pos2 = {%d,%d}; add2 = %d; num2 = %d; skin2 = %d; flag2 = {%d,%d};" % (
+        id2, p2c, p2r, add2, num2, skin2, f2g, f2v)
+    if a != 0 and b != 0:
+        return head + pair + " amount = {%d,%d}; },\n" % (a, b)
+    if id2 not in (0, 1):
+        return head + pair + " },\n"
+    return head + " },\n"
+
+
+def level_text(fields):
+    out = ["\nlea_amount = %d;\n\n" % len(fields)]
+    for k, f in enumerate(fields, 1):
+        out.append("lea_%d\t=\t{\n" % k)
+        out.append("pos\t\t\t\t=\t{ %d, %d };\n" % FIELD_POS)
+        out.append("extra_amount\t=\t%d;\n" % len(f.lists))
+        out.append("el\t\t=\t{\n")
+        out.extend(record_line(v) for v in f.records())
+        out.append("};\n\n")
+        for n, lst in enumerate(f.lists, 1):
+            out.append("extra_%d\t=\t{\n" % n)
+            out.extend(record_line(v) for v in lst)
+            out.append("};\n\n")
+        out.append("};\n\n\n")
+    return "".join(out).replace("\n", "\r\n")
+
+
+class Field:
+    """One arrangement: its cells with their stacks (file order = stack order) and its lists."""
+
+    def __init__(self):
+        self.cells = {}  # (c, r) -> list of records, the cell record first
+        self.lists = []
+
+    def add_cell(self, c, r):
+        self.cells.setdefault((c, r), [rec(CELL, c, r)])
+
+    def put(self, kind, c, r, **kw):
+        self.cells[(c, r)].append(rec(kind, c, r, **kw))
+
+    def kinds(self, c, r):
+        return [v[0] for v in self.cells[(c, r)]]
+
+    def records(self):
+        out = []
+        for key in sorted(self.cells):
+            layered = sorted(self.cells[key][1:], key=lambda v: layer(v[0]))
+            out.append(self.cells[key][0])
+            out.extend(layered)
+        return out
+
+    def count(self, kind):
+        return sum(k == kind for key in self.cells for k in self.kinds(*key))
+
+
+def layer(kind):
+    if kind == CELL:
+        return 0
+    if kind in (TILE, ETILE, EHIDDEN):
+        return 1
+    if kind in (PHOENIX, SIGN, EYE):
+        return 3
+    if kind == ROPE:
+        return 4
+    if kind == CLOUD:
+        return 5
+    if kind in (CELLAPP, CELLDEL, BORDER):
+        return 6
+    return 2
+
+
+PIECE_KINDS = {CHIP, COIN, LIGHTNING, BOMB, MEGABOMB, GEM, CHEST, SWORD, KEY, LAUREL, EXTRA, SHELL, PLANT,
+               BLACKCHIP, FIRESTONE, WINGS, TRANS, MONO, MONOMEGA, MONOSIGN, MONOMEDUSA, DOOR, CRYSTAL, EMPTY}
+FIXED_KINDS = {MONO, MONOMEGA, MONOSIGN, MONOMEDUSA, DOOR, CRYSTAL, WINGS, TRANS}
+
+
+# ---------------------------------------------------------------------------------------------
+# Boards of the normal levels.
+
+class Board:
+    """A field under construction: its shape and which cells are still free for a piece."""
+
+    def __init__(self, rng, width, height, holes, borders):
+        self.rng = rng
+        self.f = Field()
+        c0 = 8 - width // 2
+        top = 5 - height // 2
+        self.cols = list(range(c0, c0 + width))
+        self.rows = list(range(top, top + height))
+        shape = {(c, r) for c in self.cols for r in self.rows}
+        bottom = self.rows[-1]
+        left = [(c, r) for (c, r) in sorted(shape) if c < 8 and 0 < self.rows.index(r) < height - 1]
+        rng.shuffle(left)
+        for (c, r) in left[:holes]:
+            shape.discard((c, r))
+            shape.discard(mirror(c, r))
+        for key in sorted(shape):
+            self.f.add_cell(*key)
+        self.later = set()
+        self.fixed_cols = set()
+        self.goal_cols = set()
+        self.bottom = {c: max((r for (cc, r) in shape if cc == c), default=None) for c in self.cols}
+        self.bottom_row = bottom
+        # Side borders only: one under a cell would stop what falls.
+        cand = [(c, r, d) for (c, r) in sorted(shape) if c < 8 for d in (UP_LEFT, UP_RIGHT, DOWN_LEFT, DOWN_RIGHT)
+                if neighbour(c, r, d) in shape]
+        rng.shuffle(cand)
+        placed = 0
+        for (c, r, d) in cand:
+            if placed >= borders:
+                break
+            if BORDER in self.f.kinds(c, r):
+                continue
+            mc, mr = mirror(c, r)
+            self.f.put(BORDER, c, r, add=d)
+            if (mc, mr) != (c, r):
+                self.f.put(BORDER, mc, mr, add=MIRROR_DIR[d])
+            placed += 1
+
+    def present(self):
+        return sorted(self.f.cells)
+
+    def has_piece(self, c, r):
+        return any(layer(k) == 2 for k in self.f.kinds(c, r))
+
+    def free_cells(self, rows=None, cols=None, tile_free=False):
+        out = []
+        for (c, r) in self.present():
+            if (c, r) in self.later or self.has_piece(c, r):
+                continue
+            if rows is not None and r not in rows:
+                continue
+            if cols is not None and c not in cols:
+                continue
+            if tile_free and any(layer(k) == 1 for k in self.f.kinds(c, r)):
+                continue
+            out.append((c, r))
+        return out
+
+    def pick(self, cells, n):
+        cells = list(cells)
+        self.rng.shuffle(cells)
+        return cells[:n]
+
+    def free_column(self, c):
+        return c not in self.fixed_cols
+
+    def collectible_cells(self):
+        # Above the bottom row, in columns that nothing fixed stops.
+        rows = self.rows[:-1]
+        cells = [(c, r) for (c, r) in self.free_cells(rows=rows) if self.free_column(c)]
+        return cells
+
+    def fixed_cell(self):
+        # A fixed piece stands at the foot of a column, where nothing is left under it to refill.
+        cols = [c for c in self.cols if c not in self.goal_cols and c not in self.fixed_cols and
+                self.bottom.get(c) is not None and not self.has_piece(c, self.bottom[c]) and
+                (c, self.bottom[c]) not in self.later]
+        if not cols:
+            return None
+        c = self.rng.choice(cols)
+        self.fixed_cols.add(c)
+        return c, self.bottom[c]
+
+
+def colour_list(n, heroes):
+    skins = list(range(1, n + 1))
+    for h in heroes:
+        chip = HERO_CHIP[h]
+        if chip not in skins:
+            skins[-1] = chip
+    return sorted(skins)
+
+
+def main_kinds(rng):
+    order = {}
+    pool_all = ["flower", "heart", "laureal", "gold_gem", "gold_tile", "gold_phoenix"]
+    prev = []
+    for n in range(1, 101):
+        if n in FIXED:
+            k = FIXED[n]
+        elif n % 9 == 0:
+            k = "bonus"
+        else:
+            pool = [k for k in pool_all if not (k == "gold_phoenix" and n < 19)]
+            pool = [k for k in pool if prev[-2:] != [k, k] and (not prev or prev[-1] != k or rng.random() < 0.2)]
+            k = rng.choice(pool)
+        order[n] = k
+        prev.append(k)
+    return order
+
+
+def main_shape(n, rng):
+    if n <= 6:
+        w, h = 7, 7
+    elif n <= 25:
+        w, h = 9, 8
+    elif n <= 60:
+        w, h = 11, 9
+    else:
+        # The widest board stays under the resources panel, the tallest clear of the menu.
+        w, h = (13, 9) if rng.random() < 0.6 else (11, 10)
+    holes = 0 if n < 8 else min(1 + (n - 8) // 12, 7)
+    borders = 0 if n < 12 else min(1 + (n - 12) // 14, 6)
+    if n == 2:
+        fields = 2
+    elif n >= 70 and n % 15 == 0:
+        fields = 4
+    elif n >= 40 and n % 10 == 7:
+        fields = 3
+    elif n >= 20 and n % 6 == 2:
+        fields = 2
+    else:
+        fields = 1
+    colours = 4 if n < 15 else 5 if n < 45 else 6
+    return w, h, holes, borders, fields, colours
+
+
+def heroes_at(n):
+    slots = {}
+    for first, slot, hero in HEROES:
+        if n >= first:
+            slots[slot] = hero
+    return [slots[s] for s in sorted(slots)]
+
+
+def specials_for(n, rng, mode):
+    taught = [s for s, at in INTRO.items() if at == n]
+    known = [s for s, at in sorted(INTRO.items(), key=lambda i: (i[1], i[0])) if at < n and s not in
+             ("trans", "shell")]
+    extra = []
+    if known:
+        count = 1 if n < 20 else 2 if n < 60 else 3
+        extra = rng.sample(known, min(count, len(known)))
+    chosen = taught + [s for s in extra if s not in taught]
+    if mode == "bonus":
+        chosen = [s for s in chosen if s in ("coin", "bomb", "lightning", "megabomb", "chest")] or ["coin"]
+    return taught, chosen
+
+
+class Level:
+    def __init__(self, name, mode, back, task, goal_kind):
+        self.name, self.mode, self.back = name, mode, back
+        self.task, self.goal_kind = task, goal_kind
+        self.goal = 0
+        self.fields = []
+        self.colours = []
+        self.heroes = []
+        self.ver = []
+        self.appear = (8, 5)
+        self.new = ""
+        self.shell = 0
+        self.res_uin = 0
+        self.res_num = 0
+        self.open = None
+        self.solution = None
+        self.est_moves = 0
+
+
+def place_goal(board, lvl, count, rng):
+    kind = lvl.goal_kind
+    cols = board.colours
+    if kind == PLANT:
+        for (c, r) in board.pick(board.free_cells(), count):
+            board.f.put(PLANT, c, r)
+    elif kind == EHIDDEN:
+        cells = board.pick([p for p in board.free_cells(tile_free=True)], count)
+        for (c, r) in cells:
+            board.f.put(EHIDDEN, c, r, add=1 if rng.random() < 0.8 or lvl.number < 30 else 2)
+    elif kind in (LAUREL, GEM):
+        cells = board.collectible_cells()
+        cells = board.pick(cells, count)
+        for (c, r) in cells:
+            board.goal_cols.add(c)
+            board.f.put(kind, c, r, add=rng.randint(1, 10) if kind == GEM else 0)
+    elif kind == TILE:
+        for (c, r) in board.pick(board.free_cells(tile_free=True), count):
+            board.f.put(TILE, c, r, add=2 if lvl.number > 40 and rng.random() < 0.25 else 1)
+    elif kind == PHOENIX:
+        for (c, r) in board.pick(board.free_cells(), count):
+            board.f.put(CHIP, c, r, add=rng.choice(cols))
+            board.f.put(PHOENIX, c, r)
+    elif kind == CRYSTAL:
+        for _ in range(count):
+            at = board.fixed_cell()
+            if at is None:
+                cells = board.free_cells(rows=board.rows[1:])
+                if not cells:
+                    break
+                at = rng.choice(cells)
+            board.f.put(CRYSTAL, at[0], at[1], num=rng.randint(1, 2 if lvl.number < 18 else 3))
+    elif kind == SHELL:
+        (c, r) = board.pick(board.collectible_cells(), 1)[0]
+        board.goal_cols.add(c)
+        board.f.put(SHELL, c, r)
+    return board.f.count(kind)
+
+
+def place_special(board, s, rng, lvl):
+    cols = board.colours
+    f = board.f
+    if s == "coin":
+        for (c, r) in board.pick(board.free_cells(), 2):
+            f.put(COIN, c, r)
+    elif s == "lightning":
+        for (c, r) in board.pick(board.free_cells(), 1):
+            f.put(LIGHTNING, c, r, add=rng.randint(1, 5))
+    elif s == "bomb":
+        for (c, r) in board.pick(board.free_cells(), 1):
+            f.put(BOMB, c, r)
+    elif s == "megabomb":
+        for (c, r) in board.pick(board.free_cells(), 1):
+            f.put(MEGABOMB, c, r)
+    elif s == "etile":
+        for (c, r) in board.pick(board.free_cells(tile_free=True), 3 + lvl.number // 20):
+            f.put(ETILE, c, r, add=rng.randint(1, 2))
+    elif s == "cloud":
+        for (c, r) in board.pick(board.free_cells(rows=board.rows[:-1]), 2):
+            f.put(CHIP, c, r, add=rng.choice(cols))
+            f.put(CLOUD, c, r)
+    elif s == "rope":
+        for (c, r) in board.pick(board.free_cells(), 2):
+            f.put(CHIP, c, r, add=rng.choice(cols))
+            f.put(ROPE, c, r, add=rng.randint(1, 2))
+    elif s == "eye":
+        for (c, r) in board.pick(board.free_cells(), 1):
+            f.put(CHIP, c, r, add=rng.choice(cols))
+            f.put(EYE, c, r)
+    elif s == "blackchip":
+        for (c, r) in board.pick(board.free_cells(), 3):
+            f.put(BLACKCHIP, c, r, add=rng.choice(cols))
+    elif s == "firestone":
+        for (c, r) in board.pick(board.collectible_cells(), 1):
+            f.put(FIRESTONE, c, r)
+    elif s in ("mono", "monoobj", "prize", "energy", "megamono", "medusa", "doorkey", "sign", "crystal"):
+        at = board.fixed_cell()
+        if at is None:
+            return
+        c, r = at
+        if s == "mono":
+            f.put(MONO, c, r, add=rng.randint(1, 3))
+        elif s == "monoobj":
+            f.put(MONO, c, r, add=2, num=1, id2=COIN)
+        elif s == "prize":
+            target = board.pick(board.free_cells(rows=board.rows[:2]), 1)
+            p2 = target[0] if target else (c, r)
+            f.put(MONO, c, r, add=2, num=2, id2=COIN, pos2=p2)
+        elif s == "energy":
+            # Breaking it lays slates on cells without a tile.
+            cells = [p for p in board.free_cells(tile_free=True) if p != (c, r)]
+            targets = board.pick(cells, 4)
+            if targets:
+                f.lists.append([rec(ETILE, tc, tr, add=1) for (tc, tr) in sorted(targets)])
+                f.put(MONO, c, r, add=1, num=4, extra=len(f.lists))
+            else:
+                f.put(MONO, c, r, add=1)
+        elif s == "megamono":
+            f.put(MONOMEGA, c, r)
+            # An energy stone beside it breaks it open.
+            at2 = board.fixed_cell()
+            if at2 is not None:
+                f.lists.append([rec(CELLDEL, c, r)])
+                f.put(MONO, at2[0], at2[1], add=2, num=5, extra=len(f.lists))
+        elif s == "medusa":
+            f.put(MONOMEDUSA, c, r)
+            cells = board.collectible_cells()
+            if cells:
+                (sc, sr) = rng.choice(cells)
+                board.goal_cols.add(sc)
+                f.put(SWORD, sc, sr)
+        elif s == "doorkey":
+            k = rng.randint(1, 4)
+            f.put(DOOR, c, r, add=k)
+            cells = board.collectible_cells()
+            if cells:
+                (kc, kr) = rng.choice(cells)
+                board.goal_cols.add(kc)
+                f.put(KEY, kc, kr, add=k)
+        elif s == "sign":
+            colour = rng.choice(cols)
+            f.put(MONOSIGN, c, r, add=colour)
+            for (sc, sr) in board.pick(board.free_cells(), 1):
+                f.put(CHIP, sc, sr, add=colour)
+                f.put(SIGN, sc, sr, add=colour)
+        elif s == "crystal":
+            f.put(CRYSTAL, c, r, num=rng.randint(1, 3))
+    elif s == "chest":
+        cells = board.collectible_cells()
+        if cells:
+            (c, r) = rng.choice(cells)
+            board.goal_cols.add(c)
+            f.put(CHEST, c, r, num=2, id2=COIN, amount=(3, 3))
+    elif s == "shell":
+        cells = board.collectible_cells()
+        if cells:
+            (c, r) = rng.choice(cells)
+            board.goal_cols.add(c)
+            f.put(SHELL, c, r)
+
+
+def add_wings(board, rng, lvl):
+    """The outer columns come later; wings on the board bring them."""
+    f = board.f
+    outer = [board.cols[0], board.cols[-1]]
+    later = [(c, r) for (c, r) in board.present() if c in outer and not board.has_piece(c, r) and
+             not any(layer(k) == 1 for k in f.kinds(c, r))]
+    if not later:
+        return
+    board.later.update(later)
+    # Wings never fall: at the foot of a column, so that nothing under them waits for a refill.
+    at = board.fixed_cell()
+    if at is None:
+        board.later.difference_update(later)
+        return
+    f.lists.append([rec(CELLAPP, c, r) for (c, r) in later])
+    f.put(WINGS, at[0], at[1], add=rng.choice(board.colours), extra=len(f.lists))
+
+
+def build_main(n, kind_name, rng, shells):
+    mode, back, task, goal_kind = KINDS[kind_name]
+    lvl = Level("level_%03d_%s" % (n, kind_name), mode, back, task, goal_kind)
+    lvl.number = n
+    w, h, holes, borders, nfields, ncol = main_shape(n, rng)
+    lvl.heroes = heroes_at(n)
+    lvl.colours = colour_list(ncol, lvl.heroes)
+    taught, specials = specials_for(n, rng, mode)
+    wings = n in (9, 10) or (n > 10 and n % 4 == 1 and mode != "bonus")
+    lvl.new = ", ".join(NEW_WORDS[s] for s in taught)
+    if n == 1:
+        lvl.new = "chains, plants"
+    if n in (11, 21, 45, 65, 74, 93):
+        hero = [h for (first, _, h) in HEROES if first == n][0]
+        lvl.new = (lvl.new + ", " if lvl.new else "") + "hero " + hero
+    if n == 18:
+        lvl.new = "bonus"
+    if n in (5, 6, 7, 19) and not lvl.new.startswith(TASK_WORDS[task]):
+        lvl.new = TASK_WORDS[task] + (", " + lvl.new if lvl.new else "")
+    goal_total = 0
+    per_field = {PLANT: 5 + n // 8, EHIDDEN: 5 + n // 7, LAUREL: 2 + n // 25, GEM: 3 + n // 20,
+                 TILE: 10 + n // 3, PHOENIX: 3 + n // 15}
+    for fi in range(nfields):
+        board = Board(rng, w if fi == 0 else max(7, w - 2), h if fi == 0 else max(7, h - 1), holes, borders)
+        board.colours = lvl.colours
+        if wings and fi == 0:
+            add_wings(board, rng, lvl)
+        for s in specials:
+            if s == "trans" or (s == "shell" and fi > 0):
+                continue
+            if fi > 0 and s in ("wings",):
+                continue
+            place_special(board, s, rng, lvl)
+        if goal_kind is not None:
+            want = per_field[goal_kind]
+            if fi > 0:
+                want = max(2, want // 2)
+            goal_total += place_goal(board, lvl, want, rng)
+        lvl.fields.append(board)
+    # Trans: the first field leads to each other field and back.
+    for fi in range(1, nfields):
+        for b, num in ((lvl.fields[0], fi), (lvl.fields[fi], fi)):
+            # Trans never falls either.
+            at = b.fixed_cell()
+            if at is None:
+                cells = [p for p in b.free_cells(rows=b.rows[-1:]) if p[0] not in b.goal_cols] or b.free_cells()
+                at = rng.choice(cells)
+            b.f.put(TRANS, at[0], at[1], add=rng.choice(lvl.colours), num=num)
+    if n == 10:
+        lvl.shell = shells[0]
+    lvl.goal = goal_total
+    lvl.appear = rng.choice([(8, 5), (8, lvl.fields[0].rows[0]), (lvl.fields[0].cols[0], 5)])
+    lvl.ver = generator_entries(n, mode, specials, lvl.colours, rng)
+    lvl.res_uin = min((n - 1) // 20, 4)
+    lvl.est_moves = estimate_moves(lvl)
+    lvl.res_num = prize_of(lvl)
+    return lvl
+
+
+def generator_entries(n, mode, specials, colours, rng):
+    ver = []
+    if mode == "bonus":
+        ver.append({"el": CHEST, "add": 0, "max_num": 3, "scens": [(10000, 10001, 10)]})
+        ver.append({"el": COIN, "add": 0, "max_num": 4, "scens": [(10000, 10001, 20)]})
+    if mode == "crash" and n >= 15:
+        ver.append({"el": PLANT, "add": 0, "max_num": 2, "scens": [(3, 6, 0), (1, 2, 6)]})
+    if n >= 4:
+        ver.append({"el": LIGHTNING, "add": -100, "max_num": 1, "scens": [(4, 9, 0), (1, 3, 3)]})
+    if n >= 8:
+        ver.append({"el": BOMB, "add": 0, "max_num": 1, "scens": [(5, 10, 0), (1, 3, 3)]})
+    if n >= 15:
+        ver.append({"el": MEGABOMB, "add": 0, "max_num": 1, "scens": [(8, 14, 0), (1, 2, 2)]})
+    if "blackchip" in specials and n > 22:
+        ver.append({"el": BLACKCHIP, "add": 0, "max_num": 3, "cover": True,
+                    "scens": [(4, 7, 0, 0), (1, 2, 30, 1)]})
+    if "rope" in specials and n > 13:
+        ver.append({"el": ROPE, "add": 1, "max_num": 3, "cover": True, "scens": [(3, 6, 0, 0), (1, 2, 40, 1)]})
+    if "cloud" in specials and n > 3:
+        ver.append({"el": CLOUD, "add": 0, "max_num": 2, "cover": True, "scens": [(5, 8, 0, 0), (1, 2, 30, 1)]})
+    return ver
+
+
+def estimate_moves(lvl):
+    per = {PLANT: 1.0, EHIDDEN: 0.7, LAUREL: 4.0, GEM: 3.5, TILE: 0.45, PHOENIX: 1.6, CRYSTAL: 1.2, SHELL: 6.0}
+    if lvl.goal_kind is None:
+        return 20
+    moves = 6 + per[lvl.goal_kind] * lvl.goal
+    if len(lvl.fields) > 1:
+        moves += 6 * (len(lvl.fields) - 1)
+    return int(math.ceil(moves))
+
+
+def prize_of(lvl):
+    gold = {TILE: 10, GEM: 15, PHOENIX: 25}
+    if lvl.mode == "bonus":
+        return 300
+    return lvl.goal * gold.get(lvl.goal_kind, 10)
+
+
+# ---------------------------------------------------------------------------------------------
+# Extra and edition levels.
+
+def build_shell_level(i, rng, shell):
+    backs = ["flower", "laureal", "heart", "gold"]
+    back = backs[(i - 1) % len(backs)]
+    lvl = Level("level_extra_n_%02d" % i, "shell", back, 14, SHELL)
+    lvl.number = 20 + i * 6
+    lvl.colours = list(range(1, 5 if i < 5 else 6))
+    lvl.heroes = ["h01", "h02"]
+    board = Board(rng, 9 if i < 5 else 11, 8 if i < 5 else 9, 1 + i // 2, i // 3)
+    board.colours = lvl.colours
+    for s in ["mono", "rope", "cloud", "bomb", "lightning", "blackchip"][: 1 + i // 2]:
+        place_special(board, s, rng, lvl)
+    # The shell starts high: the whole board's height to bring down.
+    top = board.rows[:2]
+    cells = [p for p in board.collectible_cells() if p[1] in top] or board.collectible_cells()
+    (c, r) = rng.choice(cells)
+    board.goal_cols.add(c)
+    board.f.put(SHELL, c, r)
+    lvl.fields = [board]
+    lvl.goal = 1
+    lvl.shell = shell
+    lvl.open = i - 1
+    lvl.res_uin = (i - 1) % 5
+    lvl.res_num = 200 + 25 * i
+    lvl.appear = (8, 5)
+    lvl.ver = generator_entries(lvl.number, "shell", [], lvl.colours, rng)
+    lvl.est_moves = 10 + board.rows[-1] - r
+    lvl.new = "shell to bring down" if i == 1 else ""
+    return lvl
+
+
+def build_crystal_level(i, rng):
+    back = ["crystal", "heart", "flower", "laureal", "gold"][(i - 1) % 5]
+    lvl = Level("level_gx_%02d" % i, "crystal", back, 13, CRYSTAL)
+    lvl.number = 30 + i * 2
+    lvl.colours = list(range(1, (5 if i <= 18 else 6) + 1))
+    lvl.heroes = ["h01", "h02", "h04"]
+    w = 9 if i <= 12 else 11
+    h = 8 if i <= 12 else 9
+    board = Board(rng, w, h, 1 + i // 6, i // 8)
+    board.colours = lvl.colours
+    specials = rng.sample(["rope", "cloud", "bomb", "lightning", "blackchip", "etile", "coin"], 2)
+    for s in specials:
+        place_special(board, s, rng, lvl)
+    # Crystals stand in the middle rows too: a chain beside them breaks them, nothing has to fall.
+    cells = board.free_cells(rows=board.rows[1:-1])
+    want = 4 + i // 4
+    for (c, r) in board.pick(cells, want):
+        board.f.put(CRYSTAL, c, r, num=rng.randint(1, 2 if i < 12 else 3))
+    lvl.fields = [board]
+    lvl.goal = board.f.count(CRYSTAL)
+    lvl.res_uin = (i - 1) % 5
+    lvl.res_num = 20 * lvl.goal
+    lvl.appear = (8, 5)
+    lvl.ver = generator_entries(lvl.number, "crystal", specials, lvl.colours, rng)
+    crystal_hits = sum(v[4] for v in board.f.records() if v[0] == CRYSTAL)
+    lvl.est_moves = 6 + int(math.ceil(crystal_hits * 0.9))
+    lvl.new = "crystals" if i == 1 else ""
+    return lvl
+
+
+# ---------------------------------------------------------------------------------------------
+# Puzzles: no refill. A board is accepted only with a solution of chains of three or four, found
+# by playing it; the model is the field's: a column falls straight down, cell by cell, and a piece
+# that can leave (an extra) drops out when the cell under it is missing.
+
+def settle(cells, grid):
+    """Falls and drop-outs until nothing moves; returns the number of extras that left."""
+    left = 0
+    cols = sorted({c for (c, r) in cells})
+    moved = True
+    while moved:
+        moved = False
+        for c in cols:
+            rows = sorted(r for (cc, r) in cells if cc == c)
+            for r in reversed(rows):
+                v = grid.get((c, r))
+                if v is None:
+                    continue
+                below = (c, r + 1)
+                if below not in cells:
+                    if v == "x":
+                        grid[(c, r)] = None
+                        left += 1
+                        moved = True
+                    continue
+                if grid.get(below) is None:
+                    grid[below] = v
+                    grid[(c, r)] = None
+                    moved = True
+    return left
+
+
+def chains_of(cells, grid, max_len=4):
+    """Every simple path of 3 or 4 cells of one colour, as the drag would draw it."""
+    out = []
+    for start in sorted(cells):
+        colour = grid.get(start)
+        if colour is None or colour == "x":
+            continue
+
+        def walk(path):
+            if len(path) >= 3:
+                out.append(tuple(path))
+            if len(path) == max_len:
+                return
+            c, r = path[-1]
+            for d in range(6):
+                nb = neighbour(c, r, d)
+                if nb is None or nb not in cells or nb in path or grid.get(nb) != colour:
+                    continue
+                walk(path + [nb])
+
+        walk([start])
+    return out
+
+
+def solve(cells, grid, extras, rng, budget):
+    seen = set()
+    steps = [0]
+
+    def key(g):
+        return tuple(g.get(p) or 0 for p in sorted(cells))
+
+    def search(g, got, path):
+        if got >= extras:
+            return path
+        steps[0] += 1
+        if steps[0] > budget:
+            return None
+        k = key(g)
+        if k in seen:
+            return None
+        seen.add(k)
+        options = chains_of(cells, g)
+        # Prefer chains low on the board, under the extras; canonical sets only once.
+        uniq = {}
+        for ch in options:
+            uniq.setdefault(frozenset(ch), ch)
+        options = list(uniq.values())
+        rng.shuffle(options)
+        options.sort(key=lambda ch: -sum(r for (_, r) in ch))
+        for ch in options:
+            g2 = dict(g)
+            for p in ch:
+                g2[p] = None
+            got2 = got + settle(cells, g2)
+            found = search(g2, got2, path + [ch])
+            if found is not None:
+                return found
+        return None
+
+    return search(dict(grid), 0, [])
+
+
+def build_puzzle(i, rng):
+    back = ["crystal", "gold"][(i - 1) % 2]
+    lvl = Level("level_extra_2_%02d" % i, "puzzle", back, 12, EXTRA)
+    lvl.number = 20 + i * 6
+    w = 5 if i <= 3 else 7
+    h = 5 if i <= 2 else 6 if i <= 6 else 7
+    ncol = 3 if i <= 4 else 4
+    extras = 1 if i <= 2 else 2 if i <= 6 else 3
+    lvl.colours = list(range(1, ncol + 1))
+    lvl.heroes = []
+    c0 = 8 - w // 2
+    top = 5 - h // 2
+    cells = {(c, r) for c in range(c0, c0 + w) for r in range(top, top + h)}
+    for attempt in range(400):
+        grid = {p: rng.choice(lvl.colours) for p in cells}
+        spots = [p for p in sorted(cells) if p[1] <= top + 1]
+        for p in rng.sample(spots, extras):
+            grid[p] = "x"
+        probe = dict(grid)
+        if settle(cells, probe):
+            continue
+        sol = solve(cells, grid, extras, rng, 4000)
+        if sol is not None and 3 <= len(sol) <= 14:
+            break
+    else:
+        raise SystemExit("no puzzle found for %s" % lvl.name)
+    f = Field()
+    for p in sorted(cells):
+        f.add_cell(*p)
+        v = grid[p]
+        if v == "x":
+            f.put(EXTRA, p[0], p[1])
+        else:
+            f.put(CHIP, p[0], p[1], add=v)
+    board = Board.__new__(Board)
+    board.f = f
+    board.rows = list(range(top, top + h))
+    board.cols = list(range(c0, c0 + w))
+    lvl.fields = [board]
+    lvl.goal = extras
+    lvl.solution = sol
+    lvl.open = i - 1
+    lvl.res_uin = (i + 1) % 5
+    lvl.res_num = 150 + 25 * i
+    lvl.appear = (8, 5)
+    lvl.est_moves = len(sol)
+    lvl.new = "puzzle, no refill" if i == 1 else ""
+    return lvl
+
+
+# ---------------------------------------------------------------------------------------------
+# Times.
+
+def times_of(lvl, measures):
+    """ttime1 (seconds) and the difficulty-2 and gold percents."""
+    m = measures.get(lvl.name)
+    if lvl.mode == "bonus":
+        return 60 + 15 * (lvl.number // 30), 100, 0, 0
+    if lvl.mode == "puzzle":
+        return 600, 0, 0, 0
+    if m:
+        worst_s = m["time_ms_worst"] / 1000.0
+    else:
+        # A chain every 1.5 s, and the board's falls between.
+        worst_s = lvl.est_moves * 3.2
+    # Twice the worst time for difficulty 1, about one and a half times for difficulty 2. Gold is
+    # kept while the time left stays above its share: a win within 1.1 and 1.0 times the worst.
+    ttime1 = max(int(math.ceil(2 * worst_s / 10.0)) * 10, 60)
+    p2 = min(100, max(40, int(math.ceil(150 * worst_s / ttime1))))
+    t2 = ttime1 * p2 // 100
+    g1 = max(1, int(100 * (ttime1 - 1.1 * worst_s) / ttime1))
+    g2 = max(1, int(100 * (t2 - worst_s) / t2))
+    return ttime1, p2, g1, g2
+
+
+def time_line(lvl, t):
+    ttime1, p2, g1, g2 = t
+    if lvl.mode == "puzzle":
+        return "-", "-", "-"
+    if lvl.mode == "bonus":
+        return "%d s" % ttime1, "%d s" % ttime1, "-"
+    t2 = ttime1 * p2 // 100
+    # The gold times as the player sees them: a win within them keeps the gold.
+    return "%d s" % ttime1, "%d s" % t2, "%d s / %d s" % (ttime1 - ttime1 * g1 // 100, t2 - t2 * g2 // 100)
+
+
+# ---------------------------------------------------------------------------------------------
+# Output.
+
+def lua_str(s):
+    return '"%s"' % s
+
+
+def ver_entry(e):
+    scens = ", ".join("{ %s }" % ", ".join(str(x) for x in s) for s in e["scens"])
+    parts = ["el = %d" % e["el"], "add = %d" % e["add"], "flag = { 0, 0 }"]
+    if e.get("max_num"):
+        parts.append("max_num = %d" % e["max_num"])
+    parts.append("scens_num = %d" % len(e["scens"]))
+    parts.append("scens = { %s }" % scens)
+    return "{ %s }" % ", ".join(parts)
+
+
+def game_block(main, extra1, extra2, gx, measures):
+    L = [BLOCK_BEGIN + "\n"]
+    L.append("-- The campaign: a hundred main levels, the extra groups of shell levels and puzzles (each\n")
+    L.append("-- opening once as many of its group as its place are won or skipped), and the edition's\n")
+    L.append("-- crystal levels; per level its mode and background, chip colours and heroes, the cells its\n")
+    L.append("-- board lights up from, its generator list, task and time (seconds; a puzzle has none). The\n")
+    L.append("-- board shells come first in the shell table: level 010 holds one, each shell level its own.\n")
+    L.append("levels_mode = levels_mode or {}\n")
+    for t in ("levels_chips", "levels_fieldappear", "levels_ver", "levels_task", "levels_timer"):
+        L.append("%s = %s or {}\n" % (t, t))
+    L.append("for i = 1, %d do\n" % BOARD_SHELLS)
+    L.append("  table.insert(a6_heroopen.shell_info, { mode = 1, colnum = 1, colpart = #a6_heroopen.shell_info + 1,\n")
+    L.append("    nodeobj = \"a33_shell_fly\", nodefly = \"a33_shell_fly\" })\n")
+    L.append("end\n")
+
+    def entry(lvl, with_open):
+        s = "{ name = %s, reel = \"\", res_uin = %d, res_num = %d, shell = %d, shellspy = 0" % (
+            lua_str(lvl.name), lvl.res_uin, lvl.res_num, lvl.shell)
+        if with_open:
+            s += ", open = %d" % lvl.open
+        return s + " }"
+
+    L.append("levels_levels = {\n  main = {\n")
+    for lvl in main:
+        L.append("    %s,\n" % entry(lvl, False))
+    L.append("  },\n")
+    for key, group in (("extra_group_1", extra1), ("extra_group_2", extra2)):
+        L.append("  %s = {\n" % key)
+        for lvl in group:
+            L.append("    %s,\n" % entry(lvl, True))
+        L.append("  },\n")
+    L.append("  gx = {\n")
+    for lvl in gx:
+        L.append("    { name = %s, reel = \"\", res_uin = %d, res_num = %d },\n" % (lua_str(lvl.name), lvl.res_uin,
+                                                                                   lvl.res_num))
+    L.append("  },\n}\n")
+    for lvl in main + extra1 + extra2 + gx:
+        node, scen = BACKS[lvl.back]
+        n = lvl.name
+        L.append("levels_mode.%s = { name = %s, back = %s, back_scenario = %d, music = \"music_level\" }\n" % (
+            n, lua_str(lvl.mode), lua_str(node), scen))
+        chips = "{ num = %d, skin = { %s }" % (len(lvl.colours), ", ".join(str(c) for c in lvl.colours))
+        for k, h in enumerate(lvl.heroes, 1):
+            chips += ", hero_%d = %s" % (k, lua_str(h))
+        L.append("levels_chips.%s = %s }\n" % (n, chips))
+        L.append("levels_fieldappear.%s = { field_appear = { { %d, %d } } }\n" % (n, lvl.appear[0], lvl.appear[1]))
+        if lvl.ver:
+            L.append("levels_ver.%s = { %s }\n" % (n, ", ".join(ver_entry(e) for e in lvl.ver)))
+        L.append("levels_task.%s = { { type = %d, num = %d } }\n" % (n, lvl.task, lvl.goal))
+        ttime1, p2, g1, g2 = times_of(lvl, measures)
+        t = "ttime1 = %d" % ttime1
+        if p2:
+            t += ", ttime2 = %d" % p2
+        if g1:
+            t += ", gold1 = %d, gold2 = %d" % (g1, g2)
+        L.append("levels_timer.%s = { %s }\n" % (n, t))
+    L.append(BLOCK_END + "\n")
+    return "".join(L)
+
+
+def docs_text(main, extra1, extra2, gx, measures):
+    L = ["# The levels\n\n"]
+    L.append("Written by `tools/make_levels` (seed %d); do not edit by hand. Times are seconds: difficulty 1\n"
+             "and 2, then the gold times of both (a win within them keeps the gold). Chains and time come\n"
+             "from the automatic player's measurements (`tools/level_measures.json`) when they are there;\n"
+             "otherwise the chains are the tool's estimate (marked ~) and the times follow from it.\n\n" % SEED[0])
+    head = ("| # | Name | Mode | Background | Task and goal | Colours | Fields | New | Heroes | Time 1 | Time 2 | "
+            "Gold 1 / 2 | Chains (median, worst) | Time (median, worst) |\n")
+    sep = "|" + "---|" * 14 + "\n"
+
+    def row(num, lvl):
+        m = measures.get(lvl.name)
+        if m:
+            chains = "%d, %d" % (m["moves_median"], m["moves_worst"])
+            tm = "%.1f s, %.1f s" % (m["time_ms_median"] / 1000.0, m["time_ms_worst"] / 1000.0)
+        elif lvl.solution is not None:
+            chains = "%d (its solution)" % len(lvl.solution)
+            tm = "-"
+        else:
+            chains = "~%d" % lvl.est_moves
+            tm = "-"
+        t1, t2, gold = time_line(lvl, times_of(lvl, measures))
+        task = "%s %d" % (TASK_WORDS[lvl.task], lvl.goal) if lvl.goal else TASK_WORDS[lvl.task]
+        return "| %s | %s | %s | %s | %s | %d | %d | %s | %s | %s | %s | %s | %s | %s |\n" % (
+            num, lvl.name, lvl.mode, BACKS[lvl.back][0], task, len(lvl.colours), len(lvl.fields),
+            lvl.new or "-", " ".join(lvl.heroes) or "-", t1, t2, gold, chains, tm)
+
+    for title, group in (("Main levels", main), ("Extra levels: shells", extra1), ("Extra levels: puzzles", extra2),
+                         ("Edition levels", gx)):
+        L.append("## %s\n\n" % title)
+        L.append(head)
+        L.append(sep)
+        for k, lvl in enumerate(group, 1):
+            L.append(row(k, lvl))
+        L.append("\n")
+    return "".join(L)
+
+
+SEED = [0]
+
+
+def build_all(seed):
+    rng = random.Random(seed)
+    shells = list(range(1, BOARD_SHELLS + 1))
+    kinds = main_kinds(rng)
+    main = [build_main(n, kinds[n], random.Random(seed * 1000 + n), shells) for n in range(1, 101)]
+    extra1 = [build_shell_level(i, random.Random(seed * 1000 + 200 + i), shells[i]) for i in range(1, 10)]
+    extra2 = [build_puzzle(i, random.Random(seed * 1000 + 300 + i)) for i in range(1, 10)]
+    gx = [build_crystal_level(i, random.Random(seed * 1000 + 400 + i)) for i in range(1, 37)]
+    return main, extra1, extra2, gx
+
+
+def write_bytes(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main_cli():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--seed", type=int, default=7)
+    ap.add_argument("--out", default=ROOT, help="root to write under (default: the repository)")
+    ap.add_argument("--measures", default=MEASURES)
+    args = ap.parse_args()
+    SEED[0] = args.seed
+    measures = {}
+    if os.path.exists(args.measures):
+        with open(args.measures, encoding="utf-8") as f:
+            measures = json.load(f).get("levels", {})
+    main, extra1, extra2, gx = build_all(args.seed)
+    out = os.path.abspath(args.out)
+    levels_dir = os.path.join(out, "data", "levels")
+    for lvl in main + extra1 + extra2 + gx:
+        write_bytes(os.path.join(levels_dir, lvl.name + ".lua"),
+                    level_text([b.f for b in lvl.fields]).encode("ascii"))
+    for lvl in extra2:
+        lines = ["0 " + " ".join("%d,%d" % p for p in ch) + "\n" for ch in lvl.solution]
+        write_bytes(os.path.join(out, "tests", "levels", "solutions", lvl.name + ".txt"), "".join(lines).encode())
+    z_game = os.path.join(out, "data", "z_game.lua")
+    if out != ROOT and not os.path.exists(z_game):
+        os.makedirs(os.path.dirname(z_game), exist_ok=True)
+        shutil.copyfile(os.path.join(ROOT, "data", "z_game.lua"), z_game)
+    replace_block(z_game, BLOCK_BEGIN, BLOCK_END, game_block(main, extra1, extra2, gx, measures))
+    write_bytes(os.path.join(out, "docs", "levels.md"), docs_text(main, extra1, extra2, gx, measures).encode())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main_cli())
