@@ -16,6 +16,7 @@
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "tests/game/app/game_run_fixture.h"
+#include "tests/support/test_levels.h"
 
 namespace {
 
@@ -56,12 +57,7 @@ TEST_F(ToolsRunTest, AKeyOpensItsDoorAtOnceAndASecondWaitsInThePanelUntilItsClou
     bool key_1_flew = false, key_1_slot = false, door_2_kept = true;
     PlayFromTitle(
         "test_tools",
-        // The level is not on the map: the start level's record names it for this run.
-        [] {
-            ASSERT_EQ(GameData().DoString("debug.play_level = 'test_tools'"), 0);
-            for (LevelRecord& r : main_levels)
-                if (r.name == "test_level") r.name = "test_tools";
-        },
+        [] { ztest::StartTestLevel("test_tools"); },
         nullptr,
         [&](HeadlessHge& hge, int t) {
             if (first < 0 && t > 40 && Calm()) first = t;
