@@ -49,7 +49,7 @@ covernodes.g_tool = {
   sign_1 = { intersect = "tool_slot", node = "nt_cover_sign_1" },
 }
 
--- The world map's buttons.
+-- The world map's buttons; their shapes move with the buttons on a wide screen.
 covernodes.a3_map = {
   default_ttime = 600,
   default_win = "cover_win",
@@ -58,8 +58,8 @@ covernodes.a3_map = {
   default_fx_dis = "gui_hide",
   sound_app_name = "menu_cover",
   sound_dis_name = "menu_up",
-  play = { intersect = "play_button", node = "nt_cover_a3_play" },
-  levels = { intersect = "levels_button", node = "nt_cover_a3_levels" },
+  play = { intersect = "play_button", node = "nt_cover_a3_play", wide_s = 2 },
+  levels = { intersect = "levels_button", node = "nt_cover_a3_levels", wide_s = 1 },
 }
 
 -- Pop-up windows: made by tools/make_cover_art.py; do not edit by hand.
