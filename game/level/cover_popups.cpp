@@ -112,7 +112,8 @@ void CoverNode::Reload(const std::string& group, const std::string& name) {
         if (!w.IsTable()) return fail("no window style [" + win_ + "] for [" + group + "." + name + "]");
         const LuaRef nodes = w["node"];
         const LuaRef spots = w["hotspot"];
-        if (!nodes.IsTable() || !spots.IsTable()) return fail("window style [" + win_ + "] lacks its node or hotspot table");
+        if (!nodes.IsTable() || !spots.IsTable())
+            return fail("window style [" + win_ + "] lacks its node or hotspot table");
         for (int c = 0; c < kCorners; ++c) window_names_[c] = nodes[kCornerKeys[c]].ToString();
         for (int c = 0; c < kCorners; ++c) {
             const LuaRef spot = spots[kCornerKeys[c]];
@@ -188,7 +189,7 @@ void CoverNode::Show(bool open) {
     window_->RemoveChild(content_, false);
     window_->RemoveChild(extra_, false);
     // Later matches win: on the vertical centre line the upper half counts as right, the lower as left.
-    if (m.x < kHalfWidth && m.y < kHalfHeight) corner_ = kLeftUp;
+    corner_ = kLeftUp;  // also for a pointer no test matches (not a number)
     if (m.x >= kHalfWidth && m.y < kHalfHeight) corner_ = kRightUp;
     if (m.x >= kHalfWidth && m.y >= kHalfHeight) corner_ = kRightDown;
     if (m.x <= kHalfWidth && m.y >= kHalfHeight) corner_ = kLeftDown;
@@ -357,7 +358,8 @@ void CoverNodeManager::SetExtraNode(const std::string& group, const std::string&
     if (CoverNode* n = Match(group, name)) n->SetExtraNode(node);
 }
 
-void CoverNodeManager::SetExtraNodeByName(const std::string& group, const std::string& name, const std::string& node_name) {
+void CoverNodeManager::SetExtraNodeByName(const std::string& group, const std::string& name,
+                                          const std::string& node_name) {
     if (CoverNode* n = Match(group, name)) n->SetExtraNodeByName(node_name);
 }
 
@@ -460,7 +462,8 @@ void CoverTextManager::ShowEntry(int i) {
     if (!ready_ || !holder_) return;
     const hgeVector m = InputState::GetMousePos();
     if (attached_ && text_node_) holder_->RemoveChild(text_node_, false);
-    text_node_ = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>(m.x < kHalfWidth ? node_left_ : node_right_);
+    text_node_ =
+        z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>(m.x < kHalfWidth ? node_left_ : node_right_);
     text_node_->SetText(texts_[i]);
     text_node_->StartFx(fx_app_);
     holder_->AddChild(text_node_, false);

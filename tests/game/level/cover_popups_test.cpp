@@ -259,7 +259,7 @@ TEST_F(CoverPopupTest, TheWaitCountsTheArrivalFrameAndOpensOnceItExceedsTheTime)
     };
     const Case cases[] = {
         {"now", -1, 1, 1}, {"now", -1, 16, 1}, {"now", -1, 0, 0},
-        {"all", -1, 16, 7},   // 96 ms is not more than 100, 112 is
+        {"all", -1, 16, 7},  // 96 ms is not more than 100, 112 is
         {"all", 96, 16, 7}, {"all", 95, 16, 6}, {"all", -5, 0, 1},
     };
     for (const Case& c : cases) {
@@ -636,7 +636,8 @@ class CoverTextTest : public CoverPopupTest {
 protected:
     void SetUp() override {
         CoverPopupTest::SetUp();
-        RunLua("NODES.holder = { type = 0 } NODES.text_left = { type = 4, h_al = 0 } NODES.text_right = { type = 4, h_al = 2 }");
+        RunLua("NODES.holder = { type = 0 } NODES.text_left = { type = 4, h_al = 0 } "
+               "NODES.text_right = { type = 4, h_al = 2 }");
         ASSERT_EQ(CoverTextState().DoString(kTexts), 0);
         texts_.Load("t");
     }

@@ -179,12 +179,14 @@ TEST_F(MapScreenTest, TheLevelsButtonLiftsUnderThePointerAndItsReleaseOpensTheLe
 TEST_F(MapScreenTest, TheButtonsPopupsOpenOverTheButtonsWhereverTheOffsetPutsThem) {
     IntersectShapes::LoadText(
         "a3_map = { but_levels = { nr = 1, rect = { { 900, 660, 100, 90 } } }, "
-        "play_button = { nr = 1, rect = { { 40, 640, 100, 100 } } }, levels_button = { nr = 1, rect = { { 900, 660, 100, 90 } } } }");
+        "play_button = { nr = 1, rect = { { 40, 640, 100, 100 } } }, "
+        "levels_button = { nr = 1, rect = { { 900, 660, 100, 90 } } } }");
     ASSERT_EQ(CoverNodeState().DoString(
                   "covernodes = { a3_map = { default_ttime = 100, default_win = 'w', default_intersect_group = 'a3_map', "
-                  "play = { intersect = 'play_button', wide_s = 2 }, levels = { intersect = 'levels_button', wide_s = 1 } } } "
-                  "windows = { w = { node = {}, hotspot = { left_up = { 0, 0 }, right_up = { 0, 0 }, right_down = { 0, 0 }, "
-                  "left_down = { 0, 0 } } } } "
+                  "play = { intersect = 'play_button', wide_s = 2 }, "
+                  "levels = { intersect = 'levels_button', wide_s = 1 } } } "
+                  "windows = { w = { node = {}, hotspot = { left_up = { 0, 0 }, right_up = { 0, 0 }, "
+                  "right_down = { 0, 0 }, left_down = { 0, 0 } } } } "
                   "managers = { a3_map_info = { { 'a3_map', 'play' }, { 'a3_map', 'levels' } } }"),
               0);
     SetOffset(100);  // the play button sticks to the left edge, the levels button to the right
