@@ -26,6 +26,7 @@
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/screen_log.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -184,6 +185,11 @@ TEST_F(HeroesRunTest, ThePointerRestingOnAHeroOpensItsPopupWhichFollowsThePointe
     for (int i = 0; i < CoverNodeManager::kMaxPopups; ++i)
         if (HeroesCoverSet.Used(i) && HeroesCoverSet.Slot(i).Name() != "h05_cover_0")
             EXPECT_FALSE(HeroesCoverSet.Slot(i).IsVisible()) << HeroesCoverSet.Slot(i).Name();
+    // The shipped pop-up file has every set, entry and window the level asked for.
+    EXPECT_EQ(HeroesCoverSet.UsedCount(), 42);
+    EXPECT_EQ(InterfaceCoverSet.Name(), "g_interface_gold_tile_relax");  // the new player plays relaxed
+    EXPECT_EQ(InterfaceCoverSet.UsedCount(), 2);
+    for (int i = 0; i < ScreenLog::kLines; ++i) EXPECT_EQ(ScreenLog::GetLine(i).find("Cover"), std::string::npos) << i;
 }
 
 }  // namespace
