@@ -381,7 +381,11 @@ void A3_Input() {
         }
         for (bool& f : s.hover_suppress) f = false;
     }
-    if (MapCovered || WindowRegistry::IsOpen(kHeroWindow)) return;
+    if (MapCovered || WindowRegistry::IsOpen(kHeroWindow)) {
+        // A window over the map: its pop-ups are gone at once (and come back only after a new wait).
+        g_popups.HideAll();
+        return;
+    }
     if (level == InputLevel::kFull && key_escape.IsReleased()) {
         OnExit();
         return;

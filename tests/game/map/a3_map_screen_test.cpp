@@ -201,6 +201,11 @@ TEST_F(MapScreenTest, TheButtonsPopupsOpenOverTheButtonsWhereverTheOffsetPutsThe
     Run(8);
     EXPECT_TRUE(play.IsOpen());
     EXPECT_FALSE(levels.IsOpen());
+    // A window over the map: the pop-up is gone at once.
+    MapCovered = true;
+    Run(1);
+    EXPECT_FALSE(play.IsVisible());
+    MapCovered = false;
     // Back to a narrow screen: the shapes go back with the buttons.
     SetOffset(0);
     EXPECT_EQ(play.ShapeX(), 0);
