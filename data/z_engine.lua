@@ -334,49 +334,277 @@ NODES.nt_global_fps = { id = "nt_global_fps", type = 4, font = "nt_small", text 
 NODES.a60_back = { type = 1, image = "gui_field", node_data = { x = 512, y = 384, z = 0, hscale = 4, vscale = 12, color = { 255, 20, 20, 30 } } }
 NODES.nt_a60_string = { type = 4, font = "nt_small", h_al = 0, v_al = 1, w = 1000, node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 
--- Hover pop-ups ("data/covernode.lua") and hover texts ("data/covertext.lua"): a window for each
--- quarter of the screen (one look for all four), the pop-ups' texts, and the hover text lines.
-NODES.cover_win_back = { type = 1, image = "gui_field", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 2.2, color = { 235, 255, 255, 255 } } }
-for _, corner in ipairs({ "lu", "ru", "rd", "ld" }) do
-  NODES["cover_win_" .. corner] = { type = 0, children = { "cover_win_back" }, node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
-end
+-- Hover pop-ups ("data/covernode.lua") and hover texts ("data/covertext.lua"): the tools panel's
+-- pop-up texts and the hover text lines. The window and the other pop-ups' contents are made by
+-- tools/make_cover_art.py below; a content draws over the window (z 1).
 local function cover_text(text, h_al)
-  return { type = 4, font = "nt_small", text = text, h_al = h_al, v_al = 1, max_width = 220, node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
+  return { type = 4, font = "nt_small", text = text, h_al = h_al, v_al = 1, max_width = 220, node_data = { x = 0, y = 0, z = 1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
 end
 for name, text in pairs({
-  h01_cover_0 = "Gather chips of the hero's colour to wake the power.",
-  h01_cover_1 = "The power is ready: click the hero to use it.",
-  h01_cover_2 = "Second rank: the power strikes harder.",
-  h01_cover_3 = "Top rank: the power is at its strongest.",
-  h01_click = "Click the hero to use the power.",
-  h01_click_notarget = "No target on the board for this power.",
   key_1 = "Key 1: opens the doors marked 1.", key_2 = "Key 2: opens the doors marked 2.",
   key_3 = "Key 3: opens the doors marked 3.", key_4 = "Key 4: opens the doors marked 4.",
   swordmedusa_o = "Sword: strikes one medusa monolith.", swordmedusa_m = "Swords: each strikes one medusa monolith.",
   sign_1 = "Sign: breaks the monoliths that bear it.",
-  a3_play = "Play the next level.", a3_levels = "Choose a level you have played.",
 }) do
   NODES["nt_cover_" .. name] = cover_text(text, 1)
-end
--- The heroes' hover pop-ups: what each power does, by rank, and the answers to a click.
-for i, power in ipairs({ "mixes the board", "strikes where you aim", "shoots at the firestones",
-                         "turns black chips into coins", "blows the clouds away", "turns firestones into bombs",
-                         "breaks the monoliths" }) do
-  local id = string.format("h%02d", i)
-  if i > 1 then
-    for suffix, text in pairs({
-      _cover_0 = "Gather chips of this hero's colour: the power " .. power .. ".",
-      _cover_1 = "Ready: click the hero, the power " .. power .. ".",
-      _cover_2 = "Second rank: the power " .. power .. ", stronger.",
-      _cover_3 = "Top rank: the power " .. power .. " at its strongest.",
-      _click = "Not charged yet: gather chips of this hero's colour.",
-      _click_notarget = "Nothing on the board for this power yet.",
-    }) do NODES["nt_cover_" .. id .. suffix] = cover_text(text, 1) end
-  end
 end
 NODES.nt_covertext_left = cover_text("", 0)
 NODES.nt_covertext_right = cover_text("", 2)
 -- End of hover pop-ups and hover texts.
+
+-- Hover pop-up art: made by tools/make_cover_art.py; do not edit by hand.
+-- The pop-up window for each quarter of the screen, and the contents of the heroes', the
+-- in-level panels', the task cards' and the world map's pop-ups: a title and a short text.
+TEXTURES.cover = { file = "gui/cover.png", group = "gui" }
+IMAGES.cover_win_lu = { tex = "cover", x = 0, y = 0, w = 320, h = 184, hot_spot = { 160, 92 }, blend_mode = 2 }
+NODES.cover_win_lu = { type = 1, image = "cover_win_lu", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.cover_win_ru = { tex = "cover", x = 320, y = 0, w = 320, h = 184, hot_spot = { 160, 92 }, blend_mode = 2 }
+NODES.cover_win_ru = { type = 1, image = "cover_win_ru", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.cover_win_rd = { tex = "cover", x = 320, y = 184, w = 320, h = 184, hot_spot = { 160, 92 }, blend_mode = 2 }
+NODES.cover_win_rd = { type = 1, image = "cover_win_rd", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+IMAGES.cover_win_ld = { tex = "cover", x = 0, y = 184, w = 320, h = 184, hot_spot = { 160, 92 }, blend_mode = 2 }
+NODES.cover_win_ld = { type = 1, image = "cover_win_ld", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+NODES.nt_cover_h01_cover_0 = { type = 4, font = "nt_main", text = "Whirlwind", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h01_cover_1 = { type = 4, font = "nt_main", text = "Whirlwind: ready", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h01_cover_2 = { type = 4, font = "nt_main", text = "Whirlwind: rank 2", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h01_cover_3 = { type = 4, font = "nt_main", text = "Whirlwind: top rank", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h01_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h01_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "There is no target for this power on the board now.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h02_cover_0 = { type = 4, font = "nt_main", text = "Thunderbolt", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h02_cover_1 = { type = 4, font = "nt_main", text = "Thunderbolt: ready", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h02_cover_2 = { type = 4, font = "nt_main", text = "Thunderbolt: rank 2", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h02_cover_3 = { type = 4, font = "nt_main", text = "Thunderbolt: top rank", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h02_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h02_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "There is no target for this power on the board now.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h03_cover_0 = { type = 4, font = "nt_main", text = "Fire Arrows", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It cracks the firestones.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h03_cover_1 = { type = 4, font = "nt_main", text = "Fire Arrows: ready", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it cracks the firestones.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h03_cover_2 = { type = 4, font = "nt_main", text = "Fire Arrows: rank 2", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it cracks the firestones.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h03_cover_3 = { type = 4, font = "nt_main", text = "Fire Arrows: top rank", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it cracks the firestones.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h03_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h03_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "There is no target for this power on the board now.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h04_cover_0 = { type = 4, font = "nt_main", text = "Golden Touch", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h04_cover_1 = { type = 4, font = "nt_main", text = "Golden Touch: ready", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h04_cover_2 = { type = 4, font = "nt_main", text = "Golden Touch: rank 2", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h04_cover_3 = { type = 4, font = "nt_main", text = "Golden Touch: top rank", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h04_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h04_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "There is no target for this power on the board now.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h05_cover_0 = { type = 4, font = "nt_main", text = "Gale", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It blows the clouds away.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h05_cover_1 = { type = 4, font = "nt_main", text = "Gale: ready", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it blows the clouds away.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h05_cover_2 = { type = 4, font = "nt_main", text = "Gale: rank 2", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it blows the clouds away.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h05_cover_3 = { type = 4, font = "nt_main", text = "Gale: top rank", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it blows the clouds away.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h05_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h05_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "There is no target for this power on the board now.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h06_cover_0 = { type = 4, font = "nt_main", text = "Powder Keg", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It turns firestones into bombs.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h06_cover_1 = { type = 4, font = "nt_main", text = "Powder Keg: ready", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it turns firestones into bombs.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h06_cover_2 = { type = 4, font = "nt_main", text = "Powder Keg: rank 2", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it turns firestones into bombs.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h06_cover_3 = { type = 4, font = "nt_main", text = "Powder Keg: top rank", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it turns firestones into bombs.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h06_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h06_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "There is no target for this power on the board now.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h07_cover_0 = { type = 4, font = "nt_main", text = "Stonebreaker", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It breaks the monoliths.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h07_cover_1 = { type = 4, font = "nt_main", text = "Stonebreaker: ready", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it breaks the monoliths.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h07_cover_2 = { type = 4, font = "nt_main", text = "Stonebreaker: rank 2", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it breaks the monoliths.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h07_cover_3 = { type = 4, font = "nt_main", text = "Stonebreaker: top rank", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it breaks the monoliths.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h07_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_h07_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "There is no target for this power on the board now.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_g_timer = { type = 4, font = "nt_main", text = "Sand clock", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "The sand runs from your first chain. Finish before the gold line to earn gold time!", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_g_menu = { type = 4, font = "nt_main", text = "Menu", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Pause the level, change the options or look at the scene without the panels.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_g_res = { type = 4, font = "nt_main", text = "Your task", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Gather what the icon shows. The number tells how many are still to go.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_a3_play = { type = 4, font = "nt_main", text = "Play", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Start the next level of your journey.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_a3_levels = { type = 4, font = "nt_main", text = "Levels", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Play again any level you have won, and beat your best time.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_tile = { type = 4, font = "nt_main", text = "Gold tiles", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Make chains on the gold tiles to break them.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_laureal = { type = 4, font = "nt_main", text = "Laurels", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Bring the laurels down to the bottom of the board.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_gem = { type = 4, font = "nt_main", text = "Gems", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains next to a gem set it free.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_object_star = { type = 4, font = "nt_main", text = "Stars", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Bring the stars down to the bottom of the board.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_plant = { type = 4, font = "nt_main", text = "Flowers", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains next to a flower pick it.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_monolith = { type = 4, font = "nt_main", text = "Monoliths", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains next to a monolith crack it, stroke by stroke.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_chest = { type = 4, font = "nt_main", text = "Chests", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains next to a chest open it.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_phoenix = { type = 4, font = "nt_main", text = "Phoenixes", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains next to a caged phoenix set it free.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_stone = { type = 4, font = "nt_main", text = "Firestones", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains next to a firestone crack it.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_bomb = { type = 4, font = "nt_main", text = "Bombs", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains next to a bomb set it off.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_meduza = { type = 4, font = "nt_main", text = "Medusa stones", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Strike them with a sword from the tools panel.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_cloud = { type = 4, font = "nt_main", text = "Clouds", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Chains under a cloud blow it away.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+NODES.nt_cover_task_weapon = { type = 4, font = "nt_main", text = "Hearts", h_al = 1, v_al = 1, max_width = 262,
+  node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
+  children = { { type = 4, font = "nt_small", text = "Find the hearts hidden under the tiles.", h_al = 1, v_al = 1, max_width = 262,
+    node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
+-- End of hover pop-up art.
 
 -- Effects every screen plays: "noalpha" hides a node at once, "nofx" shows it at once and stops
 -- its movement. Both end at once and the node keeps that look, so that nothing waiting for a
@@ -1970,21 +2198,6 @@ FX.g_int_task_uncover = g_fx(0, { color_a = g_curve(0, 255, 255, 150, 0, 0) })
 FX.g_int_task_back_completed_app = g_fx(0, { color_a = g_curve(0, 0, 0, 400, 255, 255) })
 FX.g_int_task_icon_dis = g_fx(0, { color_a = g_curve(0, 255, 255, 400, 90, 90) })
 FX.g_task_complete_glow = g_fx(1400, { color_a = g_curve(0, 0, 0, 200, 255, 255, 1400, 0, 0), hscale = g_curve(0, 0.5, 0.5, 1400, 2, 2) })
-
--- The panels' hover pop-ups.
-local function g_cover(text)
-  return { type = 4, font = "nt_small", text = text, h_al = 1, v_al = 1, max_width = 220,
-           node_data = { x = 0, y = 0, z = -1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
-end
-NODES.nt_cover_g_timer = g_cover("The sand runs from your first chain. Finish before the gold line to earn gold time!")
-NODES.nt_cover_g_menu = g_cover("The menu, and a look at the scene without the panels.")
-NODES.nt_cover_g_res = g_cover("Your task: gather what the icon shows.")
-for word, text in pairs({ tile = "Break the gold tiles.", laureal = "Find the laurels.", gem = "Collect the gems.",
-    object_star = "Collect the stars.", plant = "Pick the flowers.", monolith = "Break the monoliths.",
-    chest = "Open the chests.", phoenix = "Free the phoenixes.", stone = "Crack the firestones.", bomb = "Blow the bombs.",
-    meduza = "Break the medusa stones.", cloud = "Clear the clouds.", weapon = "Find the hidden hearts." }) do
-  NODES["nt_cover_task_" .. word] = g_cover(text)
-end
 
 texts.g_int_common = { coins_box = "+%1%" }
 texts.g_int_task_desc = {

@@ -49,7 +49,7 @@ covernodes.g_tool = {
   sign_1 = { intersect = "tool_slot", node = "nt_cover_sign_1" },
 }
 
--- The world map's buttons.
+-- The world map's buttons; their shapes move with the buttons on a wide screen.
 covernodes.a3_map = {
   default_ttime = 600,
   default_win = "cover_win",
@@ -58,16 +58,18 @@ covernodes.a3_map = {
   default_fx_dis = "gui_hide",
   sound_app_name = "menu_cover",
   sound_dis_name = "menu_up",
-  play = { intersect = "play_button", node = "nt_cover_a3_play" },
-  levels = { intersect = "levels_button", node = "nt_cover_a3_levels" },
+  play = { intersect = "play_button", node = "nt_cover_a3_play", wide_s = 2 },
+  levels = { intersect = "levels_button", node = "nt_cover_a3_levels", wide_s = 1 },
 }
 
+-- Pop-up windows: made by tools/make_cover_art.py; do not edit by hand.
 windows = {
   cover_win = {
     node = { left_up = "cover_win_lu", right_up = "cover_win_ru", right_down = "cover_win_rd", left_down = "cover_win_ld" },
-    hotspot = { left_up = { 150, 64 }, right_up = { -150, 64 }, right_down = { -150, -64 }, left_down = { 150, -64 } },
+    hotspot = { left_up = { 171, 116 }, right_up = { -159, 104 }, right_down = { -159, -98 }, left_down = { 159, -98 } },
   },
 }
+-- End of pop-up windows.
 
 managers = {
   a3_map_info = { { "a3_map", "play" }, { "a3_map", "levels" } },
@@ -89,8 +91,8 @@ covernodes.g_interface = {
   default_fx_dis = "gui_hide",
   sound_app_name = "menu_cover",
   sound_dis_name = "menu_up",
-  timer = { intersect = "timer", node = "nt_cover_g_timer" },
-  menu = { intersect = "menu", node = "nt_cover_g_menu" },
+  timer = { intersect = "timer", node = "nt_cover_g_timer", wide_s = 2 },
+  menu = { intersect = "menu", node = "nt_cover_g_menu", wide_s = 2 },
   res = { intersect = "res", node = "nt_cover_g_res", wide_s = 1 },
 }
 covernodes.g_task = {

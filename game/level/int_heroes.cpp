@@ -21,7 +21,7 @@ void G_HEROES::Reset() {
 bool G_HEROES::Init() {
     active = true;
     popups.Load("g_heroes");
-    popups.SetAllEnabled(false);
+    popups.SetEnabledAll(false);
     const z_engine::LuaRef chips = MapTables::Field(GameData().GetGlobal("levels_chips"), CurrentLevel.name);
     // A level without an entry plays without heroes.
     if (!chips.IsTable()) ScreenLog::Error("_G_HEROES::Init: no levels_chips entry [" + CurrentLevel.name + "]");

@@ -334,6 +334,8 @@ void A3_Open(bool after_level, int from, bool create_scene) {
     A3_ShowPlayerName();
     BuildHighlights();
     g_popups.Load("a3_map_info");
+    // The play and levels buttons stick to the screen's edges; their pop-ups' shapes go along.
+    g_popups.UpdateWide(CurrentWideScreenOffset());
     s.notice_last = NewAwardCount = NewShellCount = 0;
     a3::BuildNotice();
     LevelUpPending = false;
@@ -379,7 +381,11 @@ void A3_Input() {
         }
         for (bool& f : s.hover_suppress) f = false;
     }
-    if (MapCovered || WindowRegistry::IsOpen(kHeroWindow)) return;
+    if (MapCovered || WindowRegistry::IsOpen(kHeroWindow)) {
+        // A window over the map: its pop-ups are gone at once (and come back only after a new wait).
+        g_popups.HideAll();
+        return;
+    }
     if (level == InputLevel::kFull && key_escape.IsReleased()) {
         OnExit();
         return;
@@ -468,8 +474,11 @@ void A3_Relayout() {
         node->StartFx("nofx");
         node->SetPosition(at->pos.x, at->pos.y, true);
     }
+    g_popups.UpdateWide(CurrentWideScreenOffset());
 }
 
 hgeVector A3_MenuNodePosition() { return screen.menu ? screen.menu->GetPosition() : hgeVector(); }
 
 const MapScreenState& A3_Screen() { return screen; }
+
+const CoverNodeManager& A3_Popups() { return g_popups; }

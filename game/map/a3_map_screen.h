@@ -16,6 +16,8 @@
 #include "game/services/game_timer.h"
 #include "platform/hge/hge_vector.h"
 
+class CoverNodeManager;
+
 using MapButtonPtr = boost::shared_ptr<z_engine::Gui::Button>;
 
 struct MapBuilding {
@@ -116,3 +118,5 @@ bool A3_BuildingComplete(int building);
 float A3_BarWidth(int building, float full);
 
 const MapScreenState& A3_Screen();
+// The screen's hover pop-ups (its play and levels buttons').
+const CoverNodeManager& A3_Popups();

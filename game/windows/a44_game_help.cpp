@@ -7,9 +7,8 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
-#include "game/field/chain_input.h"
-#include "game/level/int_tasks.h"
 #include "game/level/level_screen.h"
+#include "game/level/level_sequences.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/help_topics.h"
@@ -147,8 +146,7 @@ void A44_Open() {
         DialogFrame(kIngameMenu).child_open = true;
         A4_Fade(false);
     } else {
-        G_INT_TASKS::HideCovers();
-        S_INPUT::CancelChain(-1, -1);
+        CloseLevelCovers();
         CurrentLevel.overlay_open = true;
     }
     PlayDialogSound(kScrollFamily.open_sound);

@@ -1,7 +1,8 @@
 // The heroes and the battle monster in the real game over its shipped data, started from the title
 // with the debug start level: a chain of three blue stars charges the hero of their colour, a click
 // on it fires its power and its charge empties; in the battle test level the monster stands shown
-// and, once the first chain has started the level's clock, fires and gives the input back.
+// and, once the first chain has started the level's clock, fires and gives the input back. The
+// pointer resting on the first hero opens that hero's pop-up beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/z_input.h"
 #include "engine/core/z_lua.h"
+#include "engine/fx/z_fx.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
 #include "game/field/s_field.h"
@@ -23,6 +26,7 @@
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/screen_log.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -143,6 +147,55 @@ TEST_F(HeroesRunTest, TheBattleMonsterStandsShownAndFiresOnceTheClockRuns) {
     EXPECT_TRUE(input_taken);
     EXPECT_GE(back, 0) << "the input never came back";
     EXPECT_EQ(g_int_battle.fire_stage, 1);  // the variant without shots went ahead
+}
+
+TEST_F(HeroesRunTest, ThePointerRestingOnAHeroOpensItsPopupWhichFollowsThePointer) {
+    int rested = -1, opened = -1, done = -1;
+    hgeVector pointer;
+    Play(
+        "test_heroes",
+        [&](HeadlessHge& hge, int t) {
+            if (rested < 0 && t > 40 && Calm()) {
+                rested = t;
+                pointer = InLevelPanelPositions.hero_slot_show[0].pos;
+                hge.SetMouse(pointer.x + static_cast<float>(CurrentWideScreenOffset()), pointer.y);
+            }
+            const int slot = HeroesCoverSet.Find("g_heroes", "h05_cover_0");
+            if (slot < 0 || rested < 0) return;
+            const CoverNode& popup = HeroesCoverSet.Slot(slot);
+            if (opened < 0 && popup.IsOpen()) opened = t;
+            // Once its fade-in has played, a step to the left: the pop-up goes along.
+            if (opened >= 0 && t == opened + 20) {
+                pointer.x -= 20;
+                hge.SetMouse(pointer.x + static_cast<float>(CurrentWideScreenOffset()), pointer.y);
+            }
+            if (opened >= 0 && t == opened + 22) {
+                done = t;
+                EXPECT_TRUE(popup.IsOpen() && popup.IsVisible());
+                EXPECT_EQ(popup.CornerShown(), CoverNode::kRightDown);
+                // Where the game reads the pointer (the window's pixels scaled to the layout).
+                EXPECT_EQ(popup.Root()->GetPosition(), InputState::GetMousePos());
+                EXPECT_NEAR(popup.Root()->GetPosition().x, pointer.x, 1.5f);
+                const auto fx = popup.Middle()->GetFx();
+                EXPECT_TRUE(fx && fx->IsFinished());  // the drawing played the fade-in
+                EngineCore::RequestExit();
+            }
+        },
+        3000, "");
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    ASSERT_GE(rested, 0) << "the board never settled";
+    ASSERT_GE(opened, 0) << "the pop-up never opened";
+    EXPECT_LE(opened - rested, 40);  // 400 ms at the frame's pace
+    EXPECT_GE(done, 0);
+    // Every other pop-up of the heroes' set stayed shut.
+    for (int i = 0; i < CoverNodeManager::kMaxPopups; ++i)
+        if (HeroesCoverSet.Used(i) && HeroesCoverSet.Slot(i).Name() != "h05_cover_0")
+            EXPECT_FALSE(HeroesCoverSet.Slot(i).IsVisible()) << HeroesCoverSet.Slot(i).Name();
+    // The shipped pop-up file has every set, entry and window the level asked for.
+    EXPECT_EQ(HeroesCoverSet.UsedCount(), 42);
+    EXPECT_EQ(InterfaceCoverSet.Name(), "g_interface_gold_tile_relax");  // the new player plays relaxed
+    EXPECT_EQ(InterfaceCoverSet.UsedCount(), 2);
+    for (int i = 0; i < ScreenLog::kLines; ++i) EXPECT_EQ(ScreenLog::GetLine(i).find("Cover"), std::string::npos) << i;
 }
 
 }  // namespace

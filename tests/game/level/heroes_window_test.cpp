@@ -3,7 +3,8 @@
 // its board, where a chain of three blue stars dragged with the mouse charges the first hero, whose
 // medallion lights up in the stars' blue; with the battle test level, the sorceress slides in at the
 // board's left. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the charged hero and
-// the monster are written there as "screenshot-level-heroes.png" and "screenshot-level-battle.png".
+// the monster are written there as "screenshot-level-heroes.png" and "screenshot-level-battle.png",
+// and the pop-up of a hero the pointer rests on as "screenshot-level-popup.png".
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -40,6 +41,12 @@ bool ShowsTheChargedHero(const platform::DecodedImage& window) {
         if (b > r + 70 && g > 120) ++lit;
     }
     return lit > 120;
+}
+
+// A hero's pop-up with the pointer on the first slot (964, 470), in the lower right quarter: its
+// cream bubble above left of the pointer.
+bool ShowsTheHeroPopup(const platform::DecodedImage& window) {
+    return ztest::CountColor(Crop(window, {700, 330, 200, 80}), 250, 238, 210, 30) > 200 * 80 / 2;
 }
 
 // The sorceress at the board's left: her purple robe below her face.
@@ -141,6 +148,36 @@ TEST_F(HeroesWindowTest, InTheBattleLevelTheMonsterStandsAtTheBoardsLeft) {
     const platform::DecodedImage shot = Crop(*x.Screen(), *window);
     EXPECT_TRUE(ShowsTheMonster(shot));
     Save(shot, "screenshot-level-battle.png");
+    Close(x);
+}
+
+TEST_F(HeroesWindowTest, ThePointerRestingOnAHeroOpensItsPopupBesideIt) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = Start(x, "test_heroes");
+    if (!window) return;
+    ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // the heroes have slid in
+    EXPECT_FALSE(ShowsTheHeroPopup(Crop(*x.Screen(), *window)));
+    x.Xdotool({"mousemove", std::to_string(window->x + 964), std::to_string(window->y + 470)});
+    std::optional<platform::DecodedImage> shot;
+    EXPECT_TRUE(WaitForScreen(
+        x, *window,
+        [&](const platform::DecodedImage& w) {
+            if (ShowsTheHeroPopup(w)) shot = w;
+            return shot.has_value();
+        },
+        std::chrono::seconds(10)))
+        << "the pop-up never opened\n" << Stderr();
+    if (shot) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its fade-in is over
+        const platform::DecodedImage settled = Crop(*x.Screen(), *window);
+        Save(ShowsTheHeroPopup(settled) ? settled : *shot, "screenshot-level-popup.png");
+    }
+    // Off the slot, it fades out.
+    x.Xdotool({"mousemove", std::to_string(window->x + 500), std::to_string(window->y + 740)});
+    EXPECT_TRUE(WaitForScreen(
+        x, *window, [](const platform::DecodedImage& w) { return !ShowsTheHeroPopup(w); }, std::chrono::seconds(10)))
+        << "the pop-up never closed";
     Close(x);
 }
 

@@ -41,10 +41,13 @@ protected:
         }
         s_power = S_POWER{};
         g_heroes.Reset();
+        // The shipped pop-ups: the panel's set is "g_heroes" of the file.
+        ASSERT_EQ(CoverNodeState().DoFile(std::string(ZE_TEST_DATA_DIR) + "/data/covernode.lua"), 0);
     }
     void TearDown() override {
         g_heroes.Reset();
         s_power = S_POWER{};
+        ReleaseCoverConfig();
         IntersectShapes::Release();
         GameData().DoString("g_heroes = nil levels_chips = nil");
         PanelTest::TearDown();

@@ -1,6 +1,7 @@
 // The world map screen: what opening it builds and starts, what its input leads to under each reel
-// restriction, the idle time-out, the levels button's hover and release, the pending reel (one the
-// data lacks is dropped), the level start, and a hostile profile opening the map.
+// restriction, the idle time-out, the levels button's hover and release, the buttons' pop-ups on a
+// wide screen, the pending reel (one the data lacks is dropped), the level start, and a hostile
+// profile opening the map.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -173,6 +174,43 @@ TEST_F(MapScreenTest, TheLevelsButtonLiftsUnderThePointerAndItsReleaseOpensTheLe
     ClickAt(hgeVector(1050, 700));
     EXPECT_TRUE(WindowRegistry::IsOpen(7));
     EXPECT_FALSE(A3_GroupsShown());
+}
+
+TEST_F(MapScreenTest, TheButtonsPopupsOpenOverTheButtonsWhereverTheOffsetPutsThem) {
+    IntersectShapes::LoadText(
+        "a3_map = { but_levels = { nr = 1, rect = { { 900, 660, 100, 90 } } }, "
+        "play_button = { nr = 1, rect = { { 40, 640, 100, 100 } } }, "
+        "levels_button = { nr = 1, rect = { { 900, 660, 100, 90 } } } }");
+    ASSERT_EQ(CoverNodeState().DoString(
+                  "covernodes = { a3_map = { default_ttime = 100, default_win = 'w', default_intersect_group = 'a3_map', "
+                  "play = { intersect = 'play_button', wide_s = 2 }, "
+                  "levels = { intersect = 'levels_button', wide_s = 1 } } } "
+                  "windows = { w = { node = {}, hotspot = { left_up = { 0, 0 }, right_up = { 0, 0 }, "
+                  "right_down = { 0, 0 }, left_down = { 0, 0 } } } } "
+                  "managers = { a3_map_info = { { 'a3_map', 'play' }, { 'a3_map', 'levels' } } }"),
+              0);
+    SetOffset(100);  // the play button sticks to the left edge, the levels button to the right
+    Open();
+    const CoverNodeManager& popups = A3_Popups();
+    const CoverNode& play = popups.Slot(popups.Find("a3_map", "play"));
+    const CoverNode& levels = popups.Slot(popups.Find("a3_map", "levels"));
+    Mouse(1050, 700);
+    Run(8);
+    EXPECT_TRUE(levels.IsOpen());
+    Mouse(0, 700);
+    Run(8);
+    EXPECT_TRUE(play.IsOpen());
+    EXPECT_FALSE(levels.IsOpen());
+    // A window over the map: the pop-up is gone at once.
+    MapCovered = true;
+    Run(1);
+    EXPECT_FALSE(play.IsVisible());
+    MapCovered = false;
+    // Back to a narrow screen: the shapes go back with the buttons.
+    SetOffset(0);
+    EXPECT_EQ(play.ShapeX(), 0);
+    EXPECT_EQ(levels.ShapeX(), 0);
+    ReleaseCoverConfig();
 }
 
 TEST_F(MapScreenTest, WhileTheHeroWindowIsOpenNothingButTheDrawingRuns) {
