@@ -3338,12 +3338,14 @@ FX.a30_click_app = { stopflags = 1, lifetime = 300, color_a = a7_curve(0, 0, 0, 
 FX.a30_click_live = { stopflags = 1, lifetime = 800, restarts = -1, hscale = a7_curve(0, 1, 1, 400, 1.1, 1.1, 800, 1, 1) }
 FX.a30_click_dis = { stopflags = 1, lifetime = 250, color_a = a7_curve(0, 255, 255, 250, 0, 0) }
 SOUNDS.m_reel = { "sounds/win_small_app.wav", 0, false, 80 }
-texts.pers_names = { sage = "Old Maren", h01 = "Tavin" }
+-- The mentor speaks in the reels beside the heroes, whose names stand above.
+texts.pers_names = texts.pers_names or {}
+texts.pers_names.sage = "Old Maren"
 texts.a30_reel = {
   gs_welcome = "Welcome to Veldra! A long sleep lies over the kingdom, and only its heroes can wake it.",
   gs_levels = "Every level you win brings the land back to life. The book down here lists them all.",
   gs_hero = "A hero is waiting to meet you. Heroes lend their powers on the board.",
-  gs_tavin = "I am Tavin. Win levels and my fire is yours. Shall we begin?",
+  gs_tavin = "I am Tamsin. Win levels and my chain is yours. Shall we begin?",
   gs_tips_off = "Welcome back to Veldra! Tips are off: the book of levels waits at the bottom right.",
   res_grow_1 = "The fields ripen: the farms of Veldra grow again!",
   res_grow_2 = "The sawmill hums: new timber for the kingdom!",
@@ -4629,7 +4631,7 @@ FX.a25_panel_newfx = a6_fx(2400, { color_a = a6_curve(0, 0, 0, 300, 255, 255, 14
 FX.a25_panel_newfx_icon = a6_fx(900, { hscale = a6_curve(0, 1, 1, 300, 1.35, 1.35, 600, 0.95, 0.95, 900, 1, 1) })
 texts.a6_heroopen = {
   col_num = "%1% of %2%",
-  a6_h01_meet = { "Tavin the Flame-Knight joins you! Fill his bar on the board and his fire clears a whole row." },
+  a6_h01_meet = { "Tamsin joins you! Fill her gauge on the board and her chain clears a path of gems." },
   a6_final = { "Veldra is awake again, thanks to you and your heroes. The kingdom will never forget you!" },
 }
 do

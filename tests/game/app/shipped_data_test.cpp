@@ -102,6 +102,21 @@ TEST_F(ShippedDataTest, EveryDescriptorBuildsWithoutALogLine) {
         << start_log;
 }
 
+// Every hero and the mentor keep their names: a later block of the data once replaced the whole
+// table and left the heroes after the first nameless.
+TEST_F(ShippedDataTest, EveryHeroAndTheMentorHaveTheirNames) {
+    UseLogoScreen();
+    std::vector<std::string> nameless;
+    Run([&](HeadlessHge&, int frame) {
+        if (frame != 1) return;
+        const z_engine::LuaRef names = z_engine::Lua::Instance().GetGlobal("texts")["pers_names"];
+        for (const char* who : {"h01", "h02", "h03", "h04", "h05", "h06", "h07", "sage"})
+            if (!names.IsTable() || names[who].ToString().empty()) nameless.push_back(who);
+        EngineCore::RequestExit();
+    });
+    EXPECT_TRUE(nameless.empty()) << ::testing::PrintToString(nameless);
+}
+
 // The hover files, as the start-up ran them, name only descriptors, window styles, pop-up entries
 // and hit shapes that exist.
 TEST_F(ShippedDataTest, TheHoverFilesNameOnlyThingsThatExist) {
