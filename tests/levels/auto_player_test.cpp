@@ -64,6 +64,14 @@ TEST_F(ChooseChainTest, GoalPiecesFirstThenTheLongestChainNeverAcrossABorderAndN
              Put(ElId::kGem, 11, 3);
          },
          Row(9, 10, 12)},
+        {"beside a tile no chain reaches, before a longer chain", {ElId::kTile},
+         [] {
+             Chips(Row(9, 0, 4), 1);
+             Put(ElId::kTile, 12, 8);
+             Chips({{12, 8}}, 3);
+             Chips(Row(9, 11, 13), 2);
+         },
+         Row(9, 11, 13)},
         {"a border cuts the row", {},
          [] {
              Chips(Row(9, 0, 5), 1);

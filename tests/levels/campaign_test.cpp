@@ -53,7 +53,7 @@ TEST_P(CampaignTest, ThePlayerWinsInsideTheDifficulty2TimeAndTheWinIsSaved) {
         SCOPED_TRACE(::testing::Message() << level.name << ", seed " << kSeeds[i]);
         EXPECT_TRUE(r.won) << r.why;
         if (!Measuring()) {
-            EXPECT_FALSE(r.time_over) << "won after " << r.time_ms << " ms";
+            EXPECT_FALSE(r.time_over) << "out of time after " << r.time_ms << " ms";
         }
         EXPECT_TRUE(r.recorded);
         EXPECT_TRUE(r.saved);

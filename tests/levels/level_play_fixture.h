@@ -53,14 +53,17 @@ inline std::string LevelFile(const std::string& name) {
 }
 
 // Every board level the shipped lists name, as the game's reader takes them: the main levels, both
-// extra groups, the edition levels. Minigames have no board; nothing could win a battle.
+// extra groups, the edition levels. Minigames have no board; nothing could win a battle; the test
+// levels that earlier tests start by name are no campaign levels.
 inline std::vector<ShippedLevel> ShippedLevels() {
     z_engine::Lua data;
     if (data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_game.lua") != 0) return {};
     LoadGameTables(data);
     std::vector<ShippedLevel> out;
     const auto add = [&](const LevelRecord& r, int group, int index) {
-        if (r.name.empty() || !r.is_board || r.type == "battle" || r.type == "p_ispy" || r.type == "p_diff") return;
+        if (r.name.empty() || r.name.rfind("test_", 0) == 0 || !r.is_board || r.type == "battle" || r.type == "p_ispy" ||
+            r.type == "p_diff")
+            return;
         out.push_back({r.name, r.type, group, index});
     };
     for (int i = 0; i < main_level_count; ++i) add(main_levels[i], 0, i);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "engine/core/z_input.h"
 #include "game/field/chain_input.h"
@@ -129,6 +130,13 @@ public:
                 }
             }
         }
+        // Around a goal piece no chain reaches, the pieces beside it and above those: taking them
+        // deals new neighbours until one matches the piece on it.
+        for (int i = 0; i < kCells; ++i) {
+            if (goal_[kOwn][i] == 0 && goal_[kBeside][i] == 0 && goal_[kAbove][i] == 0) continue;
+            for (int n : reach_[kBeside][i])
+                for (int t : reach_[kAbove][n]) near_[t] = 1;
+        }
     }
 
     std::vector<BoardCell> Best() {
@@ -154,6 +162,7 @@ private:
     void Enter(int i) {
         in_chain_[i] = true;
         path_.push_back(i);
+        near_score_ += near_[i];
         for (int k = 0; k < kReaches; ++k)
             for (int t : reach_[k][i])
                 if (covered_[k][t]++ == 0) score_ += goal_[k][t];
@@ -162,6 +171,7 @@ private:
         for (int k = 0; k < kReaches; ++k)
             for (int t : reach_[k][i])
                 if (--covered_[k][t] == 0) score_ -= goal_[k][t];
+        near_score_ -= near_[i];
         path_.pop_back();
         in_chain_[i] = false;
     }
@@ -169,8 +179,9 @@ private:
         --budget_;
         --start_budget_;
         const int len = static_cast<int>(path_.size());
-        if (len >= 3 && colour_now_ >= 0 && (score_ > best_score_ || (score_ == best_score_ && len > static_cast<int>(best_.size())))) {
-            best_score_ = score_;
+        const auto rank = std::make_tuple(score_, near_score_, len);
+        if (len >= 3 && colour_now_ >= 0 && (best_.empty() || rank > best_rank_)) {
+            best_rank_ = rank;
             best_ = path_;
         }
         if (budget_ <= 0 || start_budget_ <= 0) return;
@@ -203,7 +214,9 @@ private:
     int budget_ = kSearchBudget;
     int start_budget_ = 0;
     std::vector<int> best_;
-    int best_score_ = -1;
+    int near_[kCells] = {};
+    int near_score_ = 0;
+    std::tuple<int, int, int> best_rank_;
 };
 
 }  // namespace
@@ -270,6 +283,7 @@ void AutoPlayer::Step(HeadlessHge& hge, int frame_ms, bool recorded) {
     }
     if (CurrentLevel.time_over || CurrentLevelPhase() == kLevelFail) {
         result_.time_over = CurrentLevel.time_over;
+        result_.time_ms = g_int_timer.played_ms;
         result_.failed = true;
         result_.why = CurrentLevel.time_over ? "the time ran out" : "the level failed";
         finished_ = true;

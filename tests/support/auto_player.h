@@ -31,10 +31,11 @@ std::vector<int> GoalKinds(int task_type);
 
 // The greedy choice on a settled field: the chain with a colour, of three cells or more, that
 // reaches the most elements of the goal kinds (tiles and coins in its cells, plants, monoliths and
-// top pieces in or beside them, collectibles in or straight above them), then the longest; ties go
-// to the first found (first cells bottom row first). Empty when the field offers none. The search
-// is bounded, so a huge single-colour field still answers quickly with a long chain if not the
-// longest.
+// top pieces in or beside them, collectibles in or straight above them); failing that, the one
+// with the most cells around goal pieces (beside one, or above those), which deals them new
+// neighbours; then the longest. Ties go to the first found (first cells bottom row first). Empty
+// when the field offers none. The search is bounded, so a huge single-colour field still answers
+// quickly with a long chain if not the longest.
 std::vector<BoardCell> ChooseChain(const S_GF& field, const std::vector<int>& goal_kinds);
 
 struct AutoPlayResult {
