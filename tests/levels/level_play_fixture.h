@@ -2,10 +2,11 @@
 // player on difficulty 2 with the timer on and every tip seen goes from the title into the level by
 // the debug start (an extra or edition level by the choice its window would leave), the board's
 // random generator seeded, and plays it to the win; the win must reach the level's record and the
-// saved profile. The headless clock steps 1/30 s a frame.
+// saved profile. The headless clock steps 50 ms a frame.
 //
 // With ZE_LEVEL_MEASURES naming a file, the level's time limit is lifted (so a level too tight for
-// the player is still measured) and every run appends "<level> <seed> <won> <time_ms> <moves>".
+// the player is still measured; a bonus level, which ends with its time, keeps it) and every run
+// appends "<level> <seed> <won> <time_ms> <moves>".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -166,7 +167,8 @@ protected:
                     hge.SetFrameDelta(kFrameSeconds);
                     if (prepare) prepare();
                     GameData().DoString("debug.play_level = '" + level.name + "'");
-                    if (!measures_.empty())
+                    // A bonus level's goal is its time's end: its limit stays.
+                    if (!measures_.empty() && level.mode != "bonus")
                         GameData().DoString("if levels_timer['" + level.name + "'] then levels_timer['" + level.name +
                                             "'].ttime1 = 100000 end");
                     choose();
