@@ -51,7 +51,7 @@ TEST_F(CampaignFlowTest, ANewPlayerWinsTheFirstFiveMainLevelsFromTheMapEachSaved
             GTEST_SKIP() << "the first main levels are not all board levels with a file yet: " << l.name;
 
     ztest::WriteNamedPlayer(ZE_TEST_DATA_DIR, UserFolder(), [] { ztest::SeeEveryTip(); });
-    int won = 0, key_frame = -1, click_at = -1;
+    int won = 0, key_frame = -1, click_at = -1, started_at = -1;
     std::vector<int> saved_cursor, next_status;
     std::unique_ptr<ztest::AutoPlayer> player;
     std::string why;
@@ -92,20 +92,31 @@ TEST_F(CampaignFlowTest, ANewPlayerWinsTheFirstFiveMainLevelsFromTheMapEachSaved
                     if (frame % 20 == 0) click(hgeVector(512 + static_cast<float>(CurrentWideScreenOffset()), 300));
                     return;
                 }
-                if (!player->Finished() || !MapReady()) return;
+                // A click the map did not take: the next one tries again.
+                if (!player->Finished() && !IsTransitionActive() && frame - started_at > 300) player.reset();
+                if (!player || !player->Finished() || !MapReady()) return;
                 saved_cursor.push_back(PlayerProfile.level_num);
                 next_status.push_back(first[won].index + 1 < main_level_count ? main_levels[first[won].index + 1].status : -1);
                 player.reset();
                 if (++won == kLevels) EngineCore::RequestExit();
                 return;
             }
-            // A reel over the map goes on by clicks on its OK.
+            // A reel over the map goes on by clicks on its OK; one that leaves the play button waits
+            // for it.
+            if (ReelRunning && ReelRestriction == "play" && WindowRegistry::IsOpen(3) && !IsTransitionActive() &&
+                frame % 20 == 0) {
+                player = std::make_unique<ztest::AutoPlayer>();
+                started_at = frame;
+                click(PlayButton());
+                return;
+            }
             if (ReelRunning && frame % 20 == 0) {
                 click(hgeVector(ztest::kSpeechOkX + static_cast<float>(CurrentWideScreenOffset()), ztest::kSpeechOkY));
                 return;
             }
             if (!MapReady() || frame % 10 != 0) return;
             player = std::make_unique<ztest::AutoPlayer>();
+            started_at = frame;
             click(PlayButton());
         },
         60 * 60 * 30);
