@@ -57,6 +57,20 @@ TEST_F(ChooseChainTest, GoalPiecesFirstThenTheLongestChainNeverAcrossABorderAndN
              Put(ElId::kPlant, 11, 1);
          },
          Row(9, 0, 4)},
+        {"a phoenix on a chain's cell", {ElId::kPhoenix},
+         [] {
+             Chips(Row(9, 0, 4), 1);
+             Chips(Row(2, 10, 12), 2);
+             Put(ElId::kPhoenix, 11, 2);
+         },
+         Row(2, 10, 12)},
+        {"a chain through a phoenix before a longer one beside it", {ElId::kPhoenix},
+         [] {
+             Chips(Row(3, 8, 12), 1);
+             Chips(Row(2, 10, 12), 2);
+             Put(ElId::kPhoenix, 11, 2);
+         },
+         Row(2, 10, 12)},
         {"a gem above the chain", {ElId::kGem},
          [] {
              Chips(Row(9, 0, 4), 1);

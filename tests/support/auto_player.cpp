@@ -84,14 +84,14 @@ constexpr int kStartBudget = 4000;
 
 int Index(int col, int row) { return row * kFieldCols + col; }
 
-// How a chain reaches a goal piece, by the piece's class: tiles and coins under its own cells,
-// plants, monoliths and top pieces beside them (which its hits break), collectibles straight above
-// them (which fall once they empty).
+// How a chain reaches a goal piece, by the piece's class: tiles, coins and top pieces in its own
+// cells, plants and monoliths beside them (which its hits break), collectibles straight above them
+// (which fall once they empty).
 enum Reach { kOwn, kBeside, kAbove, kReaches };
 
 int ReachOf(int kind) {
     switch (S_GEOM::GetClass(kind)) {
-        case ElClass::kPlant: case ElClass::kMonolith: case ElClass::kTopPiece: case ElClass::kFirestone: return kBeside;
+        case ElClass::kPlant: case ElClass::kMonolith: case ElClass::kFirestone: return kBeside;
         case ElClass::kCollectible: return kAbove;
         default: return kOwn;
     }
@@ -131,11 +131,20 @@ public:
             }
         }
         // Around a goal piece no chain reaches, the pieces beside it and above those: taking them
-        // deals new neighbours until one matches the piece on it.
+        // deals new neighbours until one matches the piece on it. Below a collectible, the cells of
+        // its way down and those beside them, whose hits clear what holds it up.
         for (int i = 0; i < kCells; ++i) {
             if (goal_[kOwn][i] == 0 && goal_[kBeside][i] == 0 && goal_[kAbove][i] == 0) continue;
             for (int n : reach_[kBeside][i])
                 for (int t : reach_[kAbove][n]) near_[t] = 1;
+            if (goal_[kAbove][i] == 0) continue;
+            int c = i % kFieldCols, r = i / kFieldCols;
+            while (S_GEOM::InGrid(c, r)) {
+                for (int t : reach_[kBeside][Index(c, r)]) near_[t] = 1;
+                const int nc = s_geom.nb_col[kDirDown][c][r], nr = s_geom.nb_row[kDirDown][c][r];
+                c = nc;
+                r = nr;
+            }
         }
     }
 
@@ -231,6 +240,19 @@ bool AutoPlayer::Calm() const {
            !s_field.input_locked && !s_field.lock_request && !s_input.selecting && !CurrentLevel.goal_reached;
 }
 
+std::vector<int> AutoPlayer::PlayKinds() {
+    std::vector<int> kinds = GoalKinds(g_int_res.task_type);
+    // A field without a goal piece left is left for the next one: its trans become the goal.
+    const S_GF& f = s_gf[cur_field];
+    bool any = false;
+    for (int c = 0; c < kFieldCols && !any; ++c)
+        for (int r = 0; r < kFieldRows && !any; ++r)
+            for (int k = 0; k < f.cell[c][r].num_el && !any; ++k)
+                any = std::count(kinds.begin(), kinds.end(), f.cell[c][r].el_id[k]) > 0;
+    if (!any && lea_amount > 1) kinds.push_back(ElId::kTrans);
+    return kinds;
+}
+
 bool AutoPlayer::NextChain() {
     chain_.clear();
     if (!solution_.empty()) {
@@ -241,7 +263,7 @@ bool AutoPlayer::NextChain() {
         chain_ = next.cells;
         return true;
     }
-    chain_ = ChooseChain(s_gf[cur_field], GoalKinds(g_int_res.task_type));
+    chain_ = ChooseChain(s_gf[cur_field], PlayKinds());
     return !chain_.empty();
 }
 
