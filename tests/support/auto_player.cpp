@@ -1,0 +1,336 @@
+#include "tests/support/auto_player.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "engine/core/z_input.h"
+#include "game/field/chain_input.h"
+#include "game/field/s_field.h"
+#include "game/field/s_geom.h"
+#include "game/field/s_gf.h"
+#include "game/level/int_res.h"
+#include "game/level/level_screen.h"
+#include "game/level/level_stat.h"
+#include "game/progress/current_level.h"
+#include "game/level/int_timer.h"
+#include "game/services/wide_layout.h"
+#include "platform/headless/headless_hge.h"
+
+namespace ztest {
+
+bool ReadSolution(const std::string& path, std::vector<SolutionChain>& chains, std::string& error) {
+    chains.clear();
+    std::vector<SolutionChain> read;
+    std::ifstream in(path);
+    if (!in) {
+        error = "can't read " + path;
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        SolutionChain chain;
+        if (!(words >> chain.field)) {
+            if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+            error = path + ":" + std::to_string(number) + ": no field";
+            return false;
+        }
+        std::string cell;
+        while (words >> cell) {
+            int col = -1, row = -1;
+            char comma = 0, rest = 0;
+            std::istringstream parts(cell);
+            if (!(parts >> col >> comma >> row) || comma != ',' || parts >> rest || !S_GEOM::InGrid(col, row)) {
+                error = path + ":" + std::to_string(number) + ": bad cell [" + cell + "]";
+                return false;
+            }
+            chain.cells.emplace_back(col, row);
+        }
+        if (chain.field < 0 || chain.field >= kFieldCount || chain.cells.size() < 3) {
+            error = path + ":" + std::to_string(number) + ": a chain needs a field 0..4 and three cells";
+            return false;
+        }
+        read.push_back(std::move(chain));
+    }
+    chains = std::move(read);
+    return true;
+}
+
+std::vector<int> GoalKinds(int task_type) {
+    switch (task_type) {
+        case 0: return {ElId::kTile};
+        case 1: return {ElId::kGem};
+        case 3: return {ElId::kCoin};
+        case 4: return {ElId::kPhoenix};
+        case 9: return {ElId::kETile, ElId::kEHidden};
+        case 10: return {ElId::kPlant};
+        case 11: return {ElId::kLaureal};
+        case 12: return {ElId::kExtra};
+        case 13: return {ElId::kCrystal};
+        case 14: return {ElId::kShell};
+        default: return {};
+    }
+}
+
+namespace {
+
+constexpr int kCells = kFieldCols * kFieldRows;
+// Steps of the whole search and of the search from one first cell.
+constexpr int kSearchBudget = 60000;
+constexpr int kStartBudget = 4000;
+
+int Index(int col, int row) { return row * kFieldCols + col; }
+
+// How a chain reaches a goal piece, by the piece's class: tiles, coins and top pieces in its own
+// cells, plants and monoliths beside them (which its hits break), collectibles straight above them
+// (which fall once they empty).
+enum Reach { kOwn, kBeside, kAbove, kReaches };
+
+int ReachOf(int kind) {
+    switch (S_GEOM::GetClass(kind)) {
+        case ElClass::kPlant: case ElClass::kMonolith: case ElClass::kFirestone: return kBeside;
+        case ElClass::kCollectible: return kAbove;
+        default: return kOwn;
+    }
+}
+
+class ChainSearch {
+public:
+    ChainSearch(const S_GF& field, const std::vector<int>& goal_kinds) : f_(field) {
+        for (int r = 0; r < kFieldRows; ++r) {
+            for (int c = 0; c < kFieldCols; ++c) {
+                const int i = Index(c, r);
+                int colour = -2;
+                selectable_[i] = f_.GetSelectable(c, r, colour) >= 0;
+                colour_[i] = selectable_[i] ? colour : -2;
+                const S_CELL& cell = f_.cell[c][r];
+                if (cell.state != CellState::kPresent) continue;
+                for (int k = 0; k < cell.num_el; ++k)
+                    if (std::count(goal_kinds.begin(), goal_kinds.end(), cell.el_id[k]) > 0) ++goal_[ReachOf(cell.el_id[k])][i];
+            }
+        }
+        for (int r = 0; r < kFieldRows; ++r) {
+            for (int c = 0; c < kFieldCols; ++c) {
+                const int i = Index(c, r);
+                reach_[kOwn][i].push_back(i);
+                reach_[kBeside][i].push_back(i);
+                for (int d = 0; d < 6; ++d) {
+                    const int nc = s_geom.nb_col[d][c][r], nr = s_geom.nb_row[d][c][r];
+                    if (S_GEOM::InGrid(nc, nr)) reach_[kBeside][i].push_back(Index(nc, nr));
+                }
+                reach_[kAbove][i].push_back(i);
+                for (int uc = s_geom.nb_col[kDirUp][c][r], ur = s_geom.nb_row[kDirUp][c][r]; S_GEOM::InGrid(uc, ur);) {
+                    reach_[kAbove][i].push_back(Index(uc, ur));
+                    const int nc = s_geom.nb_col[kDirUp][uc][ur], nr = s_geom.nb_row[kDirUp][uc][ur];
+                    uc = nc;
+                    ur = nr;
+                }
+            }
+        }
+        // Around a goal piece no chain reaches, the pieces beside it and above those: taking them
+        // deals new neighbours until one matches the piece on it. Below a collectible, the cells of
+        // its way down and those beside them, whose hits clear what holds it up.
+        for (int i = 0; i < kCells; ++i) {
+            if (goal_[kOwn][i] == 0 && goal_[kBeside][i] == 0 && goal_[kAbove][i] == 0) continue;
+            for (int n : reach_[kBeside][i])
+                for (int t : reach_[kAbove][n]) near_[t] = 1;
+            if (goal_[kAbove][i] == 0) continue;
+            int c = i % kFieldCols, r = i / kFieldCols;
+            while (S_GEOM::InGrid(c, r)) {
+                for (int t : reach_[kBeside][Index(c, r)]) near_[t] = 1;
+                const int nc = s_geom.nb_col[kDirDown][c][r], nr = s_geom.nb_row[kDirDown][c][r];
+                c = nc;
+                r = nr;
+            }
+        }
+    }
+
+    std::vector<BoardCell> Best() {
+        // Bottom rows first: their chains shake up most of the board.
+        for (int r = kFieldRows - 1; r >= 0 && budget_ > 0; --r) {
+            for (int c = 0; c < kFieldCols && budget_ > 0; ++c) {
+                const int i = Index(c, r);
+                // A colourless piece may start a chain that takes its colour later.
+                if (!selectable_[i]) continue;
+                start_budget_ = kStartBudget;
+                colour_now_ = colour_[i];
+                Enter(i);
+                Grow(c, r);
+                Leave(i);
+            }
+        }
+        std::vector<BoardCell> out;
+        for (int i : best_) out.emplace_back(i % kFieldCols, i / kFieldCols);
+        return out;
+    }
+
+private:
+    void Enter(int i) {
+        in_chain_[i] = true;
+        path_.push_back(i);
+        near_score_ += near_[i];
+        for (int k = 0; k < kReaches; ++k)
+            for (int t : reach_[k][i])
+                if (covered_[k][t]++ == 0) score_ += goal_[k][t];
+    }
+    void Leave(int i) {
+        for (int k = 0; k < kReaches; ++k)
+            for (int t : reach_[k][i])
+                if (--covered_[k][t] == 0) score_ -= goal_[k][t];
+        near_score_ -= near_[i];
+        path_.pop_back();
+        in_chain_[i] = false;
+    }
+    void Grow(int c, int r) {
+        --budget_;
+        --start_budget_;
+        const int len = static_cast<int>(path_.size());
+        const auto rank = std::make_tuple(score_, near_score_, len);
+        if (len >= 3 && colour_now_ >= 0 && (best_.empty() || rank > best_rank_)) {
+            best_rank_ = rank;
+            best_ = path_;
+        }
+        if (budget_ <= 0 || start_budget_ <= 0) return;
+        for (int d = 0; d < 6; ++d) {
+            const int nc = s_geom.nb_col[d][c][r], nr = s_geom.nb_row[d][c][r];
+            if (!S_GEOM::InGrid(nc, nr)) continue;
+            const int n = Index(nc, nr);
+            if (in_chain_[n] || !selectable_[n]) continue;
+            if (colour_[n] >= 0 && colour_now_ >= 0 && colour_[n] != colour_now_) continue;
+            if (f_.IsSeparated(c, r, nc, nr, d)) continue;
+            const int colour_before = colour_now_;
+            if (colour_now_ < 0) colour_now_ = colour_[n];
+            Enter(n);
+            Grow(nc, nr);
+            Leave(n);
+            colour_now_ = colour_before;
+        }
+    }
+
+    const S_GF& f_;
+    bool selectable_[kCells] = {};
+    int colour_[kCells] = {};
+    int goal_[kReaches][kCells] = {};
+    std::vector<int> reach_[kReaches][kCells];
+    int covered_[kReaches][kCells] = {};
+    bool in_chain_[kCells] = {};
+    std::vector<int> path_;
+    int score_ = 0;
+    int colour_now_ = -1;
+    int budget_ = kSearchBudget;
+    int start_budget_ = 0;
+    std::vector<int> best_;
+    int near_[kCells] = {};
+    int near_score_ = 0;
+    std::tuple<int, int, int> best_rank_;
+};
+
+}  // namespace
+
+std::vector<BoardCell> ChooseChain(const S_GF& field, const std::vector<int>& goal_kinds) {
+    ChainSearch search(field, goal_kinds);
+    return search.Best();
+}
+
+bool AutoPlayer::Calm() const {
+    return CurrentLevelPhase() == kLevelPlay && !IsLevelBusy() && CurrentLevel.input_allowed && CanCheckMoves() &&
+           !s_field.input_locked && !s_field.lock_request && !s_input.selecting && !CurrentLevel.goal_reached;
+}
+
+std::vector<int> AutoPlayer::PlayKinds() {
+    std::vector<int> kinds = GoalKinds(g_int_res.task_type);
+    // A field without a goal piece left is left for the next one: its trans become the goal.
+    const S_GF& f = s_gf[cur_field];
+    bool any = false;
+    for (int c = 0; c < kFieldCols && !any; ++c)
+        for (int r = 0; r < kFieldRows && !any; ++r)
+            for (int k = 0; k < f.cell[c][r].num_el && !any; ++k)
+                any = std::count(kinds.begin(), kinds.end(), f.cell[c][r].el_id[k]) > 0;
+    if (!any && lea_amount > 1) kinds.push_back(ElId::kTrans);
+    return kinds;
+}
+
+bool AutoPlayer::NextChain() {
+    chain_.clear();
+    if (!solution_.empty()) {
+        if (next_solution_ >= solution_.size()) return false;
+        const SolutionChain& next = solution_[next_solution_];
+        // A solution's chain waits for its field to come into play.
+        if (next.field != cur_field) return false;
+        chain_ = next.cells;
+        return true;
+    }
+    chain_ = ChooseChain(s_gf[cur_field], PlayKinds());
+    return !chain_.empty();
+}
+
+void AutoPlayer::Drag(HeadlessHge& hge) {
+    const int n = static_cast<int>(chain_.size());
+    if (drag_step_ < n) {
+        const hgeVector at = s_gf[cur_field].GetCellPos(chain_[drag_step_].first, chain_[drag_step_].second);
+        hge.SetMouse(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+        hge.SetKey(HGEK_LBUTTON, true);
+        ++drag_step_;
+        return;
+    }
+    hge.SetKey(HGEK_LBUTTON, false);
+    drag_step_ = -1;
+}
+
+void AutoPlayer::Step(HeadlessHge& hge, int frame_ms, bool recorded) {
+    if (finished_) return;
+    clock_ms_ += frame_ms;
+    const int accepted = g_level_stat.calls[LevelStatEvent::kChain];
+    // The release of the frame before has been scored or dropped by now.
+    if (drag_step_ < 0 && accepted != chains_before_) {
+        if (first_chain_ms_ < 0) first_chain_ms_ = last_chain_ms_;
+        if (!solution_.empty()) ++next_solution_;
+        result_.moves += accepted - chains_before_;
+        chains_before_ = accepted;
+    }
+    if (CurrentLevel.goal_reached && !result_.won) {
+        result_.won = true;
+        result_.time_ms = CurrentLevel.mode == "puzzle" ? clock_ms_ - std::max(first_chain_ms_, 0) : g_int_timer.played_ms;
+    }
+    if (result_.won) {
+        if (drag_step_ >= 0) Drag(hge);
+        if (recorded) {
+            result_.recorded = true;
+            finished_ = true;
+        }
+        return;
+    }
+    if (CurrentLevel.time_over || CurrentLevelPhase() == kLevelFail) {
+        result_.time_over = CurrentLevel.time_over;
+        result_.time_ms = g_int_timer.played_ms;
+        result_.failed = true;
+        result_.why = CurrentLevel.time_over ? "the time ran out" : "the level failed";
+        finished_ = true;
+        return;
+    }
+    if (drag_step_ >= 0) {
+        Drag(hge);
+        return;
+    }
+    if (clock_ms_ - last_chain_ms_ < kChainGapMs || !Calm()) return;
+    if (!NextChain()) return;
+    // A solution's chain the board takes no notice of (the board out of step with the solution) is
+    // tried a few times, then the player gives up.
+    if (!solution_.empty()) {
+        tries_ = next_solution_ == tried_ ? tries_ + 1 : 1;
+        tried_ = next_solution_;
+        if (tries_ > 3) {
+            result_.why = "the solution's chain " + std::to_string(next_solution_ + 1) + " is refused";
+            finished_ = true;
+            return;
+        }
+    }
+    last_chain_ms_ = clock_ms_;
+    drag_step_ = 0;
+    Drag(hge);
+}
+
+}  // namespace ztest
