@@ -189,8 +189,9 @@ TEST_F(HeroesRunTest, ThePointerRestingOnAHeroOpensItsPopupWhichFollowsThePointe
     EXPECT_GE(done, 0);
     // Every other pop-up of the heroes' set stayed shut.
     for (int i = 0; i < CoverNodeManager::kMaxPopups; ++i)
-        if (HeroesCoverSet.Used(i) && HeroesCoverSet.Slot(i).Name() != "h05_cover_0")
+        if (HeroesCoverSet.Used(i) && HeroesCoverSet.Slot(i).Name() != "h05_cover_0") {
             EXPECT_FALSE(HeroesCoverSet.Slot(i).IsVisible()) << HeroesCoverSet.Slot(i).Name();
+        }
     // The shipped pop-up file has every set, entry and window the level asked for.
     EXPECT_EQ(HeroesCoverSet.UsedCount(), 42);
     EXPECT_EQ(InterfaceCoverSet.Name(), "g_interface_gold_tile_relax");  // the new player plays relaxed

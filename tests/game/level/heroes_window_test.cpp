@@ -88,8 +88,9 @@ protected:
         return false;
     }
     void Save(const platform::DecodedImage& shot, const char* name) {
-        if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"))
+        if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
             EXPECT_TRUE(platform::WritePng((fs::path(dir) / name).c_str(), shot.width, shot.height, shot.texels.data()));
+        }
     }
     void Close(const ztest::XServer& x) {
         const std::optional<int> status = CloseAndWait(x);
