@@ -52,9 +52,8 @@ TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
         return;
     }
     KeepThePromptWaiting();
-    // The level is not on the map: the first level's record names it for this run.
+    // The level is on no list: the data lists the one the debug start names first.
     ChangeGameData("play_level = \"\"", "play_level = \"test_tools\"");
-    ChangeGameData("{ name = \"test_level\", reel", "{ name = \"test_tools\", reel");
     ASSERT_FALSE(HasFatalFailure());
     fs::create_directories(UserFolder());
     std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
