@@ -50,7 +50,8 @@ void DrawNodeSorted(const NodePtr& root) {
         keys[i] = DrawKey{list[i]->GetLayer(), list[i]->GetAbsoluteTransform().z, i};
         if (keys[i].z != keys[i].z || (i > 0 && DrawsBefore(keys[i], keys[i - 1]))) in_order = false;
     }
-    if (!in_order) std::stable_sort(keys.begin(), keys.end(), DrawsBefore);
+    // Plain pointers: an unoptimised build spends no calls on iterator wrappers.
+    if (!in_order) std::stable_sort(keys.data(), keys.data() + keys.size(), DrawsBefore);
     for (const DrawKey& key : keys) list[key.at]->Draw(false);
     list.clear();  // the handles must not keep nodes alive between frames
 }
