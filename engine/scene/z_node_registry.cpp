@@ -42,7 +42,7 @@ void DrawNodeSorted(const NodePtr& root) {
     list.clear();
     list.push_back(root);
     root->CollectDescendants(list, true);
-    // The same order as a stable sort of the list by CompareDrawOrder. Most trees are in order
+    // The same order as a stable sort of the list by CompareDrawOrder. Many trees are in order
     // already, frame after frame: those skip the sort (a NaN z never counts as in order).
     keys.resize(list.size());
     bool in_order = true;
