@@ -18,15 +18,41 @@ void UpdateAndDrawNode(const NodePtr& root) {
     DrawNodeSorted(root);
 }
 
+namespace {
+
+// A node's place in the draw order, read once: sorting these moves no handles.
+struct DrawKey {
+    int layer;
+    float z;
+    std::size_t at;  // in the collected list
+};
+
+bool DrawsBefore(const DrawKey& a, const DrawKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.z < b.z;
+}
+
+}  // namespace
+
 void DrawNodeSorted(const NodePtr& root) {
     if (!root) return;
     // One list for every call: no allocation once it has grown.
     static std::vector<NodePtr> list;
+    static std::vector<DrawKey> keys;
     list.clear();
     list.push_back(root);
     root->CollectDescendants(list, true);
-    std::stable_sort(list.begin(), list.end(), CompareDrawOrder);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->Draw(false);
+    // The same order as a stable sort of the list by CompareDrawOrder. Many trees are in order
+    // already, frame after frame: those skip the sort (a NaN z never counts as in order).
+    keys.resize(list.size());
+    bool in_order = true;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        keys[i] = DrawKey{list[i]->GetLayer(), list[i]->GetAbsoluteTransform().z, i};
+        if (keys[i].z != keys[i].z || (i > 0 && DrawsBefore(keys[i], keys[i - 1]))) in_order = false;
+    }
+    // Plain pointers: an unoptimised build spends no calls on iterator wrappers.
+    if (!in_order) std::stable_sort(keys.data(), keys.data() + keys.size(), DrawsBefore);
+    for (const DrawKey& key : keys) list[key.at]->Draw(false);
     list.clear();  // the handles must not keep nodes alive between frames
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
-#include <tuple>
 
 #include "engine/core/z_input.h"
 #include "game/field/chain_input.h"
@@ -99,31 +99,35 @@ int ReachOf(int kind) {
 
 class ChainSearch {
 public:
-    ChainSearch(const S_GF& field, const std::vector<int>& goal_kinds) : f_(field) {
+    ChainSearch(const S_GF& field, const std::vector<int>& goal_kinds) {
         for (int r = 0; r < kFieldRows; ++r) {
             for (int c = 0; c < kFieldCols; ++c) {
                 const int i = Index(c, r);
                 int colour = -2;
-                selectable_[i] = f_.GetSelectable(c, r, colour) >= 0;
+                selectable_[i] = field.GetSelectable(c, r, colour) >= 0;
                 colour_[i] = selectable_[i] ? colour : -2;
-                const S_CELL& cell = f_.cell[c][r];
+                const S_CELL& cell = field.cell[c][r];
                 if (cell.state != CellState::kPresent) continue;
                 for (int k = 0; k < cell.num_el; ++k)
                     if (std::count(goal_kinds.begin(), goal_kinds.end(), cell.el_id[k]) > 0) ++goal_[ReachOf(cell.el_id[k])][i];
             }
         }
+        // The board stands still while the search runs: each cell's reach and the neighbours a
+        // chain may step to (in direction order, no border between) are read once.
         for (int r = 0; r < kFieldRows; ++r) {
             for (int c = 0; c < kFieldCols; ++c) {
                 const int i = Index(c, r);
-                reach_[kOwn][i].push_back(i);
-                reach_[kBeside][i].push_back(i);
+                AddReach(kOwn, i, i);
+                AddReach(kBeside, i, i);
                 for (int d = 0; d < 6; ++d) {
                     const int nc = s_geom.nb_col[d][c][r], nr = s_geom.nb_row[d][c][r];
-                    if (S_GEOM::InGrid(nc, nr)) reach_[kBeside][i].push_back(Index(nc, nr));
+                    if (!S_GEOM::InGrid(nc, nr)) continue;
+                    AddReach(kBeside, i, Index(nc, nr));
+                    if (!field.IsSeparated(c, r, nc, nr, d)) step_[i][steps_[i]++] = Index(nc, nr);
                 }
-                reach_[kAbove][i].push_back(i);
+                AddReach(kAbove, i, i);
                 for (int uc = s_geom.nb_col[kDirUp][c][r], ur = s_geom.nb_row[kDirUp][c][r]; S_GEOM::InGrid(uc, ur);) {
-                    reach_[kAbove][i].push_back(Index(uc, ur));
+                    AddReach(kAbove, i, Index(uc, ur));
                     const int nc = s_geom.nb_col[kDirUp][uc][ur], nr = s_geom.nb_row[kDirUp][uc][ur];
                     uc = nc;
                     ur = nr;
@@ -135,12 +139,15 @@ public:
         // its way down and those beside them, whose hits clear what holds it up.
         for (int i = 0; i < kCells; ++i) {
             if (goal_[kOwn][i] == 0 && goal_[kBeside][i] == 0 && goal_[kAbove][i] == 0) continue;
-            for (int n : reach_[kBeside][i])
-                for (int t : reach_[kAbove][n]) near_[t] = 1;
+            for (int b = 0; b < reaches_[kBeside][i]; ++b) {
+                const int n = reach_[kBeside][i][b];
+                for (int a = 0; a < reaches_[kAbove][n]; ++a) near_[reach_[kAbove][n][a]] = 1;
+            }
             if (goal_[kAbove][i] == 0) continue;
             int c = i % kFieldCols, r = i / kFieldCols;
             while (S_GEOM::InGrid(c, r)) {
-                for (int t : reach_[kBeside][Index(c, r)]) near_[t] = 1;
+                const int at = Index(c, r);
+                for (int b = 0; b < reaches_[kBeside][at]; ++b) near_[reach_[kBeside][at][b]] = 1;
                 const int nc = s_geom.nb_col[kDirDown][c][r], nr = s_geom.nb_row[kDirDown][c][r];
                 c = nc;
                 r = nr;
@@ -158,7 +165,7 @@ public:
                 start_budget_ = kStartBudget;
                 colour_now_ = colour_[i];
                 Enter(i);
-                Grow(c, r);
+                Grow(i);
                 Leave(i);
             }
         }
@@ -168,71 +175,89 @@ public:
     }
 
 private:
+    // A cell reaches itself, its six neighbours, or the cells straight above it.
+    static constexpr int kMaxReach = 1 + (kFieldRows > 6 ? kFieldRows : 6);
+
+    void AddReach(int k, int i, int t) {
+        if (reaches_[k][i] < kMaxReach) reach_[k][i][reaches_[k][i]++] = t;
+    }
     void Enter(int i) {
         in_chain_[i] = true;
-        path_.push_back(i);
+        path_[path_len_++] = i;
         near_score_ += near_[i];
         for (int k = 0; k < kReaches; ++k)
-            for (int t : reach_[k][i])
+            for (int a = 0; a < reaches_[k][i]; ++a) {
+                const int t = reach_[k][i][a];
                 if (covered_[k][t]++ == 0) score_ += goal_[k][t];
+            }
     }
     void Leave(int i) {
         for (int k = 0; k < kReaches; ++k)
-            for (int t : reach_[k][i])
+            for (int a = 0; a < reaches_[k][i]; ++a) {
+                const int t = reach_[k][i][a];
                 if (--covered_[k][t] == 0) score_ -= goal_[k][t];
+            }
         near_score_ -= near_[i];
-        path_.pop_back();
+        --path_len_;
         in_chain_[i] = false;
     }
-    void Grow(int c, int r) {
+    // Goal pieces reached, then cells near goal pieces, then length; ties keep the first found.
+    bool BeatsBest() const {
+        if (best_.empty()) return true;
+        if (score_ != best_score_) return score_ > best_score_;
+        if (near_score_ != best_near_) return near_score_ > best_near_;
+        return path_len_ > static_cast<int>(best_.size());
+    }
+    void Grow(int i) {
         --budget_;
         --start_budget_;
-        const int len = static_cast<int>(path_.size());
-        const auto rank = std::make_tuple(score_, near_score_, len);
-        if (len >= 3 && colour_now_ >= 0 && (best_.empty() || rank > best_rank_)) {
-            best_rank_ = rank;
-            best_ = path_;
+        if (path_len_ >= 3 && colour_now_ >= 0 && BeatsBest()) {
+            best_score_ = score_;
+            best_near_ = near_score_;
+            best_.assign(path_, path_ + path_len_);
         }
         if (budget_ <= 0 || start_budget_ <= 0) return;
-        for (int d = 0; d < 6; ++d) {
-            const int nc = s_geom.nb_col[d][c][r], nr = s_geom.nb_row[d][c][r];
-            if (!S_GEOM::InGrid(nc, nr)) continue;
-            const int n = Index(nc, nr);
+        for (int s = 0; s < steps_[i]; ++s) {
+            const int n = step_[i][s];
             if (in_chain_[n] || !selectable_[n]) continue;
             if (colour_[n] >= 0 && colour_now_ >= 0 && colour_[n] != colour_now_) continue;
-            if (f_.IsSeparated(c, r, nc, nr, d)) continue;
             const int colour_before = colour_now_;
             if (colour_now_ < 0) colour_now_ = colour_[n];
             Enter(n);
-            Grow(nc, nr);
+            Grow(n);
             Leave(n);
             colour_now_ = colour_before;
         }
     }
 
-    const S_GF& f_;
     bool selectable_[kCells] = {};
     int colour_[kCells] = {};
     int goal_[kReaches][kCells] = {};
-    std::vector<int> reach_[kReaches][kCells];
+    int reach_[kReaches][kCells][kMaxReach] = {};
+    int reaches_[kReaches][kCells] = {};
+    int step_[kCells][6] = {};
+    int steps_[kCells] = {};
     int covered_[kReaches][kCells] = {};
     bool in_chain_[kCells] = {};
-    std::vector<int> path_;
+    int path_[kCells] = {};
+    int path_len_ = 0;
     int score_ = 0;
     int colour_now_ = -1;
     int budget_ = kSearchBudget;
     int start_budget_ = 0;
     std::vector<int> best_;
+    int best_score_ = 0;
+    int best_near_ = 0;
     int near_[kCells] = {};
     int near_score_ = 0;
-    std::tuple<int, int, int> best_rank_;
 };
 
 }  // namespace
 
 std::vector<BoardCell> ChooseChain(const S_GF& field, const std::vector<int>& goal_kinds) {
-    ChainSearch search(field, goal_kinds);
-    return search.Best();
+    // Some 40 KB of tables: off the stack.
+    const auto search = std::make_unique<ChainSearch>(field, goal_kinds);
+    return search->Best();
 }
 
 bool AutoPlayer::Calm() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,52 @@ TEST_F(NodeRegistryTest, TreesDrawByLayerThenAbsoluteZKeepingTheCollectedOrderFo
     EXPECT_TRUE(z_engine::CompareDrawOrder(low, r));
     EXPECT_FALSE(z_engine::CompareDrawOrder(a, a1));
     EXPECT_FALSE(z_engine::CompareDrawOrder(a1, a));
+}
+
+// Trees large enough for the sort to merge runs, shuffled and already in order: the order drawn
+// is a stable sort of the collected nodes by CompareDrawOrder.
+TEST_F(NodeRegistryTest, LargeTreesDrawAsAStableSortByDrawOrderWhetherShuffledOrInOrder) {
+    struct Case {
+        const char* what;
+        int (*layer)(int);
+        float (*z)(int);
+    };
+    const Case cases[] = {
+        {"shuffled, many ties", [](int i) { return (i * 7) % 3; }, [](int i) { return static_cast<float>((i * 13) % 5); }},
+        {"in order", [](int i) { return i / 40; }, [](int i) { return static_cast<float>(i % 40) * 0.5f; }},
+        {"reversed", [](int i) { return 3 - i / 40; }, [](int i) { return static_cast<float>(40 - i % 40); }},
+        {"one out of place", [](int) { return 0; }, [](int i) { return i == 77 ? 1.5f : static_cast<float>(i); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NodePtr root = Placed("n0", c.layer(0), c.z(0));
+        std::vector<NodePtr> parents = {root};
+        for (int i = 1; i < 160; ++i) {
+            NodePtr n = Placed("n" + std::to_string(i), c.layer(i), 0);
+            parents[static_cast<std::size_t>(i % 4 == 0 ? 0 : parents.size() - 1)]->AddChild(n, false);
+            if (i % 9 == 0) parents.push_back(n);
+        }
+        root->UpdateTransform(true);
+        std::vector<NodePtr> all = {root};
+        root->CollectDescendants(all, true);
+        // Absolute z adds up the parents' on one layer: set each node's own so that its absolute z
+        // is the case's.
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            const int k = std::stoi(all[i]->GetId().substr(1));
+            const z_engine::BasicNode* parent = all[i]->GetParent();
+            const float base = parent && parent->GetLayer() == all[i]->GetLayer() ? parent->GetAbsoluteTransform().z : 0;
+            all[i]->SetZ(c.z(k) - base);
+            all[i]->UpdateTransform(false);
+        }
+        std::vector<NodePtr> expected = all;
+        std::stable_sort(expected.begin(), expected.end(), z_engine::CompareDrawOrder);
+        std::vector<std::string> ids;
+        for (const NodePtr& n : expected) ids.push_back(n->GetId());
+
+        drawn.clear();
+        z_engine::DrawNodeSorted(root);
+        EXPECT_EQ(drawn, ids);
+    }
 }
 
 TEST_F(NodeRegistryTest, AddingRegistersTheSubtreeAndUpdateStepsEachNodeOnce) {
