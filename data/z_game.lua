@@ -118,7 +118,7 @@ levels_levels = {
     { name = "level_022_gold_phoenix", reel = "", res_uin = 1, res_num = 100, shell = 0, shellspy = 0 },
     { name = "level_023_gold_gem", reel = "", res_uin = 1, res_num = 30, shell = 0, shellspy = 0 },
     { name = "level_024_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_025_gold_gem", reel = "", res_uin = 1, res_num = 15, shell = 0, shellspy = 0 },
+    { name = "level_025_gold_gem", reel = "", res_uin = 1, res_num = 30, shell = 0, shellspy = 0 },
     { name = "level_026_flower", reel = "", res_uin = 1, res_num = 70, shell = 0, shellspy = 0 },
     { name = "level_027_bonus", reel = "", res_uin = 1, res_num = 300, shell = 0, shellspy = 0 },
     { name = "level_028_laureal", reel = "", res_uin = 1, res_num = 20, shell = 0, shellspy = 0 },
@@ -309,10 +309,10 @@ levels_task.level_009_flower = { { type = 10, num = 4 } }
 levels_timer.level_009_flower = { ttime1 = 60, ttime2 = 40, gold1 = 87, gold2 = 70 }
 levels_mode.level_010_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_010_laureal = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_010_laureal = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_010_laureal = { field_appear = { { 4, 5 } } }
 levels_ver.level_010_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
 levels_task.level_010_laureal = { { type = 11, num = 1 } }
-levels_timer.level_010_laureal = { ttime1 = 80, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_010_laureal = { ttime1 = 60, ttime2 = 56, gold1 = 59, gold2 = 32 }
 levels_mode.level_011_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_011_gold_gem = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_011_gold_gem = { field_appear = { { 8, 5 } } }
@@ -324,7 +324,7 @@ levels_chips.level_012_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01",
 levels_fieldappear.level_012_heart = { field_appear = { { 4, 5 } } }
 levels_ver.level_012_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
 levels_task.level_012_heart = { { type = 9, num = 4 } }
-levels_timer.level_012_heart = { ttime1 = 90, ttime2 = 71, gold1 = 48, gold2 = 33 }
+levels_timer.level_012_heart = { ttime1 = 60, ttime2 = 60, gold1 = 56, gold2 = 33 }
 levels_mode.level_013_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_013_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_013_flower = { field_appear = { { 8, 1 } } }
@@ -354,7 +354,7 @@ levels_chips.level_017_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = 
 levels_fieldappear.level_017_gold_gem = { field_appear = { { 8, 1 } } }
 levels_ver.level_017_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_017_gold_gem = { { type = 1, num = 1 } }
-levels_timer.level_017_gold_gem = { ttime1 = 60, ttime2 = 40, gold1 = 79, gold2 = 54 }
+levels_timer.level_017_gold_gem = { ttime1 = 90, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_018_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_018_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_018_bonus = { field_appear = { { 8, 1 } } }
@@ -401,8 +401,8 @@ levels_mode.level_025_gold_gem = { name = "gold", back = "g_back_gold", back_sce
 levels_chips.level_025_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_025_gold_gem = { field_appear = { { 4, 5 } } }
 levels_ver.level_025_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_025_gold_gem = { { type = 1, num = 1 } }
-levels_timer.level_025_gold_gem = { ttime1 = 160, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_task.level_025_gold_gem = { { type = 1, num = 2 } }
+levels_timer.level_025_gold_gem = { ttime1 = 60, ttime2 = 47, gold1 = 66, gold2 = 34 }
 levels_mode.level_026_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_026_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_026_flower = { field_appear = { { 8, 1 } } }
@@ -423,16 +423,16 @@ levels_task.level_028_laureal = { { type = 11, num = 2 } }
 levels_timer.level_028_laureal = { ttime1 = 110, ttime2 = 69, gold1 = 49, gold2 = 32 }
 levels_mode.level_029_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_029_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_029_gold_phoenix = { field_appear = { { 3, 5 } } }
+levels_fieldappear.level_029_gold_phoenix = { field_appear = { { 8, 1 } } }
 levels_ver.level_029_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_029_gold_phoenix = { { type = 4, num = 4 } }
-levels_timer.level_029_gold_phoenix = { ttime1 = 120, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_029_gold_phoenix = { ttime1 = 170, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_030_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_030_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_030_heart = { field_appear = { { 8, 5 } } }
 levels_ver.level_030_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_030_heart = { { type = 9, num = 6 } }
-levels_timer.level_030_heart = { ttime1 = 60, ttime2 = 53, gold1 = 61, gold2 = 31 }
+levels_timer.level_030_heart = { ttime1 = 80, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_031_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_031_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_031_flower = { field_appear = { { 8, 1 } } }
@@ -444,13 +444,13 @@ levels_chips.level_032_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h0
 levels_fieldappear.level_032_heart = { field_appear = { { 8, 5 } } }
 levels_ver.level_032_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_032_heart = { { type = 9, num = 8 } }
-levels_timer.level_032_heart = { ttime1 = 390, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_032_heart = { ttime1 = 680, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_033_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_033_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_033_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_033_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_033_flower = { { type = 10, num = 6 } }
-levels_timer.level_033_flower = { ttime1 = 60, ttime2 = 56, gold1 = 59, gold2 = 32 }
+levels_timer.level_033_flower = { ttime1 = 90, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_034_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_034_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_034_gold_phoenix = { field_appear = { { 8, 1 } } }
@@ -498,7 +498,7 @@ levels_chips.level_041_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h0
 levels_fieldappear.level_041_heart = { field_appear = { { 8, 5 } } }
 levels_ver.level_041_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_041_heart = { { type = 9, num = 6 } }
-levels_timer.level_041_heart = { ttime1 = 70, ttime2 = 75, gold1 = 45, gold2 = 32 }
+levels_timer.level_041_heart = { ttime1 = 210, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_042_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_042_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_042_laureal = { field_appear = { { 8, 5 } } }
@@ -516,13 +516,13 @@ levels_chips.level_044_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_
 levels_fieldappear.level_044_gold_phoenix = { field_appear = { { 3, 5 } } }
 levels_ver.level_044_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_044_gold_phoenix = { { type = 4, num = 7 } }
-levels_timer.level_044_gold_phoenix = { ttime1 = 110, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_timer.level_044_gold_phoenix = { ttime1 = 130, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_045_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_045_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_045_gold_gem = { field_appear = { { 3, 5 } } }
 levels_ver.level_045_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_045_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_045_gold_gem = { ttime1 = 320, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_timer.level_045_gold_gem = { ttime1 = 340, ttime2 = 74, gold1 = 46, gold2 = 34 }
 levels_mode.level_046_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_046_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_046_heart = { field_appear = { { 8, 5 } } }
@@ -534,19 +534,19 @@ levels_chips.level_047_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_
 levels_fieldappear.level_047_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_047_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_047_gold_tile = { { type = 0, num = 21 } }
-levels_timer.level_047_gold_tile = { ttime1 = 1300, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_047_gold_tile = { ttime1 = 1200, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_048_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_048_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_048_laureal = { field_appear = { { 3, 5 } } }
 levels_ver.level_048_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_048_laureal = { { type = 11, num = 3 } }
-levels_timer.level_048_laureal = { ttime1 = 680, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_048_laureal = { ttime1 = 330, ttime2 = 74, gold1 = 46, gold2 = 34 }
 levels_mode.level_049_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_049_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_049_gold_phoenix = { field_appear = { { 3, 5 } } }
 levels_ver.level_049_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_049_gold_phoenix = { { type = 4, num = 5 } }
-levels_timer.level_049_gold_phoenix = { ttime1 = 130, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_049_gold_phoenix = { ttime1 = 260, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_050_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_050_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_050_flower = { field_appear = { { 8, 5 } } }
@@ -564,7 +564,7 @@ levels_chips.level_052_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1
 levels_fieldappear.level_052_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_052_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_052_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_052_gold_gem = { ttime1 = 550, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_052_gold_gem = { ttime1 = 750, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_053_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_053_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_053_gold_tile = { field_appear = { { 8, 5 } } }
@@ -588,13 +588,13 @@ levels_chips.level_056_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 
 levels_fieldappear.level_056_laureal = { field_appear = { { 8, 5 } } }
 levels_ver.level_056_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_056_laureal = { { type = 11, num = 5 } }
-levels_timer.level_056_laureal = { ttime1 = 570, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_056_laureal = { ttime1 = 880, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_057_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_057_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_057_heart = { field_appear = { { 8, 1 } } }
 levels_ver.level_057_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_057_heart = { { type = 9, num = 12 } }
-levels_timer.level_057_heart = { ttime1 = 1000, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_057_heart = { ttime1 = 2850, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_058_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_058_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_058_laureal = { field_appear = { { 3, 5 } } }
@@ -618,13 +618,13 @@ levels_chips.level_061_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 
 levels_fieldappear.level_061_laureal = { field_appear = { { 2, 5 } } }
 levels_ver.level_061_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_061_laureal = { { type = 11, num = 3 } }
-levels_timer.level_061_laureal = { ttime1 = 210, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_061_laureal = { ttime1 = 400, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_062_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_062_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_062_gold_gem = { field_appear = { { 8, 0 } } }
 levels_ver.level_062_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_062_gold_gem = { { type = 1, num = 5 } }
-levels_timer.level_062_gold_gem = { ttime1 = 410, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_062_gold_gem = { ttime1 = 890, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_063_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_063_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_063_bonus = { field_appear = { { 8, 0 } } }
@@ -636,37 +636,37 @@ levels_chips.level_064_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_
 levels_fieldappear.level_064_gold_tile = { field_appear = { { 8, 1 } } }
 levels_ver.level_064_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_064_gold_tile = { { type = 0, num = 16 } }
-levels_timer.level_064_gold_tile = { ttime1 = 130, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_timer.level_064_gold_tile = { ttime1 = 130, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_065_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_065_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
 levels_fieldappear.level_065_gold_phoenix = { field_appear = { { 8, 1 } } }
 levels_ver.level_065_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_065_gold_phoenix = { { type = 4, num = 6 } }
-levels_timer.level_065_gold_phoenix = { ttime1 = 280, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_065_gold_phoenix = { ttime1 = 280, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_066_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_066_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
 levels_fieldappear.level_066_flower = { field_appear = { { 2, 5 } } }
 levels_ver.level_066_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_066_flower = { { type = 10, num = 8 } }
-levels_timer.level_066_flower = { ttime1 = 170, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_066_flower = { ttime1 = 440, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_067_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_067_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
 levels_fieldappear.level_067_laureal = { field_appear = { { 2, 5 } } }
 levels_ver.level_067_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_067_laureal = { { type = 11, num = 7 } }
-levels_timer.level_067_laureal = { ttime1 = 690, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_067_laureal = { ttime1 = 1410, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_068_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_068_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
 levels_fieldappear.level_068_heart = { field_appear = { { 2, 5 } } }
 levels_ver.level_068_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_068_heart = { { type = 9, num = 10 } }
-levels_timer.level_068_heart = { ttime1 = 310, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_068_heart = { ttime1 = 390, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_069_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_069_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_069_gold_tile = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_069_gold_tile = { field_appear = { { 8, 5 } } }
 levels_ver.level_069_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_069_gold_tile = { { type = 0, num = 16 } }
-levels_timer.level_069_gold_tile = { ttime1 = 250, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_069_gold_tile = { ttime1 = 210, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_070_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_070_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
 levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 3, 5 } } }
@@ -690,7 +690,7 @@ levels_chips.level_073_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_
 levels_fieldappear.level_073_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_073_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_073_gold_tile = { { type = 0, num = 17 } }
-levels_timer.level_073_gold_tile = { ttime1 = 120, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_073_gold_tile = { ttime1 = 70, ttime2 = 66, gold1 = 51, gold2 = 33 }
 levels_mode.level_074_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_074_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_074_flower = { field_appear = { { 8, 1 } } }
@@ -744,7 +744,7 @@ levels_chips.level_082_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 =
 levels_fieldappear.level_082_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_082_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_082_flower = { { type = 10, num = 9 } }
-levels_timer.level_082_flower = { ttime1 = 120, ttime2 = 71, gold1 = 48, gold2 = 34 }
+levels_timer.level_082_flower = { ttime1 = 110, ttime2 = 69, gold1 = 49, gold2 = 32 }
 levels_mode.level_083_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_083_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_083_gold_gem = { field_appear = { { 8, 1 } } }
@@ -762,13 +762,13 @@ levels_chips.level_085_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1
 levels_fieldappear.level_085_gold_gem = { field_appear = { { 8, 0 } } }
 levels_ver.level_085_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_085_gold_gem = { { type = 1, num = 4 } }
-levels_timer.level_085_gold_gem = { ttime1 = 250, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_085_gold_gem = { ttime1 = 370, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_086_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_086_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_086_laureal = { field_appear = { { 8, 1 } } }
 levels_ver.level_086_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_086_laureal = { { type = 11, num = 6 } }
-levels_timer.level_086_laureal = { ttime1 = 1040, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_086_laureal = { ttime1 = 330, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_087_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_087_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_087_gold_gem = { field_appear = { { 2, 5 } } }
@@ -786,7 +786,7 @@ levels_chips.level_089_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 =
 levels_fieldappear.level_089_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_089_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_089_flower = { { type = 10, num = 9 } }
-levels_timer.level_089_flower = { ttime1 = 100, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_timer.level_089_flower = { ttime1 = 90, ttime2 = 72, gold1 = 47, gold2 = 32 }
 levels_mode.level_090_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_090_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_090_bonus = { field_appear = { { 8, 5 } } }
@@ -804,13 +804,13 @@ levels_chips.level_092_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 
 levels_fieldappear.level_092_laureal = { field_appear = { { 2, 5 } } }
 levels_ver.level_092_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_092_laureal = { { type = 11, num = 6 } }
-levels_timer.level_092_laureal = { ttime1 = 1790, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_092_laureal = { ttime1 = 280, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_093_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_093_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_093_gold_phoenix = { field_appear = { { 8, 5 } } }
 levels_ver.level_093_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_093_gold_phoenix = { { type = 4, num = 7 } }
-levels_timer.level_093_gold_phoenix = { ttime1 = 220, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_timer.level_093_gold_phoenix = { ttime1 = 450, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_094_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_094_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_094_gold_gem = { field_appear = { { 8, 1 } } }
@@ -834,7 +834,7 @@ levels_chips.level_097_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 
 levels_fieldappear.level_097_laureal = { field_appear = { { 2, 5 } } }
 levels_ver.level_097_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_097_laureal = { { type = 11, num = 8 } }
-levels_timer.level_097_laureal = { ttime1 = 320, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_097_laureal = { ttime1 = 1310, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_098_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_098_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_098_gold_tile = { field_appear = { { 8, 0 } } }
@@ -876,7 +876,7 @@ levels_chips.level_extra_n_04 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01"
 levels_fieldappear.level_extra_n_04 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_04 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_04 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_04 = { ttime1 = 60, ttime2 = 40, gold1 = 91, gold2 = 81 }
+levels_timer.level_extra_n_04 = { ttime1 = 60, ttime2 = 53, gold1 = 61, gold2 = 31 }
 levels_mode.level_extra_n_05 = { name = "shell", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_extra_n_05 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_05 = { field_appear = { { 8, 5 } } }
@@ -1005,7 +1005,7 @@ levels_chips.level_gx_09 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_09 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_09 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_09 = { { type = 13, num = 6 } }
-levels_timer.level_gx_09 = { ttime1 = 90, ttime2 = 74, gold1 = 45, gold2 = 32 }
+levels_timer.level_gx_09 = { ttime1 = 60, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_10 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_gx_10 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_10 = { field_appear = { { 8, 5 } } }
@@ -1035,7 +1035,7 @@ levels_chips.level_gx_14 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_14 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_14 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_gx_14 = { { type = 13, num = 7 } }
-levels_timer.level_gx_14 = { ttime1 = 80, ttime2 = 70, gold1 = 48, gold2 = 33 }
+levels_timer.level_gx_14 = { ttime1 = 280, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_15 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_gx_15 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_15 = { field_appear = { { 8, 5 } } }
@@ -1059,7 +1059,7 @@ levels_chips.level_gx_18 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_18 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_18 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_18 = { { type = 13, num = 8 } }
-levels_timer.level_gx_18 = { ttime1 = 90, ttime2 = 68, gold1 = 50, gold2 = 33 }
+levels_timer.level_gx_18 = { ttime1 = 60, ttime2 = 49, gold1 = 64, gold2 = 32 }
 levels_mode.level_gx_19 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_gx_19 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_19 = { field_appear = { { 8, 5 } } }
@@ -1077,7 +1077,7 @@ levels_chips.level_gx_21 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01
 levels_fieldappear.level_gx_21 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_21 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_gx_21 = { { type = 13, num = 9 } }
-levels_timer.level_gx_21 = { ttime1 = 160, ttime2 = 71, gold1 = 48, gold2 = 33 }
+levels_timer.level_gx_21 = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_22 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_22 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_22 = { field_appear = { { 8, 5 } } }
@@ -1119,37 +1119,37 @@ levels_chips.level_gx_28 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01
 levels_fieldappear.level_gx_28 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_28 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_28 = { { type = 13, num = 11 } }
-levels_timer.level_gx_28 = { ttime1 = 290, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_28 = { ttime1 = 260, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_29 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_gx_29 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_29 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_29 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_29 = { { type = 13, num = 11 } }
-levels_timer.level_gx_29 = { ttime1 = 260, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_29 = { ttime1 = 180, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_30 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_gx_30 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_30 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_30 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_gx_30 = { { type = 13, num = 11 } }
-levels_timer.level_gx_30 = { ttime1 = 420, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_30 = { ttime1 = 260, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_31 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
 levels_chips.level_gx_31 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_31 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_31 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_31 = { { type = 13, num = 11 } }
-levels_timer.level_gx_31 = { ttime1 = 200, ttime2 = 73, gold1 = 47, gold2 = 34 }
+levels_timer.level_gx_31 = { ttime1 = 150, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_32 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_32 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_32 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_32 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_32 = { { type = 13, num = 12 } }
-levels_timer.level_gx_32 = { ttime1 = 290, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_32 = { ttime1 = 120, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_33 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_gx_33 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_33 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_33 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_33 = { { type = 13, num = 12 } }
-levels_timer.level_gx_33 = { ttime1 = 260, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_gx_33 = { ttime1 = 160, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_34 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_gx_34 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_34 = { field_appear = { { 8, 5 } } }
@@ -1167,7 +1167,7 @@ levels_chips.level_gx_36 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01
 levels_fieldappear.level_gx_36 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_36 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_gx_36 = { { type = 13, num = 13 } }
-levels_timer.level_gx_36 = { ttime1 = 250, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_timer.level_gx_36 = { ttime1 = 160, ttime2 = 75, gold1 = 45, gold2 = 33 }
 -- End of the game's levels.
 
 -- Playing field: the test level ("levels/test_level.lua", two fields in ten colours with holes,

@@ -357,13 +357,18 @@ class Board:
             self.need(w, OPEN_WAY)
         self.f.put(kind, c, r, **kw)
 
+    def beside_winged(self, p):
+        # Two trans or wings side by side make a chain that takes both, which the board refuses.
+        return any(k in (WINGS, TRANS) for d in range(6) for q in [neighbour(p[0], p[1], d)] if q in self.f.cells
+                   for k in self.f.kinds(*q))
+
     def fixed_cell(self, need=0):
         # A fixed piece stands at the foot of a column, where nothing is left under it to refill,
         # and takes no open neighbour a goal counts on.
         cols = [c for c in self.cols if c not in self.goal_cols and c not in self.fixed_cols and
                 self.bottom.get(c) is not None and not self.has_piece(c, self.bottom[c]) and
                 (c, self.bottom[c]) not in self.later and self.keeps((c, self.bottom[c])) and
-                self.open_count((c, self.bottom[c])) >= need]
+                self.open_count((c, self.bottom[c])) >= need and not self.beside_winged((c, self.bottom[c]))]
         if not cols:
             return None
         c = self.rng.choice(cols)
@@ -674,8 +679,13 @@ def build_main(n, kind_name, rng, shells):
             # Trans never falls either.
             at = b.fixed_cell(OPEN_GOAL)
             if at is None:
-                cells = [p for p in b.free_cells(rows=b.rows[-2:]) if p[0] not in b.goal_cols and b.keeps(p) and
-                         b.open_count(p) >= OPEN_GOAL]
+                # Else as low as a cell allows.
+                for row in reversed(b.rows):
+                    cells = [p for p in b.free_cells(rows=[row]) if p[0] not in b.goal_cols and
+                             p[0] not in b.fixed_cols and b.keeps(p) and b.open_count(p) >= OPEN_GOAL and
+                             not b.beside_winged(p)]
+                    if cells:
+                        break
                 at = rng.choice(cells)
                 b.fixed_cols.add(at[0])
             b.need(at, OPEN_GOAL)
@@ -709,6 +719,8 @@ def check_reach(lvl):
                     raise SystemExit("%s: field %d, %s has no clear way down" % (lvl.name, fi, p))
             elif (lvl.goal_kind in kinds or TRANS in kinds or WINGS in kinds) and b.open_count(p) < OPEN_GOAL:
                 raise SystemExit("%s: field %d, %s has %d open neighbours" % (lvl.name, fi, p, b.open_count(p)))
+            if (TRANS in kinds or WINGS in kinds) and b.beside_winged(p):
+                raise SystemExit("%s: field %d, %s stands beside a trans or wings" % (lvl.name, fi, p))
 
 
 def generator_entries(n, mode, specials, colours, rng):

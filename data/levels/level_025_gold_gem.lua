@@ -20,8 +20,9 @@ el		=	{
 { id = 10; pos = {5,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 301; pos = {5,8}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 600; pos = {5,8}; add = 1; num = 4; skin = 0; flag = {0,0}; extra = 2; },
 { id = 10; pos = {6,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 301; pos = {6,1}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 400; pos = {6,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -34,11 +35,11 @@ el		=	{
 { id = 10; pos = {7,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 200; pos = {7,3}; add = 7; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 600; pos = {7,8}; add = 1; num = 4; skin = 0; flag = {0,0}; extra = 2; },
 { id = 10; pos = {8,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -104,8 +105,8 @@ extra_1	=	{
 };
 
 extra_2	=	{
-{ id = 12; pos = {6,1}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 12; pos = {7,2}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {6,3}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {7,3}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 12; pos = {8,6}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 12; pos = {9,7}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
