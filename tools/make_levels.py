@@ -30,6 +30,7 @@ MEASURES = os.path.join(ROOT, "tools", "level_measures.json")
 COLS, ROWS = 17, 11
 UP, DOWN, UP_LEFT, UP_RIGHT, DOWN_LEFT, DOWN_RIGHT = range(6)
 MIRROR_DIR = {UP: UP, DOWN: DOWN, UP_LEFT: UP_RIGHT, UP_RIGHT: UP_LEFT, DOWN_LEFT: DOWN_RIGHT, DOWN_RIGHT: DOWN_LEFT}
+OPPOSITE = {UP: DOWN, DOWN: UP, UP_LEFT: DOWN_RIGHT, DOWN_RIGHT: UP_LEFT, UP_RIGHT: DOWN_LEFT, DOWN_LEFT: UP_RIGHT}
 
 # Element kinds.
 EMPTY, CELLAPP, CELLDEL, CELL, TILE, ETILE, EHIDDEN = 1, 8, 9, 10, 11, 12, 13
@@ -182,6 +183,20 @@ def layer(kind):
 PIECE_KINDS = {CHIP, COIN, LIGHTNING, BOMB, MEGABOMB, GEM, CHEST, SWORD, KEY, LAUREL, EXTRA, SHELL, PLANT,
                BLACKCHIP, FIRESTONE, WINGS, TRANS, MONO, MONOMEGA, MONOSIGN, MONOMEDUSA, DOOR, CRYSTAL, EMPTY}
 FIXED_KINDS = {MONO, MONOMEGA, MONOSIGN, MONOMEDUSA, DOOR, CRYSTAL, WINGS, TRANS}
+# What holds a piece in its cell, or stands in the way of one falling through it.
+PIN_KINDS = {EYE, ROPE, CLOUD, SIGN, PLANT, BLACKCHIP, FIRESTONE}
+COLLECTIBLE_KINDS = {GEM, CHEST, SWORD, KEY, LAUREL, EXTRA, SHELL}
+
+# A chain takes a cell and two neighbours of its colour, so a goal on a cell with few neighbours
+# waits on the colours: open neighbours (present from the start, nothing fixed on them, no border
+# between) that a cell keeps. What a chain has to reach (tile, hidden tile, phoenix, plant,
+# crystal, a trans or wings of a fixed colour) keeps four; each cell of a collectible's way down
+# (besides the cell above it) three.
+OPEN_GOAL = 4
+OPEN_WAY = 3
+# Cells a goal collectible falls through before it leaves the board.
+MAX_FALL = 3
+SHELL_FALL = 5
 
 
 # ---------------------------------------------------------------------------------------------
@@ -209,6 +224,8 @@ class Board:
         self.later = set()
         self.fixed_cols = set()
         self.goal_cols = set()
+        self.needs = {}  # cell -> open neighbours it keeps
+        self.ways = set()  # cells a collectible falls through: nothing fixed lands there
         self.bottom = {c: max((r for (cc, r) in shape if cc == c), default=None) for c in self.cols}
         self.bottom_row = bottom
         # Side borders only: one under a cell would stop what falls.
@@ -233,10 +250,12 @@ class Board:
     def has_piece(self, c, r):
         return any(layer(k) == 2 for k in self.f.kinds(c, r))
 
-    def free_cells(self, rows=None, cols=None, tile_free=False):
+    def free_cells(self, rows=None, cols=None, tile_free=False, off_ways=False):
         out = []
         for (c, r) in self.present():
             if (c, r) in self.later or self.has_piece(c, r):
+                continue
+            if off_ways and (c, r) in self.ways:
                 continue
             if rows is not None and r not in rows:
                 continue
@@ -255,17 +274,101 @@ class Board:
     def free_column(self, c):
         return c not in self.fixed_cols
 
-    def collectible_cells(self):
-        # Above the bottom row, in columns that nothing fixed stops.
-        rows = self.rows[:-1]
-        cells = [(c, r) for (c, r) in self.free_cells(rows=rows) if self.free_column(c)]
-        return cells
+    def is_open(self, p):
+        # A cell whose piece a chain can take: no fixed piece, cloud, collectible or plant on it.
+        return p in self.f.cells and p not in self.later and not any(
+            k in FIXED_KINDS or k in COLLECTIBLE_KINDS or k in (CLOUD, PLANT, BLACKCHIP, FIRESTONE)
+            for k in self.f.kinds(*p))
 
-    def fixed_cell(self):
-        # A fixed piece stands at the foot of a column, where nothing is left under it to refill.
+    def separated(self, p, q, d):
+        return (any(v[0] == BORDER and v[3] == d for v in self.f.cells[p]) or
+                any(v[0] == BORDER and v[3] == OPPOSITE[d] for v in self.f.cells[q]))
+
+    def open_count(self, p, without=None):
+        n = 0
+        for d in range(6):
+            q = neighbour(p[0], p[1], d)
+            if q is not None and q != without and self.is_open(q) and not self.separated(p, q, d):
+                n += 1
+        return n
+
+    def way_down(self, p):
+        c, r = p
+        way = []
+        while (c, r + 1) in self.f.cells:
+            r += 1
+            way.append((c, r))
+        return way
+
+    def need(self, p, n):
+        self.needs[p] = max(n, self.needs.get(p, 0))
+
+    def keeps(self, p):
+        """Whether a piece no chain takes, on p, leaves every goal and way its open neighbours."""
+        if p in self.ways or p in self.needs:
+            return False
+        for d in range(6):
+            q = neighbour(p[0], p[1], d)
+            if q in self.needs and self.open_count(q, without=p) < self.needs[q]:
+                return False
+        return True
+
+    def goal_cells(self, tile_free=False, blocks=False):
+        """Free cells with a goal's open neighbours; for a piece no chain takes, only where it leaves
+        the goals and ways around it theirs."""
+        return [p for p in self.free_cells(tile_free=tile_free, off_ways=blocks) if self.open_count(p) >= OPEN_GOAL and
+                (not blocks or self.keeps(p))]
+
+    def put_goals(self, count, put, tile_free=False, blocks=False):
+        """Puts count goals one by one, each on a cell the ones before leave its open neighbours."""
+        taken = []
+        for _ in range(count):
+            cells = [p for p in self.goal_cells(tile_free, blocks) if p not in taken]
+            if not cells:
+                break
+            p = self.rng.choice(cells)
+            self.need(p, OPEN_GOAL)
+            taken.append(p)
+            put(*p)
+
+    def clear_way(self, p, max_fall):
+        way = self.way_down(p)
+        if not way or (max_fall is not None and len(way) > max_fall):
+            return False
+        for w in way:
+            # The piece comes down on w from above: a chain takes w with its other neighbours.
+            if w in self.later or not self.is_open(w) or self.open_count(w, without=(w[0], w[1] - 1)) < OPEN_WAY:
+                return False
+            if any(k in PIN_KINDS or k in COLLECTIBLE_KINDS for k in self.f.kinds(*w)):
+                return False
+        return True
+
+    def collectible_cells(self, max_fall=None):
+        # Above an exit (the bottom or a hole), in columns that nothing fixed stops, over a way
+        # down whose every cell a chain can take.
+        rows = self.rows[:-1]
+        return [(c, r) for (c, r) in self.free_cells(rows=rows, off_ways=True) if self.free_column(c) and
+                self.keeps((c, r)) and self.clear_way((c, r), max_fall)]
+
+    def put_collectible(self, kind, c, r, **kw):
+        self.goal_cols.add(c)
+        for w in self.way_down((c, r)):
+            self.ways.add(w)
+            self.need(w, OPEN_WAY)
+        self.f.put(kind, c, r, **kw)
+
+    def beside_winged(self, p):
+        # Two trans or wings side by side make a chain that takes both, which the board refuses.
+        return any(k in (WINGS, TRANS) for d in range(6) for q in [neighbour(p[0], p[1], d)] if q in self.f.cells
+                   for k in self.f.kinds(*q))
+
+    def fixed_cell(self, need=0):
+        # A fixed piece stands at the foot of a column, where nothing is left under it to refill,
+        # and takes no open neighbour a goal counts on.
         cols = [c for c in self.cols if c not in self.goal_cols and c not in self.fixed_cols and
                 self.bottom.get(c) is not None and not self.has_piece(c, self.bottom[c]) and
-                (c, self.bottom[c]) not in self.later]
+                (c, self.bottom[c]) not in self.later and self.keeps((c, self.bottom[c])) and
+                self.open_count((c, self.bottom[c])) >= need and not self.beside_winged((c, self.bottom[c]))]
         if not cols:
             return None
         c = self.rng.choice(cols)
@@ -367,42 +470,49 @@ class Level:
         self.est_moves = 0
 
 
+def place_collectibles(board, kind, count, max_fall, rng):
+    """One at a time, each where the ones before leave it a way down; a column each while the
+    columns last."""
+    for _ in range(count):
+        cells = board.collectible_cells(max_fall)
+        cells = [p for p in cells if p[0] not in board.goal_cols] or cells
+        if not cells:
+            break
+        (c, r) = rng.choice(cells)
+        board.put_collectible(kind, c, r, add=rng.randint(1, 10) if kind == GEM else 0)
+
+
 def place_goal(board, lvl, count, rng):
     kind = lvl.goal_kind
     cols = board.colours
     if kind == PLANT:
-        for (c, r) in board.pick(board.free_cells(), count):
-            board.f.put(PLANT, c, r)
+        board.put_goals(count, lambda c, r: board.f.put(PLANT, c, r), blocks=True)
     elif kind == EHIDDEN:
-        cells = board.pick([p for p in board.free_cells(tile_free=True)], count)
-        for (c, r) in cells:
-            board.f.put(EHIDDEN, c, r, add=1 if rng.random() < 0.8 or lvl.number < 30 else 2)
+        board.put_goals(count, lambda c, r: board.f.put(EHIDDEN, c, r, add=1 if rng.random() < 0.8 or lvl.number < 30
+                                                        else 2), tile_free=True)
     elif kind in (LAUREL, GEM):
-        cells = board.collectible_cells()
-        cells = board.pick(cells, count)
-        for (c, r) in cells:
-            board.goal_cols.add(c)
-            board.f.put(kind, c, r, add=rng.randint(1, 10) if kind == GEM else 0)
+        place_collectibles(board, kind, count, MAX_FALL, rng)
     elif kind == TILE:
-        for (c, r) in board.pick(board.free_cells(tile_free=True), count):
-            board.f.put(TILE, c, r, add=2 if lvl.number > 40 and rng.random() < 0.25 else 1)
+        board.put_goals(count, lambda c, r: board.f.put(TILE, c, r, add=2 if lvl.number > 40 and rng.random() < 0.25
+                                                        else 1), tile_free=True)
     elif kind == PHOENIX:
-        for (c, r) in board.pick(board.free_cells(), count):
+        def phoenix(c, r):
             board.f.put(CHIP, c, r, add=rng.choice(cols))
             board.f.put(PHOENIX, c, r)
+        board.put_goals(count, phoenix)
     elif kind == CRYSTAL:
         for _ in range(count):
-            at = board.fixed_cell()
+            at = board.fixed_cell(OPEN_GOAL)
             if at is None:
-                cells = board.free_cells(rows=board.rows[1:])
+                cells = [p for p in board.goal_cells(blocks=True) if p[1] in board.rows[1:]]
                 if not cells:
                     break
                 at = rng.choice(cells)
+            board.need(at, OPEN_GOAL)
             board.f.put(CRYSTAL, at[0], at[1], num=rng.randint(1, 2 if lvl.number < 18 else 3))
     elif kind == SHELL:
         (c, r) = board.pick(board.collectible_cells(), 1)[0]
-        board.goal_cols.add(c)
-        board.f.put(SHELL, c, r)
+        board.put_collectible(SHELL, c, r)
     return board.f.count(kind)
 
 
@@ -425,23 +535,23 @@ def place_special(board, s, rng, lvl):
         for (c, r) in board.pick(board.free_cells(tile_free=True), 3 + lvl.number // 20):
             f.put(ETILE, c, r, add=rng.randint(1, 2))
     elif s == "cloud":
-        for (c, r) in board.pick(board.free_cells(rows=board.rows[:-1]), 2):
+        for (c, r) in board.pick(board.free_cells(rows=board.rows[:-1], off_ways=True), 2):
             f.put(CHIP, c, r, add=rng.choice(cols))
             f.put(CLOUD, c, r)
     elif s == "rope":
-        for (c, r) in board.pick(board.free_cells(), 2):
+        for (c, r) in board.pick(board.free_cells(off_ways=True), 2):
             f.put(CHIP, c, r, add=rng.choice(cols))
             f.put(ROPE, c, r, add=rng.randint(1, 2))
     elif s == "eye":
-        for (c, r) in board.pick(board.free_cells(), 1):
+        for (c, r) in board.pick(board.free_cells(off_ways=True), 1):
             f.put(CHIP, c, r, add=rng.choice(cols))
             f.put(EYE, c, r)
     elif s == "blackchip":
-        for (c, r) in board.pick(board.free_cells(), 3):
+        for (c, r) in board.pick(board.free_cells(off_ways=True), 3):
             f.put(BLACKCHIP, c, r, add=rng.choice(cols))
     elif s == "firestone":
         for (c, r) in board.pick(board.collectible_cells(), 1):
-            f.put(FIRESTONE, c, r)
+            board.put_collectible(FIRESTONE, c, r)
     elif s in ("mono", "monoobj", "prize", "energy", "megamono", "medusa", "doorkey", "sign", "crystal"):
         at = board.fixed_cell()
         if at is None:
@@ -476,20 +586,18 @@ def place_special(board, s, rng, lvl):
             cells = board.collectible_cells()
             if cells:
                 (sc, sr) = rng.choice(cells)
-                board.goal_cols.add(sc)
-                f.put(SWORD, sc, sr)
+                board.put_collectible(SWORD, sc, sr)
         elif s == "doorkey":
             k = rng.randint(1, 4)
             f.put(DOOR, c, r, add=k)
             cells = board.collectible_cells()
             if cells:
                 (kc, kr) = rng.choice(cells)
-                board.goal_cols.add(kc)
-                f.put(KEY, kc, kr, add=k)
+                board.put_collectible(KEY, kc, kr, add=k)
         elif s == "sign":
             colour = rng.choice(cols)
             f.put(MONOSIGN, c, r, add=colour)
-            for (sc, sr) in board.pick(board.free_cells(), 1):
+            for (sc, sr) in board.pick(board.free_cells(off_ways=True), 1):
                 f.put(CHIP, sc, sr, add=colour)
                 f.put(SIGN, sc, sr, add=colour)
         elif s == "crystal":
@@ -498,14 +606,12 @@ def place_special(board, s, rng, lvl):
         cells = board.collectible_cells()
         if cells:
             (c, r) = rng.choice(cells)
-            board.goal_cols.add(c)
-            f.put(CHEST, c, r, num=2, id2=COIN, amount=(3, 3))
+            board.put_collectible(CHEST, c, r, num=2, id2=COIN, amount=(3, 3))
     elif s == "shell":
         cells = board.collectible_cells()
         if cells:
             (c, r) = rng.choice(cells)
-            board.goal_cols.add(c)
-            f.put(SHELL, c, r)
+            board.put_collectible(SHELL, c, r)
 
 
 def add_wings(board, rng, lvl):
@@ -518,10 +624,11 @@ def add_wings(board, rng, lvl):
         return
     board.later.update(later)
     # Wings never fall: at the foot of a column, so that nothing under them waits for a refill.
-    at = board.fixed_cell()
+    at = board.fixed_cell(OPEN_GOAL)
     if at is None:
         board.later.difference_update(later)
         return
+    board.need(at, OPEN_GOAL)
     f.lists.append([rec(CELLAPP, c, r) for (c, r) in later])
     f.put(WINGS, at[0], at[1], add=rng.choice(board.colours), extra=len(f.lists))
 
@@ -546,10 +653,15 @@ def build_main(n, kind_name, rng, shells):
     if n in (5, 6, 7, 19) and not lvl.new.startswith(TASK_WORDS[task]):
         lvl.new = TASK_WORDS[task] + (", " + lvl.new if lvl.new else "")
     goal_total = 0
-    per_field = {PLANT: 5 + n // 8, EHIDDEN: 5 + n // 7, LAUREL: 2 + n // 25, GEM: 3 + n // 20,
-                 TILE: 10 + n // 3, PHOENIX: 3 + n // 15}
+    # Modest goals: a level is a few minutes' play at most.
+    per_field = {PLANT: 4 + n // 15, EHIDDEN: 4 + n // 14, LAUREL: 2 + n // 34, GEM: 2 + n // 25,
+                 TILE: 8 + n // 8, PHOENIX: 3 + n // 20}
     for fi in range(nfields):
-        board = Board(rng, w if fi == 0 else max(7, w - 2), h if fi == 0 else max(7, h - 1), holes, borders)
+        # A further field is smaller: half the holes and borders keep chains on it.
+        if fi == 0:
+            board = Board(rng, w, h, holes, borders)
+        else:
+            board = Board(rng, max(7, w - 2), max(7, h - 1), holes // 2, borders // 2)
         board.colours = lvl.colours
         if wings and fi == 0:
             add_wings(board, rng, lvl)
@@ -559,21 +671,31 @@ def build_main(n, kind_name, rng, shells):
             if fi > 0 and s in ("wings",):
                 continue
             place_special(board, s, rng, lvl)
-        if goal_kind is not None:
-            want = per_field[goal_kind]
-            if fi > 0:
-                want = max(2, want // 2)
-            goal_total += place_goal(board, lvl, want, rng)
         lvl.fields.append(board)
-    # Trans: the first field leads to each other field and back.
+    # Trans: the first field leads to each other field and back. They stand before the goals do,
+    # so that the goals count their open neighbours without them.
     for fi in range(1, nfields):
         for b, num in ((lvl.fields[0], fi), (lvl.fields[fi], fi)):
             # Trans never falls either.
-            at = b.fixed_cell()
+            at = b.fixed_cell(OPEN_GOAL)
             if at is None:
-                cells = [p for p in b.free_cells(rows=b.rows[-1:]) if p[0] not in b.goal_cols] or b.free_cells()
+                # Else as low as a cell allows.
+                for row in reversed(b.rows):
+                    cells = [p for p in b.free_cells(rows=[row]) if p[0] not in b.goal_cols and
+                             p[0] not in b.fixed_cols and b.keeps(p) and b.open_count(p) >= OPEN_GOAL and
+                             not b.beside_winged(p)]
+                    if cells:
+                        break
                 at = rng.choice(cells)
+                b.fixed_cols.add(at[0])
+            b.need(at, OPEN_GOAL)
             b.f.put(TRANS, at[0], at[1], add=rng.choice(lvl.colours), num=num)
+    if goal_kind is not None:
+        for fi, board in enumerate(lvl.fields):
+            want = per_field[goal_kind]
+            if fi > 0:
+                want = max(2, want // 3)
+            goal_total += place_goal(board, lvl, want, rng)
     if n == 10:
         lvl.shell = shells[0]
     lvl.goal = goal_total
@@ -583,6 +705,22 @@ def build_main(n, kind_name, rng, shells):
     lvl.est_moves = estimate_moves(lvl)
     lvl.res_num = prize_of(lvl)
     return lvl
+
+
+def check_reach(lvl):
+    """Every goal piece where the rules above put it: a generator change that breaks them stops
+    the tool rather than ship a level that waits on luck."""
+    for fi, b in enumerate(lvl.fields):
+        for p in sorted(b.f.cells):
+            kinds = b.f.kinds(*p)
+            if lvl.goal_kind in (LAUREL, GEM, SHELL) and lvl.goal_kind in kinds:
+                fall = SHELL_FALL if lvl.goal_kind == SHELL else MAX_FALL
+                if not b.clear_way(p, fall) or p[0] in b.fixed_cols:
+                    raise SystemExit("%s: field %d, %s has no clear way down" % (lvl.name, fi, p))
+            elif (lvl.goal_kind in kinds or TRANS in kinds or WINGS in kinds) and b.open_count(p) < OPEN_GOAL:
+                raise SystemExit("%s: field %d, %s has %d open neighbours" % (lvl.name, fi, p, b.open_count(p)))
+            if (TRANS in kinds or WINGS in kinds) and b.beside_winged(p):
+                raise SystemExit("%s: field %d, %s stands beside a trans or wings" % (lvl.name, fi, p))
 
 
 def generator_entries(n, mode, specials, colours, rng):
@@ -639,12 +777,11 @@ def build_shell_level(i, rng, shell):
     board.colours = lvl.colours
     for s in ["mono", "rope", "cloud", "bomb", "lightning", "blackchip"][: 1 + i // 2]:
         place_special(board, s, rng, lvl)
-    # The shell starts high: the whole board's height to bring down.
-    top = board.rows[:2]
-    cells = [p for p in board.collectible_cells() if p[1] in top] or board.collectible_cells()
+    # The shell starts high: most of the board's height to bring down.
+    top = board.rows[:3]
+    cells = [p for p in board.collectible_cells(SHELL_FALL) if p[1] in top] or board.collectible_cells(SHELL_FALL)
     (c, r) = rng.choice(cells)
-    board.goal_cols.add(c)
-    board.f.put(SHELL, c, r)
+    board.put_collectible(SHELL, c, r)
     lvl.fields = [board]
     lvl.goal = 1
     lvl.shell = shell
@@ -672,9 +809,13 @@ def build_crystal_level(i, rng):
     for s in specials:
         place_special(board, s, rng, lvl)
     # Crystals stand in the middle rows too: a chain beside them breaks them, nothing has to fall.
-    cells = board.free_cells(rows=board.rows[1:-1])
     want = 4 + i // 4
-    for (c, r) in board.pick(cells, want):
+    for _ in range(want):
+        cells = [p for p in board.goal_cells(blocks=True) if p[1] in board.rows[1:-1]]
+        if not cells:
+            break
+        (c, r) = rng.choice(cells)
+        board.need((c, r), OPEN_GOAL)
         board.f.put(CRYSTAL, c, r, num=rng.randint(1, 2 if i < 12 else 3))
     lvl.fields = [board]
     lvl.goal = board.f.count(CRYSTAL)
@@ -994,6 +1135,8 @@ def build_all(seed):
     extra1 = [build_shell_level(i, random.Random(seed * 1000 + 200 + i), shells[i]) for i in range(1, 10)]
     extra2 = [build_puzzle(i, random.Random(seed * 1000 + 300 + i)) for i in range(1, 10)]
     gx = [build_crystal_level(i, random.Random(seed * 1000 + 400 + i)) for i in range(1, 37)]
+    for lvl in main + extra1 + gx:
+        check_reach(lvl)
     return main, extra1, extra2, gx
 
 

@@ -27,6 +27,7 @@ el		=	{
 { id = 10; pos = {6,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 204; pos = {6,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -43,7 +44,7 @@ el		=	{
 { id = 10; pos = {8,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 203; pos = {8,5}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 204; pos = {8,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -53,13 +54,12 @@ el		=	{
 { id = 10; pos = {9,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 204; pos = {9,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 204; pos = {10,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 203; pos = {10,3}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -86,8 +86,8 @@ el		=	{
 
 extra_1	=	{
 { id = 12; pos = {7,2}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 12; pos = {9,1}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 12; pos = {9,6}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {8,8}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 12; pos = {9,5}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 12; pos = {12,4}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
 

@@ -7,7 +7,6 @@ extra_amount	=	0;
 el		=	{
 { id = 10; pos = {3,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 206; pos = {3,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -25,6 +24,7 @@ el		=	{
 { id = 1000; pos = {4,8}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
+{ id = 206; pos = {5,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {5,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
