@@ -242,6 +242,20 @@ protected:
             },
             max_frames);
     }
+    using Cell = std::pair<int, int>;
+    // A chain dragged at t frames from its start: the button goes down on the first cell, the
+    // pointer moves one cell every other frame, and the button comes up after the last.
+    static void Drag(HeadlessHge& hge, int t, const std::vector<Cell>& cells) {
+        const int k = t / 2;
+        if (t < 0 || t % 2 != 0 || k > static_cast<int>(cells.size())) return;
+        if (k == static_cast<int>(cells.size())) {
+            hge.SetKey(HGEK_LBUTTON, false);
+            return;
+        }
+        const hgeVector at = OnCanvas(cells[k].first, cells[k].second);
+        hge.SetMouse(at.x, at.y);
+        hge.SetKey(HGEK_LBUTTON, true);
+    }
     // Where a cell of the field in play is on the canvas: its place in the design and the margin.
     static hgeVector OnCanvas(int col, int row) {
         const hgeVector at = s_gf[cur_field].GetCellPos(col, row);

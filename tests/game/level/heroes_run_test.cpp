@@ -34,7 +34,6 @@
 
 namespace {
 
-using Cell = std::pair<int, int>;
 
 class HeroesRunTest : public ztest::LevelFromTitleTest {
 protected:
@@ -57,17 +56,6 @@ protected:
     }
     // A drag over the cells: the button down on the first, the pointer on on every second frame,
     // up two frames after the last.
-    static void Drag(HeadlessHge& hge, int t, const std::vector<Cell>& cells) {
-        const int k = t / 2;
-        if (t < 0 || t % 2 != 0 || k > static_cast<int>(cells.size())) return;
-        if (k == static_cast<int>(cells.size())) {
-            hge.SetKey(HGEK_LBUTTON, false);
-            return;
-        }
-        const hgeVector at = OnCanvas(cells[k].first, cells[k].second);
-        hge.SetMouse(at.x, at.y);
-        hge.SetKey(HGEK_LBUTTON, true);
-    }
     static bool Calm() { return !s_field.fall_pending && !s_field.field_busy; }
 
     const std::vector<Cell> stars_ = {{12, 5}, {12, 6}, {13, 6}};
