@@ -2154,7 +2154,8 @@ FX.g_int_score_add_box = g_fx(1500, { motion = { type = 1 }, velocity = g_curve(
 
 -- What flies to the resources panel.
 for i = 1, 3 do NODES["s_tile_fly_" .. i] = g_sprite("s_tile_" .. i, 0, 0, 0) end
-local gem_tints = { { 255, 255, 255 }, { 255, 120, 120 }, { 130, 170, 255 }, { 255, 220, 110 }, { 210, 140, 255 }, { 140, 255, 240 } }
+-- One a board gem skin (1 to 10), in its colour.
+local gem_tints = { { 237, 187, 76 }, { 136, 202, 239 }, { 76, 187, 157 }, { 244, 236, 122 }, { 76, 156, 201 }, { 225, 142, 76 }, { 219, 161, 193 }, { 126, 128, 138 }, { 234, 238, 244 }, { 181, 145, 112 } }
 for i, c in ipairs(gem_tints) do
   NODES["s_gem_fly_" .. i] = g_sprite("g_icon_gem", 0, 0, 0)
   NODES["s_gem_fly_" .. i].node_data.color = { 255, c[1], c[2], c[3] }

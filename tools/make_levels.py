@@ -654,8 +654,8 @@ def build_main(n, kind_name, rng, shells):
         lvl.new = TASK_WORDS[task] + (", " + lvl.new if lvl.new else "")
     goal_total = 0
     # Modest goals: a level is a few minutes' play at most.
-    per_field = {PLANT: 4 + n // 15, EHIDDEN: 4 + n // 14, LAUREL: 2 + n // 34, GEM: 2 + n // 25,
-                 TILE: 8 + n // 8, PHOENIX: 3 + n // 20}
+    per_field = {PLANT: 4 + n // 15, EHIDDEN: 4 + n // 14, LAUREL: 2 + n // 50, GEM: 2 + n // 40,
+                 TILE: 8 + n // 12, PHOENIX: 3 + n // 30}
     for fi in range(nfields):
         # A further field is smaller: half the holes and borders keep chains on it.
         if fi == 0:
@@ -694,7 +694,8 @@ def build_main(n, kind_name, rng, shells):
         for fi, board in enumerate(lvl.fields):
             want = per_field[goal_kind]
             if fi > 0:
-                want = max(2, want // 3)
+                # A further field is a detour: a few pieces there, one for a collectible.
+                want = 1 if goal_kind in (LAUREL, GEM) else max(2, want // 4)
             goal_total += place_goal(board, lvl, want, rng)
     if n == 10:
         lvl.shell = shells[0]

@@ -99,8 +99,6 @@ el		=	{
 { id = 10; pos = {12,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {12,4}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {12,5}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 700; pos = {12,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {12,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

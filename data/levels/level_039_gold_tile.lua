@@ -81,7 +81,6 @@ el		=	{
 { id = 10; pos = {10,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 11; pos = {10,5}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

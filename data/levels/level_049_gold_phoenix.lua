@@ -70,8 +70,6 @@ el		=	{
 { id = 10; pos = {9,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {9,4}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {9,5}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 700; pos = {9,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {9,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

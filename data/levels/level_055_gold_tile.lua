@@ -12,7 +12,6 @@ el		=	{
 { id = 10; pos = {3,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 11; pos = {3,6}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
@@ -120,7 +119,6 @@ el		=	{
 { id = 10; pos = {13,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 11; pos = {13,7}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 11; pos = {13,8}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {13,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 };
 

@@ -167,7 +167,6 @@ el		=	{
 { id = 10; pos = {8,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 204; pos = {8,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {8,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

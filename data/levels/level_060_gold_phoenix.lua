@@ -8,8 +8,6 @@ el		=	{
 { id = 10; pos = {3,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {3,3}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 700; pos = {3,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {3,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {3,5}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },

@@ -23,8 +23,6 @@ el		=	{
 { id = 10; pos = {4,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {4,4}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 700; pos = {4,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {4,4}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

@@ -45,8 +45,6 @@ el		=	{
 { id = 1000; pos = {6,1}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {6,4}; add = 6; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 700; pos = {6,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 100; pos = {6,5}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 700; pos = {6,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

@@ -87,7 +87,6 @@ el		=	{
 { id = 10; pos = {10,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 204; pos = {10,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {10,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {10,9}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {11,0}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

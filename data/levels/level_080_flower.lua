@@ -171,7 +171,6 @@ el		=	{
 { id = 10; pos = {7,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 300; pos = {7,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,4}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

@@ -55,8 +55,6 @@ el		=	{
 { id = 10; pos = {6,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 100; pos = {7,1}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 700; pos = {7,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {7,1}; add = 2; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {7,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 102; pos = {7,2}; add = 1; num = 0; skin = 0; flag = {0,0}; extra = 0; },

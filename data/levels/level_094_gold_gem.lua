@@ -36,7 +36,6 @@ el		=	{
 { id = 1000; pos = {4,5}; add = 4; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,7}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 200; pos = {4,7}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {4,7}; add = 3; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {4,8}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 1000; pos = {4,8}; add = 5; num = 0; skin = 0; flag = {0,0}; extra = 0; },

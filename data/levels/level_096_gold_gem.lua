@@ -43,7 +43,6 @@ el		=	{
 { id = 10; pos = {5,9}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,1}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,2}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
-{ id = 200; pos = {6,2}; add = 8; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,3}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,5}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },
 { id = 10; pos = {6,6}; add = 0; num = 0; skin = 0; flag = {0,0}; extra = 0; },

@@ -49,6 +49,14 @@ void Restart(int slot, const std::string& fx) {
     n->SetPosition(at.x, at.y, true);
 }
 
+// Whether the cell holds, in the layer, an element other than a chip.
+bool HoldsMoreThanChips(const S_GF& f, int col, int row, int layer) {
+    const S_CELL& c = f.cell[col][row];
+    for (int k = 0; k < c.num_el; ++k)
+        if (c.el_id[k] != ElId::kChip && s_el[cur_field].el[c.el[k]].layer == layer) return true;
+    return false;
+}
+
 }  // namespace
 
 // Far flights speed up to 1.3 times the effect's own speed, then jump back to 1.2; near ones
@@ -103,6 +111,17 @@ void S_AM::DoFlyEl(int i) {
     }
     if (!NodeDone(w.delay)) return;
     s_freenode.Free(w.delay);
+    // What fell into the target cell meanwhile, other than a chip (a collectible on its way
+    // down), is never replaced: it would leave the board uncounted. The element flies on from
+    // there to a chip elsewhere.
+    if (HoldsMoreThanChips(f, w.col2, w.row2, S_GEOM::GetLayer(w.value))) {
+        f.SetCellBusy(w.col2, w.row2, 0);
+        w.col = w.col2;
+        w.row = w.row2;
+        w.col2 = w.row2 = -1;
+        w.stage = 0;
+        return;
+    }
     const hgeVector& at = f.cell[w.col2][w.row2].pos;
     if (w.flag == 2 || w.flag == 3)
         s_freenode.Add(w.flag == 2 ? "s_am_flyel_boom_light" : "s_am_flyel_boom_dark", "g_levelwin_res_win_boom", at.x,

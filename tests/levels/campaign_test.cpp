@@ -1,8 +1,10 @@
 // Every shipped board level won by the automatic player for three seeds on difficulty 2, timed:
-// the goal is reached before the time runs out, the win reaches the level's record and the saved
-// profile, and the median time and chains stay within a fifth of the measures committed in
-// tools/level_measures.json (tools/measure-levels writes them). Puzzle levels replay the solution
-// kept in tests/levels/solutions. One case per level, so that ctest runs them side by side.
+// the goal is reached within the level's difficulty-2 time, the win reaches the level's record and
+// the saved profile, and the median time and chains stay within a fifth of the measures committed
+// in tools/level_measures.json (tools/measure-levels writes them by running these same cases).
+// Puzzle levels replay the solution kept in tests/levels/solutions. The campaign is dealt into
+// shards by list order, each one session of the game, so that ctest runs them side by side; a
+// shard plays the same levels in the same order every time, so its runs repeat to the chain.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ using ztest::AutoPlayResult;
 using ztest::ShippedLevel;
 
 const std::vector<std::uint32_t> kSeeds = {1, 2, 3};
+constexpr int kShards = 10;
 
 std::string SolutionFile(const std::string& name) {
     return std::string(ZE_TEST_FIXTURE_DIR) + "/../levels/solutions/" + name + ".txt";
@@ -35,40 +38,61 @@ int Median(std::vector<int> v) {
     return ::testing::AssertionFailure() << what << ": " << fresh << " now, " << committed << " committed";
 }
 
-class CampaignTest : public ztest::LevelPlayTest, public ::testing::WithParamInterface<ShippedLevel> {};
+class CampaignTest : public ztest::LevelPlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CampaignTest, ThePlayerWinsInsideTheDifficulty2TimeAndTheWinIsSaved) {
-    const ShippedLevel& level = GetParam();
-    if (!std::filesystem::exists(ztest::LevelFile(level.name))) GTEST_SKIP() << "no level file for " << level.name;
-    std::vector<ztest::SolutionChain> solution;
-    if (level.mode == "puzzle") {
-        std::string error;
-        ASSERT_TRUE(ztest::ReadSolution(SolutionFile(level.name), solution, error)) << error;
-    }
-    const std::vector<AutoPlayResult> results = PlayLevel(level, kSeeds, solution);
-    ASSERT_EQ(results.size(), kSeeds.size()) << results.back().why;
-    std::vector<int> times, moves;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const AutoPlayResult& r = results[i];
-        SCOPED_TRACE(::testing::Message() << level.name << ", seed " << kSeeds[i]);
-        EXPECT_TRUE(r.won) << r.why;
-        if (!Measuring()) {
-            EXPECT_FALSE(r.time_over) << "out of time after " << r.time_ms << " ms";
+    const std::vector<ShippedLevel> all = ztest::ShippedLevels();
+    ASSERT_FALSE(all.empty());
+    std::vector<LevelRun> shard;
+    for (std::size_t i = GetParam(); i < all.size(); i += kShards) {
+        LevelRun run{all[i], {}};
+        if (!std::filesystem::exists(ztest::LevelFile(run.level.name))) {
+            ADD_FAILURE() << "no level file for " << run.level.name;
+            continue;
         }
-        EXPECT_TRUE(r.recorded);
-        EXPECT_TRUE(r.saved);
-        times.push_back(r.time_ms);
-        moves.push_back(r.moves);
+        if (run.level.mode == "puzzle") {
+            std::string error;
+            ASSERT_TRUE(ztest::ReadSolution(SolutionFile(run.level.name), run.solution, error)) << error;
+        }
+        shard.push_back(std::move(run));
     }
-    if (Measuring()) return;
-    const std::optional<ztest::LevelMeasure> committed = ztest::CommittedMeasure(level.name);
-    ASSERT_TRUE(committed) << level.name << " has no measures: run tools/measure-levels";
-    EXPECT_TRUE(Near("median time (ms)", Median(times), committed->time_ms_median));
-    EXPECT_TRUE(Near("median chains", Median(moves), committed->moves_median));
+    const std::vector<std::vector<AutoPlayResult>> results = PlayLevels(shard, kSeeds);
+    for (std::size_t l = 0; l < shard.size(); ++l) {
+        const ShippedLevel& level = shard[l].level;
+        SCOPED_TRACE(level.name);
+        const std::vector<AutoPlayResult>& runs = results[l];
+        if (runs.size() != kSeeds.size()) {
+            ADD_FAILURE() << level.name << ": " << runs.size() << " of " << kSeeds.size() << " runs played"
+                          << (runs.empty() ? "" : ", the last: " + runs.back().why);
+            continue;
+        }
+        std::vector<int> times, moves;
+        const int limit = LimitMs(level.name);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const AutoPlayResult& r = runs[i];
+            SCOPED_TRACE(::testing::Message() << "seed " << kSeeds[i]);
+            EXPECT_TRUE(r.won) << r.why;
+            // A puzzle has no countdown; a bonus level is won by its time's end.
+            if (level.mode != "puzzle" && level.mode != "bonus") {
+                EXPECT_GT(limit, 0);
+                EXPECT_LE(r.time_ms, limit) << "won after " << r.time_ms << " ms";
+            }
+            EXPECT_TRUE(r.recorded);
+            EXPECT_TRUE(r.saved);
+            times.push_back(r.time_ms);
+            moves.push_back(r.moves);
+        }
+        if (Measuring()) continue;
+        const std::optional<ztest::LevelMeasure> committed = ztest::CommittedMeasure(level.name);
+        if (!committed) {
+            ADD_FAILURE() << level.name << " has no measures: run tools/measure-levels";
+            continue;
+        }
+        EXPECT_TRUE(Near("median time (ms)", Median(times), committed->time_ms_median));
+        EXPECT_TRUE(Near("median chains", Median(moves), committed->moves_median));
+    }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<ShippedLevel>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Shipped, CampaignTest, ::testing::ValuesIn(ztest::ShippedLevels()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, CampaignTest, ::testing::Range(0, kShards));
 
 }  // namespace

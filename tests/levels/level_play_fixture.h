@@ -2,11 +2,11 @@
 // player on difficulty 2 with the timer on and every tip seen goes from the title into the level by
 // the debug start (an extra or edition level by the choice its window would leave), the board's
 // random generator seeded, and plays it to the win; the win must reach the level's record and the
-// saved profile. The headless clock steps 50 ms a frame.
+// saved profile. The level's timer runs with a lifted limit, the same for every level (a bonus
+// level keeps its own), and the caller sets the time of the win against the level's difficulty-2
+// time. The headless clock steps 50 ms a frame.
 //
-// With ZE_LEVEL_MEASURES naming a file, the level's time limit is lifted (so a level too tight for
-// the player is still measured; a bonus level, which ends with its time, keeps it) and every run
-// appends "<level> <seed> <won> <time_ms> <moves>".
+// With ZE_LEVEL_MEASURES naming a file, every run appends "<level> <seed> <won> <time_ms> <moves>".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -119,11 +121,36 @@ protected:
         });
     }
 
+    // A level to play and, for a puzzle, the chains of its solution.
+    struct LevelRun {
+        ShippedLevel level;
+        std::vector<SolutionChain> solution;
+    };
+
+    // Plays each level once for each seed, each level in a session of the game of its own (one
+    // after another, in one process). The levels' time limits are lifted (a bonus level, which
+    // ends with its time, keeps its own), so that a run plays alike whatever the limit; the caller
+    // sets its time against the limit (LimitMs).
+    std::vector<std::vector<AutoPlayResult>> PlayLevels(const std::vector<LevelRun>& levels,
+                                                        const std::vector<std::uint32_t>& seeds) {
+        std::vector<std::vector<AutoPlayResult>> results;
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            if (l > 0) {
+                // A fresh game for the next level, as the next test would get it.
+                LevelFromTitleTest::TearDown();
+                LevelFromTitleTest::SetUp();
+            }
+            results.push_back(PlayLevel(levels[l].level, seeds, levels[l].solution));
+        }
+        return results;
+    }
+
     // Plays the level once for each seed; `solution` replays a puzzle's chains. `prepare` runs
     // once the game has read its data (a fixture level's tables go in there). The first run comes
     // from the title by the debug start; each win is clicked through to the world map, whose level
     // start plays the next run. Before each run the level's record is open again and the saved
-    // profile gone, so that each win has to record and save itself.
+    // profile gone, so that each win has to record and save itself. A run that is not won ends
+    // the session.
     std::vector<AutoPlayResult> PlayLevel(const ShippedLevel& level, const std::vector<std::uint32_t>& seeds,
                                           const std::vector<SolutionChain>& solution = {},
                                           const std::function<void()>& prepare = nullptr) {
@@ -167,10 +194,12 @@ protected:
                     hge.SetFrameDelta(kFrameSeconds);
                     if (prepare) prepare();
                     GameData().DoString("debug.play_level = '" + level.name + "'");
-                    // A bonus level's goal is its time's end: its limit stays.
-                    if (!measures_.empty() && level.mode != "bonus")
+                    limits_ms_[level.name] = Difficulty2Ms(level.name);
+                    // The same lifted entry for every level, whatever its committed times: the
+                    // timer's opening rise takes its frames by the time it shows.
+                    if (level.mode != "bonus")
                         GameData().DoString("if levels_timer['" + level.name + "'] then levels_timer['" + level.name +
-                                            "'].ttime1 = 100000 end");
+                                            "'] = { ttime1 = 100000, ttime2 = 100, gold1 = 60, gold2 = 60 } end");
                     choose();
                 }
                 const LogoScreenPhase phase = A13_Phase();
@@ -224,6 +253,22 @@ protected:
         return results;
     }
 
+    // The level's time on difficulty 2 as its timer reads it, in ms; 0 for none (a puzzle).
+    static int Difficulty2Ms(const std::string& name) {
+        const z_engine::LuaRef table = GameData().GetGlobal("levels_timer");
+        if (!table.IsTable()) return 0;
+        const z_engine::LuaRef entry = table[name];
+        if (!entry.IsTable()) return 0;
+        const int t1 = entry["ttime1"].ToInt();
+        const int own = entry["ttime2"].ToInt();
+        const float p2 = own > 0 ? static_cast<float>(own) : table["ttime2_p"].ToFloat();
+        return static_cast<int>(static_cast<float>(t1) * p2 / 100.0f) * 1000;
+    }
+    int LimitMs(const std::string& name) const {
+        const auto it = limits_ms_.find(name);
+        return it == limits_ms_.end() ? 0 : it->second;
+    }
+
     // The record the level's win goes to.
     static LevelRecord& Record(const ShippedLevel& level) {
         if (level.group == 1 || level.group == 2) return extra_levels[level.group - 1][level.index];
@@ -244,6 +289,7 @@ protected:
     bool Measuring() const { return !measures_.empty(); }
 
     std::string measures_;
+    std::map<std::string, int> limits_ms_;
 };
 
 }  // namespace ztest

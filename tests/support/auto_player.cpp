@@ -7,6 +7,7 @@
 
 #include "engine/core/z_input.h"
 #include "game/field/chain_input.h"
+#include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
@@ -99,7 +100,7 @@ int ReachOf(int kind) {
 
 class ChainSearch {
 public:
-    ChainSearch(const S_GF& field, const std::vector<int>& goal_kinds) {
+    ChainSearch(const S_GF& field, const std::vector<int>& goal_kinds, const std::vector<BoardCell>& goal_cells) {
         for (int r = 0; r < kFieldRows; ++r) {
             for (int c = 0; c < kFieldCols; ++c) {
                 const int i = Index(c, r);
@@ -112,6 +113,8 @@ public:
                     if (std::count(goal_kinds.begin(), goal_kinds.end(), cell.el_id[k]) > 0) ++goal_[ReachOf(cell.el_id[k])][i];
             }
         }
+        for (const BoardCell& c : goal_cells)
+            if (S_GEOM::InGrid(c.first, c.second)) ++goal_[kOwn][Index(c.first, c.second)];
         // The board stands still while the search runs: each cell's reach and the neighbours a
         // chain may step to (in direction order, no border between) are read once.
         for (int r = 0; r < kFieldRows; ++r) {
@@ -142,6 +145,14 @@ public:
             for (int b = 0; b < reaches_[kBeside][i]; ++b) {
                 const int n = reach_[kBeside][i][b];
                 for (int a = 0; a < reaches_[kAbove][n]; ++a) near_[reach_[kAbove][n][a]] = 1;
+            }
+            // Below it, in its column: taking those brings it, or the piece on it, a new neighbour.
+            for (int c = i % kFieldCols, r = i / kFieldCols;;) {
+                const int nc = s_geom.nb_col[kDirDown][c][r], nr = s_geom.nb_row[kDirDown][c][r];
+                if (!S_GEOM::InGrid(nc, nr)) break;
+                near_[Index(nc, nr)] = 1;
+                c = nc;
+                r = nr;
             }
             if (goal_[kAbove][i] == 0) continue;
             int c = i % kFieldCols, r = i / kFieldCols;
@@ -254,28 +265,68 @@ private:
 
 }  // namespace
 
-std::vector<BoardCell> ChooseChain(const S_GF& field, const std::vector<int>& goal_kinds) {
+std::vector<BoardCell> ChooseChain(const S_GF& field, const std::vector<int>& goal_kinds,
+                                   const std::vector<BoardCell>& goal_cells) {
     // Some 40 KB of tables: off the stack.
-    const auto search = std::make_unique<ChainSearch>(field, goal_kinds);
+    const auto search = std::make_unique<ChainSearch>(field, goal_kinds, goal_cells);
     return search->Best();
+}
+
+std::vector<BoardCell> TransTowardsGoals(const std::vector<int>& goal_kinds) {
+    const int fields = std::min(lea_amount, kFieldCount);
+    struct Trans {
+        int col, row, num;
+    };
+    std::vector<std::vector<Trans>> trans(kFieldCount);
+    std::vector<bool> has_goal(kFieldCount, false);
+    for (int g = 0; g < fields; ++g) {
+        const S_GF& f = s_gf[g];
+        for (int r = 0; r < kFieldRows; ++r)
+            for (int c = 0; c < kFieldCols; ++c) {
+                const S_CELL& cell = f.cell[c][r];
+                if (cell.state == CellState::kNone) continue;
+                for (int k = 0; k < cell.num_el; ++k) {
+                    if (std::count(goal_kinds.begin(), goal_kinds.end(), cell.el_id[k]) > 0) has_goal[g] = true;
+                    if (cell.el_id[k] == ElId::kTrans && S_EL::ValidIndex(cell.el[k]))
+                        trans[g].push_back({c, r, s_el[g].el[cell.el[k]].num});
+                }
+            }
+    }
+    // A trans leads to the first other field, in field order, holding a trans of its number.
+    const auto lead = [&](int from, int num) {
+        for (int g = 0; g < fields; ++g)
+            if (g != from)
+                for (const Trans& t : trans[g])
+                    if (t.num == num) return g;
+        return -1;
+    };
+    // Each field's distance, in trans, to a field with goal pieces.
+    std::vector<int> dist(kFieldCount, -1);
+    for (int g = 0; g < fields; ++g)
+        if (has_goal[g]) dist[g] = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int g = 0; g < fields; ++g)
+            for (const Trans& t : trans[g]) {
+                const int to = lead(g, t.num);
+                if (to >= 0 && dist[to] >= 0 && (dist[g] < 0 || dist[to] + 1 < dist[g])) {
+                    dist[g] = dist[to] + 1;
+                    changed = true;
+                }
+            }
+    }
+    std::vector<BoardCell> out;
+    if (cur_field < 0 || cur_field >= fields || dist[cur_field] <= 0) return out;
+    for (const Trans& t : trans[cur_field]) {
+        const int to = lead(cur_field, t.num);
+        if (to >= 0 && dist[to] == dist[cur_field] - 1) out.emplace_back(t.col, t.row);
+    }
+    return out;
 }
 
 bool AutoPlayer::Calm() const {
     return CurrentLevelPhase() == kLevelPlay && !IsLevelBusy() && CurrentLevel.input_allowed && CanCheckMoves() &&
            !s_field.input_locked && !s_field.lock_request && !s_input.selecting && !CurrentLevel.goal_reached;
-}
-
-std::vector<int> AutoPlayer::PlayKinds() {
-    std::vector<int> kinds = GoalKinds(g_int_res.task_type);
-    // A field without a goal piece left is left for the next one: its trans become the goal.
-    const S_GF& f = s_gf[cur_field];
-    bool any = false;
-    for (int c = 0; c < kFieldCols && !any; ++c)
-        for (int r = 0; r < kFieldRows && !any; ++r)
-            for (int k = 0; k < f.cell[c][r].num_el && !any; ++k)
-                any = std::count(kinds.begin(), kinds.end(), f.cell[c][r].el_id[k]) > 0;
-    if (!any && lea_amount > 1) kinds.push_back(ElId::kTrans);
-    return kinds;
 }
 
 bool AutoPlayer::NextChain() {
@@ -288,7 +339,10 @@ bool AutoPlayer::NextChain() {
         chain_ = next.cells;
         return true;
     }
-    chain_ = ChooseChain(s_gf[cur_field], PlayKinds());
+    // A field without a goal piece left is left for one that has some: the trans that way become
+    // the goal.
+    const std::vector<int> kinds = GoalKinds(g_int_res.task_type);
+    chain_ = ChooseChain(s_gf[cur_field], kinds, TransTowardsGoals(kinds));
     return !chain_.empty();
 }
 

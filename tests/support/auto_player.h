@@ -3,7 +3,7 @@
 // button up), one chain every 1.5 s of game time and only on a calm board. It never fires a hero.
 // Its rule is fixed and greedy: of the chains on the field in play, the one that takes the most
 // goal pieces, then the longest (see ChooseChain); on a field without a goal piece left, the trans
-// to the next field count as goal pieces. A puzzle level replays its solution instead, chain by
+// on the shortest way to a field that still holds some count as goal pieces. A puzzle level replays its solution instead, chain by
 // chain.
 #pragma once
 
@@ -34,11 +34,17 @@ std::vector<int> GoalKinds(int task_type);
 // The greedy choice on a settled field: the chain with a colour, of three cells or more, that
 // reaches the most elements of the goal kinds (tiles, coins and top pieces in its cells, plants and
 // monoliths in or beside them, collectibles in or straight above them); failing that, the one with
-// the most cells around goal pieces (beside one or above those, or beside a collectible's way down),
-// which deals them new neighbours or clears the way; then the longest. Ties go to the first found
+// the most cells around goal pieces (beside one or above those, below one in its column, or beside a
+// collectible's way down), which deals them new neighbours or clears the way; then the longest. Ties go to the first found
 // (first cells bottom row first). Empty when the field offers none. The search is bounded, so a
 // huge single-colour field still answers quickly with a long chain if not the longest.
-std::vector<BoardCell> ChooseChain(const S_GF& field, const std::vector<int>& goal_kinds);
+// `goal_cells` are further cells that count as goal pieces there (the player's trans).
+std::vector<BoardCell> ChooseChain(const S_GF& field, const std::vector<int>& goal_kinds,
+                                   const std::vector<BoardCell>& goal_cells = {});
+
+// The trans of the field in play on the shortest way, trans by trans, to a field that still holds
+// a piece of the goal kinds; none when this field holds one or no field does.
+std::vector<BoardCell> TransTowardsGoals(const std::vector<int>& goal_kinds);
 
 struct AutoPlayResult {
     bool won = false;        // the goal was reached
@@ -66,8 +72,6 @@ public:
 
 private:
     bool Calm() const;
-    // The goal kinds the rule plays for on the field in play.
-    static std::vector<int> PlayKinds();
     bool NextChain();
     void Drag(HeadlessHge& hge);
 

@@ -92,6 +92,22 @@ TEST_F(FlyTest, ABurstWithAFullElementStoreKeepsTheOldPiece) {
         if (r.in_use == 3) r.in_use = 0;
 }
 
+TEST_F(FlyTest, AGemThatFellIntoTheTargetStaysAndTheElementFliesOnToAChip) {
+    Put(ElId::kChip, 5, 5, 2);
+    Put(ElId::kChip, 2, 2, 3);
+    s_am.AddWorkFlyEl(-1, -1, 0, 0, 5, 5, ElId::kBomb, 0, 0, 0, 0, 0, 2, 0);
+    Advance(10);
+    // A gem on its way down takes the target's place before the element lands.
+    Field().DelElAt(5, 5, 0, true);
+    const int gem = Put(ElId::kGem, 5, 5, 4);
+    RunOut(AmKind::kFlyEl);
+    EXPECT_EQ(Stack(5, 5), std::vector<int>{ElId::kGem});
+    EXPECT_TRUE(Rec(gem).in_use);
+    EXPECT_EQ(Stack(2, 2), std::vector<int>{ElId::kBomb});
+    EXPECT_FALSE(Field().IsCellBusy(5, 5));
+    EXPECT_FALSE(Field().IsCellBusy(2, 2));
+}
+
 TEST_F(FlyTest, TheChestShowsItselfByPosition) {
     struct Case {
         int col, row;

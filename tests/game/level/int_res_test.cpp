@@ -212,3 +212,17 @@ TEST_F(ResTest, BonusChestGoldFollowsTheListThenItsLastItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gem flies to the panel in the look of its skin: every skin a board gem can have (1 to 10) has
+// its flying node in the shipped data, so no collected gem logs a missing node.
+TEST(ShippedResFlightsTest, EveryGemSkinHasItsFlyingNode) {
+    z_engine::Lua data;
+    ASSERT_EQ(data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua"), 0);
+    const z_engine::LuaRef nodes = data.GetGlobal("NODES");
+    ASSERT_TRUE(nodes.IsTable());
+    for (int skin = 1; skin <= 10; ++skin) EXPECT_TRUE(nodes["s_gem_fly_" + std::to_string(skin)].IsTable()) << skin;
+}
+
+}  // namespace
