@@ -444,7 +444,7 @@ levels_chips.level_032_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h0
 levels_fieldappear.level_032_heart = { field_appear = { { 8, 5 } } }
 levels_ver.level_032_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_032_heart = { { type = 9, num = 8 } }
-levels_timer.level_032_heart = { ttime1 = 340, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_032_heart = { ttime1 = 620, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_033_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_033_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_033_flower = { field_appear = { { 8, 5 } } }
@@ -462,7 +462,7 @@ levels_chips.level_035_gold_tile = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 =
 levels_fieldappear.level_035_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_035_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_035_gold_tile = { { type = 0, num = 10 } }
-levels_timer.level_035_gold_tile = { ttime1 = 420, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_035_gold_tile = { ttime1 = 280, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_036_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_036_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_036_bonus = { field_appear = { { 8, 1 } } }
@@ -522,7 +522,7 @@ levels_chips.level_045_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1
 levels_fieldappear.level_045_gold_gem = { field_appear = { { 3, 5 } } }
 levels_ver.level_045_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_045_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_045_gold_gem = { ttime1 = 280, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_timer.level_045_gold_gem = { ttime1 = 600, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_046_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_046_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_046_heart = { field_appear = { { 8, 5 } } }
@@ -564,7 +564,7 @@ levels_chips.level_052_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1
 levels_fieldappear.level_052_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_052_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_052_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_052_gold_gem = { ttime1 = 230, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_052_gold_gem = { ttime1 = 750, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_053_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_053_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_053_gold_tile = { field_appear = { { 8, 5 } } }
@@ -594,7 +594,7 @@ levels_chips.level_057_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = 
 levels_fieldappear.level_057_heart = { field_appear = { { 8, 1 } } }
 levels_ver.level_057_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_057_heart = { { type = 9, num = 12 } }
-levels_timer.level_057_heart = { ttime1 = 880, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_057_heart = { ttime1 = 1140, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_058_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_058_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_058_laureal = { field_appear = { { 3, 5 } } }
@@ -666,7 +666,7 @@ levels_chips.level_069_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_
 levels_fieldappear.level_069_gold_tile = { field_appear = { { 2, 5 } } }
 levels_ver.level_069_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_069_gold_tile = { { type = 0, num = 13 } }
-levels_timer.level_069_gold_tile = { ttime1 = 120, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_timer.level_069_gold_tile = { ttime1 = 70, ttime2 = 71, gold1 = 48, gold2 = 32 }
 levels_mode.level_070_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_070_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
 levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 8, 5 } } }
@@ -690,7 +690,7 @@ levels_chips.level_073_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_
 levels_fieldappear.level_073_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_073_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_073_gold_tile = { { type = 0, num = 14 } }
-levels_timer.level_073_gold_tile = { ttime1 = 110, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_timer.level_073_gold_tile = { ttime1 = 110, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_074_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_074_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_074_flower = { field_appear = { { 8, 1 } } }
@@ -702,7 +702,7 @@ levels_chips.level_075_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1
 levels_fieldappear.level_075_gold_gem = { field_appear = { { 8, 1 } } }
 levels_ver.level_075_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_075_gold_gem = { { type = 1, num = 6 } }
-levels_timer.level_075_gold_gem = { ttime1 = 2150, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_075_gold_gem = { ttime1 = 900, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_076_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_076_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_076_laureal = { field_appear = { { 3, 5 } } }
@@ -750,7 +750,7 @@ levels_chips.level_083_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1
 levels_fieldappear.level_083_gold_gem = { field_appear = { { 8, 1 } } }
 levels_ver.level_083_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_083_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_083_gold_gem = { ttime1 = 400, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_083_gold_gem = { ttime1 = 230, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_084_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_084_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_084_gold_tile = { field_appear = { { 8, 1 } } }
@@ -762,7 +762,7 @@ levels_chips.level_085_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1
 levels_fieldappear.level_085_gold_gem = { field_appear = { { 8, 0 } } }
 levels_ver.level_085_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_085_gold_gem = { { type = 1, num = 4 } }
-levels_timer.level_085_gold_gem = { ttime1 = 250, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_085_gold_gem = { ttime1 = 370, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_086_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_086_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_086_laureal = { field_appear = { { 8, 5 } } }
@@ -798,7 +798,7 @@ levels_chips.level_091_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = 
 levels_fieldappear.level_091_heart = { field_appear = { { 8, 5 } } }
 levels_ver.level_091_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_091_heart = { { type = 9, num = 10 } }
-levels_timer.level_091_heart = { ttime1 = 550, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_timer.level_091_heart = { ttime1 = 360, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_092_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_092_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_092_laureal = { field_appear = { { 2, 5 } } }
@@ -822,7 +822,7 @@ levels_chips.level_095_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_
 levels_fieldappear.level_095_gold_tile = { field_appear = { { 8, 0 } } }
 levels_ver.level_095_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_095_gold_tile = { { type = 0, num = 15 } }
-levels_timer.level_095_gold_tile = { ttime1 = 280, ttime2 = 74, gold1 = 46, gold2 = 34 }
+levels_timer.level_095_gold_tile = { ttime1 = 280, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_096_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_096_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_096_gold_gem = { field_appear = { { 2, 5 } } }

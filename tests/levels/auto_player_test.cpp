@@ -86,6 +86,14 @@ TEST_F(ChooseChainTest, GoalPiecesFirstThenTheLongestChainNeverAcrossABorderAndN
              Chips(Row(9, 11, 13), 2);
          },
          Row(9, 11, 13)},
+        {"a megabomb in a chain takes a tile two rings off", {ElId::kTile},
+         [] {
+             Chips(Row(9, 0, 4), 1);
+             Chips(Row(2, 10, 11), 2);
+             Put(ElId::kMegabomb, 12, 2);
+             Put(ElId::kTile, 14, 2);
+         },
+         Row(2, 10, 12)},
         {"a border cuts the row", {},
          [] {
              Chips(Row(9, 0, 5), 1);

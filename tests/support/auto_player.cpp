@@ -137,6 +137,20 @@ public:
                 }
             }
         }
+        // A bomb in a chain blows up the ring round it, a megabomb two rings: what stands there,
+        // and what a hit on its cell breaks, counts as taken.
+        for (int r = 0; r < kFieldRows; ++r) {
+            for (int c = 0; c < kFieldCols; ++c) {
+                const S_CELL& cell = field.cell[c][r];
+                if (cell.state != CellState::kPresent) continue;
+                int rings = 0;
+                for (int k = 0; k < cell.num_el; ++k) {
+                    if (cell.el_id[k] == ElId::kBomb) rings = std::max(rings, 1);
+                    if (cell.el_id[k] == ElId::kMegabomb) rings = 2;
+                }
+                if (rings > 0) AddBlast(Index(c, r), c, r, rings);
+            }
+        }
         // Around a goal piece no chain reaches, the pieces beside it and above those: taking them
         // deals new neighbours until one matches the piece on it. Below a collectible, the cells of
         // its way down and those beside them, whose hits clear what holds it up.
@@ -192,6 +206,16 @@ private:
     void AddReach(int k, int i, int t) {
         if (reaches_[k][i] < kMaxReach) reach_[k][i][reaches_[k][i]++] = t;
     }
+    // The cells `rings` rings round (c, r), into the blast list of cell i.
+    void AddBlast(int i, int c, int r, int rings) {
+        for (int d = 0; d < 6; ++d) {
+            const int nc = s_geom.nb_col[d][c][r], nr = s_geom.nb_row[d][c][r];
+            if (!S_GEOM::InGrid(nc, nr)) continue;
+            const int n = Index(nc, nr);
+            if (n != i && std::find(blast_[i].begin(), blast_[i].end(), n) == blast_[i].end()) blast_[i].push_back(n);
+            if (rings > 1) AddBlast(i, nc, nr, rings - 1);
+        }
+    }
     void Enter(int i) {
         in_chain_[i] = true;
         path_[path_len_++] = i;
@@ -201,8 +225,14 @@ private:
                 const int t = reach_[k][i][a];
                 if (covered_[k][t]++ == 0) score_ += goal_[k][t];
             }
+        for (int t : blast_[i])
+            for (int k : {kOwn, kBeside})
+                if (covered_[k][t]++ == 0) score_ += goal_[k][t];
     }
     void Leave(int i) {
+        for (int t : blast_[i])
+            for (int k : {kOwn, kBeside})
+                if (--covered_[k][t] == 0) score_ -= goal_[k][t];
         for (int k = 0; k < kReaches; ++k)
             for (int a = 0; a < reaches_[k][i]; ++a) {
                 const int t = reach_[k][i][a];
@@ -260,6 +290,7 @@ private:
     int best_score_ = 0;
     int best_near_ = 0;
     int near_[kCells] = {};
+    std::vector<int> blast_[kCells];
     int near_score_ = 0;
 };
 

@@ -33,7 +33,8 @@ std::vector<int> GoalKinds(int task_type);
 
 // The greedy choice on a settled field: the chain with a colour, of three cells or more, that
 // reaches the most elements of the goal kinds (tiles, coins and top pieces in its cells, plants and
-// monoliths in or beside them, collectibles in or straight above them); failing that, the one with
+// monoliths in or beside them, collectibles in or straight above them, and what the blast of a bomb
+// or megabomb in it hits); failing that, the one with
 // the most cells around goal pieces (beside one or above those, below one in its column, or beside a
 // collectible's way down), which deals them new neighbours or clears the way; then the longest. Ties go to the first found
 // (first cells bottom row first). Empty when the field offers none. The search is bounded, so a
