@@ -137,6 +137,19 @@ protected:
         }
         EXPECT_TRUE(closed) << "the full view did not close";
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // On a slow machine the closing click can land after the full view went, outside the
+        // scroll, and close the extras too: open them again on the wallpapers page.
+        if (!WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(3))) {
+            bool again = false;
+            for (int i = 0; i < 4 && !again; ++i) {
+                Click(x, w, ztest::kMapExtras.x, ztest::kMapExtras.y);
+                again = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(8));
+            }
+            ASSERT_TRUE(again) << "the extras did not open again";
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            Click(x, w, kModes[3].x, kModes[3].y);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
         for (int i = 0; i < 5 && !fs::exists(folder / "wall_castle_1400.jpg"); ++i) {
             Click(x, w, kFirstWallDownload.x, kFirstWallDownload.y);
             std::this_thread::sleep_for(std::chrono::seconds(1));
