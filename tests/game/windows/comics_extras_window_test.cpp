@@ -136,10 +136,12 @@ protected:
             closed = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(4));
         }
         EXPECT_TRUE(closed) << "the full view did not close";
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
         // On a slow machine the closing click can land after the full view went, outside the
-        // scroll, and close the extras too: open them again on the wallpapers page.
-        if (!WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(3))) {
+        // scroll, and close the extras too (they still show while they fade): once a fade would
+        // be over, open them again on the wallpapers page if they are gone.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const std::optional<platform::DecodedImage> after = x.Screen();
+        if (!after || !ShowsTheExtras(Crop(*after, w))) {
             bool again = false;
             for (int i = 0; i < 4 && !again; ++i) {
                 Click(x, w, ztest::kMapExtras.x, ztest::kMapExtras.y);
