@@ -644,37 +644,23 @@ TEST_F(LevelRunTest, TheTestLevelAppearsFromTheTitleAndDrawsItsBoardWhereTheLayo
 // the plant below it; once the board has settled, a drag along the row of eight to its coin
 // leaves two coins at its end. The emptied cells are refilled, except the one under a border.
 TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCoins) {
-    using Cell = std::pair<int, int>;
     const std::vector<Cell> stars = {{12, 5}, {12, 6}, {13, 6}};
     std::vector<Cell> row;
     for (int c = 3; c <= 10; ++c) row.emplace_back(c, 1);
-    // A drag: the button goes down on the first cell, the pointer moves on every second frame, and
-    // two frames after the last cell the button comes up.
-    const auto drag = [](HeadlessHge& hge, int t, const std::vector<Cell>& cells) {
-        const int k = t / 2;
-        if (t < 0 || t % 2 != 0 || k > static_cast<int>(cells.size())) return;
-        if (k == static_cast<int>(cells.size())) {
-            hge.SetKey(HGEK_LBUTTON, false);
-            return;
-        }
-        const hgeVector at = OnCanvas(cells[k].first, cells[k].second);
-        hge.SetMouse(at.x, at.y);
-        hge.SetKey(HGEK_LBUTTON, true);
-    };
     int len = 0;
     bool ready = false;
     std::string links[3];
     int second = -1, done = -1;
     PlayTestLevel(
         [&](HeadlessHge& hge, int in_play) {
-            drag(hge, in_play - 5, stars);
+            Drag(hge, in_play - 5, stars);
             if (in_play == 11) {
                 len = s_input.len;
                 ready = s_input.ready;
                 for (int k = 0; k < 3; ++k) links[k] = s_input.link_nodes[k] ? s_input.link_nodes[k]->GetId() : "";
             }
             if (second < 0 && in_play > 20 && !s_field.fall_pending && !s_field.field_busy) second = in_play;
-            if (second >= 0) drag(hge, in_play - second, row);
+            if (second >= 0) Drag(hge, in_play - second, row);
             if (second >= 0 && done < 0 && in_play > second + 30 && !s_field.fall_pending && !s_field.field_busy) {
                 done = in_play;
                 EngineCore::RequestExit();
