@@ -94,165 +94,165 @@ for i = 1, 10 do
 end
 levels_levels = {
   main = {
-    { name = "level_001_flower", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_002_flower", reel = "", res_uin = 0, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_003_heart", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_004_heart", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_005_gold_gem", reel = "", res_uin = 0, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_006_gold_tile", reel = "", res_uin = 0, res_num = 80, shell = 0, shellspy = 0 },
-    { name = "level_007_laureal", reel = "", res_uin = 0, res_num = 20, shell = 0, shellspy = 0 },
-    { name = "level_008_flower", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_009_flower", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_010_laureal", reel = "", res_uin = 0, res_num = 10, shell = 1, shellspy = 0 },
-    { name = "level_011_gold_gem", reel = "", res_uin = 0, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_012_heart", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_013_flower", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_014_flower", reel = "", res_uin = 0, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_015_flower", reel = "", res_uin = 0, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_016_flower", reel = "", res_uin = 0, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_017_gold_gem", reel = "", res_uin = 0, res_num = 15, shell = 0, shellspy = 0 },
-    { name = "level_018_bonus", reel = "", res_uin = 0, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_019_gold_phoenix", reel = "", res_uin = 0, res_num = 75, shell = 0, shellspy = 0 },
-    { name = "level_020_heart", reel = "", res_uin = 0, res_num = 70, shell = 0, shellspy = 0 },
+    { name = "level_001_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_002_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_003_heart", reel = "", res_uin = 2, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_004_heart", reel = "", res_uin = 2, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_005_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_006_gold_tile", reel = "shellspy", res_uin = 3, res_num = 80, shell = 0, shellspy = 13 },
+    { name = "level_007_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_008_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_009_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_010_laureal", reel = "a3_hero_h02", res_uin = 4, res_num = 10, shell = 1, shellspy = 0 },
+    { name = "level_011_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_012_heart", reel = "", res_uin = 2, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_013_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_014_flower", reel = "a3_wake_farm", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_015_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 0 },
+    { name = "level_016_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 12 },
+    { name = "level_017_gold_gem", reel = "", res_uin = 3, res_num = 15, shell = 0, shellspy = 0 },
+    { name = "level_018_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
+    { name = "level_019_gold_phoenix", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
+    { name = "level_020_heart", reel = "a3_hero_h03", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
     { name = "level_021_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_022_gold_phoenix", reel = "", res_uin = 1, res_num = 75, shell = 0, shellspy = 0 },
-    { name = "level_023_gold_gem", reel = "", res_uin = 1, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_022_gold_phoenix", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
+    { name = "level_023_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
     { name = "level_024_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_025_gold_gem", reel = "", res_uin = 1, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_025_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
     { name = "level_026_flower", reel = "", res_uin = 1, res_num = 70, shell = 0, shellspy = 0 },
-    { name = "level_027_bonus", reel = "", res_uin = 1, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_028_laureal", reel = "", res_uin = 1, res_num = 20, shell = 0, shellspy = 0 },
-    { name = "level_029_gold_phoenix", reel = "", res_uin = 1, res_num = 75, shell = 0, shellspy = 0 },
-    { name = "level_030_heart", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_027_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 14 },
+    { name = "level_028_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_029_gold_phoenix", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
+    { name = "level_030_heart", reel = "a3_wake_castle", res_uin = 2, res_num = 60, shell = 0, shellspy = 0 },
     { name = "level_031_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_032_heart", reel = "", res_uin = 1, res_num = 80, shell = 0, shellspy = 0 },
+    { name = "level_032_heart", reel = "", res_uin = 2, res_num = 80, shell = 0, shellspy = 0 },
     { name = "level_033_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_034_gold_phoenix", reel = "", res_uin = 1, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_035_gold_tile", reel = "", res_uin = 1, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_036_bonus", reel = "", res_uin = 1, res_num = 300, shell = 0, shellspy = 0 },
+    { name = "level_034_gold_phoenix", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
+    { name = "level_035_gold_tile", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
+    { name = "level_036_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
     { name = "level_037_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_038_gold_phoenix", reel = "", res_uin = 1, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_039_gold_tile", reel = "", res_uin = 1, res_num = 110, shell = 0, shellspy = 0 },
-    { name = "level_040_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_038_gold_phoenix", reel = "", res_uin = 3, res_num = 150, shell = 0, shellspy = 11 },
+    { name = "level_039_gold_tile", reel = "", res_uin = 3, res_num = 110, shell = 0, shellspy = 0 },
+    { name = "level_040_flower", reel = "a3_wake_west", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
     { name = "level_041_heart", reel = "", res_uin = 2, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_042_laureal", reel = "", res_uin = 2, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_042_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
     { name = "level_043_heart", reel = "", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
-    { name = "level_044_gold_phoenix", reel = "", res_uin = 2, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_045_gold_gem", reel = "", res_uin = 2, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_044_gold_phoenix", reel = "a3_hero_h04", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_045_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
     { name = "level_046_heart", reel = "", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
-    { name = "level_047_gold_tile", reel = "", res_uin = 2, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_048_laureal", reel = "", res_uin = 2, res_num = 20, shell = 0, shellspy = 0 },
-    { name = "level_049_gold_phoenix", reel = "", res_uin = 2, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_050_flower", reel = "", res_uin = 2, res_num = 90, shell = 0, shellspy = 0 },
-    { name = "level_051_gold_tile", reel = "", res_uin = 2, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_052_gold_gem", reel = "", res_uin = 2, res_num = 45, shell = 0, shellspy = 0 },
-    { name = "level_053_gold_tile", reel = "", res_uin = 2, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_054_bonus", reel = "", res_uin = 2, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_055_gold_tile", reel = "", res_uin = 2, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_056_laureal", reel = "", res_uin = 2, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_047_gold_tile", reel = "a3_wake_east", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_048_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_049_gold_phoenix", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
+    { name = "level_050_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 15 },
+    { name = "level_051_gold_tile", reel = "", res_uin = 3, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_052_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_053_gold_tile", reel = "", res_uin = 3, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_054_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
+    { name = "level_055_gold_tile", reel = "", res_uin = 3, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_056_laureal", reel = "a3_wake_harbour", res_uin = 4, res_num = 40, shell = 0, shellspy = 0 },
     { name = "level_057_heart", reel = "", res_uin = 2, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_058_laureal", reel = "", res_uin = 2, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_059_laureal", reel = "", res_uin = 2, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_060_gold_phoenix", reel = "", res_uin = 2, res_num = 125, shell = 0, shellspy = 0 },
-    { name = "level_061_laureal", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_058_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_059_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_060_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 0 },
+    { name = "level_061_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 16 },
     { name = "level_062_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
     { name = "level_063_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_064_gold_tile", reel = "", res_uin = 3, res_num = 130, shell = 0, shellspy = 0 },
+    { name = "level_064_gold_tile", reel = "a3_hero_h05", res_uin = 3, res_num = 130, shell = 0, shellspy = 0 },
     { name = "level_065_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 0 },
-    { name = "level_066_flower", reel = "", res_uin = 3, res_num = 80, shell = 0, shellspy = 0 },
-    { name = "level_067_laureal", reel = "", res_uin = 3, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_068_heart", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
+    { name = "level_066_flower", reel = "", res_uin = 1, res_num = 80, shell = 0, shellspy = 0 },
+    { name = "level_067_laureal", reel = "", res_uin = 4, res_num = 50, shell = 0, shellspy = 0 },
+    { name = "level_068_heart", reel = "", res_uin = 2, res_num = 100, shell = 0, shellspy = 0 },
     { name = "level_069_gold_tile", reel = "", res_uin = 3, res_num = 130, shell = 0, shellspy = 0 },
     { name = "level_070_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 0 },
     { name = "level_071_gold_tile", reel = "", res_uin = 3, res_num = 130, shell = 0, shellspy = 0 },
     { name = "level_072_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_073_gold_tile", reel = "", res_uin = 3, res_num = 140, shell = 0, shellspy = 0 },
-    { name = "level_074_flower", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
+    { name = "level_073_gold_tile", reel = "a3_hero_h06", res_uin = 3, res_num = 140, shell = 0, shellspy = 0 },
+    { name = "level_074_flower", reel = "", res_uin = 1, res_num = 100, shell = 0, shellspy = 0 },
     { name = "level_075_gold_gem", reel = "", res_uin = 3, res_num = 90, shell = 0, shellspy = 0 },
-    { name = "level_076_laureal", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_076_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 0 },
     { name = "level_077_gold_phoenix", reel = "", res_uin = 3, res_num = 225, shell = 0, shellspy = 0 },
-    { name = "level_078_flower", reel = "", res_uin = 3, res_num = 90, shell = 0, shellspy = 0 },
+    { name = "level_078_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 17 },
     { name = "level_079_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
-    { name = "level_080_flower", reel = "", res_uin = 3, res_num = 110, shell = 0, shellspy = 0 },
-    { name = "level_081_bonus", reel = "", res_uin = 4, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_082_flower", reel = "", res_uin = 4, res_num = 90, shell = 0, shellspy = 0 },
-    { name = "level_083_gold_gem", reel = "", res_uin = 4, res_num = 45, shell = 0, shellspy = 0 },
-    { name = "level_084_gold_tile", reel = "", res_uin = 4, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_085_gold_gem", reel = "", res_uin = 4, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_080_flower", reel = "", res_uin = 1, res_num = 110, shell = 0, shellspy = 0 },
+    { name = "level_081_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
+    { name = "level_082_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 0 },
+    { name = "level_083_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_084_gold_tile", reel = "a3_wake_dragons", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_085_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
     { name = "level_086_laureal", reel = "", res_uin = 4, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_087_gold_gem", reel = "", res_uin = 4, res_num = 90, shell = 0, shellspy = 0 },
-    { name = "level_088_gold_phoenix", reel = "", res_uin = 4, res_num = 125, shell = 0, shellspy = 0 },
-    { name = "level_089_flower", reel = "", res_uin = 4, res_num = 90, shell = 0, shellspy = 0 },
-    { name = "level_090_bonus", reel = "", res_uin = 4, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_091_heart", reel = "", res_uin = 4, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_092_laureal", reel = "", res_uin = 4, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_093_gold_phoenix", reel = "", res_uin = 4, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_094_gold_gem", reel = "", res_uin = 4, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_095_gold_tile", reel = "", res_uin = 4, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_096_gold_gem", reel = "", res_uin = 4, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_087_gold_gem", reel = "", res_uin = 3, res_num = 90, shell = 0, shellspy = 0 },
+    { name = "level_088_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 18 },
+    { name = "level_089_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 0 },
+    { name = "level_090_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
+    { name = "level_091_heart", reel = "", res_uin = 2, res_num = 100, shell = 0, shellspy = 0 },
+    { name = "level_092_laureal", reel = "a3_hero_h07", res_uin = 4, res_num = 40, shell = 0, shellspy = 0 },
+    { name = "level_093_gold_phoenix", reel = "", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_094_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_095_gold_tile", reel = "", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_096_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
     { name = "level_097_laureal", reel = "", res_uin = 4, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_098_gold_tile", reel = "", res_uin = 4, res_num = 200, shell = 0, shellspy = 0 },
-    { name = "level_099_bonus", reel = "", res_uin = 4, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_100_gold_tile", reel = "", res_uin = 4, res_num = 160, shell = 0, shellspy = 0 },
+    { name = "level_098_gold_tile", reel = "", res_uin = 3, res_num = 200, shell = 0, shellspy = 0 },
+    { name = "level_099_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
+    { name = "level_100_gold_tile", reel = "", res_uin = 3, res_num = 160, shell = 0, shellspy = 0 },
   },
   extra_group_1 = {
-    { name = "level_extra_n_01", reel = "", res_uin = 0, res_num = 225, shell = 2, shellspy = 0, open = 0 },
-    { name = "level_extra_n_02", reel = "", res_uin = 1, res_num = 250, shell = 3, shellspy = 0, open = 1 },
-    { name = "level_extra_n_03", reel = "", res_uin = 2, res_num = 275, shell = 4, shellspy = 0, open = 2 },
-    { name = "level_extra_n_04", reel = "", res_uin = 3, res_num = 300, shell = 5, shellspy = 0, open = 3 },
+    { name = "level_extra_n_01", reel = "", res_uin = 4, res_num = 225, shell = 2, shellspy = 0, open = 0 },
+    { name = "level_extra_n_02", reel = "", res_uin = 4, res_num = 250, shell = 3, shellspy = 0, open = 1 },
+    { name = "level_extra_n_03", reel = "", res_uin = 4, res_num = 275, shell = 4, shellspy = 0, open = 2 },
+    { name = "level_extra_n_04", reel = "", res_uin = 4, res_num = 300, shell = 5, shellspy = 0, open = 3 },
     { name = "level_extra_n_05", reel = "", res_uin = 4, res_num = 325, shell = 6, shellspy = 0, open = 4 },
-    { name = "level_extra_n_06", reel = "", res_uin = 0, res_num = 350, shell = 7, shellspy = 0, open = 5 },
-    { name = "level_extra_n_07", reel = "", res_uin = 1, res_num = 375, shell = 8, shellspy = 0, open = 6 },
-    { name = "level_extra_n_08", reel = "", res_uin = 2, res_num = 400, shell = 9, shellspy = 0, open = 7 },
-    { name = "level_extra_n_09", reel = "", res_uin = 3, res_num = 425, shell = 10, shellspy = 0, open = 8 },
+    { name = "level_extra_n_06", reel = "", res_uin = 4, res_num = 350, shell = 7, shellspy = 0, open = 5 },
+    { name = "level_extra_n_07", reel = "", res_uin = 4, res_num = 375, shell = 8, shellspy = 0, open = 6 },
+    { name = "level_extra_n_08", reel = "", res_uin = 4, res_num = 400, shell = 9, shellspy = 0, open = 7 },
+    { name = "level_extra_n_09", reel = "", res_uin = 4, res_num = 425, shell = 10, shellspy = 0, open = 8 },
   },
   extra_group_2 = {
-    { name = "level_extra_2_01", reel = "", res_uin = 2, res_num = 175, shell = 0, shellspy = 0, open = 0 },
-    { name = "level_extra_2_02", reel = "", res_uin = 3, res_num = 200, shell = 0, shellspy = 0, open = 1 },
-    { name = "level_extra_2_03", reel = "", res_uin = 4, res_num = 225, shell = 0, shellspy = 0, open = 2 },
-    { name = "level_extra_2_04", reel = "", res_uin = 0, res_num = 250, shell = 0, shellspy = 0, open = 3 },
+    { name = "level_extra_2_01", reel = "", res_uin = 1, res_num = 175, shell = 0, shellspy = 0, open = 0 },
+    { name = "level_extra_2_02", reel = "", res_uin = 1, res_num = 200, shell = 0, shellspy = 0, open = 1 },
+    { name = "level_extra_2_03", reel = "", res_uin = 1, res_num = 225, shell = 0, shellspy = 0, open = 2 },
+    { name = "level_extra_2_04", reel = "", res_uin = 1, res_num = 250, shell = 0, shellspy = 0, open = 3 },
     { name = "level_extra_2_05", reel = "", res_uin = 1, res_num = 275, shell = 0, shellspy = 0, open = 4 },
-    { name = "level_extra_2_06", reel = "", res_uin = 2, res_num = 300, shell = 0, shellspy = 0, open = 5 },
-    { name = "level_extra_2_07", reel = "", res_uin = 3, res_num = 325, shell = 0, shellspy = 0, open = 6 },
-    { name = "level_extra_2_08", reel = "", res_uin = 4, res_num = 350, shell = 0, shellspy = 0, open = 7 },
-    { name = "level_extra_2_09", reel = "", res_uin = 0, res_num = 375, shell = 0, shellspy = 0, open = 8 },
+    { name = "level_extra_2_06", reel = "", res_uin = 1, res_num = 300, shell = 0, shellspy = 0, open = 5 },
+    { name = "level_extra_2_07", reel = "", res_uin = 1, res_num = 325, shell = 0, shellspy = 0, open = 6 },
+    { name = "level_extra_2_08", reel = "", res_uin = 1, res_num = 350, shell = 0, shellspy = 0, open = 7 },
+    { name = "level_extra_2_09", reel = "", res_uin = 1, res_num = 375, shell = 0, shellspy = 0, open = 8 },
   },
   gx = {
     { name = "level_gx_01", reel = "", res_uin = 0, res_num = 80 },
-    { name = "level_gx_02", reel = "", res_uin = 1, res_num = 80 },
-    { name = "level_gx_03", reel = "", res_uin = 2, res_num = 80 },
-    { name = "level_gx_04", reel = "", res_uin = 3, res_num = 100 },
-    { name = "level_gx_05", reel = "", res_uin = 4, res_num = 100 },
+    { name = "level_gx_02", reel = "", res_uin = 0, res_num = 80 },
+    { name = "level_gx_03", reel = "", res_uin = 0, res_num = 80 },
+    { name = "level_gx_04", reel = "", res_uin = 0, res_num = 100 },
+    { name = "level_gx_05", reel = "", res_uin = 0, res_num = 100 },
     { name = "level_gx_06", reel = "", res_uin = 0, res_num = 100 },
-    { name = "level_gx_07", reel = "", res_uin = 1, res_num = 100 },
-    { name = "level_gx_08", reel = "", res_uin = 2, res_num = 120 },
-    { name = "level_gx_09", reel = "", res_uin = 3, res_num = 120 },
-    { name = "level_gx_10", reel = "", res_uin = 4, res_num = 120 },
+    { name = "level_gx_07", reel = "", res_uin = 0, res_num = 100 },
+    { name = "level_gx_08", reel = "", res_uin = 0, res_num = 120 },
+    { name = "level_gx_09", reel = "", res_uin = 0, res_num = 120 },
+    { name = "level_gx_10", reel = "", res_uin = 0, res_num = 120 },
     { name = "level_gx_11", reel = "", res_uin = 0, res_num = 120 },
-    { name = "level_gx_12", reel = "", res_uin = 1, res_num = 140 },
-    { name = "level_gx_13", reel = "", res_uin = 2, res_num = 140 },
-    { name = "level_gx_14", reel = "", res_uin = 3, res_num = 140 },
-    { name = "level_gx_15", reel = "", res_uin = 4, res_num = 140 },
+    { name = "level_gx_12", reel = "", res_uin = 0, res_num = 140 },
+    { name = "level_gx_13", reel = "", res_uin = 0, res_num = 140 },
+    { name = "level_gx_14", reel = "", res_uin = 0, res_num = 140 },
+    { name = "level_gx_15", reel = "", res_uin = 0, res_num = 140 },
     { name = "level_gx_16", reel = "", res_uin = 0, res_num = 160 },
-    { name = "level_gx_17", reel = "", res_uin = 1, res_num = 160 },
-    { name = "level_gx_18", reel = "", res_uin = 2, res_num = 160 },
-    { name = "level_gx_19", reel = "", res_uin = 3, res_num = 160 },
-    { name = "level_gx_20", reel = "", res_uin = 4, res_num = 180 },
+    { name = "level_gx_17", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_18", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_19", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_20", reel = "", res_uin = 0, res_num = 180 },
     { name = "level_gx_21", reel = "", res_uin = 0, res_num = 180 },
-    { name = "level_gx_22", reel = "", res_uin = 1, res_num = 180 },
-    { name = "level_gx_23", reel = "", res_uin = 2, res_num = 180 },
-    { name = "level_gx_24", reel = "", res_uin = 3, res_num = 200 },
-    { name = "level_gx_25", reel = "", res_uin = 4, res_num = 200 },
+    { name = "level_gx_22", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_23", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_24", reel = "", res_uin = 0, res_num = 200 },
+    { name = "level_gx_25", reel = "", res_uin = 0, res_num = 200 },
     { name = "level_gx_26", reel = "", res_uin = 0, res_num = 200 },
-    { name = "level_gx_27", reel = "", res_uin = 1, res_num = 200 },
-    { name = "level_gx_28", reel = "", res_uin = 2, res_num = 220 },
-    { name = "level_gx_29", reel = "", res_uin = 3, res_num = 220 },
-    { name = "level_gx_30", reel = "", res_uin = 4, res_num = 220 },
+    { name = "level_gx_27", reel = "", res_uin = 0, res_num = 200 },
+    { name = "level_gx_28", reel = "", res_uin = 0, res_num = 220 },
+    { name = "level_gx_29", reel = "", res_uin = 0, res_num = 220 },
+    { name = "level_gx_30", reel = "", res_uin = 0, res_num = 220 },
     { name = "level_gx_31", reel = "", res_uin = 0, res_num = 220 },
-    { name = "level_gx_32", reel = "", res_uin = 1, res_num = 240 },
-    { name = "level_gx_33", reel = "", res_uin = 2, res_num = 240 },
-    { name = "level_gx_34", reel = "", res_uin = 3, res_num = 240 },
-    { name = "level_gx_35", reel = "", res_uin = 4, res_num = 240 },
+    { name = "level_gx_32", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_33", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_34", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_35", reel = "", res_uin = 0, res_num = 240 },
     { name = "level_gx_36", reel = "", res_uin = 0, res_num = 260 },
   },
 }
@@ -1236,21 +1236,9 @@ a33_feat = {
   objects = {},
   -- Map events: steps { "goto", x }, { "add", object, fx, ms }, { "del", object, fx, ms },
   -- { "pause", ms }, { "anim", kind, count to start with, count after }, { "free_node", node, sheet },
-  -- { "free_fish", mover, sheet }, { "sound", name }.
-  events = {
-    ev_castle_walls = { { "goto", 1712 }, { "add", 4, "" }, { "pause", 500 } },
-    ev_castle_towers = { { "goto", 1712 }, { "add", 5, "" }, { "add", 6, "", 400 }, { "pause", 500 } },
-    ev_lighthouse = { { "goto", 2500 }, { "add", 1, "" }, { "add", 14, "" }, { "pause", 600 } },
-    ev_harbour = { { "goto", 2500 }, { "add", 15, "" }, { "add", 16, "", 300 }, { "add", 35, "" }, { "anim", 5, 1, 1 } },
-    ev_farm = { { "goto", 1250 }, { "add", 7, "" }, { "add", 8, "", 300 }, { "add", 9, "" }, { "add", 10, "" } },
-    ev_west = { { "goto", 400 }, { "add", 20, "" }, { "add", 21, "", 300 }, { "add", 22, "" }, { "add", 23, "" } },
-    ev_river = { { "goto", 800 }, { "add", 17, "" }, { "add", 18, "", 300 }, { "add", 24, "" }, { "add", 26, "" } },
-    ev_east = { { "goto", 2150 }, { "add", 11, "" }, { "add", 12, "", 300 }, { "add", 29, "" }, { "add", 37, "" } },
-    ev_temple = { { "goto", 2300 }, { "add", 13, "" }, { "add", 32, "" }, { "add", 33, "" }, { "pause", 400 } },
-    ev_dragons = { { "goto", 1712 }, { "sound", "a33_dra_app_1" }, { "anim", 2, 1, 1 }, { "pause", 1200 } },
-    ev_creatures = { { "anim", 3, 1, 1 }, { "anim", 4, 1, 1 }, { "anim", 5, 1, 1 } },
-    ev_treasures = { { "anim", 6, 1, 1 }, { "anim", 7, 1, 1 } },
-  },
+  -- { "free_fish", mover, sheet }, { "sound", name }. Six wake a part of the land as the buildings
+  -- grow, six build the heroes' homes as they join; together they show every object and creature.
+  events = {},
   -- Path movers: the creatures' flights and jumps over sheet 1 (see the scenery's path mover).
   fishes = {
     dragon_red = { node_name = { "a33_dragon_red", 1, false }, num = { 1, 2 }, scale = { 0.55, 0.75 }, ver = { 150, 400 },
@@ -1318,6 +1306,36 @@ a33_feat = {
       bothways = false, fx_name = { "a33_jumpl" }, path_part_num = 4, time_start = { 0, 1 } },
   },
 }
+
+-- Each event scrolls to its place and raises its objects one after another (an event runs its
+-- first 20 steps only), then starts its creatures (ambient animation kinds: 2 dragons, 3 birds, 4 eyes, 5 fishes, 6 and 7 the golden
+-- eyes and fish).
+do
+  local function wake(x, objects, creatures, sound)
+    local steps = { { "goto", x } }
+    if sound then steps[#steps + 1] = { "sound", sound } end
+    for i, o in ipairs(objects) do
+      if i > 1 then steps[#steps + 1] = { "pause", 450 } end
+      steps[#steps + 1] = { "add", o, "", 1 }
+    end
+    for _, kind in ipairs(creatures or {}) do steps[#steps + 1] = { "anim", kind, 1, 1 } end
+    steps[#steps + 1] = { "pause", 800 }
+    return steps
+  end
+  local e = a33_feat.events
+  e.ev_farm = wake(1260, { 8, 9, 40, 41, 10, 7, 38 }, { 3 })
+  e.ev_west = wake(560, { 23, 21, 20, 22, 18, 17, 24, 36, 39 }, { 4 })
+  e.ev_castle = wake(1712, { 4, 5, 6, 19, 43 })
+  e.ev_east = wake(2220, { 11, 12, 37, 42, 13 }, { 6 })
+  e.ev_harbour = wake(2700, { 14, 1, 15, 16 }, { 5, 7 })
+  e.ev_dragons = wake(1712, {}, { 2 }, "a33_dra_app_1")
+  e.ev_home_h02 = wake(740, { 26, 25 })
+  e.ev_home_h03 = wake(1940, { 27, 28 })
+  e.ev_home_h04 = wake(2350, { 29, 30 })
+  e.ev_home_h05 = wake(2240, { 32, 31 })
+  e.ev_home_h06 = wake(2420, { 33, 34 })
+  e.ev_home_h07 = wake(2900, { 35 })
+end
 
 -- The map's ambient sound packs: names and the range of milliseconds between two plays of each.
 sound_surr = {
@@ -1577,9 +1595,13 @@ p_diff_1 = { prist_name = "p_diff_1_", tip_node = "p_diff_1_tip", is_start_show_
 table.insert(a6_heroopen.shell_info, { mode = 3, colnum = 1, colpart = #a6_heroopen.shell_info + 1,
   nodeobj = "p_ispyd_1_shell", nodefly = "a33_shell_fly" })
 local p_shell = #a6_heroopen.shell_info
--- The minigames on the main run, after the test level.
-for _, m in ipairs({ { "p_ispyh_1", "p_ispy", 0 }, { "p_ispyd_1", "p_ispy", p_shell }, { "p_diff_1", "p_diff", 0 } }) do
-  levels_levels.main[#levels_levels.main + 1] = { name = m[1], reel = "", res_uin = 0, res_num = 0, shell = m[3], shellspy = 0 }
+-- The minigames on the main run, each after the level it follows (at the end when that level is
+-- not listed), so that the story meets them before its end.
+for _, m in ipairs({ { "p_ispyh_1", "p_ispy", 0, "level_024_flower" }, { "p_ispyd_1", "p_ispy", p_shell, "level_050_flower" },
+                     { "p_diff_1", "p_diff", 0, "level_076_laureal" } }) do
+  local at = #levels_levels.main + 1
+  for i, level in ipairs(levels_levels.main) do if level.name == m[4] then at = i + 1 end end
+  table.insert(levels_levels.main, at, { name = m[1], reel = "", res_uin = 0, res_num = 0, shell = m[3], shellspy = 0 })
   levels_mode[m[1]] = { name = m[2], music = "music_minigame" }
 end
 -- End of minigames.
@@ -1768,7 +1790,11 @@ a7_levels = {
 }
 
 -- Window 30, the reels: our story's tutorials and story pieces over the map. A speech window waits
--- for its OK (-2); each reel of the map names the reel that follows it (empty: none).
+-- for its OK (-2); each reel of the map names the reel that follows it (empty: none). A new game
+-- asks the player's name, meets the first hero and leads to the first level; each later hero is
+-- met (its page, its home on the map) on the win of the level before the one it joins; six other
+-- wins wake a part of the map; the buildings' stages each have their word, and the seventh stage
+-- of the treasury ends the story.
 do
   local function say(face, text, more)
     local a = { type = "win_ok", ttime = -2, data = text, text_node = "nt_a30_text", win_node = "a30_win_speech",
@@ -1776,38 +1802,102 @@ do
     for k, v in pairs(more or {}) do a[k] = v end
     return a
   end
-  local function map_reel(actions)
+  local function buttons(what) return { type = "int_buttons", ttime = 0, data = what } end
+  local function hero_page(face, text) return { type = "a3_open_hero", ttime = -2, face = face, data = text } end
+  -- A map event; the reel goes on at its end.
+  local function event(name) return { type = "feat_event", ttime = -2, event_name = name } end
+  local function map_reel(actions, next_reel)
     table.insert(actions, 1, { type = "a3_forb", ttime = 0, data = "all" })
     table.insert(actions, { type = "a3_forb", ttime = 0, data = "" })
-    table.insert(actions, { type = "reel", ttime = 0, data = "" })
+    table.insert(actions, { type = "reel", ttime = 0, data = next_reel or "" })
     return { area = "a3_map", actions = actions }
+  end
+  -- The minigames' tutorials talk over the game, high enough to leave its tray and buttons free.
+  local function game_say(text, more)
+    local t = { pos = { 512, 300 } }
+    for k, v in pairs(more or {}) do t[k] = v end
+    return say("sage", text, t)
   end
   a30_reel = {
     gamestart = map_reel({
-      { type = "int_buttons", ttime = 0, data = "fast_hide_all" },
+      buttons("fast_hide_all"),
       say("sage", "gs_welcome"),
+      { type = "new_player", ttime = -2 },
       say("sage", "gs_levels", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
       say("sage", "gs_hero"),
-      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_h01_meet" },
+      hero_page("h01", "a6_h01_meet"),
       say("h01", "gs_tavin"),
-      { type = "int_buttons", ttime = 0, data = "show_all" },
-    }),
+      buttons("show_all"),
+    }, "e1_plant"),
     gamestart_notips = map_reel({
+      buttons("fast_hide_all"),
+      { type = "new_player", ttime = -2 },
       say("sage", "gs_tips_off", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
-      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_h01_meet" },
+      hero_page("h01", "a6_h01_meet"),
+      buttons("show_all"),
     }),
+    -- The first level's goal, with only the play button to press; the level's start ends it.
+    e1_plant = { area = "a3_map", actions = {
+      { type = "a3_forb", ttime = 0, data = "play" },
+      { type = "win_empty", ttime = -2, data = "e1_plant", text_node = "nt_a30_text", win_node = "a30_win_speech",
+        face = "sage", pos = { 512, 470 }, arrow_name = "a30_arrow_down", arrow_pos = { 92, 600 }, wide_s = 2 },
+      { type = "a3_forb", ttime = 0, data = "" },
+      { type = "reel", ttime = 0, data = "" },
+    } },
     final = map_reel({
-      say("h01", "final_1"),
-      { type = "a3_open_hero", ttime = -2, face = "h01", data = "a6_final" },
+      buttons("hide_all"),
+      say("sage", "final_1"),
+      say("h01", "final_2"),
+      hero_page("h01", "a6_final"),
       { type = "award", ttime = 0, data = "AWARD_ACH_DONE" },
+      say("sage", "final_3"),
+      buttons("show_all"),
     }),
-    a3_res_col_1 = map_reel({ say("sage", "col_done") }),
-    shellspy = map_reel({ say("sage", "shellspy") }),
+    a3_res_col_1 = map_reel({ say("sage", "col_done"), say("h01", "col_done_2") }),
+    -- The first shell a level reveals on the map: only its spot reacts until the window is closed.
+    shellspy = { area = "a3_map", actions = {
+      { type = "a3_forb", ttime = 0, data = "all" },
+      { type = "feat_goto", ttime = 0, num = 880 },
+      { type = "a3_forb", ttime = 0, data = "shellspy" },
+      say("sage", "shellspy", { pos = { 512, 250 } }),
+      { type = "a3_forb", ttime = 0, data = "" },
+      { type = "reel", ttime = 0, data = "" },
+    } },
     a7_extra_forb_win = { area = "a7_levels", actions = { say("sage", "extra_forbidden", { pos = { 512, 420 } }) } },
+    p_ispy_tutorial = { area = "p_main", actions = {
+      game_say("p_ispy_1"),
+      game_say("p_ispy_2", { arrow_name = "a30_arrow_down", arrow_pos = { 512, 610 } }),
+      game_say("p_ispy_3", { arrow_name = "a30_arrow_down", arrow_pos = { 70, 630 }, wide_s = 2 }),
+    } },
+    p_ispyd_tutorial = { area = "p_main", actions = {
+      game_say("p_ispyd_1"),
+      game_say("p_ispyd_2", { arrow_name = "a30_arrow_down", arrow_pos = { 512, 610 } }),
+      game_say("p_ispyd_3"),
+    } },
   }
+  -- Heroes two to seven: met on the map, where their home then appears.
+  for n = 2, 7 do
+    local h = "h0" .. n
+    a30_reel["a3_hero_" .. h] = map_reel({
+      buttons("hide_all"),
+      say("sage", "hero_" .. h .. "_1"),
+      hero_page(h, "a6_" .. h .. "_meet"),
+      event("ev_home_" .. h),
+      say(h, "hero_" .. h .. "_2"),
+      buttons("show_all"),
+    })
+  end
+  -- Six levels' wins wake a part of the land, the parts that the buildings' work makes live.
+  local wakes = { farm = "ev_farm", castle = "ev_castle", west = "ev_west", east = "ev_east", harbour = "ev_harbour",
+    dragons = "ev_dragons" }
+  for part, ev in pairs(wakes) do
+    a30_reel["a3_wake_" .. part] = map_reel({ buttons("hide_all"), say("sage", "wake_" .. part), event(ev),
+      say("h01", "wake_" .. part .. "_after"), buttons("show_all") })
+  end
+  -- The buildings' stages (building b + 1, stage k); the treasury's seventh is the final reel.
   for b = 1, 5 do
     for k = 1, 7 do
-      a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_grow_" .. b) })
+      if b ~= 4 or k ~= 7 then a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_" .. b .. "_" .. k) }) end
     end
   end
 end
@@ -1970,7 +2060,7 @@ a44_gamehelp = {
   open_pages = { "mode_common" },
   mode_1 = { max_pages = 9,
     order = { "mode_common", "mode_crash", "mode_gold", "mode_object", "mode_weapon", "mode_bonus", "mode_extra", "mode_puzzle", "mode_crystal" },
-    open_level = { "", "level_001_flower", "level_005_gold_gem", "level_007_laureal", "level_012_heart", "level_018_bonus", "any_extra_level", "any_puzzle_level", "level_045_gold_gem" },
+    open_level = { "", "level_001_flower", "level_005_gold_gem", "level_007_laureal", "level_012_heart", "level_018_bonus", "any_extra_level", "any_puzzle_level", "any_gx_level" },
     mode_common = { "a44_pic_mode_common", "nt_a44_title_mode_common", "nt_a44_text_mode_common" },
     mode_crash = { "a44_pic_mode_crash", "nt_a44_title_mode_crash", "nt_a44_text_mode_crash" },
     mode_gold = { "a44_pic_mode_gold", "nt_a44_title_mode_gold", "nt_a44_text_mode_gold" },

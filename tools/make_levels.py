@@ -21,6 +21,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from data_block import replace_block  # noqa: E402
+import level_story  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BLOCK_BEGIN = "-- The game's levels: made by tools/make_levels; do not edit by hand."
@@ -465,6 +466,8 @@ class Level:
         self.shell = 0
         self.res_uin = 0
         self.res_num = 0
+        self.reel = ""
+        self.shellspy = 0
         self.open = None
         self.solution = None
         self.est_moves = 0
@@ -702,7 +705,9 @@ def build_main(n, kind_name, rng, shells):
     lvl.goal = goal_total
     lvl.appear = rng.choice([(8, 5), (8, lvl.fields[0].rows[0]), (lvl.fields[0].cols[0], 5)])
     lvl.ver = generator_entries(n, mode, specials, lvl.colours, rng)
-    lvl.res_uin = min((n - 1) // 20, 4)
+    lvl.res_uin = level_story.building(mode)
+    lvl.reel = level_story.reel(n)
+    lvl.shellspy = level_story.shellspy(n)
     lvl.est_moves = estimate_moves(lvl)
     lvl.res_num = prize_of(lvl)
     return lvl
@@ -787,7 +792,7 @@ def build_shell_level(i, rng, shell):
     lvl.goal = 1
     lvl.shell = shell
     lvl.open = i - 1
-    lvl.res_uin = (i - 1) % 5
+    lvl.res_uin = level_story.building(lvl.mode)
     lvl.res_num = 200 + 25 * i
     lvl.appear = (8, 5)
     lvl.ver = generator_entries(lvl.number, "shell", [], lvl.colours, rng)
@@ -820,7 +825,7 @@ def build_crystal_level(i, rng):
         board.f.put(CRYSTAL, c, r, num=rng.randint(1, 2 if i < 12 else 3))
     lvl.fields = [board]
     lvl.goal = board.f.count(CRYSTAL)
-    lvl.res_uin = (i - 1) % 5
+    lvl.res_uin = level_story.building(lvl.mode)
     lvl.res_num = 20 * lvl.goal
     lvl.appear = (8, 5)
     lvl.ver = generator_entries(lvl.number, "crystal", specials, lvl.colours, rng)
@@ -966,7 +971,7 @@ def build_puzzle(i, rng):
     lvl.goal = extras
     lvl.solution = sol
     lvl.open = i - 1
-    lvl.res_uin = (i + 1) % 5
+    lvl.res_uin = level_story.building(lvl.mode)
     lvl.res_num = 150 + 25 * i
     lvl.appear = (8, 5)
     lvl.est_moves = len(sol)
@@ -1043,8 +1048,8 @@ def game_block(main, extra1, extra2, gx, measures):
     L.append("end\n")
 
     def entry(lvl, with_open):
-        s = "{ name = %s, reel = \"\", res_uin = %d, res_num = %d, shell = %d, shellspy = 0" % (
-            lua_str(lvl.name), lvl.res_uin, lvl.res_num, lvl.shell)
+        s = "{ name = %s, reel = %s, res_uin = %d, res_num = %d, shell = %d, shellspy = %d" % (
+            lua_str(lvl.name), lua_str(lvl.reel), lvl.res_uin, lvl.res_num, lvl.shell, lvl.shellspy)
         if with_open:
             s += ", open = %d" % lvl.open
         return s + " }"
@@ -1060,8 +1065,8 @@ def game_block(main, extra1, extra2, gx, measures):
         L.append("  },\n")
     L.append("  gx = {\n")
     for lvl in gx:
-        L.append("    { name = %s, reel = \"\", res_uin = %d, res_num = %d },\n" % (lua_str(lvl.name), lvl.res_uin,
-                                                                                   lvl.res_num))
+        L.append("    { name = %s, reel = %s, res_uin = %d, res_num = %d },\n" % (
+            lua_str(lvl.name), lua_str(lvl.reel), lvl.res_uin, lvl.res_num))
     L.append("  },\n}\n")
     for lvl in main + extra1 + extra2 + gx:
         node, scen = BACKS[lvl.back]

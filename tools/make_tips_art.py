@@ -138,7 +138,7 @@ HELP = {
         ("mode_bonus", "level_018_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up."),
         ("mode_extra", "any_extra_level", "Extra levels", "Find the shell hidden on the board and take it home."),
         ("mode_puzzle", "any_puzzle_level", "Puzzles", "No new gems fall. Plan every chain to clear the board."),
-        ("mode_crystal", "level_045_gold_gem", "Crystal levels", "Shatter the growing crystals before they fill the board."),
+        ("mode_crystal", "any_gx_level", "Crystal levels", "Shatter the growing crystals before they fill the board."),
     ],
     "mode_2": [
         ("el_crash", "level_001_flower", "Chains", "Three or more gems of one colour, joined side by side, make a chain."),

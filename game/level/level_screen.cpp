@@ -192,6 +192,7 @@ void LevelEnter() {
     A44_UnlockPages(CurrentLevel.name);
     if (CurrentLevel.mode == "puzzle") A44_UnlockPages("any_puzzle_level");
     if (LevelChoice.extra) A44_UnlockPages("any_extra_level");
+    if (LevelChoice.edition) A44_UnlockPages("any_gx_level");
     g_interface.Init();
     SetLevelPhaseStart();
 }

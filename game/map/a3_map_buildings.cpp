@@ -162,6 +162,9 @@ void PrepareGain() {
 
 void CountUp() {
     MapScreenState& s = screen;
+    // A threshold's reel would cut a reel in play (a level's story, its hero and map event) for
+    // good: the count waits until that reel has ended.
+    if (ReelRunning) return;
     const int mode = A3_BuildingMode();
     for (int b = 0; b < kResBuildings; ++b) {
         MapBuilding& building = s.buildings[b];

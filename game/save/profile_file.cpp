@@ -248,6 +248,30 @@ bool LoadProfile() {
     return LoadProfileFile(ProfileFileName(ProfileList.slot[a]));
 }
 
+bool ProfileFileHoldsProgress(const std::wstring& name) {
+    SaveData data = LoadSaveData(name);
+    if (!data.Ok()) return false;
+    try {
+        const auto any = [&](const char* key, int from) {
+            const LuaRef v = data.Global(key);
+            if (!v.IsTable()) return false;
+            const int n = v.Length();
+            for (int i = 1; i <= n; ++i)
+                if (v[i].ToInt() >= from) return true;
+            return false;
+        };
+        // A level won or skipped, a medal, a counted statistic or an award.
+        for (const char* key : {"levels_status", "extra_levels_g1_status", "extra_levels_g2_status", "gx_levels_status"})
+            if (any(key, 2)) return true;
+        for (const char* key : {"levels_timer", "extra_levels_g1_timer", "extra_levels_g2_timer", "gx_levels_timer",
+                                "award_stat", "award_ach"})
+            if (any(key, 1)) return true;
+        return false;
+    } catch (const z_engine::Lua::Error&) {
+        return false;
+    }
+}
+
 bool LoadProfileFile(const std::wstring& name) {
     SaveData data = LoadSaveData(name);
     if (!data.Ok()) return false;

@@ -14,6 +14,9 @@ void SaveProfile();
 bool LoadProfile();
 // The same from a file of the given name (a backup, say).
 bool LoadProfileFile(const std::wstring& name);
+// True when the save file records any progress: a level won or skipped, a medal, a statistic or an
+// award. A missing or broken file holds none.
+bool ProfileFileHoldsProgress(const std::wstring& name);
 // The text SaveProfile writes.
 std::string ProfileText();
 // The world map's scroll position of a new game: a33_feat.global_cx_default of the game data, or

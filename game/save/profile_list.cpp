@@ -5,6 +5,7 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_lua_writer.h"
 #include "engine/core/z_string.h"
+#include "game/save/profile_file.h"
 #include "game/save/save_file.h"
 
 namespace {
@@ -54,6 +55,31 @@ bool SlotsSound() {
         used[s] = true;
     }
     return true;
+}
+
+// The name-entry window's default name, which numbered names of players nobody named start with.
+std::string DefaultPlayerName() {
+    std::string name;
+    try {
+        LuaRef texts = z_engine::Lua::Instance().GetGlobal("texts");
+        if (texts.IsTable()) {
+            LuaRef add = texts["a16_player_add"];
+            if (add.IsTable()) name = add["player_default"].ToString();
+        }
+    } catch (const z_engine::Lua::Error&) {
+    }
+    return IsNameText(name) ? name : std::string();
+}
+
+// The default name numbered by the save file, or by the next number no live entry bears.
+std::string SlotName(int slot) {
+    const std::string base = DefaultPlayerName();
+    for (int n = slot + 1;; ++n) {
+        const std::string name = (boost::format("%1%%2%") % base % n).str();
+        bool taken = false;
+        for (int i = 0; i < kProfileSlots; ++i) taken = taken || (ProfileList.is_live[i] && ProfileList.name[i] == name);
+        if (!taken) return name;
+    }
 }
 
 }  // namespace
@@ -125,16 +151,7 @@ void StartProfiles() {
     // Its names are kept where the rebuilt list, saved now and at exit, cannot reach them.
     SaveFile::SetAside(L"profile_list.lua");
     ClearProfileList();
-    std::string default_name;
-    try {
-        LuaRef texts = z_engine::Lua::Instance().GetGlobal("texts");
-        if (texts.IsTable()) {
-            LuaRef add = texts["a16_player_add"];
-            if (add.IsTable()) default_name = add["player_default"].ToString();
-        }
-    } catch (const z_engine::Lua::Error&) {
-    }
-    if (!IsNameText(default_name)) default_name.clear();
+    const std::string default_name = DefaultPlayerName();
     int found = 0;
     int highest = 1;
     for (int k = 0; k < kProfileSlots; ++k) {
@@ -180,6 +197,12 @@ void PurgePlaceholderProfiles() {
         again = false;
         for (int i = 0; i < kProfileSlots; ++i) {
             if (ProfileList.is_live[i] && ProfileList.name[i] == kPlaceholderName) {
+                // A temporary player who has already played keeps the game under a numbered name
+                // until named; only an empty start goes.
+                if (ProfileFileHoldsProgress(ProfileFileName(ProfileList.slot[i]))) {
+                    ProfileList.name[i] = SlotName(ProfileList.slot[i]);
+                    continue;
+                }
                 DeleteProfile(i);
                 again = true;
                 break;

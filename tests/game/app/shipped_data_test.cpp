@@ -4,6 +4,7 @@
 // won level counts up into its building and the map comes back as it was left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,116 @@ TEST_F(ShippedDataTest, TheHoverFilesNameOnlyThingsThatExist) {
         EngineCore::RequestExit();
     });
     EXPECT_GT(entries, 10);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// Every reel the data or the program names exists, and everything its actions name does too: the
+// speech windows' nodes, faces, texts and buttons, the hero pages, the map events with their
+// objects, creatures and sounds, the reels they chain to. A map reel names the one that follows it.
+TEST_F(ShippedDataTest, EveryReelAndAllItsActionsNameOnlyThingsThatExist) {
+    using z_engine::LuaRef;
+    UseLogoScreen();
+    std::vector<std::string> missing;
+    int actions = 0;
+    Run([&](HeadlessHge&, int frame) {
+        if (frame != 1) return;
+        z_engine::Lua& data = GameData();
+        const LuaRef reels = data.GetGlobal("a30_reel");
+        const LuaRef events = data.GetGlobal("a33_feat")["events"];
+        const LuaRef texts = z_engine::Lua::Instance().GetGlobal("texts");
+        ASSERT_TRUE(reels.IsTable() && events.IsTable() && texts.IsTable());
+        const auto need = [&](bool found, const std::string& what) {
+            if (!found) missing.push_back(what);
+        };
+        const auto descriptor = [&](const char* table, const std::string& name, const std::string& where) {
+            const LuaRef t = z_engine::Lua::Instance().GetGlobal(table);
+            need(!name.empty() && t.IsTable() && t[name].IsTable(), where + ": " + table + "." + name);
+        };
+        const auto text = [&](const char* table, const std::string& key, const std::string& where) {
+            need(!texts[table][key].ToString().empty(), where + ": texts." + table + "." + key);
+        };
+
+        // The reels the program starts by name, and the ones the levels' wins start.
+        std::vector<std::string> named = {"gamestart", "gamestart_notips", "e1_plant", "p_ispy_tutorial",
+                                          "p_ispyd_tutorial", "shellspy", "final", "a3_res_col_1", "a7_extra_forb_win"};
+        for (int b = 1; b <= 5; ++b)
+            for (int k = 1; k <= 7; ++k)
+                if (b != 4 || k != 7) named.push_back("a3_res_" + std::to_string(b) + "_" + std::to_string(k));
+        const LuaRef lists = data.GetGlobal("levels_levels");
+        for (const char* list : {"main", "extra_group_1", "extra_group_2", "gx"})
+            for (int i = 1; lists[list][i].IsTable(); ++i)
+                if (!lists[list][i]["reel"].ToString().empty()) named.push_back(lists[list][i]["reel"].ToString());
+        for (const std::string& name : named) need(reels[name].IsTable(), "reel " + name);
+
+        for (const std::string& name : reels.Keys()) {
+            const LuaRef reel = reels[name];
+            const LuaRef list = reel["actions"];
+            need(list.IsTable() && list.Length() > 0 && list.Length() <= 100, name + ": actions");
+            bool names_next = false;
+            for (int i = 1; list.IsTable() && i <= list.Length(); ++i) {
+                ++actions;
+                const LuaRef a = list[i];
+                const std::string type = a["type"].ToString(), data_key = a["data"].ToString();
+                const std::string where = name + "[" + std::to_string(i) + "] " + type;
+                if (type == "win_ok" || type == "win_empty" || type == "win_yes_no") {
+                    descriptor("NODES", a["win_node"].ToString(), where);
+                    descriptor("NODES", a["text_node"].ToString(), where);
+                    descriptor("NODES", "a30_face_" + a["face"].ToString(), where);
+                    descriptor("NODES", a["arrow_name"].ToString(), where);
+                    text("a30_reel", data_key, where);
+                    text("pers_names", a["face"].ToString(), where);
+                    if (type == "win_ok") descriptor("GUI", a["ok_name"].ToString(), where);
+                    if (type == "win_yes_no") {
+                        descriptor("GUI", a["yes_name"].ToString(), where);
+                        descriptor("GUI", a["no_name"].ToString(), where);
+                    }
+                    need(a["ttime"].ToInt() == -2 || type == "win_empty", where + ": waits for its button");
+                } else if (type == "a3_open_hero") {
+                    descriptor("NODES", "a6_hero_" + a["face"].ToString(), where);
+                    descriptor("NODES", "hero_" + a["face"].ToString(), where);
+                    need(!texts["a6_heroopen"][data_key][1].ToString().empty(), where + ": texts.a6_heroopen." + data_key);
+                    need(a["ttime"].ToInt() == -2, where + ": waits for the page");
+                } else if (type == "feat_event") {
+                    const std::string ev = a["event_name"].ToString();
+                    need(events[ev].IsTable(), where + ": event " + ev);
+                    need(a["ttime"].ToInt() == -2, where + ": waits for the event");
+                } else if (type == "reel") {
+                    names_next = true;
+                    need(data_key.empty() || reels[data_key].IsTable(), where + ": reel " + data_key);
+                } else if (type == "int_buttons") {
+                    const std::vector<std::string> calls = {"show_all", "hide_all", "fast_show_all", "fast_hide_all",
+                                                            "show_a3_but", "hide_a3_but", "fast_show_a3_but", "fast_hide_a3_but"};
+                    need(std::find(calls.begin(), calls.end(), data_key) != calls.end(), where + ": " + data_key);
+                } else if (type == "click") {
+                    descriptor("NODES", data_key, where);
+                } else if (type == "award") {
+                    need(data_key == "AWARD_ACH_DONE", where + ": " + data_key);
+                } else {
+                    const std::vector<std::string> others = {"empty", "a3_forb", "new_player", "bubble_add", "bubble_del",
+                                                             "feat_goto"};
+                    need(std::find(others.begin(), others.end(), type) != others.end(), where);
+                }
+            }
+            if (reel["area"].ToString() == "a3_map") need(names_next, name + ": names the reel that follows");
+        }
+
+        // The events' steps: objects, creatures, sounds and movers that exist.
+        for (const std::string& name : events.Keys()) {
+            const LuaRef steps = events[name];
+            need(steps.Length() > 0 && steps.Length() <= 20, name + ": 1 to 20 steps");
+            for (int i = 1; i <= steps.Length(); ++i) {
+                const LuaRef step = steps[i];
+                const std::string type = step[1].ToString(), where = name + "[" + std::to_string(i) + "] " + type;
+                if (type == "add" || type == "del") need(step[2].ToInt() >= 0 && step[2].ToInt() < kMapObjects, where);
+                if (type == "anim") need(step[2].ToInt() >= 0 && step[2].ToInt() < kFeatAnims, where);
+                if (type == "sound") descriptor("SOUNDS", step[2].ToString(), where);
+                if (type == "free_node") descriptor("NODES", step[2].ToString(), where);
+                if (type == "free_fish") need(data.GetGlobal("a33_feat")["fishes"][step[2].ToString()].IsTable(), where);
+            }
+        }
+        EngineCore::RequestExit();
+    });
+    EXPECT_GT(actions, 100);
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 

@@ -36,6 +36,7 @@
 #include "game/level/level_win.h"
 #include "game/map/a6_hero_window.h"
 #include "game/progress/level_select.h"
+#include "game/save/help_topics.h"
 #include "game/scenery/level_background.h"
 #include "game/services/game_keys.h"
 #include "game/windows/a36_level_failed.h"
@@ -146,6 +147,39 @@ TEST_F(LevelFlowTest, EveryLoadRunsTheFileInAFreshState) {
     LevelLeave();
     EXPECT_FALSE(Enter("b"));  // an earlier level's lea_2 is gone
     EXPECT_EQ(ScreenLog::GetLine(1), "_S_GF::Load: lea_2 is not a table");
+}
+
+TEST_F(LevelFlowTest, EnteringOpensTheHelpPagesOfTheLevelAndOfHowItWasChosen) {
+    GameData().DoString("a44_gamehelp = { mode_1 = { max_pages = 4, "
+                        "order = { 'mode_gold', 'mode_puzzle', 'mode_extra', 'mode_crystal' }, "
+                        "open_level = { 'g', 'any_puzzle_level', 'any_extra_level', 'any_gx_level' } } }");
+    WriteLevel("g", kOneField);
+    struct Case {
+        const char* mode;
+        bool extra, edition;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"gold", false, false, {"mode_gold"}},
+        {"puzzle", true, false, {"mode_gold", "mode_puzzle", "mode_extra"}},
+        {"crystal", false, true, {"mode_gold", "mode_crystal"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::fill(std::begin(PlayerProfile.is_gamehelp), std::end(PlayerProfile.is_gamehelp), false);
+        LevelChoice = LevelChoiceState{};
+        LevelChoice.extra = c.extra;
+        LevelChoice.edition = c.edition;
+        CurrentLevel.mode = c.mode;
+        ASSERT_TRUE(Enter("g"));
+        std::vector<std::string> opened;
+        for (const char* topic : {"mode_gold", "mode_puzzle", "mode_extra", "mode_crystal"})
+            if (PlayerProfile.is_gamehelp[A44_TopicIndex(topic)]) opened.push_back(topic);
+        EXPECT_EQ(opened, c.opened);
+        LevelLeave();
+    }
+    LevelChoice = LevelChoiceState{};
+    GameData().DoString("a44_gamehelp = nil");
 }
 
 TEST_F(LevelFlowTest, TheLargestLevelLoadsWithinTheLoadersBounds) {

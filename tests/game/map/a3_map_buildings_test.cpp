@@ -85,6 +85,21 @@ TEST_F(MapBuildingsTest, TheEndOfACountUpThatReachesAThresholdStartsItsReelOnce)
     }
 }
 
+TEST_F(MapBuildingsTest, AReelInPlayHoldsTheCountUpAndItsThresholdReelUntilItEnds) {
+    ResetProfileState();  // building 2's first threshold is 2
+    PlayerProfile.res_cur[1] = 3;
+    Open();
+    A30_Open("other_place");  // a level's story, waiting for the player
+    Run(40);
+    EXPECT_EQ(A3_Screen().buildings[1].count, 0);
+    EXPECT_EQ(ReelName, "other_place");
+    A30_Stop();
+    ASSERT_FALSE(ReelRunning);
+    EXPECT_EQ(CountUp(1, 100), (std::vector<int>{1, 2, 3}));
+    Run(1);
+    EXPECT_EQ(ReelName, "a3_res_2_1");
+}
+
 TEST_F(MapBuildingsTest, TheBarFillsBetweenItsThresholdsAndIsFullWhenThereIsNothingLeftToFill) {
     PlayerProfile.res_need[1][0] = 10;
     PlayerProfile.res_need[1][1] = 20;

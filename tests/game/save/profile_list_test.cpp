@@ -91,6 +91,39 @@ TEST_F(ProfileListTest, PurgeRemovesEveryTemporaryPlayer) {
     EXPECT_FALSE(ProfileList.is_live[1]);
 }
 
+TEST_F(ProfileListTest, ATemporaryPlayerWithProgressIsKeptUnderANumberedName) {
+    // What the save file of a temporary player in file 2 records, and whether the purge keeps it.
+    struct Case {
+        const char* file;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"levels_status = { 2,1,0 }", true},                     // a main level won
+        {"extra_levels_g1_status = { 3,0 }", true},              // an extra level skipped
+        {"gx_levels_timer = { 0,4 }", true},                     // a medal
+        {"award_stat = { 0,0,5 }", true},                        // a statistic
+        {"award_ach = { 0,1 }", true},                           // an award
+        {"levels_status = { 1,0,0 }; award_stat = { 0,0 }", false},  // a new game: the first level open
+        {"levels_status = { 2 ", false},                         // does not load
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ClearProfileList();
+        ProfileList.is_live[0] = ProfileList.is_live[1] = true;
+        ProfileList.name[0] = "Player3";  // the number of file 2 is taken
+        ProfileList.slot[0] = 0;
+        ProfileList.name[1] = kPlaceholderName;
+        ProfileList.slot[1] = 2;
+        ProfileList.active_num = 1;
+        Put("profile_2.lua", std::string("uin = 4; ") + c.file);
+        PurgePlaceholderProfiles();
+        EXPECT_EQ(Has("profile_2.lua"), c.kept);
+        EXPECT_EQ(ProfileList.is_live[1], c.kept);
+        EXPECT_EQ(ProfileList.name[1], c.kept ? "Player4" : "");
+        EXPECT_EQ(ProfileList.active_num, c.kept ? 1 : 0);
+    }
+}
+
 TEST_F(ProfileListTest, AMissingListIsRebuiltFromTheProfileFiles) {
     Put("profile_1.lua", "uin = 7");
     Put("profile_4.lua", "uin = 3");

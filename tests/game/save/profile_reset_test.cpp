@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/z_lua.h"
 #include "game/app/screen_transition.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
@@ -200,6 +201,33 @@ TEST_F(ProfileResetTest, ActivationPurgesTemporaryPlayersFirst) {
     EXPECT_EQ(ProfileList.name[0], "Real");
     EXPECT_EQ(ProfileList.active_num, 0);
     EXPECT_EQ(PlayerProfile.level_num, 2);
+}
+
+TEST_F(ProfileResetTest, ATemporaryPlayerWhoWonALevelSurvivesTwoStarts) {
+    z_engine::Lua::Instance().DoString("texts = { a16_player_add = { player_default = 'Player' } }");
+    // The first start's automatic player wins the first level and the game ends unnamed.
+    StartProfiles();
+    ActivateProfile();
+    ASSERT_EQ(ProfileList.name[0], kPlaceholderName);
+    main_levels[0].status = 2;
+    PlayerProfile.level_num = 1;
+    SaveProfile();
+    SaveProfileList();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        ClearProfileList();
+        main_levels[0].status = 0;
+        StartProfiles();
+        ActivateProfile();
+        SaveProfileList();
+        EXPECT_TRUE(ProfileList.is_live[0]);
+        EXPECT_FALSE(ProfileList.is_live[1]);
+        EXPECT_EQ(ProfileList.name[0], "Player1");
+        EXPECT_EQ(ProfileList.active_num, 0);
+        EXPECT_EQ(main_levels[0].status, 2);
+        EXPECT_EQ(PlayerProfile.level_num, 1);
+    }
+    z_engine::Lua::Instance().DoString("texts = nil");
 }
 
 }  // namespace
