@@ -66,9 +66,13 @@ struct MatchState {
 
 void TooComplex(MatchState* ms) { luaL_error(ms->L, "pattern too complex"); }
 
-void Step(MatchState* ms, long n = 1) {
-    ms->steps += n;
-    if (ms->steps <= ms->step_limit) return;
+// A charge is unsigned and the count only grows: no item can give steps back, and an amount that
+// wrapped round is refused rather than credited.
+void Step(MatchState* ms, std::size_t n = 1) {
+    if (n <= static_cast<std::size_t>(ms->step_limit - ms->steps)) {
+        ms->steps += static_cast<long>(n);
+        return;
+    }
     if (ms->chunk_bound) luaL_error(ms->L, "instruction limit exceeded");
     TooComplex(ms);
 }
@@ -220,13 +224,15 @@ const char* EndCapture(MatchState* ms, const char* s, const char* p) {
     return res;
 }
 
+// A position capture has no text: Lua 5.1 takes its length (-2) as a size no subject can hold,
+// so a back-reference to one never matches, and compares nothing.
 const char* MatchCapture(MatchState* ms, const char* s, int l) {
     l = CheckCapture(ms, l);
+    if (ms->capture[l].len == kCapPosition) return nullptr;
     const auto len = static_cast<std::size_t>(ms->capture[l].len);
-    Step(ms, static_cast<long>(len));
-    if (static_cast<std::size_t>(ms->src_end - s) >= len && std::memcmp(ms->capture[l].init, s, len) == 0)
-        return s + len;
-    return nullptr;
+    if (static_cast<std::size_t>(ms->src_end - s) < len) return nullptr;
+    Step(ms, len);
+    return std::memcmp(ms->capture[l].init, s, len) == 0 ? s + len : nullptr;
 }
 
 const char* DoMatch(MatchState* ms, const char* s, const char* p) {
@@ -385,7 +391,7 @@ int FindAux(lua_State* L, bool find) {
         if (lp <= ls - static_cast<std::size_t>(init)) {
             const char* last = s + ls - lp;
             for (const char* at = s + init; at <= last; ++at) {
-                Step(&ms, static_cast<long>(lp / 16 + 1));
+                Step(&ms, lp / 16 + 1);
                 if (*at == *p && std::memcmp(at, p, lp) == 0) {
                     lua_pushinteger(L, at - s + 1);
                     lua_pushinteger(L, at - s + static_cast<std::ptrdiff_t>(lp));
@@ -467,11 +473,11 @@ void AddString(MatchState* ms, luaL_Buffer* b, const char* s, const char* e) {
         if (!std::isdigit(Uchar(news[i]))) {
             luaL_addchar(b, news[i]);
         } else if (news[i] == '0') {
-            Step(ms, static_cast<long>(e - s));
+            Step(ms, static_cast<std::size_t>(e - s));
             luaL_addlstring(b, s, static_cast<std::size_t>(e - s));
         } else {
             PushOneCapture(ms, news[i] - '1', s, e);
-            Step(ms, static_cast<long>(lua_objlen(ms->L, -1)));
+            Step(ms, lua_objlen(ms->L, -1));
             luaL_addvalue(b);
         }
     }
@@ -503,7 +509,7 @@ void AddValue(MatchState* ms, luaL_Buffer* b, const char* s, const char* e) {
     } else if (!lua_isstring(L, -1)) {
         luaL_error(L, "invalid replacement value (a %s)", luaL_typename(L, -1));
     }
-    Step(ms, static_cast<long>(lua_objlen(L, -1)));
+    Step(ms, lua_objlen(L, -1));
     luaL_addvalue(b);
 }
 

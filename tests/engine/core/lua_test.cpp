@@ -317,6 +317,16 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"backtracking_in_gsub", "string.gsub(string.rep('a', 5000), '.-.-.-b', '')", "pattern too complex"},
         BoundCase{"backtracking_in_gmatch", "for w in string.gmatch(string.rep('a', 5000), '.-.-.-b') do end",
                   "pattern too complex"},
+        // A back-reference to a position capture never matches, and costs its steps like any item:
+        // each of these would try every start and every length for hours.
+        BoundCase{"back_reference_to_a_position_capture",
+                  "string.find(string.rep('a', 3000), '().-.-.-.-%1')", "pattern too complex"},
+        BoundCase{"back_reference_to_a_position_capture_in_match",
+                  "string.match(string.rep('a', 3000), '()a-a-a-%1')", "pattern too complex"},
+        BoundCase{"back_reference_to_a_position_capture_in_gsub",
+                  "string.gsub(string.rep('a', 3000), '()a*.-a*%1', '')", "pattern too complex"},
+        BoundCase{"back_reference_to_a_position_capture_in_gmatch",
+                  "for p in string.gmatch(string.rep('a', 3000), '()a?.-.-.-%1') do end", "pattern too complex"},
         BoundCase{"plain_find_of_a_long_needle",
                   "local s = string.rep('a', 4000000) string.find(s, string.rep('a', 2000000) .. 'b', 1, true)",
                   "pattern too complex"},
@@ -407,6 +417,39 @@ TEST_F(LuaTest, LegitimateWorkOfLibraryCallsStaysWithinTheBudget) {
     )";
     EXPECT_EQ(lua.DoString(chunk), 0) << LogText();
     EXPECT_EQ(lua.GetGlobal("LENGTH").ToInt(), 64 * 65536);
+}
+
+// Lua 5.1 takes the length of a position capture for a size no subject holds: "%1" naming one
+// never matches, while the other captures of the pattern keep working. The results are Lua's,
+// each through tostring and joined with commas.
+TEST_F(LuaTest, BackReferencesToAPositionCaptureGiveLuasResults) {
+    ASSERT_EQ(lua.DoString("function Show(...) local t = {} for i = 1, select('#', ...) do "
+                           "t[i] = tostring((select(i, ...))) end return table.concat(t, ',') end"),
+              0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"string.find('aaa', '()a-%1')", "nil"},
+        {"string.find('aaa', '()a*%1')", "nil"},
+        {"string.find('aaa', '()a?%1')", "nil"},
+        {"string.find('aaa', '^()%1')", "nil"},
+        {"string.find('', '()%1')", "nil"},
+        {"string.match('abc', '()%1')", "nil"},
+        {"string.match('abc', '()b()%2')", "nil"},
+        {"string.find('a(b)', '()%b()%1')", "nil"},
+        {"string.find(string.rep('a', 100), '().-.-%1')", "nil"},
+        {"string.find('hello', '()(l)%2')", "3,4,3,l"},
+        {"string.match('abab', '(()ab)%1')", "ab,1"},
+        {"string.match('abab', '(()ab)%2')", "nil"},
+        {"string.gsub('abc', '()%1', 'x')", "abc,0"},
+        {"select('#', string.gmatch('abc', '()%1')())", "0"},
+        // In a replacement a position capture is its number.
+        {"string.gsub('abc', '()', '%1')", "1a2b3c4,4"},
+        {"string.gsub('abc', '()b', '%1%0')", "a2bc,1"},
+    };
+    for (const auto& [call, expected] : cases) {
+        SCOPED_TRACE(call);
+        ASSERT_EQ(lua.DoString(std::string("R = Show(") + call + ")"), 0) << LogText();
+        EXPECT_EQ(lua.GetGlobal("R").ToString(), expected);
+    }
 }
 
 TEST_F(LuaTest, PatternErrorsKeepTheirMessages) {
