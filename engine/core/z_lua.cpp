@@ -95,7 +95,17 @@ int CaptureToClose(MatchState* ms) {
     return luaL_error(ms->L, "invalid pattern capture");
 }
 
+// A set is read byte by byte each time its item is tried (for its end, then for the byte at
+// hand), a byte at about an eighth of the cost of a step: its bytes are charged at that rate, so
+// that a long set cannot hide its work inside one step. A set of under eight bytes adds nothing.
+constexpr std::size_t kSetBytesPerStep = 8;
+
+void StepSetBytes(MatchState* ms, const char* from, const char* to) {
+    Step(ms, static_cast<std::size_t>(to - from) / kSetBytesPerStep);
+}
+
 const char* ClassEnd(MatchState* ms, const char* p) {
+    const char* const start = p;
     switch (*p++) {
         case kEscape:
             if (p == ms->p_end) luaL_error(ms->L, "malformed pattern (ends with '%%')");
@@ -106,6 +116,7 @@ const char* ClassEnd(MatchState* ms, const char* p) {
                 if (p >= ms->p_end) luaL_error(ms->L, "malformed pattern (missing ']')");
                 if (*(p++) == kEscape && p < ms->p_end) p++;  // skip escapes (e.g. '%]')
             } while (p >= ms->p_end || *p != ']');
+            StepSetBytes(ms, start, p);
             return p + 1;
         default:
             return p;
@@ -130,8 +141,9 @@ int MatchClass(int c, int cl) {
     return std::islower(cl) ? res : !res;
 }
 
-// p points at the '[' of the set, ec at its ']'.
-int MatchBracketClass(int c, const char* p, const char* ec) {
+// p points at the '[' of the set, ec at its ']'. Charges the bytes of the set it reads.
+int MatchBracketClass(MatchState* ms, int c, const char* p, const char* ec) {
+    const char* const start = p;
     int sig = 1;
     if (*(p + 1) == '^') {
         sig = 0;
@@ -140,15 +152,16 @@ int MatchBracketClass(int c, const char* p, const char* ec) {
     while (++p < ec) {
         if (*p == kEscape) {
             p++;
-            if (MatchClass(c, Uchar(*p))) return sig;
+            if (MatchClass(c, Uchar(*p))) break;
         } else if (*(p + 1) == '-' && p + 2 < ec) {
             p += 2;
-            if (Uchar(*(p - 2)) <= c && c <= Uchar(*p)) return sig;
+            if (Uchar(*(p - 2)) <= c && c <= Uchar(*p)) break;
         } else if (Uchar(*p) == c) {
-            return sig;
+            break;
         }
     }
-    return !sig;
+    StepSetBytes(ms, start, p);
+    return p < ec ? sig : !sig;
 }
 
 int SingleMatch(MatchState* ms, const char* s, const char* p, const char* ep) {
@@ -157,7 +170,7 @@ int SingleMatch(MatchState* ms, const char* s, const char* p, const char* ep) {
     switch (*p) {
         case '.': return 1;
         case kEscape: return MatchClass(c, Uchar(*(p + 1)));
-        case '[': return MatchBracketClass(c, p, ep - 1);
+        case '[': return MatchBracketClass(ms, c, p, ep - 1);
         default: return Uchar(*p) == c;
     }
 }
@@ -259,8 +272,8 @@ init:
                         const char* ep = ClassEnd(ms, p);
                         const char previous = (s == ms->src_init) ? '\0' : *(s - 1);
                         const char current = (s < ms->src_end) ? *s : '\0';
-                        if (MatchBracketClass(Uchar(previous), p, ep - 1) ||
-                            !MatchBracketClass(Uchar(current), p, ep - 1))
+                        if (MatchBracketClass(ms, Uchar(previous), p, ep - 1) ||
+                            !MatchBracketClass(ms, Uchar(current), p, ep - 1))
                             return nullptr;
                         p = ep;
                         goto init;
@@ -363,10 +376,13 @@ std::ptrdiff_t RelativePosition(std::ptrdiff_t pos, std::size_t len) {
     return pos >= 0 ? pos : 0;
 }
 
-bool HasSpecials(const char* p, std::size_t lp) {
-    for (std::size_t i = 0; i < lp; ++i)
-        if (std::strchr(kSpecials, p[i]) != nullptr && p[i] != '\0') return true;
-    return false;
+// Reads the pattern up to its first special byte, each at about the cost of a step, and is charged
+// so: a long needle looked over again and again must spend the budget.
+bool HasSpecials(MatchState* ms, const char* p, std::size_t lp) {
+    std::size_t i = 0;
+    while (i < lp && (p[i] == '\0' || std::strchr(kSpecials, p[i]) == nullptr)) ++i;
+    Step(ms, i);
+    return i < lp;
 }
 
 int FindAux(lua_State* L, bool find) {
@@ -381,7 +397,7 @@ int FindAux(lua_State* L, bool find) {
         init = static_cast<std::ptrdiff_t>(ls);
     MatchState ms;
     InitState(ms, L, s, ls, p, lp);
-    if (find && (lua_toboolean(L, 4) || !HasSpecials(p, lp))) {
+    if (find && (lua_toboolean(L, 4) || !HasSpecials(&ms, p, lp))) {
         // A plain search, with the comparisons counted.
         if (lp == 0) {
             lua_pushinteger(L, init + 1);
@@ -550,6 +566,8 @@ int StrGsub(lua_State* L) {
         }
         if (anchor) break;
     }
+    // The text after the last try is copied byte by byte, as are the bytes between matches.
+    Step(&ms, static_cast<std::size_t>(ms.src_end - src));
     luaL_addlstring(&b, src, static_cast<std::size_t>(ms.src_end - src));
     luaL_pushresult(&b);
     lua_pushinteger(L, n);

@@ -327,6 +327,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "string.gsub(string.rep('a', 3000), '()a*.-a*%1', '')", "pattern too complex"},
         BoundCase{"back_reference_to_a_position_capture_in_gmatch",
                   "for p in string.gmatch(string.rep('a', 3000), '()a?.-.-.-%1') do end", "pattern too complex"},
+        // A set is read byte by byte each time its item is tried, its end looked for and its bytes
+        // compared: a long one costs steps by its length, or each of these would run for minutes.
+        BoundCase{"long_set", "string.find(string.rep('a', 2000000), '[' .. string.rep('b', 100000) .. ']x')",
+                  "pattern too complex"},
+        BoundCase{"long_negated_set_that_fails_at_its_first_byte",
+                  "string.find(string.rep('a', 2000000), '[^' .. string.rep('a', 100000) .. ']')",
+                  "pattern too complex"},
+        BoundCase{"long_set_of_a_frontier",
+                  "string.find(string.rep('a', 2000000), '%f[' .. string.rep('b', 100000) .. ']')",
+                  "pattern too complex"},
+        BoundCase{"long_set_repeated",
+                  "string.find(string.rep('a', 200000), '[' .. string.rep('b', 100000) .. 'a]*x')",
+                  "pattern too complex"},
+        BoundCase{"long_set_repeated_lazily",
+                  "string.match(string.rep('a', 200000), '[' .. string.rep('b', 100000) .. 'a]-x')",
+                  "pattern too complex"},
+        BoundCase{"long_set_in_gsub",
+                  "string.gsub(string.rep('a', 2000000), '[' .. string.rep('b', 100000) .. ']', '')",
+                  "pattern too complex"},
+        BoundCase{"long_set_in_gmatch",
+                  "for w in string.gmatch(string.rep('a', 2000000), '[' .. string.rep('b', 100000) .. ']') do end",
+                  "pattern too complex"},
         BoundCase{"plain_find_of_a_long_needle",
                   "local s = string.rep('a', 4000000) string.find(s, string.rep('a', 2000000) .. 'b', 1, true)",
                   "pattern too complex"},
@@ -364,12 +386,17 @@ TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
         R[16] = table.concat(t, '') .. tostring(t[9])
         R[17] = string.match('  trim  ', '^%s*(.-)%s*$')
         R[18] = tostring(string.match('abab', '(ab)%1'))
+        R[19] = table.concat({ string.find('xyz', '[' .. string.rep('a', 1000000) .. 'z]') }, ',')
+        R[20] = tostring(string.find('abc-d', '[^' .. string.rep('a-c', 5000) .. ']'))
+        R[21] = string.match('zzzy', '([' .. string.rep('%u', 10000) .. 'z]-)y')
+        R[22] = select(1, string.gsub('a1b2', '%f[' .. string.rep('%d', 5000) .. ']', '|'))
     )";
     ASSERT_EQ(lua.DoString(chunk), 0) << LogText();
     const char* expected[] = {"5,7",      "3,5,ll,o",  "key,value", "<hello> <world>", "Abc",
                               "-a-b-c-",  "one|two|three", "ababab", "123",          "5",
                               "f[] g",    "W (W) W",   "2nil",      "3,5",          "1 = x, 2 = y",
-                              "abcdz",    "trim",      "ab"};
+                              "abcdz",    "trim",      "ab",        "3,3",          "4",
+                              "zzz",      "a|1b|2"};
     const LuaRef r = lua.GetGlobal("R");
     for (int i = 0; i < static_cast<int>(std::size(expected)); ++i)
         EXPECT_EQ(r[i + 1].ToString(), expected[i]) << "R[" << i + 1 << "]";
@@ -402,6 +429,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "instruction limit exceeded"},
         BoundCase{"inserts_at_the_front",
                   "local t = {} for i = 1, 100000 do t[i] = i end while true do table.insert(t, 1, 0) t[#t] = nil end",
+                  "instruction limit exceeded"},
+        // A find reads its whole pattern for specials before a plain search, and gsub copies the
+        // text after its last try: neither is free however short the subject or the match.
+        BoundCase{"finds_of_a_long_needle_with_no_specials",
+                  "local p = string.rep('a', 1000000) while true do local k = ('a'):find(p) end",
+                  "instruction limit exceeded"},
+        BoundCase{"gsubs_that_copy_a_long_rest",
+                  "local s = string.rep('a', 1000000) while true do local t = s:gsub('^x', '') end",
                   "instruction limit exceeded"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
