@@ -69,11 +69,12 @@ bool ShowsTheMap(const platform::DecodedImage& w) {
     return green > w.width * w.height / 8;
 }
 
-// The extras scroll's parchment in the middle of the screen, with its mode buttons' amber.
+// The extras scroll's parchment below its mode buttons, where no page draws (the levels page's
+// spots cover its middle), with the mode buttons' amber.
 bool ShowsTheExtras(const platform::DecodedImage& w) {
-    const auto sheet = Crop(w, {560, 560, 200, 60});
+    const auto sheet = Crop(w, {150, 520, 170, 40});
     const auto buttons = Crop(w, {170, 170, 120, 340});
-    return Count(sheet, [](int r, int g, int b) { return r > 215 && g > 190 && b > 140 && r > b + 20; }) > 200 * 60 / 2 &&
+    return Count(sheet, [](int r, int g, int b) { return r > 215 && g > 190 && b > 140 && r > b + 20; }) > 170 * 40 / 2 &&
            Count(buttons, [](int r, int g, int b) { return r > 200 && g > 130 && b < 90; }) > 2000;
 }
 
