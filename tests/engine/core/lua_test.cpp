@@ -260,7 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"setmetatable", "setmetatable({}, {})", "attempt to call global 'setmetatable'"},
                       HostileCase{"endless loop", "while true do end", "instruction limit exceeded"},
                       HostileCase{"endless recursion", "local function f() return 1 + f() end f()", "stack overflow"},
-                      HostileCase{"huge string", "local s = string.rep('x', 1048576) while true do s = s .. s end",
+                      // Eight times longer a step from the longest string.rep gives: the second step asks
+                      // for past twice the cap at once, after a seventh of the memory that doubling from
+                      // 1 MiB wrote (which took minutes of a sanitised build on a busy machine).
+                      HostileCase{"huge string",
+                                  "local s = string.rep('x', 2^24) while true do s = s .. s .. s .. s .. s .. s .. s .. s end",
                                   "not enough memory"},
                       HostileCase{"bytecode", "\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00", "binary chunks are not accepted"}),
     [](const ::testing::TestParamInfo<HostileCase>& param_info) {

@@ -15,7 +15,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "game/save/level_records.h"
 #include "platform/system/image_decode.h"
@@ -99,31 +98,45 @@ protected:
             return std::nullopt;
         }
         for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-            x.Xdotool({"windowfocus", "--sync", window_});
-            x.Xdotool({"mousemove", "--window", window_, "512", "400"});
-            x.Xdotool({"keydown", "space"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x.Xdotool({"keyup", "space"});
-            if (WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2))) return window;
+            Move(x, {512, 400});
+            TapKey(x, "space");
+            if (WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(3))) return window;
         }
         ADD_FAILURE() << "the world map never showed\n" << Stderr();
         return std::nullopt;
     }
-    // A click held over a few frames of a slow sanitised build.
-    void Click(const ztest::XServer& x, At at) const {
-        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        x.Xdotool({"mouseup", "1"});
+    // The pointer at a point of the window, once a frame has seen it there.
+    void Move(const ztest::XServer& x, At at) const {
+        x.Xdotool({"mousemove", "--sync", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+        WaitFrames(x, 3);
     }
-    // Clicks until the screen passes the test (a click can fall between two frames).
+    // A click held until a frame has read the press.
+    void Click(const ztest::XServer& x, At at) const {
+        Move(x, at);
+        x.Xdotool({"mousedown", "1"});
+        WaitFrames(x, 3);
+        x.Xdotool({"mouseup", "1"});
+        WaitFrames(x, 3);
+    }
+    // Clicks until the screen passes the test: a click that came before its button took input
+    // (still sliding in) is given again.
     bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             Click(x, at);
-            if (WaitForScreen(x, w, test, std::chrono::seconds(10))) return true;
+            if (WaitForScreen(x, w, test, std::chrono::seconds(15))) return true;
         }
         return false;
+    }
+    // The speech panel of a reel has come in; its OK is clicked and the panel has gone (or the
+    // next one come in).
+    void TakeTheSpeechsOk(const ztest::XServer& x, Rect w) const {
+        WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
+        Click(x, kReelOk);
+        WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
+    }
+    // The map's buttons at its foot have slid in.
+    void WaitForTheMapsButtons(const ztest::XServer& x, Rect w) const {
+        WaitStill(x, w, {700, w.h - 120, w.w - 700, 120}, std::chrono::seconds(20));
     }
     platform::DecodedImage Screen(const ztest::XServer& x, Rect w) const { return Crop(*x.Screen(), w); }
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
@@ -140,28 +153,33 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     if (!window) return;
     // The reel's speech windows, each closed by its OK, then its hero page closed by its own.
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    WaitStill(x, *window, ztest::kSpeechPanel, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-reel.png");
-    // Its first three windows take an OK each (a click between two frames is tried again).
+    // Its first three windows take an OK each, up to its hero page (however long the reel takes
+    // between two windows).
+    const auto speech_or = [](bool (*other)(const platform::DecodedImage&)) {
+        return [other](const platform::DecodedImage& w) { return ShowsASpeech(w) || other(w); };
+    };
     int clicks = 0;
-    for (; clicks < 12 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(4)); ++clicks) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        Click(x, kReelOk);
-        std::this_thread::sleep_for(std::chrono::milliseconds(900));
-    }
+    for (; clicks < 12 && WaitForScreen(x, *window, speech_or(&ShowsAHeroPage)) && ShowsASpeech(Screen(x, *window)); ++clicks)
+        TakeTheSpeechsOk(x, *window);
     EXPECT_GE(clicks, 3) << "the reel's speech windows";
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsAHeroPage)) << "no hero page\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // it comes in, then its OK slides in
+    // It comes in, then its OK slides in.
+    const platform::DecodedImage page = Crop(Screen(x, *window), ztest::kHeroOkArea);
+    WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return Changed(page, Crop(w, ztest::kHeroOkArea)) > 0.05; },
+                  std::chrono::seconds(20));
+    WaitStill(x, *window, ztest::kHeroOkArea, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-hero.png");
     EXPECT_TRUE(ClickUntil(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsAHeroPage(w); }))
         << "the hero page took no OK";
-    // The hero's own window after it.
-    for (int more = 0; more < 4 && WaitForScreen(x, *window, &ShowsASpeech, std::chrono::seconds(5)); ++more, ++clicks) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        Click(x, kReelOk);
-        std::this_thread::sleep_for(std::chrono::milliseconds(900));
-    }
+    // The hero's own window after it; the reel's end gives the map's buttons back.
+    for (int more = 0; more < 4 && WaitForScreen(x, *window, speech_or(&ztest::ShowsTheMapsButtons)) &&
+                       ShowsASpeech(Screen(x, *window));
+         ++more, ++clicks)
+        TakeTheSpeechsOk(x, *window);
     EXPECT_GE(clicks, 4) << "the reel's speech windows";
+    EXPECT_TRUE(WaitForScreen(x, *window, &ztest::ShowsTheMapsButtons)) << "the reel did not give the map's buttons back";
     EXPECT_FALSE(ShowsASpeech(Screen(x, *window))) << "the reel did not end";
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
@@ -175,9 +193,9 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     const ztest::XServer x(1024, 768);
     const std::optional<Rect> window = StartOnTheMap(x, "");
     if (!window) return;
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+    WaitForTheMapsButtons(x, *window);
     ASSERT_TRUE(ClickUntil(x, *window, kLevelsButton, &ShowsTheLevelsWindow)) << "no levels window\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-levels.png");
 
     // The next page shows other spots (the locked levels of the second page).
@@ -186,26 +204,26 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
         return [&before](const platform::DecodedImage& w) { return Changed(before, Crop(w, kSpots)) > 0.05; };
     };
     EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(first))) << "the page did not turn";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     const platform::DecodedImage second = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeExtra, changed_from(second))) << "no extra levels";
     // Before the game is won a reel says they open later.
-    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsASpeechHigh, std::chrono::seconds(10))) << "no reel over the levels";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsASpeechHigh, std::chrono::seconds(20))) << "no reel over the levels";
+    WaitStill(x, *window, {600, 400, 220, 120}, std::chrono::seconds(20));
     EXPECT_TRUE(ClickUntil(x, *window, kLevelsReelOk, [](const platform::DecodedImage& w) { return !ShowsASpeechHigh(w); }))
         << "the reel over the levels window took no OK";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     const platform::DecodedImage extra = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeNormal, changed_from(extra))) << "no main levels";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     // The pages wrap: turned on, they come back to the first, whose first spot plays the first level
     // (the gameplay log names it).
     const platform::DecodedImage again = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(again))) << "the page did not turn";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     const auto back_on_the_first = [&first](const platform::DecodedImage& w) { return Changed(first, Crop(w, kSpots)) < 0.04; };
     EXPECT_TRUE(ClickUntil(x, *window, kNextPage, back_on_the_first)) << "the pages did not wrap";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     const auto first_level_started = [this](const platform::DecodedImage&) {
         return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find("--- LEVEL START - level_001_flower") !=
                std::string::npos;
@@ -249,23 +267,20 @@ protected:
         }
         bool on_map = false;
         for (const Clock::time_point end = Clock::now() + kGuard; !on_map && Clock::now() < end;) {
-            x.Xdotool({"windowfocus", "--sync", window_});
-            x.Xdotool({"mousemove", "--window", window_, "512", "400"});
-            x.Xdotool({"keydown", "space"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x.Xdotool({"keyup", "space"});
-            on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2));
+            Move(x, {512, 400});
+            TapKey(x, "space");
+            on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(3));
         }
         if (!on_map) {
             ADD_FAILURE() << "the world map never showed\n" << Stderr();
             return std::nullopt;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+        WaitForTheMapsButtons(x, *window);
         if (!ClickUntil(x, *window, kMapMenu, &MenuUp)) {
             ADD_FAILURE() << "no main menu\n" << Stderr();
             return std::nullopt;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        WaitStill(x, *window, {362, 200, 300, 300}, std::chrono::seconds(20));
         return window;
     }
     void EndTheGame(const ztest::XServer& x) {
@@ -283,14 +298,14 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusAwardsButtonOpensTheAwards) {
     // opened again then.
     bool shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
     for (int again = 0; again < 2 && !shown; ++again) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        WaitStill(x, *window, std::chrono::seconds(20));
         if (ClickUntil(x, *window, kMapMenu, &MenuUp)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            WaitStill(x, *window, {362, 200, 300, 300}, std::chrono::seconds(20));
             shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
         }
     }
     ASSERT_TRUE(shown) << "no awards\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitStill(x, *window, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-awards.png");
     EXPECT_TRUE(ClickUntil(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
         << "the awards took no OK";
@@ -302,9 +317,9 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
     const std::optional<Rect> window = OpenTheMenu(x);
     if (!window) return;
     ASSERT_TRUE(ClickUntil(x, *window, kMenuCollections, &ShowsTheCollectionPage)) << "no collection page\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(4200));  // the first new part is placed
+    WaitStill(x, *window, std::chrono::seconds(20));  // the first new part is placed
     Shot(x, *window, "screenshot-collection.png");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitStill(x, *window, std::chrono::seconds(20));
     EXPECT_TRUE(ClickUntil(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsTheCollectionPage(w); }))
         << "the collection page took no OK";
     EndTheGame(x);
