@@ -87,11 +87,6 @@ bool FrameEvents::Pop(hgeInputEvent* event) {
     return true;
 }
 
-void FrameEvents::TakeFrom(std::deque<hgeInputEvent>& pending) {
-    events_.swap(pending);
-    pending.clear();
-}
-
 int FrameEvents::LastChar() const {
     int chr = 0;
     for (const hgeInputEvent& e : events_)

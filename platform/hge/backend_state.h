@@ -88,8 +88,6 @@ public:
     void Clear() { events_.clear(); }
     bool Empty() const { return events_.empty(); }
     hgeInputEvent& Back() { return events_.back(); }
-    // Takes every event of `pending` (left empty) in place of the current ones.
-    void TakeFrom(std::deque<hgeInputEvent>& pending);
     // The character of the last key-down, 0 when none: what Input_GetChar reports.
     int LastChar() const;
     // The wheel steps of the mouse-wheel events: what Input_GetMouseWheel reports.
