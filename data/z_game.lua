@@ -1897,7 +1897,10 @@ do
   -- The buildings' stages (building b + 1, stage k); the treasury's seventh is the final reel.
   for b = 1, 5 do
     for k = 1, 7 do
-      if b ~= 4 or k ~= 7 then a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_" .. b .. "_" .. k) }) end
+      -- Showing the buttons again raises the stage on the map at once.
+      if b ~= 4 or k ~= 7 then
+        a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_" .. b .. "_" .. k), buttons("show_all") })
+      end
     end
   end
 end

@@ -172,9 +172,14 @@ void LevelWin() {
                 p.reel_name = CurrentLevel.reel;
                 if (LevelResult.task_kind == kShellTaskKind) CurrentLevel.gold_earned = 0;
                 AddGold(CurrentLevel.res_uin, CurrentLevel.gold_earned);
+                // A bonus level's gold beyond its prize moves the treasury's stages on by as much,
+                // so that its luck does not hurry the story. Gold short of the prize lowers none:
+                // a stage brought under what the map has shown would pass without its reel (the
+                // final one among them) and hold the map's count-up for good.
                 if (CurrentLevel.mode == "bonus") {
                     const int d = CurrentLevel.gold_earned - CurrentLevel.prize;
-                    for (int i = std::max(0, p.res_build[3]); i < kResStages; ++i) p.res_need[3][i] += d;
+                    if (d > 0)
+                        for (int i = std::max(0, p.res_build[3]); i < kResStages; ++i) p.res_need[3][i] += d;
                 }
                 advance = true;
             } else {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,12 +73,13 @@ std::set<std::string> ReadSeen() {
     return seen;
 }
 
-// The design point of a node's centre as last drawn, on the canvas.
+// Where a node's centre stands on the canvas: its place in the design, moved by the wide-screen
+// margin.
 hgeVector At(const z_engine::NodePtr& node) {
     if (!node) return hgeVector(-1000, -1000);
     node->UpdateTransform(true);
     const z_engine::NodeTransform& t = node->GetAbsoluteTransform();
-    return hgeVector(t.x, t.y);
+    return hgeVector(t.x + static_cast<float>(CurrentWideScreenOffset()), t.y);
 }
 
 class StoryTest : public ztest::LevelPlayTest, public ::testing::WithParamInterface<int> {
@@ -111,14 +113,17 @@ protected:
             if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
         std::ofstream out(StoryDir() / "seen.txt", std::ios::app);
         for (const std::string& s : seen_) out << s << "\n";
+        // The gold each level brought to its building, for a look at the story's economy.
+        std::ofstream gains(StoryDir() / "gains.txt", std::ios::app);
+        for (const std::string& g : gains_) gains << g << "\n";
     }
     void See(const std::string& what) { seen_.insert(what); }
 
-    // One frame of a click: down now, up at the next frame.
+    // A click as a hand makes it: the pointer there now, the button down at the next frame and up
+    // at the one after, so that what is under it has seen it arrive.
     void Click(HeadlessHge& hge, hgeVector at) {
         hge.SetMouse(at.x, at.y);
-        hge.SetKey(HGEK_LBUTTON, true);
-        release_ = true;
+        press_ = true;
     }
     void Press(HeadlessHge& hge, int key) {
         hge.SetKey(key, true);
@@ -146,14 +151,18 @@ protected:
         const SpySpot& spot = A33_Marks().spots[shell];
         const z_engine::NodePtr& sheet = A33_Scene().sheets[shell_info[shell].sheet].node;
         if (!spot.node || !sheet) return false;
+        // On the canvas, which shows the design from -margin to 1024 + margin.
         const float x = sheet->GetPosition().x + spot.node->GetPosition().x + Offset();
         const float y = sheet->GetPosition().y + spot.node->GetPosition().y;
-        if (x < 200 + Offset()) {
-            hge.SetMouse(Offset() + 2 - Offset(), 384);
+        const float width = 1024 + 2 * Offset();
+        const MapSceneState& map = A33_Scene();
+        const float left = map.centre_x - map.half_view;
+        if (x < 150 && left > map.min_left + 1) {
+            hge.SetMouse(2, 384);
             return false;
         }
-        if (x > 824 + Offset()) {
-            hge.SetMouse(1024 + 2 * Offset() - 3, 384);
+        if (x > width - 150 && left < map.max_left - 1) {
+            hge.SetMouse(width - 3, 384);
             return false;
         }
         Click(hge, hgeVector(x, y));
@@ -188,6 +197,25 @@ protected:
             [&](HeadlessHge& hge, int frame) {
                 if (frame == 1) hge.SetFrameDelta(kFrameSeconds);
                 ztest::SeeEveryTip();
+                // A story that stands still for ten minutes of game time has lost its way: say where.
+                const std::string progress = std::to_string(PlayerProfile.level_num) + " " + std::to_string(seen_.size()) +
+                                             " " + ReelName + " " + std::to_string(A30_State().position) + " " +
+                                             CurrentLevel.name + " " + std::to_string(P_Main.active);
+                // (A level in play has the player's own limit.)
+                if (progress != last_progress_ || (player && !player->Finished())) {
+                    last_progress_ = progress;
+                    still_since_ = frame;
+                } else if (frame - still_since_ > 12000 && !exit_asked) {
+                    ADD_FAILURE() << "the story stands still: " << Where();
+                    exit_asked = true;
+                    EngineCore::RequestExit();
+                }
+                if (press_) {
+                    hge.SetKey(HGEK_LBUTTON, true);
+                    press_ = false;
+                    release_ = true;
+                    return;
+                }
                 if (release_) {
                     hge.SetKey(HGEK_LBUTTON, false);
                     release_ = false;
@@ -230,7 +258,11 @@ protected:
                             EngineCore::RequestExit();
                         }
                         if (player->Finished()) {
-                            if (player->Result().won) See("won " + CurrentLevel.name);
+                            if (player->Result().won) {
+                                See("won " + CurrentLevel.name);
+                                gains_.push_back(CurrentLevel.name + " " + std::to_string(CurrentLevel.res_uin) + " " +
+                                                 std::to_string(CurrentLevel.gold_earned));
+                            }
                             else {
                                 ADD_FAILURE() << CurrentLevel.name << ": " << player->Result().why;
                                 exit_asked = true;
@@ -267,15 +299,25 @@ protected:
                 };
                 // The game mode of a new player: the untimed mode, then OK.
                 if (WindowRegistry::IsOpen(20) && !DialogFrame(20).appearing && !DialogFrame(20).vanishing) {
-                    const char* name = PlayerProfile.dif == 0 && mode_picked_ ? "a20_ok" : "a20_mode_1";
-                    mode_picked_ = true;
-                    return click(At(ztest::WindowElement(20, name)));
+                    // Until the window takes them: the mode, then OK, then again.
+                    mode_picked_ = !mode_picked_;
+                    return click(At(ztest::WindowElement(20, mode_picked_ ? "a20_mode_1" : "a20_ok")));
                 }
                 // A minigame's questions and menu: solve it.
                 if (WindowRegistry::IsOpen(11) && !DialogFrame(11).appearing && !DialogFrame(11).vanishing)
                     return click(At(ztest::WindowElement(11, "a11_p_solve_yes")));
                 if (WindowRegistry::IsOpen(28) && !DialogFrame(28).appearing && !DialogFrame(28).vanishing)
                     return click(At(ztest::WindowElement(28, "a28_solve")));
+                // A hero page: Escape once it stands; the collection page first places its parts
+                // and then waits for a click.
+                if (WindowRegistry::IsOpen(6)) {
+                    const HeroWindowState& h = A6_State();
+                    if (h.appearing || h.vanishing) return;
+                    if (h.mode == 3 && h.placing && h.placing_step != 4) return;
+                    last_click = frame;
+                    if (h.mode == 3 && h.placing) return Click(hge, hgeVector(512 + Offset(), 384));
+                    return Press(hge, HGEK_ESCAPE);
+                }
                 // A reel's window: its OK; a reel that leaves only the play button: play.
                 if (WindowRegistry::IsOpen(30)) {
                     if (const std::optional<hgeVector> ok = ReelButton(frame)) return click(*ok);
@@ -287,24 +329,21 @@ protected:
                     }
                     return;
                 }
-                // A hero page: Escape once it stands; the collection page first places its parts
-                // and then waits for a click.
-                if (WindowRegistry::IsOpen(6)) {
-                    const HeroWindowState& h = A6_State();
-                    if (h.appearing || h.vanishing) return;
-                    if (h.mode == 3 && h.placing && h.placing_step != 4) return;
-                    last_click = frame;
-                    if (h.mode == 3 && h.placing) return Click(hge, hgeVector(512 + Offset(), 384));
-                    return Press(hge, HGEK_ESCAPE);
-                }
                 // The comics: a click skips on.
                 if (WindowRegistry::IsOpen(23)) return click(hgeVector(512 + Offset(), 400));
                 // A minigame: its finish waits for clicks; else its menu.
                 if (P_Main.active) {
-                    if (P_Main.finish_started) return click(hgeVector(512 + Offset(), 384));
+                    // Its finish takes a click anywhere; the painting's waits for its reward shell,
+                    // which comes out of the tray.
+                    if (P_Main.finish_started) return click(hgeVector(512 + Offset(), 690));
                     if (P_Main.panels_shown && !P_Main.input_blocked && P_Main.menu_button)
                         return click(At(P_Main.menu_button));
                     return;
+                }
+                // The map's view, which an idle pointer opens: Escape leaves it.
+                if (WindowRegistry::IsOpen(31)) {
+                    last_click = frame;
+                    return Press(hge, HGEK_ESCAPE);
                 }
                 if (Act(hge, frame, click)) return;
                 if (!MapReady()) return;
@@ -316,7 +355,8 @@ protected:
                     }
                     return;
                 }
-                hge.SetMouse(512 + Offset(), 500);
+                // A hand on the mouse: the pointer never rests long enough for the idle map view.
+                hge.SetMouse(512 + Offset() + static_cast<float>(frame % 2) * 4, 500);
                 if (done()) {
                     exit_asked = true;
                     EngineCore::RequestExit();
@@ -325,6 +365,38 @@ protected:
                 if (!PlayerProfile.is_game_win) click(At(A3_Screen().play));
             },
             max_frames);
+        if (!exit_asked) ADD_FAILURE() << "the story ran out of frames: " << Where();
+    }
+
+    // What is on the screen, for a story that lost its way.
+    static std::string Where() {
+        std::string open;
+        for (int id = 0; id < WindowRegistry::kWindowCount; ++id)
+            if (WindowRegistry::IsOpen(id)) open += " " + std::to_string(id);
+        const ReelPlayerState& r = A30_State();
+        std::string s = "windows" + open + "; level " + std::to_string(PlayerProfile.level_num) + " " + CurrentLevel.name;
+        s += "; reel [" + ReelName + "] running " + std::to_string(ReelRunning) + " restriction [" + ReelRestriction + "]";
+        if (r.loaded && r.position < r.count) s += " at " + std::to_string(r.position) + " " + r.actions[r.position].type;
+        s += "; map covered " + std::to_string(MapCovered) + " locked " + std::to_string(MapInputLock) + " pending " +
+             std::to_string(LevelUpPending) + " groups " + std::to_string(A3_GroupsShown()) + " transition " +
+             std::to_string(IsTransitionActive());
+        for (int b = 0; b < kResBuildings; ++b) {
+            const int k = PlayerProfile.res_build[b];
+            s += "; building " + std::to_string(b) + " " + std::to_string(PlayerProfile.res_show[b]) + "/" +
+                 std::to_string(PlayerProfile.res_cur[b]) + " stage " + std::to_string(k) + " next " +
+                 std::to_string(k < kResStages ? PlayerProfile.res_need[b][k] : -1) + " shown " +
+                 (WindowRegistry::IsOpen(3) ? std::to_string(A3_Screen().buildings[b].count) : std::string("-"));
+        }
+        if (P_Main.active)
+            s += "; minigame " + P_Main.name + " panels " + std::to_string(P_Main.panels_shown) + " blocked " +
+                 std::to_string(P_Main.input_blocked) + " tip " + std::to_string(P_Main.tip_shown) + " busy " +
+                 std::to_string(P_Main.busy) + " finish " + std::to_string(P_Main.finish_started) + " stage " +
+                 std::to_string(P_Main.finish_stage);
+        if (WindowRegistry::IsOpen(6))
+            s += "; hero page " + A6_State().hero + " mode " + std::to_string(A6_State().mode) + " appearing " +
+                 std::to_string(A6_State().appearing) + " vanishing " + std::to_string(A6_State().vanishing) + " ok " +
+                 std::to_string(A6_State().ok_active) + " placing " + std::to_string(A6_State().placing_step);
+        return s;
     }
 
     // The part's own moves beyond the main list; true when it acted this frame.
@@ -341,9 +413,12 @@ protected:
     }
 
     std::set<std::string> seen_;
+    std::vector<std::string> gains_;
+    std::string last_progress_;
+    int still_since_ = 0;
     int reel_position_ = -1, reel_since_ = 0;
     std::string reel_of_position_;
-    bool release_ = false;
+    bool press_ = false, release_ = false;
     int release_key_ = -1;
     bool mode_picked_ = false;
 };
@@ -396,7 +471,10 @@ TEST_P(StoryTest, PlaysItsPart) {
             return true;
         }
         if (WindowRegistry::IsOpen(21)) {
-            if (stands(21)) click(At(ztest::WindowElement(21, "a21_shell")));
+            if (stands(21)) {
+                z_engine::NodePtr shell = ztest::WindowElement(21, "a21_shell");
+                click(At(shell ? shell : ztest::WindowElement(21, "a21_shell_2")));
+            }
             collection_opened = true;
             return true;
         }

@@ -184,14 +184,24 @@ TEST_F(LevelSelectTest, ReplaysAndTasksChangeWhatTheWinGives) {
     EXPECT_EQ(main_levels[0].medal, 2);
 }
 
-TEST_F(LevelSelectTest, BonusWinRaisesTheUnbuiltStagesOfTheFourthBuilding) {
-    main_levels[0].type = "bonus";
-    PlayerProfile.res_build[3] = 4;
-    SelectCurrentLevel();
-    CurrentLevel.gold_earned = 16;  // the prize was 10
-    LevelWin();
-    const int expected[kResStages] = {0, 0, 0, 0, 6, 6, 6};
-    for (int i = 0; i < kResStages; ++i) EXPECT_EQ(PlayerProfile.res_need[3][i], expected[i]) << i;
+TEST_F(LevelSelectTest, BonusWinRaisesTheUnbuiltStagesOfTheFourthBuildingButNeverLowersThem) {
+    // The gold of the bonus level, whose prize is 10, and the fourth building's stages after.
+    struct Case {
+        int gold;
+        int expected[kResStages];
+    };
+    const Case cases[] = {{16, {0, 0, 0, 0, 6, 6, 6}}, {10, {0, 0, 0, 0, 0, 0, 0}}, {3, {0, 0, 0, 0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        for (int i = 0; i < kResStages; ++i) PlayerProfile.res_need[3][i] = 0;
+        main_levels[0].type = "bonus";
+        PlayerProfile.res_build[3] = 4;
+        PlayerProfile.level_num = 0;
+        SelectCurrentLevel();
+        CurrentLevel.gold_earned = c.gold;
+        LevelWin();
+        for (int i = 0; i < kResStages; ++i) EXPECT_EQ(PlayerProfile.res_need[3][i], c.expected[i]) << i;
+    }
 }
 
 TEST_F(LevelSelectTest, MinigameWinAdvancesWithoutGold) {
