@@ -5,11 +5,14 @@
 // Puzzle levels replay the solution kept in tests/levels/solutions. The campaign is dealt into
 // shards by list order, each one session of the game, so that ctest runs them side by side; a
 // shard plays the same levels in the same order every time, so its runs repeat to the chain.
+// ZE_LEVEL_ONLY, a regular expression, keeps the levels whose names it matches (tools/measure-levels
+// --only): each level plays in a session of its own, so its runs are the same without the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,7 +47,10 @@ TEST_P(CampaignTest, ThePlayerWinsInsideTheDifficulty2TimeAndTheWinIsSaved) {
     const std::vector<ShippedLevel> all = ztest::ShippedLevels();
     ASSERT_FALSE(all.empty());
     std::vector<LevelRun> shard;
+    const char* only = std::getenv("ZE_LEVEL_ONLY");
+    const std::regex kept(only ? only : "");
     for (std::size_t i = GetParam(); i < all.size(); i += kShards) {
+        if (only && !std::regex_search(all[i].name, kept)) continue;
         LevelRun run{all[i], {}};
         if (!std::filesystem::exists(ztest::LevelFile(run.level.name))) {
             ADD_FAILURE() << "no level file for " << run.level.name;
