@@ -1168,6 +1168,14 @@ levels_fieldappear.level_gx_36 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_36 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_36 = { { type = 13, num = 11 } }
 levels_timer.level_gx_36 = { ttime1 = 170, ttime2 = 75, gold1 = 45, gold2 = 33 }
+-- The buildings' stages, from the gold each level's win brings (see tools/level_story.py).
+a3_map.res_need = {
+  { 1190, 2360, 3380, 4410, 5270, 6260, 7230 },
+  { 34, 73, 119, 175, 211, 257, 305 },
+  { 23, 37, 58, 70, 84, 91, 108 },
+  { 1407, 4257, 6747, 9472, 12417, 14446, 16737 },
+  { 4, 7, 9, 13, 17, 21, 25 },
+}
 -- End of the game's levels.
 
 -- Playing field: the test level ("levels/test_level.lua", two fields in ten colours with holes,

@@ -1193,6 +1193,13 @@ def game_block(main, extra1, extra2, gx, measures):
         if g1:
             t += ", gold1 = %d, gold2 = %d" % (g1, g2)
         L.append("levels_timer.%s = { %s }\n" % (n, t))
+    need = level_story.stages(main, gx, measures)
+    if need:
+        L.append("-- The buildings' stages, from the gold each level's win brings (see tools/level_story.py).\n")
+        L.append("a3_map.res_need = {\n")
+        for row in need:
+            L.append("  { %s },\n" % ", ".join(str(v) for v in row))
+        L.append("}\n")
     L.append(BLOCK_END + "\n")
     return "".join(L)
 
@@ -1232,7 +1239,38 @@ def docs_text(main, extra1, extra2, gx, measures):
         for k, lvl in enumerate(group, 1):
             L.append(row(k, lvl))
         L.append("\n")
+    L.append(story_text(main, gx, measures))
     return "".join(L)
+
+
+def story_text(main, gx, measures):
+    """The story the main list carries: its reels and shells, and the buildings' stages."""
+    names = ["the library of stars", "the fields", "the sawmill", "the treasury", "the harbour"]
+    L = ["## The story\n\n"]
+    L.append("The reel a main level's win starts, and the map shell it reveals (its number in the shell "
+             "table):\n\n| # | Name | Reel | Shell |\n|---|---|---|---|\n")
+    for k, lvl in enumerate(main, 1):
+        if lvl.reel or lvl.shellspy:
+            L.append("| %d | %s | %s | %s |\n" % (k, lvl.name, lvl.reel or "-", lvl.shellspy or "-"))
+    need = level_story.stages(main, gx, measures)
+    if need:
+        L.append("\nThe buildings' stages: the gold each needs, and the level whose win reaches it with the "
+                 "automatic player's median gold (the edition's levels feed the library of stars):\n\n"
+                 "| Building | Fed by | Stages (gold) | Reached on the win of |\n|---|---|---|---|\n")
+        for b in range(5):
+            feeders = [lvl for lvl in main if lvl.res_uin == b] if b else gx
+            gains = [measures[lvl.name]["gold_median"] if b else lvl.res_num for lvl in feeders]
+            gains = [min(g, lvl.res_num) if lvl.mode == "bonus" else g for g, lvl in zip(gains, feeders)]
+            reached, total, i = [], 0, 0
+            for t in need[b]:
+                while i < len(feeders) and total < t:
+                    total += gains[i]
+                    i += 1
+                reached.append(feeders[i - 1].name if total >= t else "-")
+            kinds = sorted({lvl.mode for lvl in feeders})
+            L.append("| %d %s | %s | %s | %s |\n" % (b + 1, names[b], ", ".join(kinds), ", ".join(str(v) for v in need[b]),
+                                                     ", ".join(reached)))
+    return "".join(L) + "\n"
 
 
 SEED = [0]

@@ -40,6 +40,7 @@
 #include "game/map/a3_map_screen.h"
 #include "game/map/a6_hero_window.h"
 #include "game/map/a7_levels_window.h"
+#include "game/progress/level_select.h"
 #include "game/save/profile_list.h"
 #include "game/services/window_registry.h"
 #include "game/scenery/map_ambient_anims.h"
@@ -237,6 +238,7 @@ protected:
                 if (ReelRunning && ReelName != reel_seen) {
                     reel_seen = ReelName;
                     See("reel " + ReelName);
+                    if (ReelName == "final") final_after_ = last_won_;
                 }
                 if (!ReelRunning) reel_seen.clear();
                 if (WindowRegistry::IsOpen(6) && A6_State().mode != 3) See("hero " + A6_State().hero + " " + A6_State().text_key);
@@ -247,7 +249,7 @@ protected:
                 if (WindowRegistry::IsOpen(1) && IsLevelLoaded()) {
                     if (!player && CurrentLevelPhase() == kLevelPlay && CurrentLevel.name != level_in_play) {
                         level_in_play = CurrentLevel.name;
-                        player = std::make_unique<ztest::AutoPlayer>();
+                        player = std::make_unique<ztest::AutoPlayer>(std::vector<ztest::SolutionChain>{}, true);
                         level_frames = 0;
                     }
                     if (player && !player->Finished()) {
@@ -260,6 +262,7 @@ protected:
                         if (player->Finished()) {
                             if (player->Result().won) {
                                 See("won " + CurrentLevel.name);
+                                last_won_ = CurrentLevel.name;
                                 gains_.push_back(CurrentLevel.name + " " + std::to_string(CurrentLevel.res_uin) + " " +
                                                  std::to_string(CurrentLevel.gold_earned));
                             }
@@ -405,6 +408,41 @@ protected:
         return act_ && act_(hge, frame, click);
     }
 
+    // In the levels window, the main level's spot: the main mode, its page, then the spot.
+    static bool ClickMainSpot(int main_index, const std::function<void(hgeVector)>& click) {
+        const LevelsWindowState& w = A7_State();
+        if (w.mode != 0) {
+            click(At(ztest::WindowElement(7, "a7_mode_normal")));
+            return true;
+        }
+        for (int p = 0; p < w.count; ++p) {
+            if (w.list[p] != main_index) continue;
+            const int page = p / std::max(1, w.per_page);
+            if (page != w.page) click(At(ztest::WindowElement(7, page > w.page ? "a7_next" : "a7_prev")));
+            else click(At(w.main[p].holder));
+            return true;
+        }
+        return false;
+    }
+    // A main level whose board shell is still to take; -1 when none.
+    static int MainLevelWithShellLeft() {
+        for (int i = 0; i < main_level_count; ++i) {
+            const int s = main_levels[i].shell;
+            if (main_levels[i].is_board && s >= 0 && s < shell_count && !IsShellCollected(s)) return i;
+        }
+        return -1;
+    }
+
+    // Main board levels not won yet.
+    static int MainLevelsLeft() {
+        int left = 0;
+        for (int i = 0; i < main_level_count; ++i) left += main_levels[i].is_board && main_levels[i].status != 2 ? 1 : 0;
+        return left;
+    }
+    static bool DialogStands(int id) {
+        return WindowRegistry::IsOpen(id) && !DialogFrame(id).appearing && !DialogFrame(id).vanishing;
+    }
+
     // The record of the level in play.
     static LevelRecord& CurrentRecord() {
         if (LevelChoice.extra) return extra_levels[LevelChoice.extra_group][LevelChoice.extra_index];
@@ -414,6 +452,7 @@ protected:
 
     std::set<std::string> seen_;
     std::vector<std::string> gains_;
+    std::string last_won_, final_after_;
     std::string last_progress_;
     int still_since_ = 0;
     int reel_position_ = -1, reel_since_ = 0;
@@ -436,13 +475,31 @@ TEST_P(StoryTest, PlaysItsPart) {
     }
     if (stop == -1) {
         // To the end of the main list: the treasury's last stage plays the final reel, whose page
-        // marks the game won.
-        PlayStory([] { return PlayerProfile.is_game_win; }, kMaxFrames);
+        // marks the game won. A player richer than the measures may meet it a level or two early:
+        // the levels left are then played from the levels window, where the map's play button leads
+        // once the game is won.
+        act_ = [&](HeadlessHge&, int, const std::function<void(hgeVector)>& click) {
+            if (!PlayerProfile.is_game_win || MainLevelsLeft() == 0) return false;
+            if (WindowRegistry::IsOpen(7)) {
+                if (!DialogStands(7) || ReelRunning) return true;
+                const LevelsWindowState& w = A7_State();
+                for (int p = 0; p < w.count; ++p)
+                    if (main_levels[w.list[p]].status != 2) return ClickMainSpot(w.list[p], click);
+                return true;
+            }
+            if (!MapReady()) return false;
+            click(At(A3_Screen().play));
+            return true;
+        };
+        PlayStory([] { return PlayerProfile.is_game_win && MainLevelsLeft() == 0; }, kMaxFrames);
         EXPECT_TRUE(PlayerProfile.is_game_win);
-        for (int i = 0; i < main_level_count; ++i) {
-            if (!main_levels[i].is_board) continue;
-            EXPECT_EQ(main_levels[i].status, 2) << main_levels[i].name << " not won before the final";
-        }
+        for (int i = 0; i < main_level_count; ++i)
+            if (main_levels[i].is_board) EXPECT_EQ(main_levels[i].status, 2) << main_levels[i].name;
+        // The final came at the end of the story: on the win of one of its last three levels.
+        std::vector<std::string> last;
+        for (int i = main_level_count - 1; i >= 0 && last.size() < 3; --i)
+            if (main_levels[i].is_board) last.push_back(main_levels[i].name);
+        EXPECT_NE(std::find(last.begin(), last.end(), final_after_), last.end()) << "the final came after " << final_after_;
         LeaveHome(part);
         return;
     }
@@ -452,11 +509,12 @@ TEST_P(StoryTest, PlaysItsPart) {
     act_ = [&](HeadlessHge& hge, int frame, const std::function<void(hgeVector)>& click) {
         (void)hge;
         (void)frame;
-        const auto stands = [](int id) {
-            return WindowRegistry::IsOpen(id) && !DialogFrame(id).appearing && !DialogFrame(id).vanishing;
-        };
+        const auto stands = &DialogStands;
+        const int replay = MainLevelWithShellLeft();
         if (WindowRegistry::IsOpen(7)) {
             if (!stands(7) || ReelRunning) return true;
+            // A shell a main level's board still holds: that level again.
+            if (replay >= 0) return ClickMainSpot(replay, click);
             const LevelsWindowState& w = A7_State();
             if (w.mode != 1) {
                 click(At(ztest::WindowElement(7, "a7_mode_extra")));
@@ -490,7 +548,7 @@ TEST_P(StoryTest, PlaysItsPart) {
             return true;
         }
         if (!MapReady()) return false;
-        bool shells_left = false;
+        bool shells_left = replay >= 0;
         for (int k = 0; k < kExtraLevels; ++k) shells_left = shells_left || extra_levels[0][k].status != 2;
         if (shells_left) {
             click(At(A3_Screen().play));
