@@ -1831,6 +1831,8 @@ do
       buttons("fast_hide_all"),
       say("sage", "gs_welcome"),
       { type = "new_player", ttime = -2 },
+      -- The name and mode windows give the map's buttons back as they close.
+      buttons("hide_all"),
       say("sage", "gs_levels", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
       say("sage", "gs_hero"),
       hero_page("h01", "a6_h01_meet"),
@@ -1840,6 +1842,8 @@ do
     gamestart_notips = map_reel({
       buttons("fast_hide_all"),
       { type = "new_player", ttime = -2 },
+      -- The name and mode windows give the map's buttons back as they close.
+      buttons("hide_all"),
       say("sage", "gs_tips_off", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
       hero_page("h01", "a6_h01_meet"),
       buttons("show_all"),
