@@ -33,9 +33,17 @@ const Band kBands[] = {
 constexpr int kWorstPerMedian = 3;
 constexpr int kWorstChains = 150;
 
+// A main level's number is in its name ("level_042_..."): the minigames between levels take places
+// in the list but no number.
+int NumberOf(const ShippedLevel& level) {
+    if (level.group == 0 && level.name.rfind("level_", 0) == 0) return std::stoi(level.name.substr(6, 3));
+    return level.index + 1;
+}
+
 const Band* BandOf(const ShippedLevel& level) {
+    const int n = NumberOf(level);
     for (const Band& b : kBands)
-        if (b.group == level.group && level.index + 1 >= b.first && level.index + 1 <= b.last) return &b;
+        if (b.group == level.group && n >= b.first && n <= b.last) return &b;
     return nullptr;
 }
 
@@ -75,8 +83,10 @@ TEST(LevelPaceTest, TheMainLevelsMediansRiseFromBlockToBlockOfTen) {
         if (level.group != 0) continue;
         const std::optional<LevelMeasure> m = ztest::CommittedMeasure(level.name);
         ASSERT_TRUE(m) << level.name << " has no measures";
-        sums[level.index / 10] += m->moves_median;
-        ++counts[level.index / 10];
+        const int block = (NumberOf(level) - 1) / 10;
+        ASSERT_TRUE(block >= 0 && block < 10) << level.name;
+        sums[block] += m->moves_median;
+        ++counts[block];
     }
     for (int b = 1; b < 10; ++b) {
         ASSERT_EQ(counts[b], 10);
