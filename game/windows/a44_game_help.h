@@ -25,8 +25,8 @@ void A44_OnPrev(z_engine::Gui::Button*);
 void A44_ShowSection();
 void A44_ShowPage();
 
-// Unlocks every page whose "open_level" is the name: a level's name, "any_puzzle_level" or
-// "any_extra_level".
+// Unlocks every page whose "open_level" is the name: a level's name, "any_puzzle_level",
+// "any_extra_level" or "any_gx_level".
 void A44_UnlockPages(const std::string& name);
 
 // What the window shows, for the level and for tests.

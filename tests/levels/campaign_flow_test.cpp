@@ -94,7 +94,9 @@ TEST_F(CampaignFlowTest, ANewPlayerWinsTheFirstFiveMainLevelsFromTheMapEachSaved
                 }
                 // A click the map did not take: the next one tries again.
                 if (!player->Finished() && !IsTransitionActive() && frame - started_at > 300) player.reset();
-                if (!player || !player->Finished() || !MapReady()) return;
+                // The win counts once the map is back: a reel the win brings may already stand over
+                // it, and goes on by the clicks below.
+                if (!player || !player->Finished() || !WindowRegistry::IsOpen(3) || IsTransitionActive()) return;
                 saved_cursor.push_back(PlayerProfile.level_num);
                 next_status.push_back(first[won].index + 1 < main_level_count ? main_levels[first[won].index + 1].status : -1);
                 player.reset();

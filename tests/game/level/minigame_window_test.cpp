@@ -1,6 +1,7 @@
 // The hidden-object minigame in the real game in a real window, played as a player plays it: a
 // player whose current level is the lantern ("p_ispyh_1") goes from the title to the world map,
-// presses play, closes the start tip, clicks the three parts in view, scrolls the map to its
+// presses play, goes through the lantern's tutorial (speeches over the game, each closed by its
+// OK), closes the start tip, clicks the three parts in view, scrolls the map to its
 // right end at the screen's edge, clicks the other two, and once the win text shows clicks back
 // to the map; the win is in the player's save. With ZE_SCREENSHOT_DIR set, the minigame with a
 // part in flight is written there. Skipped without Xvfb or xdotool.
@@ -39,6 +40,8 @@ struct At {
 };
 constexpr At kPlay{92, 690};
 constexpr At kSky{512, 110};
+// The OK of the tutorial's speeches, which stand high over the game.
+constexpr At kSpeechOk{712, 360};
 constexpr At kRightEdge{1020, 384};
 // The lantern's parts on the land: the three in view from the map's start (centre 700, so the
 // land's x less 188), the two at its right end (less 1976).
@@ -105,9 +108,15 @@ protected:
     }
 };
 
-// The tip's parchment card in the middle of the screen.
+// A tutorial's speech high over the game: its parchment and its green OK.
+constexpr Rect kSpeech{205, 212, 615, 176};
+bool ShowsASpeech(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {390, 250, 240, 40}), 245, 232, 200, 30) > 240 * 40 / 2 &&
+           ztest::CountColor(Crop(w, {650, 346, 120, 28}), 60, 160, 80, 60) > 120 * 28 / 2;
+}
+// The tip's parchment card in the middle of the screen, below where a speech reaches.
 bool ShowsTheTip(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {300, 260, 424, 180}), 248, 232, 196, 24) > 424 * 180 / 3;
+    return ztest::CountColor(Crop(w, {300, 400, 424, 70}), 248, 232, 196, 24) > 424 * 70 / 2;
 }
 // The hidden-object tray's parchment bed at the foot.
 bool ShowsTheTray(const platform::DecodedImage& w) {
@@ -134,13 +143,35 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
     ASSERT_TRUE(map) << "the map never showed\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));  // the map's interface has slid in
 
-    // Play: the tray slides in and the start tip comes up over the map.
-    bool tip = false;
-    for (int attempt = 0; attempt < 4 && !tip; ++attempt) {
+    // Play: the tray slides in under the tutorial's first speech.
+    bool speech = false;
+    for (int attempt = 0; attempt < 4 && !speech; ++attempt) {
         Click(x, kPlay);
-        tip = WaitForScreen(x, *window, ShowsTheTip, std::chrono::seconds(15));
+        speech = WaitForScreen(x, *window, ShowsASpeech, std::chrono::seconds(15));
+    }
+    ASSERT_TRUE(speech) << "no tutorial over the minigame\n" << Stderr();
+    // Each speech is closed by its OK once it stands still; the next one comes in its place. The
+    // start tip follows the last.
+    int speeches = 0;
+    bool tip = false;
+    for (const Clock::time_point end = Clock::now() + kGuard; !tip && Clock::now() < end;) {
+        const platform::DecodedImage screen = Crop(*x.Screen(), *window);
+        tip = ShowsTheTip(screen);
+        if (tip || !ShowsASpeech(screen)) {
+            WaitFrames(x, 1, std::chrono::milliseconds(200));
+            continue;
+        }
+        WaitStill(x, *window, kSpeech, std::chrono::seconds(20));
+        const platform::DecodedImage said = Crop(*x.Screen(), *window);
+        Click(x, kSpeechOk);
+        // Taken: the speech goes or another one's words replace it.
+        if (WaitForScreen(x, *window, [&](const platform::DecodedImage& s) {
+                return !ShowsASpeech(s) || ztest::Changed(Crop(said, kSpeech), Crop(s, kSpeech)) > 0.02;
+            }, std::chrono::seconds(10)))
+            ++speeches;
     }
     ASSERT_TRUE(tip) << "no minigame tip\n" << Stderr();
+    EXPECT_EQ(speeches, 3) << "the lantern's tutorial speeches";
     WaitStill(x, *window, std::chrono::seconds(20));
     bool closed = false;
     for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
@@ -166,20 +197,20 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
         Click(x, part);
     }
     // The pointer rests at the right edge (moving a pixel, so that the map does not go idle)
-    // until the map has reached its end and holds still.
-    const Rect land{window->x, window->y + 100, window->w, 500};
+    // until the map has reached its end and its land holds still (the clouds above drift on).
+    const Rect land{0, 300, window->w, 300};
     std::optional<platform::DecodedImage> last;
     for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
         const Clock::time_point next = Clock::now() + std::chrono::milliseconds(300);
         Move(x, {kRightEdge.x - static_cast<int>(last.has_value()), kRightEdge.y});
         while (Clock::now() < next) WaitFrames(x, 1, std::chrono::milliseconds(300));
-        platform::DecodedImage now = Crop(*x.Screen(), land);
+        platform::DecodedImage now = Crop(Crop(*x.Screen(), *window), land);
         const bool still = last && ztest::Changed(*last, now) < 0.005;
         last = std::move(now);
         if (still) break;
     }
     Move(x, {512, 300});
-    WaitStill(x, *window, std::chrono::seconds(20));
+    WaitStill(x, *window, land, std::chrono::seconds(20));
     for (const At& part : kLastParts) {
         Click(x, part);
         Click(x, part);

@@ -1,7 +1,7 @@
 // The game help over the shipped data: it opens at the page of the level's mode among the pages
 // met so far, leafs round in both directions, greys and ignores its page arrows with one page,
-// switches sections only to another one, and unlocks pages by level name, by puzzle and by extra
-// level. Its page limits are kept with a log line.
+// switches sections only to another one, and unlocks pages by level name, by puzzle, by extra
+// level and by edition level. Its page limits are kept with a log line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,10 +99,14 @@ TEST_F(DialogRunTest, PagesUnlockByLevelNameByPuzzleAndByExtraLevel) {
         EXPECT_TRUE(PlayerProfile.is_gamehelp[A44_TopicIndex("mode_puzzle")]);
         A44_UnlockPages("any_extra_level");
         EXPECT_TRUE(PlayerProfile.is_gamehelp[A44_TopicIndex("mode_extra")]);
-        // One level can bring pages of several sections at once.
+        // One level can bring pages of several sections at once; the crystal mode's page is the
+        // edition levels', which the level with the first crystal does not bring.
         A44_UnlockPages("level_045_gold_gem");
         EXPECT_TRUE(PlayerProfile.is_gamehelp[A44_TopicIndex("el_crystal")]);
         EXPECT_TRUE(PlayerProfile.is_gamehelp[A44_TopicIndex("hero_h04")]);
+        EXPECT_FALSE(PlayerProfile.is_gamehelp[A44_TopicIndex("mode_crystal")]);
+        A44_UnlockPages("any_gx_level");
+        EXPECT_TRUE(PlayerProfile.is_gamehelp[A44_TopicIndex("mode_crystal")]);
         int open = 0;
         for (bool b : PlayerProfile.is_gamehelp) open += b ? 1 : 0;
         EXPECT_EQ(open, 6);

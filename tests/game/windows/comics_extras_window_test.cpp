@@ -1,8 +1,11 @@
 // The comics and the extras screen in the real game in a real window, reached as a new player
 // reaches them: from a fresh home a key at the title starts the intro comic, a click skips on, the
-// close button (Escape) leads to its last words and on to the world map; there the extras button
-// opens the extras screen, each of its modes shows its page, a wallpaper opens in full view and
-// its download lands in the documents folder while the download window names it. With
+// close button (Escape) leads to its last words and on to the world map. There the start reel
+// welcomes the player, who types a name in the name window and picks a mode in the game-mode
+// window, goes through its speeches and hero page and presses play, the one button its last speech
+// leaves, into the first level; the level's tip closed, its menu leads back to the map. There the
+// extras button opens the extras screen, each of its modes shows its page, a wallpaper opens in
+// full view and its download lands in the documents folder while the download window names it. With
 // ZE_SCREENSHOT_DIR set, the comic and the extras screen are written there as
 // "screenshot-comics.png" and "screenshot-extras.png". Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
@@ -78,8 +81,42 @@ bool ShowsTheExtras(const platform::DecodedImage& w) {
            Count(buttons, [](int r, int g, int b) { return r > 200 && g > 130 && b < 90; }) > 2000;
 }
 
-// The parts of the window the steps below wait on.
-constexpr Rect kExtrasButton{254, 0, 120, 90};
+// The name window's parchment between its field and its OK, where the darkened map has none; its
+// field.
+bool ShowsTheNameWindow(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {290, 410, 440, 40}), 245, 232, 200, 30) > 440 * 40 / 2;
+}
+constexpr Rect kNameField{340, 356, 340, 38};
+// The game-mode window's first mode and its OK, which takes a click once a mode is picked.
+constexpr At kFirstMode{512, 276};
+constexpr At kModeOk{510, 601};
+constexpr Rect kModeOkArea{414, 580, 196, 44};
+// The start reel's last speech stands higher than the others, over the map's buttons, its arrow
+// on the play button: the one button it leaves.
+constexpr Rect kSpeechOverPlay{420, 400, 380, 60};
+bool ShowsTheSpeechOverPlay(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, kSpeechOverPlay), 245, 232, 200, 30) > 380 * 60 / 2 && ztest::ShowsTheMapsButtons(w);
+}
+constexpr At kPlay{92, 690};
+// In the first level: its tip's parchment left of the tip's OK; the level's menu button, the
+// menu's scroll, its main-map button, and the yes of the question that follows it.
+bool ShowsTheLevelTip(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {400, 640, 170, 40}), 245, 232, 200, 30) > 170 * 40 / 2;
+}
+constexpr At kLevelTipOk{680, 666};
+constexpr At kLevelMenu{55, 725};
+bool ShowsTheLevelMenu(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {240, 300, 150, 200}), 245, 232, 200, 30) > 150 * 200 / 2;
+}
+constexpr At kMenuMainMap{512, 524};
+bool ShowsTheAbortQuestion(const platform::DecodedImage& w) {
+    return ShowsTheLevelMenu(w) && ztest::CountColor(Crop(w, {310, 466, 170, 28}), 60, 160, 80, 60) > 170 * 28 / 2;
+}
+constexpr At kAbortYes{395, 480};
+
+// The parts of the window the steps below wait on: the extras button's face (clouds drift past
+// its rim), the extras' scroll, its page, the wallpaper's full view.
+constexpr Rect kExtrasButton{296, 25, 36, 36};
 constexpr Rect kScroll{160, 120, 720, 560};
 constexpr Rect kPage{420, 150, 440, 420};
 constexpr Rect kWallView{212, 300, 600, 150};
@@ -103,6 +140,54 @@ protected:
     }
     void Click(const ztest::XServer& x, Rect w, float dx, float dy) const {
         ClickAtScreen(x, w.x + static_cast<int>(dx), w.y + static_cast<int>(dy));
+    }
+    void Click(const ztest::XServer& x, Rect w, At at) const { Click(x, w, at.x, at.y); }
+    // Clicks until the screen passes the test: a click that came before its button took input is
+    // given again.
+    bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) const {
+        for (int i = 0; i < 4; ++i) {
+            Click(x, w, at);
+            if (WaitForScreen(x, w, test, std::chrono::seconds(15))) return true;
+        }
+        return false;
+    }
+    bool LogHas(const std::string& line) const {
+        return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find(line) != std::string::npos;
+    }
+    // Waits for a line of the gameplay log.
+    bool WaitForLog(const ztest::XServer& x, const std::string& line, std::chrono::milliseconds guard) const {
+        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end;) {
+            if (LogHas(line)) return true;
+            WaitFrames(x, 1, std::chrono::milliseconds(200));
+        }
+        return LogHas(line);
+    }
+    // A key typed into the name field, pressed again until the field shows a change (a slow frame
+    // may have taken the key before the field was ready).
+    bool TypeSeen(const ztest::XServer& x, Rect w, const std::string& key) const {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const platform::DecodedImage before = Crop(Crop(*x.Screen(), w), kNameField);
+            TapKey(x, key);
+            if (WaitForScreen(x, w, [&](const platform::DecodedImage& now) { return ztest::Changed(before, Crop(now, kNameField)) > 0.01; },
+                              std::chrono::seconds(8)))
+                return true;
+        }
+        return false;
+    }
+    // A reel's speech at its usual place closed by its OK once it stands still.
+    void TakeTheSpeech(const ztest::XServer& x, Rect w) const {
+        WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
+        Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
+        WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
+    }
+    // A reel's hero page closed by its OK, which slides in after the page.
+    void TakeTheHeroPage(const ztest::XServer& x, Rect w, const platform::DecodedImage& screen) const {
+        const platform::DecodedImage page = Crop(screen, ztest::kHeroOkArea);
+        WaitForScreen(x, w, [&](const platform::DecodedImage& s) { return ztest::Changed(page, Crop(s, ztest::kHeroOkArea)) > 0.05; },
+                      std::chrono::seconds(20));
+        WaitStill(x, w, ztest::kHeroOkArea, std::chrono::seconds(20));
+        Click(x, w, ztest::kHeroOkX, ztest::kHeroOkY);
+        WaitStill(x, w, ztest::kHeroPage, std::chrono::seconds(20));
     }
     // Waits until the wallpaper has landed (the copy is made in the frame that read the click).
     bool WaitForFile(const ztest::XServer& x, const fs::path& file, std::chrono::milliseconds guard) const {
@@ -167,6 +252,7 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     const ztest::XServer x(1024, 768);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     KeepThePromptWaiting();
+    ChangeGameData("is_gamelog = false", "is_gamelog = true");
     ChangeGameData("{ time = 4500, reel = { \"a23_intro_2\", 1, 0 }", "{ time = 600000, reel = { \"a23_intro_2\", 1, 0 }");
     StartGame(x);
     if (HasFatalFailure()) return;
@@ -201,37 +287,83 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     EXPECT_TRUE(skipped) << "clicks did not bring the next panel";
     TapKey(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(40))) << "the map never showed\n" << Stderr();
-    // The new game's start reel follows the comic on the map and hides its buttons until its end:
-    // its speech windows and its hero page are closed by their OK once they stand still (the hero
-    // page's OK slides in after it), until the buttons are back. However long the reel takes
-    // between two of its windows, only the buttons tell that it is over.
-    bool reel = false, over = false;
-    for (const Clock::time_point end = Clock::now() + 2 * kGuard; !over && Clock::now() < end;) {
+    // The new game's start reel follows the comic on the map and hides its buttons: its welcome
+    // is closed by its OK once it stands still, and the name window comes.
+    bool welcome = false, name_window = false;
+    for (const Clock::time_point end = Clock::now() + kGuard; !name_window && Clock::now() < end;) {
         const platform::DecodedImage screen = Crop(*x.Screen(), w);
-        if (ztest::ShowsASpeech(screen)) {
-            reel = true;
-            WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
-            Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
-            WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
-        } else if (ztest::ShowsAHeroPage(screen)) {
-            reel = true;
-            const platform::DecodedImage page = Crop(screen, ztest::kHeroOkArea);
-            WaitForScreen(x, w, [&](const platform::DecodedImage& s) { return ztest::Changed(page, Crop(s, ztest::kHeroOkArea)) > 0.05; },
-                          std::chrono::seconds(20));
-            WaitStill(x, w, ztest::kHeroOkArea, std::chrono::seconds(20));
-            Click(x, w, ztest::kHeroOkX, ztest::kHeroOkY);
-            WaitStill(x, w, ztest::kHeroPage, std::chrono::seconds(20));
-        } else if (reel && ztest::ShowsTheMapsButtons(screen)) {
-            // The buttons slide in: in place and still, with no window of the reel over them.
-            WaitStill(x, w, kExtrasButton, std::chrono::seconds(20));
-            const platform::DecodedImage now = Crop(*x.Screen(), w);
-            over = ztest::ShowsTheMapsButtons(now) && !ztest::ShowsASpeech(now) && !ztest::ShowsAHeroPage(now);
+        if (ShowsTheNameWindow(screen)) {
+            name_window = true;
+        } else if (ztest::ShowsASpeech(screen)) {
+            welcome = true;
+            TakeTheSpeech(x, w);
         } else {
             WaitFrames(x, 1, std::chrono::milliseconds(200));
         }
     }
-    ASSERT_TRUE(reel) << "no start reel on the map\n" << Stderr();
-    ASSERT_TRUE(over) << "the start reel never gave the map's buttons back\n" << Stderr();
+    ASSERT_TRUE(welcome) << "no start reel on the map\n" << Stderr();
+    ASSERT_TRUE(name_window) << "the start reel did not ask the name\n" << Stderr();
+    // The first key replaces the offered name; Enter takes the name.
+    WaitStill(x, w, kNameField, std::chrono::seconds(20));
+    for (const char* key : {"K", "i", "t"}) ASSERT_TRUE(TypeSeen(x, w, key)) << key;
+    TapKey(x, "Return");
+    ASSERT_TRUE(WaitForLog(x, "--- NEW PLAYER - Kit ---", std::chrono::seconds(30))) << "the name was not taken\n" << Stderr();
+    EXPECT_NE(ztest::ReadWholeFile((UserFolder() / "profile_list.lua").string()).find("\"Kit\""), std::string::npos);
+    // The game-mode window takes its OK only once a mode is picked, which lights the OK.
+    ASSERT_TRUE(WaitForLog(x, "A20_Update - 2", std::chrono::seconds(30))) << "no game-mode window\n" << Stderr();
+    WaitStill(x, w, kModeOkArea, std::chrono::seconds(20));
+    const platform::DecodedImage unlit = Crop(Crop(*x.Screen(), w), kModeOkArea);
+    ASSERT_TRUE(ClickUntil(x, w, kFirstMode, [&](const platform::DecodedImage& s) { return ztest::Changed(unlit, Crop(s, kModeOkArea)) > 0.05; }))
+        << "picking a mode did not light the OK";
+    for (int i = 0; i < 4 && !LogHas("A20_Update - 3"); ++i) {
+        Click(x, w, kModeOk);
+        WaitForLog(x, "A20_Update - 3", std::chrono::seconds(15));
+    }
+    ASSERT_TRUE(LogHas("A20_Update - 3")) << "the game-mode window did not close";
+
+    // The reel goes on: its speeches and its hero page are closed by their OK, until its last
+    // speech points at the play button, the only one it leaves, which leads into the first level.
+    // However long the reel takes between two of its windows, only that speech tells that the
+    // rest is over.
+    const std::string level_start = "--- LEVEL START - ";
+    for (const Clock::time_point end = Clock::now() + 2 * kGuard; !LogHas(level_start) && Clock::now() < end;) {
+        const platform::DecodedImage screen = Crop(*x.Screen(), w);
+        if (ztest::ShowsASpeech(screen)) {
+            TakeTheSpeech(x, w);
+        } else if (ztest::ShowsAHeroPage(screen)) {
+            TakeTheHeroPage(x, w, screen);
+        } else if (ShowsTheSpeechOverPlay(screen)) {
+            WaitStill(x, w, kSpeechOverPlay, std::chrono::seconds(20));
+            Click(x, w, kPlay);
+            WaitForLog(x, level_start, std::chrono::seconds(15));
+        } else {
+            WaitFrames(x, 1, std::chrono::milliseconds(200));
+        }
+    }
+    ASSERT_TRUE(LogHas(level_start)) << "the play button never led into the first level\n" << Stderr();
+
+    // In the level its first tip comes up; once it is closed by its OK, the level's menu opens at
+    // its button, its main-map button asks whether to leave the level, and yes leads to the map,
+    // whose buttons are all free again.
+    bool menu = false;
+    for (const Clock::time_point end = Clock::now() + kGuard; !menu && Clock::now() < end;) {
+        const platform::DecodedImage screen = Crop(*x.Screen(), w);
+        if (ShowsTheLevelTip(screen)) {
+            WaitStill(x, w, {240, 500, 560, 200}, std::chrono::seconds(20));
+            ClickUntil(x, w, kLevelTipOk, [](const platform::DecodedImage& s) { return !ShowsTheLevelTip(s); });
+        } else {
+            Click(x, w, kLevelMenu);
+            menu = WaitForScreen(x, w, &ShowsTheLevelMenu, std::chrono::seconds(10));
+        }
+    }
+    ASSERT_TRUE(menu) << "the level's menu never opened\n" << Stderr();
+    WaitStill(x, w, {240, 300, 540, 300}, std::chrono::seconds(20));
+    ASSERT_TRUE(ClickUntil(x, w, kMenuMainMap, &ShowsTheAbortQuestion)) << "no question on leaving the level";
+    WaitStill(x, w, {240, 300, 540, 300}, std::chrono::seconds(20));
+    ASSERT_TRUE(ClickUntil(x, w, kAbortYes, [](const platform::DecodedImage& s) { return !ShowsTheAbortQuestion(s); }))
+        << "the question stayed";
+    ASSERT_TRUE(WaitForScreen(x, w, &ztest::ShowsTheMapsButtons)) << "the level did not lead back to the map\n" << Stderr();
+    WaitStill(x, w, kExtrasButton, std::chrono::seconds(20));
 
     // The extras button at the map's top (the pointer moved first: an idle map shows bare). A
     // click outside the open extras closes them: the button is clicked again only while the map
