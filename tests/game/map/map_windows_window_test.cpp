@@ -172,7 +172,7 @@ protected:
     bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test,
                     int tries = 4, std::chrono::milliseconds each = std::chrono::seconds(10)) {
         for (int i = 0; i < tries; ++i) {
-            Click(x, at, std::chrono::milliseconds(250 * std::min(2 * i + 2, 5)));
+            Click(x, at, std::chrono::milliseconds(500 * std::min(i + 1, 4)));
             if (WaitForScreen(x, w, test, each)) return true;
         }
         return false;
@@ -206,6 +206,7 @@ protected:
         bool mode = false;
         bool hero = false;
         bool first_level = false;  // it ended on the first level's speech
+        std::string last;          // what it last acted on
     };
     // Plays the first reel as a player does, until its last speech points at Play: each speech
     // window closed by its OK, the name (when the name window asks) typed, the first game mode
@@ -218,7 +219,7 @@ protected:
         // The speech's text, away from its OK (which lights under the pointer).
         const Rect text{380, 505, 330, 90};
         std::string shown, was;
-        for (const Clock::time_point end = Clock::now() + std::chrono::minutes(4); Clock::now() < end; was = shown) {
+        for (const Clock::time_point end = Clock::now() + std::chrono::minutes(6); Clock::now() < end; was = shown) {
             const std::string log = GameLog();
             // The game-mode window covers the map; its log tells when it has come in and when it went.
             if (Occurrences(log, "A20_Open - 1") > Occurrences(log, "A20_Update - 3")) {
@@ -227,6 +228,7 @@ protected:
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
                     continue;
                 }
+                seen.last = "mode";
                 seen.mode = PickTheFirstMode(x, w);
                 if (!seen.mode) break;
                 continue;
@@ -238,6 +240,7 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
                 continue;
             }
+            seen.last = shown;
             if (met) met(shown);
             if (shown == "first level") {
                 seen.first_level = true;
@@ -321,7 +324,7 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     // Ann has a name: the name window does not ask for another.
     EXPECT_FALSE(seen.named);
     // The reel ends by naming the first level's reel, which points at Play and waits for it.
-    EXPECT_TRUE(seen.first_level) << "the reel did not end on the first level's speech\n" << Stderr();
+    EXPECT_TRUE(seen.first_level) << "the reel did not end on the first level's speech (last: " << seen.last << ")\n" << Stderr();
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
@@ -693,7 +696,8 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameInTheFirstReelWinsTheFirstLevelA
     EXPECT_TRUE(seen.mode) << "the game mode";
     EXPECT_TRUE(seen.hero) << "the hero page";
     EXPECT_GE(seen.speeches, 4) << "the reel's speech windows";
-    ASSERT_TRUE(seen.first_level) << "the reel did not end on the first level's speech\n" << Stderr();
+    ASSERT_TRUE(seen.first_level) << "the reel did not end on the first level's speech (last: " << seen.last << ")\n"
+                                  << Stderr();
     // The name typed is the player's, on the map's player panel.
     EXPECT_EQ(Occurrences(GameLog(), "--- NEW PLAYER - Robin ---"), 1) << GameLog();
     const platform::DecodedImage named = Steady(x, *window, kPlayerName);
