@@ -3230,7 +3230,13 @@ TEXTURES.a30_parts = { file = "map_windows/reel.png", group = "windows" }
 IMAGES.a30_speech = { tex = "a30_parts", x = 0, y = 0, w = 640, h = 200, hot_spot = { 320, 100 }, blend_mode = 2 }
 IMAGES.a30_face_sage = { tex = "a30_parts", x = 642, y = 0, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
 IMAGES.a30_face_h01 = { tex = "a30_parts", x = 784, y = 0, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
-IMAGES.a30_arrow = { tex = "a30_parts", x = 926, y = 0, w = 64, h = 84, hot_spot = { 32, 42 }, blend_mode = 2 }
+IMAGES.a30_face_h02 = { tex = "a30_parts", x = 0, y = 202, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_face_h03 = { tex = "a30_parts", x = 142, y = 202, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_face_h04 = { tex = "a30_parts", x = 284, y = 202, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_face_h05 = { tex = "a30_parts", x = 426, y = 202, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_face_h06 = { tex = "a30_parts", x = 568, y = 202, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_face_h07 = { tex = "a30_parts", x = 710, y = 202, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a30_arrow = { tex = "a30_parts", x = 852, y = 202, w = 64, h = 84, hot_spot = { 32, 42 }, blend_mode = 2 }
 -- End of map windows art.
 -- Window 7's nodes: positions are local to the frame's centre. A spot's parts stand on its
 -- medallion: the plate and the glow under it, the medal at its lower right, the number below it,
@@ -3324,6 +3330,12 @@ NODES.nt_a30_text = { type = 4, font = "nt_main", text = "", h_al = 0, v_al = 0,
 NODES.nt_a30_title = { type = 4, font = "nt_bold", text = "", h_al = 0, v_al = 1, node_data = a7_at(-128, -68, 0.2, 1, { 255, 150, 70, 10 }) }
 NODES.a30_face_sage = a7_sprite("a30_face_sage", -220, 0, 0.1)
 NODES.a30_face_h01 = a7_sprite("a30_face_h01", -220, 0, 0.1)
+NODES.a30_face_h02 = a7_sprite("a30_face_h02", -220, 0, 0.1)
+NODES.a30_face_h03 = a7_sprite("a30_face_h03", -220, 0, 0.1)
+NODES.a30_face_h04 = a7_sprite("a30_face_h04", -220, 0, 0.1)
+NODES.a30_face_h05 = a7_sprite("a30_face_h05", -220, 0, 0.1)
+NODES.a30_face_h06 = a7_sprite("a30_face_h06", -220, 0, 0.1)
+NODES.a30_face_h07 = a7_sprite("a30_face_h07", -220, 0, 0.1)
 NODES.a30_arrow_down = a7_sprite("a30_arrow", 0, 0, 0, "a30_arrow_bob")
 NODES.a30_arrow_right = { type = 1, image = "a30_arrow", fx = "a30_arrow_bob", node_data = { x = 0, y = 0, z = 0, angle = -1.5708, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 a7_button("a30_ok", "green", "OK", 200, 62)

@@ -94,106 +94,106 @@ for i = 1, 10 do
 end
 levels_levels = {
   main = {
-    { name = "level_001_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_002_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_003_heart", reel = "", res_uin = 2, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_004_heart", reel = "", res_uin = 2, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_005_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_006_gold_tile", reel = "shellspy", res_uin = 3, res_num = 80, shell = 0, shellspy = 13 },
-    { name = "level_007_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
-    { name = "level_008_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_009_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_010_laureal", reel = "a3_hero_h02", res_uin = 4, res_num = 10, shell = 1, shellspy = 0 },
-    { name = "level_011_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_012_heart", reel = "", res_uin = 2, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_013_flower", reel = "", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_014_flower", reel = "a3_wake_farm", res_uin = 1, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_015_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_016_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 12 },
-    { name = "level_017_gold_gem", reel = "", res_uin = 3, res_num = 15, shell = 0, shellspy = 0 },
+    { name = "level_001_flower", reel = "", res_uin = 1, res_num = 170, shell = 0, shellspy = 0 },
+    { name = "level_002_flower", reel = "", res_uin = 1, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_003_heart", reel = "", res_uin = 2, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_004_heart", reel = "", res_uin = 2, res_num = 160, shell = 0, shellspy = 0 },
+    { name = "level_005_gold_gem", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
+    { name = "level_006_gold_tile", reel = "shellspy", res_uin = 3, res_num = 200, shell = 0, shellspy = 13 },
+    { name = "level_007_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_008_flower", reel = "", res_uin = 1, res_num = 110, shell = 0, shellspy = 0 },
+    { name = "level_009_flower", reel = "", res_uin = 1, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_010_laureal", reel = "a3_hero_h02", res_uin = 4, res_num = 20, shell = 1, shellspy = 0 },
+    { name = "level_011_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_012_heart", reel = "", res_uin = 2, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_013_flower", reel = "", res_uin = 1, res_num = 140, shell = 0, shellspy = 0 },
+    { name = "level_014_flower", reel = "a3_wake_farm", res_uin = 1, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_015_flower", reel = "", res_uin = 1, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_016_flower", reel = "", res_uin = 1, res_num = 160, shell = 0, shellspy = 12 },
+    { name = "level_017_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
     { name = "level_018_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_019_gold_phoenix", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
-    { name = "level_020_heart", reel = "a3_hero_h03", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
-    { name = "level_021_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_022_gold_phoenix", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
-    { name = "level_023_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_024_flower", reel = "", res_uin = 1, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_025_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_026_flower", reel = "", res_uin = 1, res_num = 70, shell = 0, shellspy = 0 },
+    { name = "level_019_gold_phoenix", reel = "", res_uin = 3, res_num = 425, shell = 0, shellspy = 0 },
+    { name = "level_020_heart", reel = "a3_hero_h03", res_uin = 2, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_021_flower", reel = "", res_uin = 1, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_022_gold_phoenix", reel = "", res_uin = 3, res_num = 575, shell = 0, shellspy = 0 },
+    { name = "level_023_gold_gem", reel = "", res_uin = 3, res_num = 105, shell = 0, shellspy = 0 },
+    { name = "level_024_flower", reel = "", res_uin = 1, res_num = 200, shell = 0, shellspy = 0 },
+    { name = "level_025_gold_gem", reel = "", res_uin = 3, res_num = 15, shell = 0, shellspy = 0 },
+    { name = "level_026_flower", reel = "", res_uin = 1, res_num = 110, shell = 0, shellspy = 0 },
     { name = "level_027_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 14 },
-    { name = "level_028_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
-    { name = "level_029_gold_phoenix", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
+    { name = "level_028_laureal", reel = "", res_uin = 4, res_num = 10, shell = 0, shellspy = 0 },
+    { name = "level_029_gold_phoenix", reel = "", res_uin = 3, res_num = 625, shell = 0, shellspy = 0 },
     { name = "level_030_heart", reel = "a3_wake_castle", res_uin = 2, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_031_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_032_heart", reel = "", res_uin = 2, res_num = 80, shell = 0, shellspy = 0 },
-    { name = "level_033_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_034_gold_phoenix", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_035_gold_tile", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
+    { name = "level_031_flower", reel = "", res_uin = 1, res_num = 110, shell = 0, shellspy = 0 },
+    { name = "level_032_heart", reel = "", res_uin = 2, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_033_flower", reel = "", res_uin = 1, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_034_gold_phoenix", reel = "", res_uin = 3, res_num = 650, shell = 0, shellspy = 0 },
+    { name = "level_035_gold_tile", reel = "", res_uin = 3, res_num = 280, shell = 0, shellspy = 0 },
     { name = "level_036_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_037_flower", reel = "", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_038_gold_phoenix", reel = "", res_uin = 3, res_num = 150, shell = 0, shellspy = 11 },
-    { name = "level_039_gold_tile", reel = "", res_uin = 3, res_num = 110, shell = 0, shellspy = 0 },
-    { name = "level_040_flower", reel = "a3_wake_west", res_uin = 1, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_041_heart", reel = "", res_uin = 2, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_042_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_037_flower", reel = "", res_uin = 1, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_038_gold_phoenix", reel = "", res_uin = 3, res_num = 575, shell = 0, shellspy = 11 },
+    { name = "level_039_gold_tile", reel = "", res_uin = 3, res_num = 290, shell = 0, shellspy = 0 },
+    { name = "level_040_flower", reel = "a3_wake_west", res_uin = 1, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_041_heart", reel = "", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
+    { name = "level_042_laureal", reel = "", res_uin = 4, res_num = 10, shell = 0, shellspy = 0 },
     { name = "level_043_heart", reel = "", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
-    { name = "level_044_gold_phoenix", reel = "a3_hero_h04", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_045_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_044_gold_phoenix", reel = "a3_hero_h04", res_uin = 3, res_num = 600, shell = 0, shellspy = 0 },
+    { name = "level_045_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
     { name = "level_046_heart", reel = "", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
-    { name = "level_047_gold_tile", reel = "a3_wake_east", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_048_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
-    { name = "level_049_gold_phoenix", reel = "", res_uin = 3, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_050_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 15 },
-    { name = "level_051_gold_tile", reel = "", res_uin = 3, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_052_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
-    { name = "level_053_gold_tile", reel = "", res_uin = 3, res_num = 120, shell = 0, shellspy = 0 },
+    { name = "level_047_gold_tile", reel = "a3_wake_east", res_uin = 3, res_num = 270, shell = 0, shellspy = 0 },
+    { name = "level_048_laureal", reel = "", res_uin = 4, res_num = 10, shell = 0, shellspy = 0 },
+    { name = "level_049_gold_phoenix", reel = "", res_uin = 3, res_num = 700, shell = 0, shellspy = 0 },
+    { name = "level_050_flower", reel = "", res_uin = 1, res_num = 130, shell = 0, shellspy = 15 },
+    { name = "level_051_gold_tile", reel = "", res_uin = 3, res_num = 310, shell = 0, shellspy = 0 },
+    { name = "level_052_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_053_gold_tile", reel = "", res_uin = 3, res_num = 320, shell = 0, shellspy = 0 },
     { name = "level_054_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_055_gold_tile", reel = "", res_uin = 3, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_056_laureal", reel = "a3_wake_harbour", res_uin = 4, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_057_heart", reel = "", res_uin = 2, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_058_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_059_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_060_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 0 },
-    { name = "level_061_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 16 },
-    { name = "level_062_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
+    { name = "level_055_gold_tile", reel = "", res_uin = 3, res_num = 320, shell = 0, shellspy = 0 },
+    { name = "level_056_laureal", reel = "a3_wake_harbour", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_057_heart", reel = "", res_uin = 2, res_num = 70, shell = 0, shellspy = 0 },
+    { name = "level_058_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_059_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_060_gold_phoenix", reel = "", res_uin = 3, res_num = 700, shell = 0, shellspy = 0 },
+    { name = "level_061_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 16 },
+    { name = "level_062_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
     { name = "level_063_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_064_gold_tile", reel = "a3_hero_h05", res_uin = 3, res_num = 130, shell = 0, shellspy = 0 },
-    { name = "level_065_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 0 },
-    { name = "level_066_flower", reel = "", res_uin = 1, res_num = 80, shell = 0, shellspy = 0 },
-    { name = "level_067_laureal", reel = "", res_uin = 4, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_068_heart", reel = "", res_uin = 2, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_069_gold_tile", reel = "", res_uin = 3, res_num = 130, shell = 0, shellspy = 0 },
-    { name = "level_070_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 0 },
-    { name = "level_071_gold_tile", reel = "", res_uin = 3, res_num = 130, shell = 0, shellspy = 0 },
+    { name = "level_064_gold_tile", reel = "a3_hero_h05", res_uin = 3, res_num = 340, shell = 0, shellspy = 0 },
+    { name = "level_065_gold_phoenix", reel = "", res_uin = 3, res_num = 800, shell = 0, shellspy = 0 },
+    { name = "level_066_flower", reel = "", res_uin = 1, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_067_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_068_heart", reel = "", res_uin = 2, res_num = 80, shell = 0, shellspy = 0 },
+    { name = "level_069_gold_tile", reel = "", res_uin = 3, res_num = 350, shell = 0, shellspy = 0 },
+    { name = "level_070_gold_phoenix", reel = "", res_uin = 3, res_num = 800, shell = 0, shellspy = 0 },
+    { name = "level_071_gold_tile", reel = "", res_uin = 3, res_num = 350, shell = 0, shellspy = 0 },
     { name = "level_072_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_073_gold_tile", reel = "a3_hero_h06", res_uin = 3, res_num = 140, shell = 0, shellspy = 0 },
-    { name = "level_074_flower", reel = "", res_uin = 1, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_075_gold_gem", reel = "", res_uin = 3, res_num = 90, shell = 0, shellspy = 0 },
-    { name = "level_076_laureal", reel = "", res_uin = 4, res_num = 30, shell = 0, shellspy = 0 },
-    { name = "level_077_gold_phoenix", reel = "", res_uin = 3, res_num = 225, shell = 0, shellspy = 0 },
-    { name = "level_078_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 17 },
+    { name = "level_073_gold_tile", reel = "a3_hero_h06", res_uin = 3, res_num = 360, shell = 0, shellspy = 0 },
+    { name = "level_074_flower", reel = "", res_uin = 1, res_num = 160, shell = 0, shellspy = 0 },
+    { name = "level_075_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_076_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_077_gold_phoenix", reel = "", res_uin = 3, res_num = 775, shell = 0, shellspy = 0 },
+    { name = "level_078_flower", reel = "", res_uin = 1, res_num = 160, shell = 0, shellspy = 17 },
     { name = "level_079_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
-    { name = "level_080_flower", reel = "", res_uin = 1, res_num = 110, shell = 0, shellspy = 0 },
+    { name = "level_080_flower", reel = "", res_uin = 1, res_num = 160, shell = 0, shellspy = 0 },
     { name = "level_081_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_082_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 0 },
+    { name = "level_082_flower", reel = "", res_uin = 1, res_num = 160, shell = 0, shellspy = 0 },
     { name = "level_083_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
-    { name = "level_084_gold_tile", reel = "a3_wake_dragons", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_085_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_086_laureal", reel = "", res_uin = 4, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_087_gold_gem", reel = "", res_uin = 3, res_num = 90, shell = 0, shellspy = 0 },
-    { name = "level_088_gold_phoenix", reel = "", res_uin = 3, res_num = 125, shell = 0, shellspy = 18 },
-    { name = "level_089_flower", reel = "", res_uin = 1, res_num = 90, shell = 0, shellspy = 0 },
+    { name = "level_084_gold_tile", reel = "a3_wake_dragons", res_uin = 3, res_num = 380, shell = 0, shellspy = 0 },
+    { name = "level_085_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_086_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_087_gold_gem", reel = "", res_uin = 3, res_num = 30, shell = 0, shellspy = 0 },
+    { name = "level_088_gold_phoenix", reel = "", res_uin = 3, res_num = 650, shell = 0, shellspy = 18 },
+    { name = "level_089_flower", reel = "", res_uin = 1, res_num = 170, shell = 0, shellspy = 0 },
     { name = "level_090_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
     { name = "level_091_heart", reel = "", res_uin = 2, res_num = 100, shell = 0, shellspy = 0 },
-    { name = "level_092_laureal", reel = "a3_hero_h07", res_uin = 4, res_num = 40, shell = 0, shellspy = 0 },
-    { name = "level_093_gold_phoenix", reel = "", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_094_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_095_gold_tile", reel = "", res_uin = 3, res_num = 150, shell = 0, shellspy = 0 },
-    { name = "level_096_gold_gem", reel = "", res_uin = 3, res_num = 60, shell = 0, shellspy = 0 },
-    { name = "level_097_laureal", reel = "", res_uin = 4, res_num = 50, shell = 0, shellspy = 0 },
-    { name = "level_098_gold_tile", reel = "", res_uin = 3, res_num = 200, shell = 0, shellspy = 0 },
+    { name = "level_092_laureal", reel = "a3_hero_h07", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_093_gold_phoenix", reel = "", res_uin = 3, res_num = 900, shell = 0, shellspy = 0 },
+    { name = "level_094_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_095_gold_tile", reel = "", res_uin = 3, res_num = 400, shell = 0, shellspy = 0 },
+    { name = "level_096_gold_gem", reel = "", res_uin = 3, res_num = 45, shell = 0, shellspy = 0 },
+    { name = "level_097_laureal", reel = "", res_uin = 4, res_num = 20, shell = 0, shellspy = 0 },
+    { name = "level_098_gold_tile", reel = "", res_uin = 3, res_num = 380, shell = 0, shellspy = 0 },
     { name = "level_099_bonus", reel = "", res_uin = 3, res_num = 300, shell = 0, shellspy = 0 },
-    { name = "level_100_gold_tile", reel = "", res_uin = 3, res_num = 160, shell = 0, shellspy = 0 },
+    { name = "level_100_gold_tile", reel = "", res_uin = 3, res_num = 370, shell = 0, shellspy = 0 },
   },
   extra_group_1 = {
     { name = "level_extra_n_01", reel = "", res_uin = 4, res_num = 225, shell = 2, shellspy = 0, open = 0 },
@@ -218,695 +218,695 @@ levels_levels = {
     { name = "level_extra_2_09", reel = "", res_uin = 1, res_num = 375, shell = 0, shellspy = 0, open = 8 },
   },
   gx = {
-    { name = "level_gx_01", reel = "", res_uin = 0, res_num = 80 },
-    { name = "level_gx_02", reel = "", res_uin = 0, res_num = 80 },
-    { name = "level_gx_03", reel = "", res_uin = 0, res_num = 80 },
-    { name = "level_gx_04", reel = "", res_uin = 0, res_num = 100 },
-    { name = "level_gx_05", reel = "", res_uin = 0, res_num = 100 },
-    { name = "level_gx_06", reel = "", res_uin = 0, res_num = 100 },
-    { name = "level_gx_07", reel = "", res_uin = 0, res_num = 100 },
-    { name = "level_gx_08", reel = "", res_uin = 0, res_num = 120 },
-    { name = "level_gx_09", reel = "", res_uin = 0, res_num = 120 },
-    { name = "level_gx_10", reel = "", res_uin = 0, res_num = 120 },
-    { name = "level_gx_11", reel = "", res_uin = 0, res_num = 120 },
-    { name = "level_gx_12", reel = "", res_uin = 0, res_num = 140 },
-    { name = "level_gx_13", reel = "", res_uin = 0, res_num = 140 },
-    { name = "level_gx_14", reel = "", res_uin = 0, res_num = 140 },
-    { name = "level_gx_15", reel = "", res_uin = 0, res_num = 140 },
+    { name = "level_gx_01", reel = "", res_uin = 0, res_num = 280 },
+    { name = "level_gx_02", reel = "", res_uin = 0, res_num = 260 },
+    { name = "level_gx_03", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_04", reel = "", res_uin = 0, res_num = 280 },
+    { name = "level_gx_05", reel = "", res_uin = 0, res_num = 260 },
+    { name = "level_gx_06", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_07", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_08", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_09", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_10", reel = "", res_uin = 0, res_num = 280 },
+    { name = "level_gx_11", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_12", reel = "", res_uin = 0, res_num = 240 },
+    { name = "level_gx_13", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_14", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_15", reel = "", res_uin = 0, res_num = 160 },
     { name = "level_gx_16", reel = "", res_uin = 0, res_num = 160 },
-    { name = "level_gx_17", reel = "", res_uin = 0, res_num = 160 },
-    { name = "level_gx_18", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_17", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_18", reel = "", res_uin = 0, res_num = 180 },
     { name = "level_gx_19", reel = "", res_uin = 0, res_num = 160 },
     { name = "level_gx_20", reel = "", res_uin = 0, res_num = 180 },
     { name = "level_gx_21", reel = "", res_uin = 0, res_num = 180 },
-    { name = "level_gx_22", reel = "", res_uin = 0, res_num = 180 },
-    { name = "level_gx_23", reel = "", res_uin = 0, res_num = 180 },
-    { name = "level_gx_24", reel = "", res_uin = 0, res_num = 200 },
-    { name = "level_gx_25", reel = "", res_uin = 0, res_num = 200 },
-    { name = "level_gx_26", reel = "", res_uin = 0, res_num = 200 },
+    { name = "level_gx_22", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_23", reel = "", res_uin = 0, res_num = 160 },
+    { name = "level_gx_24", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_25", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_26", reel = "", res_uin = 0, res_num = 180 },
     { name = "level_gx_27", reel = "", res_uin = 0, res_num = 200 },
-    { name = "level_gx_28", reel = "", res_uin = 0, res_num = 220 },
-    { name = "level_gx_29", reel = "", res_uin = 0, res_num = 220 },
+    { name = "level_gx_28", reel = "", res_uin = 0, res_num = 200 },
+    { name = "level_gx_29", reel = "", res_uin = 0, res_num = 180 },
     { name = "level_gx_30", reel = "", res_uin = 0, res_num = 220 },
-    { name = "level_gx_31", reel = "", res_uin = 0, res_num = 220 },
-    { name = "level_gx_32", reel = "", res_uin = 0, res_num = 240 },
-    { name = "level_gx_33", reel = "", res_uin = 0, res_num = 240 },
-    { name = "level_gx_34", reel = "", res_uin = 0, res_num = 240 },
-    { name = "level_gx_35", reel = "", res_uin = 0, res_num = 240 },
-    { name = "level_gx_36", reel = "", res_uin = 0, res_num = 260 },
+    { name = "level_gx_31", reel = "", res_uin = 0, res_num = 200 },
+    { name = "level_gx_32", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_33", reel = "", res_uin = 0, res_num = 180 },
+    { name = "level_gx_34", reel = "", res_uin = 0, res_num = 200 },
+    { name = "level_gx_35", reel = "", res_uin = 0, res_num = 200 },
+    { name = "level_gx_36", reel = "", res_uin = 0, res_num = 220 },
   },
 }
 levels_mode.level_001_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_001_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_001_flower = { field_appear = { { 8, 2 } } }
-levels_task.level_001_flower = { { type = 10, num = 4 } }
-levels_timer.level_001_flower = { ttime1 = 60, ttime2 = 40, gold1 = 80, gold2 = 55 }
+levels_fieldappear.level_001_flower = { field_appear = { { 8, 1 } } }
+levels_task.level_001_flower = { { type = 10, num = 17 } }
+levels_timer.level_001_flower = { ttime1 = 60, ttime2 = 52, gold1 = 62, gold2 = 33 }
 levels_mode.level_002_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_002_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_002_flower = { field_appear = { { 8, 2 } } }
-levels_task.level_002_flower = { { type = 10, num = 6 } }
-levels_timer.level_002_flower = { ttime1 = 60, ttime2 = 40, gold1 = 77, gold2 = 48 }
+levels_fieldappear.level_002_flower = { field_appear = { { 8, 5 } } }
+levels_task.level_002_flower = { { type = 10, num = 12 } }
+levels_timer.level_002_flower = { ttime1 = 60, ttime2 = 40, gold1 = 73, gold2 = 39 }
 levels_mode.level_003_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_003_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_003_heart = { field_appear = { { 8, 2 } } }
-levels_task.level_003_heart = { { type = 9, num = 4 } }
-levels_timer.level_003_heart = { ttime1 = 60, ttime2 = 40, gold1 = 80, gold2 = 55 }
+levels_fieldappear.level_003_heart = { field_appear = { { 8, 1 } } }
+levels_task.level_003_heart = { { type = 9, num = 15 } }
+levels_timer.level_003_heart = { ttime1 = 60, ttime2 = 58, gold1 = 57, gold2 = 32 }
 levels_mode.level_004_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_004_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_004_heart = { field_appear = { { 5, 5 } } }
-levels_ver.level_004_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
-levels_task.level_004_heart = { { type = 9, num = 4 } }
-levels_timer.level_004_heart = { ttime1 = 60, ttime2 = 40, gold1 = 85, gold2 = 66 }
+levels_fieldappear.level_004_heart = { field_appear = { { 8, 1 } } }
+levels_ver.level_004_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_004_heart = { { type = 9, num = 16 } }
+levels_timer.level_004_heart = { ttime1 = 60, ttime2 = 68, gold1 = 50, gold2 = 32 }
 levels_mode.level_005_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_005_gold_gem = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_005_gold_gem = { field_appear = { { 8, 2 } } }
+levels_fieldappear.level_005_gold_gem = { field_appear = { { 4, 5 } } }
 levels_ver.level_005_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
-levels_task.level_005_gold_gem = { { type = 1, num = 2 } }
-levels_timer.level_005_gold_gem = { ttime1 = 60, ttime2 = 40, gold1 = 82, gold2 = 60 }
+levels_task.level_005_gold_gem = { { type = 1, num = 5 } }
+levels_timer.level_005_gold_gem = { ttime1 = 90, ttime2 = 67, gold1 = 50, gold2 = 33 }
 levels_mode.level_006_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_006_gold_tile = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
+levels_chips.level_006_gold_tile = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01" }
 levels_fieldappear.level_006_gold_tile = { field_appear = { { 8, 5 } } }
-levels_ver.level_006_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_006_gold_tile = { { type = 0, num = 8 } }
-levels_timer.level_006_gold_tile = { ttime1 = 60, ttime2 = 53, gold1 = 61, gold2 = 31 }
+levels_ver.level_006_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
+levels_task.level_006_gold_tile = { { type = 0, num = 20 } }
+levels_timer.level_006_gold_tile = { ttime1 = 60, ttime2 = 51, gold1 = 62, gold2 = 32 }
 levels_mode.level_007_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_007_laureal = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_007_laureal = { field_appear = { { 8, 5 } } }
+levels_chips.level_007_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01" }
+levels_fieldappear.level_007_laureal = { field_appear = { { 4, 5 } } }
 levels_ver.level_007_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } } }
-levels_task.level_007_laureal = { { type = 11, num = 2 } }
-levels_timer.level_007_laureal = { ttime1 = 110, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_task.level_007_laureal = { { type = 11, num = 3 } }
+levels_timer.level_007_laureal = { ttime1 = 60, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_008_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_008_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_008_flower = { field_appear = { { 8, 1 } } }
+levels_chips.level_008_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01" }
+levels_fieldappear.level_008_flower = { field_appear = { { 4, 5 } } }
 levels_ver.level_008_flower = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
-levels_task.level_008_flower = { { type = 10, num = 4 } }
-levels_timer.level_008_flower = { ttime1 = 60, ttime2 = 40, gold1 = 92, gold2 = 83 }
+levels_task.level_008_flower = { { type = 10, num = 11 } }
+levels_timer.level_008_flower = { ttime1 = 90, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_009_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_009_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_009_flower = { field_appear = { { 8, 5 } } }
+levels_chips.level_009_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01" }
+levels_fieldappear.level_009_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_009_flower = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
-levels_task.level_009_flower = { { type = 10, num = 4 } }
-levels_timer.level_009_flower = { ttime1 = 60, ttime2 = 40, gold1 = 87, gold2 = 70 }
+levels_task.level_009_flower = { { type = 10, num = 12 } }
+levels_timer.level_009_flower = { ttime1 = 80, ttime2 = 66, gold1 = 51, gold2 = 32 }
 levels_mode.level_010_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_010_laureal = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
-levels_fieldappear.level_010_laureal = { field_appear = { { 4, 5 } } }
+levels_chips.level_010_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01" }
+levels_fieldappear.level_010_laureal = { field_appear = { { 8, 1 } } }
 levels_ver.level_010_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
-levels_task.level_010_laureal = { { type = 11, num = 1 } }
-levels_timer.level_010_laureal = { ttime1 = 60, ttime2 = 40, gold1 = 89, gold2 = 76 }
+levels_task.level_010_laureal = { { type = 11, num = 2 } }
+levels_timer.level_010_laureal = { ttime1 = 60, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_011_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_011_gold_gem = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_011_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_011_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_011_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
-levels_task.level_011_gold_gem = { { type = 1, num = 2 } }
-levels_timer.level_011_gold_gem = { ttime1 = 60, ttime2 = 61, gold1 = 55, gold2 = 33 }
+levels_task.level_011_gold_gem = { { type = 1, num = 4 } }
+levels_timer.level_011_gold_gem = { ttime1 = 80, ttime2 = 67, gold1 = 51, gold2 = 33 }
 levels_mode.level_012_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_012_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_012_heart = { field_appear = { { 4, 5 } } }
-levels_ver.level_012_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
-levels_task.level_012_heart = { { type = 9, num = 4 } }
-levels_timer.level_012_heart = { ttime1 = 60, ttime2 = 60, gold1 = 56, gold2 = 33 }
+levels_chips.level_012_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
+levels_fieldappear.level_012_heart = { field_appear = { { 8, 1 } } }
+levels_ver.level_012_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_012_heart = { { type = 9, num = 12 } }
+levels_timer.level_012_heart = { ttime1 = 70, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_013_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_013_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_013_flower = { field_appear = { { 8, 1 } } }
+levels_chips.level_013_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02" }
+levels_fieldappear.level_013_flower = { field_appear = { { 4, 5 } } }
 levels_ver.level_013_flower = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
-levels_task.level_013_flower = { { type = 10, num = 4 } }
-levels_timer.level_013_flower = { ttime1 = 60, ttime2 = 40, gold1 = 86, gold2 = 69 }
+levels_task.level_013_flower = { { type = 10, num = 14 } }
+levels_timer.level_013_flower = { ttime1 = 70, ttime2 = 70, gold1 = 48, gold2 = 33 }
 levels_mode.level_014_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_014_flower = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_014_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_014_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_014_flower = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } } }
-levels_task.level_014_flower = { { type = 10, num = 4 } }
-levels_timer.level_014_flower = { ttime1 = 60, ttime2 = 40, gold1 = 92, gold2 = 83 }
+levels_task.level_014_flower = { { type = 10, num = 15 } }
+levels_timer.level_014_flower = { ttime1 = 90, ttime2 = 68, gold1 = 50, gold2 = 34 }
 levels_mode.level_015_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_015_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_015_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_015_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_015_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_015_flower = { { type = 10, num = 5 } }
-levels_timer.level_015_flower = { ttime1 = 60, ttime2 = 40, gold1 = 75, gold2 = 43 }
+levels_task.level_015_flower = { { type = 10, num = 15 } }
+levels_timer.level_015_flower = { ttime1 = 80, ttime2 = 70, gold1 = 49, gold2 = 34 }
 levels_mode.level_016_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_016_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_016_flower = { field_appear = { { 8, 5 } } }
+levels_chips.level_016_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02" }
+levels_fieldappear.level_016_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_016_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_016_flower = { { type = 10, num = 5 } }
-levels_timer.level_016_flower = { ttime1 = 60, ttime2 = 40, gold1 = 76, gold2 = 46 }
+levels_task.level_016_flower = { { type = 10, num = 16 } }
+levels_timer.level_016_flower = { ttime1 = 120, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_017_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_017_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_017_gold_gem = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_017_gold_gem = { field_appear = { { 4, 5 } } }
 levels_ver.level_017_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_017_gold_gem = { { type = 1, num = 1 } }
-levels_timer.level_017_gold_gem = { ttime1 = 60, ttime2 = 48, gold1 = 65, gold2 = 31 }
+levels_task.level_017_gold_gem = { { type = 1, num = 4 } }
+levels_timer.level_017_gold_gem = { ttime1 = 160, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_018_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_018_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_018_bonus = { field_appear = { { 8, 1 } } }
 levels_ver.level_018_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_018_bonus = { { type = 3, num = 0 } }
-levels_timer.level_018_bonus = { ttime1 = 60, ttime2 = 100 }
+levels_timer.level_018_bonus = { ttime1 = 30, ttime2 = 100 }
 levels_mode.level_019_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_019_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
-levels_fieldappear.level_019_gold_phoenix = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_019_gold_phoenix = { field_appear = { { 4, 5 } } }
 levels_ver.level_019_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_019_gold_phoenix = { { type = 4, num = 3 } }
-levels_timer.level_019_gold_phoenix = { ttime1 = 90, ttime2 = 67, gold1 = 50, gold2 = 33 }
+levels_task.level_019_gold_phoenix = { { type = 4, num = 17 } }
+levels_timer.level_019_gold_phoenix = { ttime1 = 60, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_020_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_020_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_020_heart = { field_appear = { { 8, 5 } } }
 levels_ver.level_020_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_020_heart = { { type = 9, num = 7 } }
-levels_timer.level_020_heart = { ttime1 = 110, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_020_heart = { { type = 9, num = 12 } }
+levels_timer.level_020_heart = { ttime1 = 90, ttime2 = 68, gold1 = 50, gold2 = 33 }
 levels_mode.level_021_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_021_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_021_flower = { field_appear = { { 8, 5 } } }
+levels_chips.level_021_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_021_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_021_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_021_flower = { { type = 10, num = 5 } }
-levels_timer.level_021_flower = { ttime1 = 60, ttime2 = 40, gold1 = 88, gold2 = 73 }
+levels_task.level_021_flower = { { type = 10, num = 15 } }
+levels_timer.level_021_flower = { ttime1 = 290, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_022_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_022_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_022_gold_phoenix = { field_appear = { { 4, 5 } } }
+levels_fieldappear.level_022_gold_phoenix = { field_appear = { { 8, 1 } } }
 levels_ver.level_022_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_022_gold_phoenix = { { type = 4, num = 3 } }
-levels_timer.level_022_gold_phoenix = { ttime1 = 70, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_022_gold_phoenix = { { type = 4, num = 23 } }
+levels_timer.level_022_gold_phoenix = { ttime1 = 250, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_023_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_023_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_023_gold_gem = { field_appear = { { 4, 5 } } }
+levels_fieldappear.level_023_gold_gem = { field_appear = { { 8, 1 } } }
 levels_ver.level_023_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_023_gold_gem = { { type = 1, num = 2 } }
-levels_timer.level_023_gold_gem = { ttime1 = 230, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_023_gold_gem = { { type = 1, num = 7 } }
+levels_timer.level_023_gold_gem = { ttime1 = 160, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_024_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_024_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_024_flower = { field_appear = { { 8, 1 } } }
-levels_ver.level_024_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_024_flower = { { type = 10, num = 5 } }
-levels_timer.level_024_flower = { ttime1 = 60, ttime2 = 46, gold1 = 66, gold2 = 32 }
+levels_chips.level_024_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_024_flower = { field_appear = { { 4, 5 } } }
+levels_ver.level_024_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_024_flower = { { type = 10, num = 20 } }
+levels_timer.level_024_flower = { ttime1 = 110, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_025_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_025_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_025_gold_gem = { field_appear = { { 4, 5 } } }
+levels_fieldappear.level_025_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_025_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_025_gold_gem = { { type = 1, num = 2 } }
-levels_timer.level_025_gold_gem = { ttime1 = 60, ttime2 = 40, gold1 = 80, gold2 = 55 }
+levels_task.level_025_gold_gem = { { type = 1, num = 1 } }
+levels_timer.level_025_gold_gem = { ttime1 = 150, ttime2 = 71, gold1 = 47, gold2 = 33 }
 levels_mode.level_026_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_026_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_026_flower = { field_appear = { { 8, 1 } } }
+levels_chips.level_026_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_026_flower = { field_appear = { { 3, 5 } } }
 levels_ver.level_026_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_026_flower = { { type = 10, num = 7 } }
-levels_timer.level_026_flower = { ttime1 = 160, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_task.level_026_flower = { { type = 10, num = 11 } }
+levels_timer.level_026_flower = { ttime1 = 190, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_027_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_027_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_027_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_027_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_027_bonus = { { type = 3, num = 0 } }
-levels_timer.level_027_bonus = { ttime1 = 60, ttime2 = 100 }
+levels_timer.level_027_bonus = { ttime1 = 40, ttime2 = 100 }
 levels_mode.level_028_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_028_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_028_laureal = { field_appear = { { 8, 5 } } }
-levels_ver.level_028_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_028_laureal = { { type = 11, num = 2 } }
-levels_timer.level_028_laureal = { ttime1 = 60, ttime2 = 40, gold1 = 76, gold2 = 46 }
+levels_ver.level_028_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_028_laureal = { { type = 11, num = 1 } }
+levels_timer.level_028_laureal = { ttime1 = 230, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_029_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_029_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_029_gold_phoenix = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_029_gold_phoenix = { field_appear = { { 3, 5 } } }
 levels_ver.level_029_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_029_gold_phoenix = { { type = 4, num = 3 } }
-levels_timer.level_029_gold_phoenix = { ttime1 = 70, ttime2 = 69, gold1 = 50, gold2 = 33 }
+levels_task.level_029_gold_phoenix = { { type = 4, num = 25 } }
+levels_timer.level_029_gold_phoenix = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_030_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_030_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_030_heart = { field_appear = { { 8, 5 } } }
-levels_ver.level_030_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_chips.level_030_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_030_heart = { field_appear = { { 3, 5 } } }
+levels_ver.level_030_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_030_heart = { { type = 9, num = 6 } }
-levels_timer.level_030_heart = { ttime1 = 90, ttime2 = 73, gold1 = 46, gold2 = 32 }
+levels_timer.level_030_heart = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_031_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_031_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_031_flower = { field_appear = { { 8, 1 } } }
+levels_chips.level_031_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_031_flower = { field_appear = { { 3, 5 } } }
 levels_ver.level_031_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_031_flower = { { type = 10, num = 6 } }
-levels_timer.level_031_flower = { ttime1 = 60, ttime2 = 40, gold1 = 87, gold2 = 71 }
+levels_task.level_031_flower = { { type = 10, num = 11 } }
+levels_timer.level_031_flower = { ttime1 = 260, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_032_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_032_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_032_heart = { field_appear = { { 8, 5 } } }
+levels_chips.level_032_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_032_heart = { field_appear = { { 3, 5 } } }
 levels_ver.level_032_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_032_heart = { { type = 9, num = 8 } }
-levels_timer.level_032_heart = { ttime1 = 620, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_task.level_032_heart = { { type = 9, num = 6 } }
+levels_timer.level_032_heart = { ttime1 = 370, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_033_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_033_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_chips.level_033_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_033_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_033_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_033_flower = { { type = 10, num = 6 } }
-levels_timer.level_033_flower = { ttime1 = 90, ttime2 = 72, gold1 = 47, gold2 = 32 }
+levels_task.level_033_flower = { { type = 10, num = 12 } }
+levels_timer.level_033_flower = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_034_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_034_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_034_gold_phoenix = { field_appear = { { 8, 1 } } }
-levels_ver.level_034_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_034_gold_phoenix = { { type = 4, num = 4 } }
-levels_timer.level_034_gold_phoenix = { ttime1 = 60, ttime2 = 40, gold1 = 76, gold2 = 46 }
+levels_fieldappear.level_034_gold_phoenix = { field_appear = { { 3, 5 } } }
+levels_ver.level_034_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_034_gold_phoenix = { { type = 4, num = 26 } }
+levels_timer.level_034_gold_phoenix = { ttime1 = 130, ttime2 = 73, gold1 = 46, gold2 = 32 }
 levels_mode.level_035_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_035_gold_tile = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_035_gold_tile = { field_appear = { { 3, 5 } } }
+levels_chips.level_035_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_035_gold_tile = { field_appear = { { 8, 1 } } }
 levels_ver.level_035_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_035_gold_tile = { { type = 0, num = 10 } }
-levels_timer.level_035_gold_tile = { ttime1 = 280, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_task.level_035_gold_tile = { { type = 0, num = 28 } }
+levels_timer.level_035_gold_tile = { ttime1 = 100, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_036_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_036_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_036_bonus = { field_appear = { { 8, 1 } } }
 levels_ver.level_036_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_036_bonus = { { type = 3, num = 0 } }
-levels_timer.level_036_bonus = { ttime1 = 75, ttime2 = 100 }
+levels_timer.level_036_bonus = { ttime1 = 45, ttime2 = 100 }
 levels_mode.level_037_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_037_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_037_flower = { field_appear = { { 8, 5 } } }
+levels_chips.level_037_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_037_flower = { field_appear = { { 3, 5 } } }
 levels_ver.level_037_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_037_flower = { { type = 10, num = 6 } }
-levels_timer.level_037_flower = { ttime1 = 60, ttime2 = 40, gold1 = 86, gold2 = 68 }
+levels_task.level_037_flower = { { type = 10, num = 12 } }
+levels_timer.level_037_flower = { ttime1 = 160, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_038_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_038_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_038_gold_phoenix = { field_appear = { { 8, 1 } } }
-levels_ver.level_038_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_038_gold_phoenix = { { type = 4, num = 6 } }
-levels_timer.level_038_gold_phoenix = { ttime1 = 100, ttime2 = 68, gold1 = 50, gold2 = 33 }
+levels_fieldappear.level_038_gold_phoenix = { field_appear = { { 8, 5 } } }
+levels_ver.level_038_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_038_gold_phoenix = { { type = 4, num = 23 } }
+levels_timer.level_038_gold_phoenix = { ttime1 = 220, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_039_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_039_gold_tile = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_039_gold_tile = { field_appear = { { 3, 5 } } }
+levels_chips.level_039_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_039_gold_tile = { field_appear = { { 8, 1 } } }
 levels_ver.level_039_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_039_gold_tile = { { type = 0, num = 11 } }
-levels_timer.level_039_gold_tile = { ttime1 = 220, ttime2 = 73, gold1 = 47, gold2 = 33 }
+levels_task.level_039_gold_tile = { { type = 0, num = 29 } }
+levels_timer.level_039_gold_tile = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_040_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_040_flower = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_040_flower = { field_appear = { { 8, 1 } } }
+levels_chips.level_040_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_040_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_040_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_040_flower = { { type = 10, num = 6 } }
-levels_timer.level_040_flower = { ttime1 = 60, ttime2 = 40, gold1 = 90, gold2 = 77 }
+levels_task.level_040_flower = { { type = 10, num = 12 } }
+levels_timer.level_040_flower = { ttime1 = 160, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_041_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_041_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_041_heart = { field_appear = { { 8, 5 } } }
-levels_ver.level_041_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_041_heart = { { type = 9, num = 6 } }
-levels_timer.level_041_heart = { ttime1 = 60, ttime2 = 70, gold1 = 48, gold2 = 33 }
+levels_chips.level_041_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_041_heart = { field_appear = { { 3, 5 } } }
+levels_ver.level_041_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_041_heart = { { type = 9, num = 7 } }
+levels_timer.level_041_heart = { ttime1 = 90, ttime2 = 75, gold1 = 44, gold2 = 32 }
 levels_mode.level_042_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_042_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_042_laureal = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_042_laureal = { field_appear = { { 8, 1 } } }
 levels_ver.level_042_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_042_laureal = { { type = 11, num = 2 } }
-levels_timer.level_042_laureal = { ttime1 = 350, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_042_laureal = { { type = 11, num = 1 } }
+levels_timer.level_042_laureal = { ttime1 = 240, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_043_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_043_heart = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
-levels_fieldappear.level_043_heart = { field_appear = { { 8, 5 } } }
+levels_chips.level_043_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
+levels_fieldappear.level_043_heart = { field_appear = { { 3, 5 } } }
 levels_ver.level_043_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_043_heart = { { type = 9, num = 7 } }
-levels_timer.level_043_heart = { ttime1 = 110, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_timer.level_043_heart = { ttime1 = 180, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_044_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_044_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h03" }
 levels_fieldappear.level_044_gold_phoenix = { field_appear = { { 8, 5 } } }
-levels_ver.level_044_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_044_gold_phoenix = { { type = 4, num = 6 } }
-levels_timer.level_044_gold_phoenix = { ttime1 = 160, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_ver.level_044_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_044_gold_phoenix = { { type = 4, num = 24 } }
+levels_timer.level_044_gold_phoenix = { ttime1 = 150, ttime2 = 74, gold1 = 46, gold2 = 34 }
 levels_mode.level_045_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_045_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_045_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_045_gold_gem = { field_appear = { { 3, 5 } } }
-levels_ver.level_045_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_045_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_045_gold_gem = { ttime1 = 600, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_ver.level_045_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_045_gold_gem = { { type = 1, num = 2 } }
+levels_timer.level_045_gold_gem = { ttime1 = 80, ttime2 = 69, gold1 = 49, gold2 = 33 }
 levels_mode.level_046_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_046_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_046_heart = { field_appear = { { 8, 5 } } }
-levels_ver.level_046_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_ver.level_046_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_046_heart = { { type = 9, num = 7 } }
-levels_timer.level_046_heart = { ttime1 = 550, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_046_heart = { ttime1 = 250, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_047_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_047_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_047_gold_tile = { field_appear = { { 8, 1 } } }
 levels_ver.level_047_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_047_gold_tile = { { type = 0, num = 15 } }
-levels_timer.level_047_gold_tile = { ttime1 = 320, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_task.level_047_gold_tile = { { type = 0, num = 27 } }
+levels_timer.level_047_gold_tile = { ttime1 = 80, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_048_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_048_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_048_laureal = { field_appear = { { 3, 5 } } }
-levels_ver.level_048_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_048_laureal = { { type = 11, num = 2 } }
-levels_timer.level_048_laureal = { ttime1 = 390, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_chips.level_048_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_fieldappear.level_048_laureal = { field_appear = { { 8, 5 } } }
+levels_ver.level_048_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_048_laureal = { { type = 11, num = 1 } }
+levels_timer.level_048_laureal = { ttime1 = 140, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_049_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_049_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_049_gold_phoenix = { field_appear = { { 3, 5 } } }
+levels_chips.level_049_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_fieldappear.level_049_gold_phoenix = { field_appear = { { 8, 5 } } }
 levels_ver.level_049_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_049_gold_phoenix = { { type = 4, num = 4 } }
-levels_timer.level_049_gold_phoenix = { ttime1 = 200, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_task.level_049_gold_phoenix = { { type = 4, num = 28 } }
+levels_timer.level_049_gold_phoenix = { ttime1 = 190, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_050_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_050_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_050_flower = { field_appear = { { 8, 5 } } }
-levels_ver.level_050_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_050_flower = { { type = 10, num = 9 } }
-levels_timer.level_050_flower = { ttime1 = 170, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_fieldappear.level_050_flower = { field_appear = { { 8, 1 } } }
+levels_ver.level_050_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_050_flower = { { type = 10, num = 13 } }
+levels_timer.level_050_flower = { ttime1 = 160, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_051_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_051_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_051_gold_tile = { field_appear = { { 8, 1 } } }
-levels_ver.level_051_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_051_gold_tile = { { type = 0, num = 12 } }
-levels_timer.level_051_gold_tile = { ttime1 = 470, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_fieldappear.level_051_gold_tile = { field_appear = { { 8, 5 } } }
+levels_ver.level_051_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_051_gold_tile = { { type = 0, num = 31 } }
+levels_timer.level_051_gold_tile = { ttime1 = 100, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_052_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_052_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_052_gold_gem = { field_appear = { { 8, 5 } } }
+levels_chips.level_052_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_fieldappear.level_052_gold_gem = { field_appear = { { 3, 5 } } }
 levels_ver.level_052_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_052_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_052_gold_gem = { ttime1 = 750, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_task.level_052_gold_gem = { { type = 1, num = 2 } }
+levels_timer.level_052_gold_gem = { ttime1 = 270, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_053_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_053_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_053_gold_tile = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_053_gold_tile = { field_appear = { { 3, 5 } } }
 levels_ver.level_053_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_053_gold_tile = { { type = 0, num = 12 } }
-levels_timer.level_053_gold_tile = { ttime1 = 110, ttime2 = 72, gold1 = 47, gold2 = 34 }
+levels_task.level_053_gold_tile = { { type = 0, num = 32 } }
+levels_timer.level_053_gold_tile = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_054_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_054_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_054_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_054_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_054_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_054_bonus = { { type = 3, num = 0 } }
-levels_timer.level_054_bonus = { ttime1 = 75, ttime2 = 100 }
+levels_timer.level_054_bonus = { ttime1 = 50, ttime2 = 100 }
 levels_mode.level_055_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_055_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_055_gold_tile = { field_appear = { { 3, 5 } } }
-levels_ver.level_055_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_055_gold_tile = { { type = 0, num = 12 } }
-levels_timer.level_055_gold_tile = { ttime1 = 300, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_fieldappear.level_055_gold_tile = { field_appear = { { 8, 1 } } }
+levels_ver.level_055_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_055_gold_tile = { { type = 0, num = 32 } }
+levels_timer.level_055_gold_tile = { ttime1 = 80, ttime2 = 67, gold1 = 51, gold2 = 33 }
 levels_mode.level_056_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_056_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_056_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_056_laureal = { field_appear = { { 8, 5 } } }
 levels_ver.level_056_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_056_laureal = { { type = 11, num = 4 } }
-levels_timer.level_056_laureal = { ttime1 = 640, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_056_laureal = { { type = 11, num = 2 } }
+levels_timer.level_056_laureal = { ttime1 = 300, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_057_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_057_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_057_heart = { field_appear = { { 8, 1 } } }
-levels_ver.level_057_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_057_heart = { { type = 9, num = 12 } }
-levels_timer.level_057_heart = { ttime1 = 1140, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_fieldappear.level_057_heart = { field_appear = { { 8, 5 } } }
+levels_ver.level_057_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_057_heart = { { type = 9, num = 7 } }
+levels_timer.level_057_heart = { ttime1 = 270, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_058_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_058_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_058_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_058_laureal = { field_appear = { { 3, 5 } } }
-levels_ver.level_058_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_058_laureal = { { type = 11, num = 3 } }
-levels_timer.level_058_laureal = { ttime1 = 180, ttime2 = 73, gold1 = 47, gold2 = 33 }
+levels_ver.level_058_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_058_laureal = { { type = 11, num = 2 } }
+levels_timer.level_058_laureal = { ttime1 = 240, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_059_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_059_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_059_laureal = { field_appear = { { 3, 5 } } }
+levels_chips.level_059_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_fieldappear.level_059_laureal = { field_appear = { { 8, 5 } } }
 levels_ver.level_059_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_059_laureal = { { type = 11, num = 3 } }
-levels_timer.level_059_laureal = { ttime1 = 250, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_task.level_059_laureal = { { type = 11, num = 2 } }
+levels_timer.level_059_laureal = { ttime1 = 260, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_060_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_060_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_060_gold_phoenix = { field_appear = { { 8, 5 } } }
+levels_chips.level_060_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_fieldappear.level_060_gold_phoenix = { field_appear = { { 8, 1 } } }
 levels_ver.level_060_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_060_gold_phoenix = { { type = 4, num = 5 } }
-levels_timer.level_060_gold_phoenix = { ttime1 = 60, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_task.level_060_gold_phoenix = { { type = 4, num = 28 } }
+levels_timer.level_060_gold_phoenix = { ttime1 = 270, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_061_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_061_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_061_laureal = { field_appear = { { 2, 5 } } }
+levels_chips.level_061_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_fieldappear.level_061_laureal = { field_appear = { { 8, 1 } } }
 levels_ver.level_061_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_061_laureal = { { type = 11, num = 3 } }
-levels_timer.level_061_laureal = { ttime1 = 400, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_task.level_061_laureal = { { type = 11, num = 2 } }
+levels_timer.level_061_laureal = { ttime1 = 320, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_062_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_062_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
-levels_fieldappear.level_062_gold_gem = { field_appear = { { 3, 5 } } }
-levels_ver.level_062_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_062_gold_gem = { { type = 1, num = 4 } }
-levels_timer.level_062_gold_gem = { ttime1 = 440, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_chips.level_062_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_fieldappear.level_062_gold_gem = { field_appear = { { 8, 5 } } }
+levels_ver.level_062_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_062_gold_gem = { { type = 1, num = 2 } }
+levels_timer.level_062_gold_gem = { ttime1 = 250, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_063_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_063_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_063_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_063_bonus = { field_appear = { { 8, 0 } } }
 levels_ver.level_063_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_063_bonus = { { type = 3, num = 0 } }
-levels_timer.level_063_bonus = { ttime1 = 90, ttime2 = 100 }
+levels_timer.level_063_bonus = { ttime1 = 55, ttime2 = 100 }
 levels_mode.level_064_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_064_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_064_gold_tile = { field_appear = { { 2, 5 } } }
-levels_ver.level_064_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_064_gold_tile = { { type = 0, num = 13 } }
-levels_timer.level_064_gold_tile = { ttime1 = 360, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_ver.level_064_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_064_gold_tile = { { type = 0, num = 34 } }
+levels_timer.level_064_gold_tile = { ttime1 = 80, ttime2 = 69, gold1 = 49, gold2 = 33 }
 levels_mode.level_065_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_065_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_065_gold_phoenix = { field_appear = { { 8, 5 } } }
-levels_ver.level_065_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_065_gold_phoenix = { { type = 4, num = 5 } }
-levels_timer.level_065_gold_phoenix = { ttime1 = 120, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_chips.level_065_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
+levels_fieldappear.level_065_gold_phoenix = { field_appear = { { 2, 5 } } }
+levels_ver.level_065_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_065_gold_phoenix = { { type = 4, num = 32 } }
+levels_timer.level_065_gold_phoenix = { ttime1 = 150, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_066_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_066_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_066_flower = { field_appear = { { 2, 5 } } }
-levels_ver.level_066_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_066_flower = { { type = 10, num = 8 } }
-levels_timer.level_066_flower = { ttime1 = 110, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_fieldappear.level_066_flower = { field_appear = { { 3, 5 } } }
+levels_ver.level_066_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_066_flower = { { type = 10, num = 15 } }
+levels_timer.level_066_flower = { ttime1 = 280, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_067_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_067_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_067_laureal = { field_appear = { { 8, 1 } } }
-levels_ver.level_067_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_067_laureal = { { type = 11, num = 5 } }
-levels_timer.level_067_laureal = { ttime1 = 1730, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_chips.level_067_laureal = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
+levels_fieldappear.level_067_laureal = { field_appear = { { 8, 5 } } }
+levels_ver.level_067_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_067_laureal = { { type = 11, num = 2 } }
+levels_timer.level_067_laureal = { ttime1 = 130, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_068_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_068_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_068_heart = { field_appear = { { 2, 5 } } }
-levels_ver.level_068_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_068_heart = { { type = 9, num = 10 } }
-levels_timer.level_068_heart = { ttime1 = 780, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_fieldappear.level_068_heart = { field_appear = { { 8, 1 } } }
+levels_ver.level_068_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_068_heart = { { type = 9, num = 8 } }
+levels_timer.level_068_heart = { ttime1 = 350, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_069_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_069_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_069_gold_tile = { field_appear = { { 2, 5 } } }
-levels_ver.level_069_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_069_gold_tile = { { type = 0, num = 13 } }
-levels_timer.level_069_gold_tile = { ttime1 = 70, ttime2 = 71, gold1 = 48, gold2 = 32 }
+levels_fieldappear.level_069_gold_tile = { field_appear = { { 8, 5 } } }
+levels_ver.level_069_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_069_gold_tile = { { type = 0, num = 35 } }
+levels_timer.level_069_gold_tile = { ttime1 = 90, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_070_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_070_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 8, 5 } } }
+levels_chips.level_070_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
+levels_fieldappear.level_070_gold_phoenix = { field_appear = { { 8, 1 } } }
 levels_ver.level_070_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_070_gold_phoenix = { { type = 4, num = 5 } }
-levels_timer.level_070_gold_phoenix = { ttime1 = 100, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_task.level_070_gold_phoenix = { { type = 4, num = 32 } }
+levels_timer.level_070_gold_phoenix = { ttime1 = 240, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_071_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_071_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_071_gold_tile = { field_appear = { { 8, 0 } } }
-levels_ver.level_071_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_071_gold_tile = { { type = 0, num = 13 } }
-levels_timer.level_071_gold_tile = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_fieldappear.level_071_gold_tile = { field_appear = { { 2, 5 } } }
+levels_ver.level_071_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_071_gold_tile = { { type = 0, num = 35 } }
+levels_timer.level_071_gold_tile = { ttime1 = 110, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_072_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_072_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
+levels_chips.level_072_bonus = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
 levels_fieldappear.level_072_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_072_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_072_bonus = { { type = 3, num = 0 } }
-levels_timer.level_072_bonus = { ttime1 = 90, ttime2 = 100 }
+levels_timer.level_072_bonus = { ttime1 = 55, ttime2 = 100 }
 levels_mode.level_073_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_073_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h05" }
-levels_fieldappear.level_073_gold_tile = { field_appear = { { 3, 5 } } }
+levels_fieldappear.level_073_gold_tile = { field_appear = { { 8, 1 } } }
 levels_ver.level_073_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_073_gold_tile = { { type = 0, num = 14 } }
-levels_timer.level_073_gold_tile = { ttime1 = 110, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_task.level_073_gold_tile = { { type = 0, num = 36 } }
+levels_timer.level_073_gold_tile = { ttime1 = 130, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_074_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_074_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_074_flower = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_074_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_074_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_074_flower = { { type = 10, num = 10 } }
-levels_timer.level_074_flower = { ttime1 = 190, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_task.level_074_flower = { { type = 10, num = 16 } }
+levels_timer.level_074_flower = { ttime1 = 240, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_075_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_075_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_075_gold_gem = { field_appear = { { 8, 1 } } }
-levels_ver.level_075_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_075_gold_gem = { { type = 1, num = 6 } }
-levels_timer.level_075_gold_gem = { ttime1 = 900, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_chips.level_075_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_075_gold_gem = { field_appear = { { 8, 5 } } }
+levels_ver.level_075_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_075_gold_gem = { { type = 1, num = 3 } }
+levels_timer.level_075_gold_gem = { ttime1 = 270, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_076_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_076_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_076_laureal = { field_appear = { { 3, 5 } } }
-levels_ver.level_076_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_076_laureal = { { type = 11, num = 3 } }
-levels_timer.level_076_laureal = { ttime1 = 280, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_chips.level_076_laureal = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_076_laureal = { field_appear = { { 8, 1 } } }
+levels_ver.level_076_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_076_laureal = { { type = 11, num = 2 } }
+levels_timer.level_076_laureal = { ttime1 = 80, ttime2 = 69, gold1 = 50, gold2 = 33 }
 levels_mode.level_077_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_077_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_077_gold_phoenix = { field_appear = { { 2, 5 } } }
-levels_ver.level_077_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_077_gold_phoenix = { { type = 4, num = 9 } }
-levels_timer.level_077_gold_phoenix = { ttime1 = 2040, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_chips.level_077_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_077_gold_phoenix = { field_appear = { { 3, 5 } } }
+levels_ver.level_077_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_077_gold_phoenix = { { type = 4, num = 31 } }
+levels_timer.level_077_gold_phoenix = { ttime1 = 370, ttime2 = 75, gold1 = 45, gold2 = 34 }
 levels_mode.level_078_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_078_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_078_flower = { field_appear = { { 2, 5 } } }
+levels_fieldappear.level_078_flower = { field_appear = { { 8, 0 } } }
 levels_ver.level_078_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_078_flower = { { type = 10, num = 9 } }
-levels_timer.level_078_flower = { ttime1 = 180, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_task.level_078_flower = { { type = 10, num = 16 } }
+levels_timer.level_078_flower = { ttime1 = 260, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_079_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_079_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_079_gold_gem = { field_appear = { { 3, 5 } } }
+levels_chips.level_079_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_079_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_079_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_079_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_079_gold_gem = { ttime1 = 520, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_079_gold_gem = { ttime1 = 170, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_080_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_080_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_080_flower = { field_appear = { { 8, 0 } } }
+levels_fieldappear.level_080_flower = { field_appear = { { 8, 1 } } }
 levels_ver.level_080_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_080_flower = { { type = 10, num = 11 } }
-levels_timer.level_080_flower = { ttime1 = 100, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_080_flower = { { type = 10, num = 16 } }
+levels_timer.level_080_flower = { ttime1 = 210, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_081_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_081_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_chips.level_081_bonus = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_081_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_081_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_081_bonus = { { type = 3, num = 0 } }
-levels_timer.level_081_bonus = { ttime1 = 90, ttime2 = 100 }
+levels_timer.level_081_bonus = { ttime1 = 60, ttime2 = 100 }
 levels_mode.level_082_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_082_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_082_flower = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_082_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_082_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_082_flower = { { type = 10, num = 9 } }
-levels_timer.level_082_flower = { ttime1 = 60, ttime2 = 73, gold1 = 46, gold2 = 32 }
+levels_task.level_082_flower = { { type = 10, num = 16 } }
+levels_timer.level_082_flower = { ttime1 = 310, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_083_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_083_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_083_gold_gem = { field_appear = { { 8, 1 } } }
+levels_chips.level_083_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_083_gold_gem = { field_appear = { { 8, 0 } } }
 levels_ver.level_083_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_083_gold_gem = { { type = 1, num = 3 } }
-levels_timer.level_083_gold_gem = { ttime1 = 230, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_083_gold_gem = { ttime1 = 270, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_084_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_084_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_084_gold_tile = { field_appear = { { 8, 1 } } }
-levels_ver.level_084_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_084_gold_tile = { { type = 0, num = 15 } }
-levels_timer.level_084_gold_tile = { ttime1 = 180, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_fieldappear.level_084_gold_tile = { field_appear = { { 2, 5 } } }
+levels_ver.level_084_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_084_gold_tile = { { type = 0, num = 38 } }
+levels_timer.level_084_gold_tile = { ttime1 = 80, ttime2 = 71, gold1 = 48, gold2 = 32 }
 levels_mode.level_085_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_085_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_085_gold_gem = { field_appear = { { 8, 0 } } }
+levels_chips.level_085_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_085_gold_gem = { field_appear = { { 3, 5 } } }
 levels_ver.level_085_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_085_gold_gem = { { type = 1, num = 4 } }
-levels_timer.level_085_gold_gem = { ttime1 = 370, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_task.level_085_gold_gem = { { type = 1, num = 3 } }
+levels_timer.level_085_gold_gem = { ttime1 = 150, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_086_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_086_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_086_laureal = { field_appear = { { 8, 5 } } }
+levels_chips.level_086_laureal = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_086_laureal = { field_appear = { { 2, 5 } } }
 levels_ver.level_086_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_086_laureal = { { type = 11, num = 4 } }
-levels_timer.level_086_laureal = { ttime1 = 330, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_086_laureal = { { type = 11, num = 2 } }
+levels_timer.level_086_laureal = { ttime1 = 360, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_087_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_087_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_087_gold_gem = { field_appear = { { 8, 1 } } }
+levels_chips.level_087_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_087_gold_gem = { field_appear = { { 8, 5 } } }
 levels_ver.level_087_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_087_gold_gem = { { type = 1, num = 6 } }
-levels_timer.level_087_gold_gem = { ttime1 = 590, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_task.level_087_gold_gem = { { type = 1, num = 2 } }
+levels_timer.level_087_gold_gem = { ttime1 = 120, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_088_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_088_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_088_gold_phoenix = { field_appear = { { 8, 1 } } }
+levels_chips.level_088_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_088_gold_phoenix = { field_appear = { { 8, 0 } } }
 levels_ver.level_088_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_088_gold_phoenix = { { type = 4, num = 5 } }
-levels_timer.level_088_gold_phoenix = { ttime1 = 110, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_task.level_088_gold_phoenix = { { type = 4, num = 26 } }
+levels_timer.level_088_gold_phoenix = { ttime1 = 220, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_089_flower = { name = "crash", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_089_flower = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_089_flower = { field_appear = { { 8, 1 } } }
+levels_fieldappear.level_089_flower = { field_appear = { { 8, 5 } } }
 levels_ver.level_089_flower = { { el = 300, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 3, 6, 0 }, { 1, 2, 6 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_089_flower = { { type = 10, num = 9 } }
-levels_timer.level_089_flower = { ttime1 = 100, ttime2 = 70, gold1 = 49, gold2 = 33 }
+levels_task.level_089_flower = { { type = 10, num = 17 } }
+levels_timer.level_089_flower = { ttime1 = 420, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_090_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_090_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_chips.level_090_bonus = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
 levels_fieldappear.level_090_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_090_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_090_bonus = { { type = 3, num = 0 } }
-levels_timer.level_090_bonus = { ttime1 = 105, ttime2 = 100 }
+levels_timer.level_090_bonus = { ttime1 = 60, ttime2 = 100 }
 levels_mode.level_091_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_091_heart = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_091_heart = { field_appear = { { 8, 5 } } }
+levels_fieldappear.level_091_heart = { field_appear = { { 8, 1 } } }
 levels_ver.level_091_heart = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_091_heart = { { type = 9, num = 10 } }
-levels_timer.level_091_heart = { ttime1 = 360, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_091_heart = { ttime1 = 410, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_092_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_092_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
-levels_fieldappear.level_092_laureal = { field_appear = { { 2, 5 } } }
-levels_ver.level_092_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_092_laureal = { { type = 11, num = 4 } }
-levels_timer.level_092_laureal = { ttime1 = 890, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_chips.level_092_laureal = { num = 5, skin = { 1, 2, 3, 4, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h06" }
+levels_fieldappear.level_092_laureal = { field_appear = { { 8, 1 } } }
+levels_ver.level_092_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_092_laureal = { { type = 11, num = 2 } }
+levels_timer.level_092_laureal = { ttime1 = 500, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_093_gold_phoenix = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_093_gold_phoenix = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
+levels_chips.level_093_gold_phoenix = { num = 5, skin = { 1, 2, 3, 4, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_093_gold_phoenix = { field_appear = { { 8, 1 } } }
 levels_ver.level_093_gold_phoenix = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_093_gold_phoenix = { { type = 4, num = 6 } }
-levels_timer.level_093_gold_phoenix = { ttime1 = 80, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_task.level_093_gold_phoenix = { { type = 4, num = 36 } }
+levels_timer.level_093_gold_phoenix = { ttime1 = 200, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_094_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_094_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
+levels_chips.level_094_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_094_gold_gem = { field_appear = { { 8, 1 } } }
 levels_ver.level_094_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_094_gold_gem = { { type = 1, num = 4 } }
-levels_timer.level_094_gold_gem = { ttime1 = 370, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_task.level_094_gold_gem = { { type = 1, num = 3 } }
+levels_timer.level_094_gold_gem = { ttime1 = 250, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_095_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_095_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_095_gold_tile = { field_appear = { { 8, 0 } } }
-levels_ver.level_095_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_095_gold_tile = { { type = 0, num = 15 } }
-levels_timer.level_095_gold_tile = { ttime1 = 280, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_fieldappear.level_095_gold_tile = { field_appear = { { 2, 5 } } }
+levels_ver.level_095_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_095_gold_tile = { { type = 0, num = 40 } }
+levels_timer.level_095_gold_tile = { ttime1 = 100, ttime2 = 68, gold1 = 50, gold2 = 33 }
 levels_mode.level_096_gold_gem = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_096_gold_gem = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_096_gold_gem = { field_appear = { { 2, 5 } } }
-levels_ver.level_096_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_096_gold_gem = { { type = 1, num = 4 } }
-levels_timer.level_096_gold_gem = { ttime1 = 590, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_chips.level_096_gold_gem = { num = 5, skin = { 1, 2, 3, 4, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
+levels_fieldappear.level_096_gold_gem = { field_appear = { { 8, 5 } } }
+levels_ver.level_096_gold_gem = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_096_gold_gem = { { type = 1, num = 3 } }
+levels_timer.level_096_gold_gem = { ttime1 = 250, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_097_laureal = { name = "object", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_097_laureal = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_097_laureal = { field_appear = { { 2, 5 } } }
-levels_ver.level_097_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_097_laureal = { { type = 11, num = 5 } }
-levels_timer.level_097_laureal = { ttime1 = 2040, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_chips.level_097_laureal = { num = 5, skin = { 1, 2, 3, 4, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
+levels_fieldappear.level_097_laureal = { field_appear = { { 8, 5 } } }
+levels_ver.level_097_laureal = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_097_laureal = { { type = 11, num = 2 } }
+levels_timer.level_097_laureal = { ttime1 = 170, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_098_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_098_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_098_gold_tile = { field_appear = { { 8, 5 } } }
-levels_ver.level_098_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_098_gold_tile = { { type = 0, num = 20 } }
-levels_timer.level_098_gold_tile = { ttime1 = 210, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_fieldappear.level_098_gold_tile = { field_appear = { { 3, 5 } } }
+levels_ver.level_098_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_098_gold_tile = { { type = 0, num = 38 } }
+levels_timer.level_098_gold_tile = { ttime1 = 170, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_099_bonus = { name = "bonus", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_099_bonus = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
+levels_chips.level_099_bonus = { num = 5, skin = { 1, 2, 3, 4, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
 levels_fieldappear.level_099_bonus = { field_appear = { { 8, 5 } } }
 levels_ver.level_099_bonus = { { el = 201, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 1, scens = { { 10000, 10001, 10 } } }, { el = 101, add = 0, flag = { 0, 0 }, max_num = 4, scens_num = 1, scens = { { 10000, 10001, 20 } } }, { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_099_bonus = { { type = 3, num = 0 } }
-levels_timer.level_099_bonus = { ttime1 = 105, ttime2 = 100 }
+levels_timer.level_099_bonus = { ttime1 = 65, ttime2 = 100 }
 levels_mode.level_100_gold_tile = { name = "gold", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_100_gold_tile = { num = 6, skin = { 1, 2, 3, 4, 5, 7 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h07" }
-levels_fieldappear.level_100_gold_tile = { field_appear = { { 8, 1 } } }
-levels_ver.level_100_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_100_gold_tile = { { type = 0, num = 16 } }
-levels_timer.level_100_gold_tile = { ttime1 = 200, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_fieldappear.level_100_gold_tile = { field_appear = { { 3, 5 } } }
+levels_ver.level_100_gold_tile = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_100_gold_tile = { { type = 0, num = 37 } }
+levels_timer.level_100_gold_tile = { ttime1 = 120, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_extra_n_01 = { name = "shell", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_extra_n_01 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_01 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_01 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_01 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_01 = { ttime1 = 60, ttime2 = 40, gold1 = 93, gold2 = 84 }
+levels_timer.level_extra_n_01 = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_extra_n_02 = { name = "shell", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_extra_n_02 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_02 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_02 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_02 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_02 = { ttime1 = 60, ttime2 = 40, gold1 = 83, gold2 = 62 }
+levels_timer.level_extra_n_02 = { ttime1 = 160, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_extra_n_03 = { name = "shell", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_extra_n_03 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_03 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_03 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_03 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_03 = { ttime1 = 60, ttime2 = 50, gold1 = 63, gold2 = 33 }
+levels_timer.level_extra_n_03 = { ttime1 = 170, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_extra_n_04 = { name = "shell", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_extra_n_04 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_04 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_04 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_04 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_04 = { ttime1 = 60, ttime2 = 40, gold1 = 91, gold2 = 81 }
+levels_timer.level_extra_n_04 = { ttime1 = 190, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_extra_n_05 = { name = "shell", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_extra_n_05 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_extra_n_05 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_05 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_05 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_05 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_05 = { ttime1 = 320, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_extra_n_05 = { ttime1 = 170, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_extra_n_06 = { name = "shell", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_extra_n_06 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_extra_n_06 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_06 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_06 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_06 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_06 = { ttime1 = 60, ttime2 = 70, gold1 = 49, gold2 = 33 }
+levels_timer.level_extra_n_06 = { ttime1 = 180, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_extra_n_07 = { name = "shell", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_extra_n_07 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_extra_n_07 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_07 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_07 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_07 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_07 = { ttime1 = 70, ttime2 = 69, gold1 = 49, gold2 = 32 }
+levels_timer.level_extra_n_07 = { ttime1 = 150, ttime2 = 74, gold1 = 46, gold2 = 34 }
 levels_mode.level_extra_n_08 = { name = "shell", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_extra_n_08 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_extra_n_08 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_08 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_08 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_08 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_08 = { ttime1 = 90, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_extra_n_08 = { ttime1 = 190, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_extra_n_09 = { name = "shell", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_extra_n_09 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02" }
+levels_chips.level_extra_n_09 = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01", hero_2 = "h02" }
 levels_fieldappear.level_extra_n_09 = { field_appear = { { 8, 5 } } }
 levels_ver.level_extra_n_09 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_extra_n_09 = { { type = 14, num = 1 } }
-levels_timer.level_extra_n_09 = { ttime1 = 100, ttime2 = 71, gold1 = 47, gold2 = 33 }
+levels_timer.level_extra_n_09 = { ttime1 = 200, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_extra_2_01 = { name = "puzzle", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
 levels_chips.level_extra_2_01 = { num = 3, skin = { 1, 2, 3 } }
 levels_fieldappear.level_extra_2_01 = { field_appear = { { 8, 5 } } }
@@ -956,218 +956,226 @@ levels_mode.level_gx_01 = { name = "crystal", back = "g_back_crystal", back_scen
 levels_chips.level_gx_01 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_01 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_01 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_01 = { { type = 13, num = 4 } }
-levels_timer.level_gx_01 = { ttime1 = 60, ttime2 = 40, gold1 = 72, gold2 = 37 }
+levels_task.level_gx_01 = { { type = 13, num = 14 } }
+levels_timer.level_gx_01 = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_gx_02 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_02 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_02 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_02 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_gx_02 = { { type = 13, num = 4 } }
-levels_timer.level_gx_02 = { ttime1 = 60, ttime2 = 53, gold1 = 61, gold2 = 32 }
+levels_ver.level_gx_02 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_02 = { { type = 13, num = 13 } }
+levels_timer.level_gx_02 = { ttime1 = 110, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_gx_03 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_gx_03 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_03 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_03 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_gx_03 = { { type = 13, num = 4 } }
-levels_timer.level_gx_03 = { ttime1 = 60, ttime2 = 40, gold1 = 77, gold2 = 49 }
+levels_ver.level_gx_03 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_03 = { { type = 13, num = 12 } }
+levels_timer.level_gx_03 = { ttime1 = 140, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_04 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_gx_04 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_04 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_04 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_gx_04 = { { type = 13, num = 5 } }
-levels_timer.level_gx_04 = { ttime1 = 60, ttime2 = 45, gold1 = 67, gold2 = 34 }
+levels_ver.level_gx_04 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_04 = { { type = 13, num = 14 } }
+levels_timer.level_gx_04 = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
 levels_mode.level_gx_05 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_gx_05 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_05 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_05 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_gx_05 = { { type = 13, num = 5 } }
-levels_timer.level_gx_05 = { ttime1 = 70, ttime2 = 67, gold1 = 51, gold2 = 32 }
+levels_ver.level_gx_05 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_05 = { { type = 13, num = 13 } }
+levels_timer.level_gx_05 = { ttime1 = 130, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_06 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
 levels_chips.level_gx_06 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_06 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_06 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_06 = { { type = 13, num = 5 } }
-levels_timer.level_gx_06 = { ttime1 = 60, ttime2 = 40, gold1 = 76, gold2 = 46 }
+levels_ver.level_gx_06 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_06 = { { type = 13, num = 12 } }
+levels_timer.level_gx_06 = { ttime1 = 190, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_07 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_07 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_07 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_07 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_07 = { { type = 13, num = 5 } }
-levels_timer.level_gx_07 = { ttime1 = 60, ttime2 = 40, gold1 = 83, gold2 = 63 }
+levels_ver.level_gx_07 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_07 = { { type = 13, num = 12 } }
+levels_timer.level_gx_07 = { ttime1 = 140, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_08 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_gx_08 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_08 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_08 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_gx_08 = { { type = 13, num = 6 } }
-levels_timer.level_gx_08 = { ttime1 = 70, ttime2 = 67, gold1 = 51, gold2 = 32 }
+levels_ver.level_gx_08 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_gx_08 = { { type = 13, num = 9 } }
+levels_timer.level_gx_08 = { ttime1 = 110, ttime2 = 70, gold1 = 48, gold2 = 33 }
 levels_mode.level_gx_09 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_gx_09 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_09 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_09 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_09 = { { type = 13, num = 6 } }
-levels_timer.level_gx_09 = { ttime1 = 60, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_ver.level_gx_09 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_09 = { { type = 13, num = 12 } }
+levels_timer.level_gx_09 = { ttime1 = 170, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_10 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_gx_10 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_10 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_10 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_gx_10 = { { type = 13, num = 6 } }
-levels_timer.level_gx_10 = { ttime1 = 60, ttime2 = 66, gold1 = 51, gold2 = 32 }
+levels_task.level_gx_10 = { { type = 13, num = 14 } }
+levels_timer.level_gx_10 = { ttime1 = 180, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_11 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
 levels_chips.level_gx_11 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_11 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_11 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_gx_11 = { { type = 13, num = 6 } }
-levels_timer.level_gx_11 = { ttime1 = 110, ttime2 = 71, gold1 = 48, gold2 = 34 }
+levels_ver.level_gx_11 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_11 = { { type = 13, num = 12 } }
+levels_timer.level_gx_11 = { ttime1 = 110, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_12 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_12 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_12 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_12 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_12 = { { type = 13, num = 7 } }
-levels_timer.level_gx_12 = { ttime1 = 60, ttime2 = 40, gold1 = 72, gold2 = 37 }
+levels_ver.level_gx_12 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_12 = { { type = 13, num = 12 } }
+levels_timer.level_gx_12 = { ttime1 = 170, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_13 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_gx_13 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_13 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_13 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_gx_13 = { { type = 13, num = 7 } }
-levels_timer.level_gx_13 = { ttime1 = 80, ttime2 = 69, gold1 = 49, gold2 = 33 }
+levels_ver.level_gx_13 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_13 = { { type = 13, num = 8 } }
+levels_timer.level_gx_13 = { ttime1 = 100, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_14 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
 levels_chips.level_gx_14 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_14 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_14 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_gx_14 = { { type = 13, num = 7 } }
-levels_timer.level_gx_14 = { ttime1 = 80, ttime2 = 70, gold1 = 48, gold2 = 33 }
+levels_ver.level_gx_14 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_gx_14 = { { type = 13, num = 8 } }
+levels_timer.level_gx_14 = { ttime1 = 170, ttime2 = 75, gold1 = 44, gold2 = 33 }
 levels_mode.level_gx_15 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
 levels_chips.level_gx_15 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_15 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_15 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_gx_15 = { { type = 13, num = 7 } }
-levels_timer.level_gx_15 = { ttime1 = 60, ttime2 = 56, gold1 = 59, gold2 = 32 }
+levels_ver.level_gx_15 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_15 = { { type = 13, num = 8 } }
+levels_timer.level_gx_15 = { ttime1 = 120, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_16 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
 levels_chips.level_gx_16 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_16 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_16 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_gx_16 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_16 = { { type = 13, num = 8 } }
-levels_timer.level_gx_16 = { ttime1 = 100, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_timer.level_gx_16 = { ttime1 = 250, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_17 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_17 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_17 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_17 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_17 = { { type = 13, num = 8 } }
-levels_timer.level_gx_17 = { ttime1 = 60, ttime2 = 69, gold1 = 49, gold2 = 33 }
+levels_task.level_gx_17 = { { type = 13, num = 9 } }
+levels_timer.level_gx_17 = { ttime1 = 210, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_18 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
 levels_chips.level_gx_18 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_18 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_18 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_18 = { { type = 13, num = 8 } }
-levels_timer.level_gx_18 = { ttime1 = 60, ttime2 = 50, gold1 = 63, gold2 = 34 }
+levels_ver.level_gx_18 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_gx_18 = { { type = 13, num = 9 } }
+levels_timer.level_gx_18 = { ttime1 = 140, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_19 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_gx_19 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_19 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_19 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_19 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_gx_19 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_gx_19 = { { type = 13, num = 8 } }
-levels_timer.level_gx_19 = { ttime1 = 110, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_timer.level_gx_19 = { ttime1 = 160, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_20 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_gx_20 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_20 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_20 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_20 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_gx_20 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
 levels_task.level_gx_20 = { { type = 13, num = 9 } }
-levels_timer.level_gx_20 = { ttime1 = 560, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_20 = { ttime1 = 130, ttime2 = 70, gold1 = 49, gold2 = 33 }
 levels_mode.level_gx_21 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
-levels_chips.level_gx_21 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_21 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_21 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_21 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_ver.level_gx_21 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_21 = { { type = 13, num = 9 } }
-levels_timer.level_gx_21 = { ttime1 = 220, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_21 = { ttime1 = 100, ttime2 = 72, gold1 = 47, gold2 = 34 }
 levels_mode.level_gx_22 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_gx_22 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_22 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_22 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_22 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_22 = { { type = 13, num = 9 } }
-levels_timer.level_gx_22 = { ttime1 = 180, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_ver.level_gx_22 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_gx_22 = { { type = 13, num = 8 } }
+levels_timer.level_gx_22 = { ttime1 = 190, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_23 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_gx_23 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_23 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_23 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_23 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_23 = { { type = 13, num = 9 } }
-levels_timer.level_gx_23 = { ttime1 = 310, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_ver.level_gx_23 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_23 = { { type = 13, num = 8 } }
+levels_timer.level_gx_23 = { ttime1 = 150, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_24 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_gx_24 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_24 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_24 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_24 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_24 = { { type = 13, num = 10 } }
-levels_timer.level_gx_24 = { ttime1 = 390, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_task.level_gx_24 = { { type = 13, num = 9 } }
+levels_timer.level_gx_24 = { ttime1 = 360, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_25 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_gx_25 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_25 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_25 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_25 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_gx_25 = { { type = 13, num = 10 } }
-levels_timer.level_gx_25 = { ttime1 = 170, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_ver.level_gx_25 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
+levels_task.level_gx_25 = { { type = 13, num = 9 } }
+levels_timer.level_gx_25 = { ttime1 = 160, ttime2 = 72, gold1 = 47, gold2 = 34 }
 levels_mode.level_gx_26 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
-levels_chips.level_gx_26 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_26 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_26 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_26 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } } }
-levels_task.level_gx_26 = { { type = 13, num = 10 } }
-levels_timer.level_gx_26 = { ttime1 = 360, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_ver.level_gx_26 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_26 = { { type = 13, num = 9 } }
+levels_timer.level_gx_26 = { ttime1 = 200, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_27 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_gx_27 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_27 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_27 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_27 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_ver.level_gx_27 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_27 = { { type = 13, num = 10 } }
-levels_timer.level_gx_27 = { ttime1 = 200, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_timer.level_gx_27 = { ttime1 = 170, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_28 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_gx_28 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_28 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_28 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_28 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_28 = { { type = 13, num = 11 } }
-levels_timer.level_gx_28 = { ttime1 = 310, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_ver.level_gx_28 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_28 = { { type = 13, num = 10 } }
+levels_timer.level_gx_28 = { ttime1 = 150, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_29 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_gx_29 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_29 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_29 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_29 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_29 = { { type = 13, num = 11 } }
-levels_timer.level_gx_29 = { ttime1 = 470, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_task.level_gx_29 = { { type = 13, num = 9 } }
+levels_timer.level_gx_29 = { ttime1 = 160, ttime2 = 73, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_30 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_gx_30 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_30 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_30 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_30 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_gx_30 = { { type = 13, num = 11 } }
-levels_timer.level_gx_30 = { ttime1 = 280, ttime2 = 74, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_30 = { ttime1 = 190, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_31 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
-levels_chips.level_gx_31 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_31 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_31 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_31 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_31 = { { type = 13, num = 11 } }
-levels_timer.level_gx_31 = { ttime1 = 200, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_ver.level_gx_31 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_31 = { { type = 13, num = 10 } }
+levels_timer.level_gx_31 = { ttime1 = 430, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_32 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
-levels_chips.level_gx_32 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_32 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_32 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_32 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_32 = { { type = 13, num = 12 } }
-levels_timer.level_gx_32 = { ttime1 = 120, ttime2 = 75, gold1 = 45, gold2 = 34 }
+levels_ver.level_gx_32 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_32 = { { type = 13, num = 9 } }
+levels_timer.level_gx_32 = { ttime1 = 290, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_33 = { name = "crystal", back = "g_back_flower", back_scenario = 2, music = "music_level" }
-levels_chips.level_gx_33 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_33 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_33 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_33 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_33 = { { type = 13, num = 12 } }
-levels_timer.level_gx_33 = { ttime1 = 150, ttime2 = 71, gold1 = 48, gold2 = 33 }
+levels_ver.level_gx_33 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_33 = { { type = 13, num = 9 } }
+levels_timer.level_gx_33 = { ttime1 = 140, ttime2 = 71, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_34 = { name = "crystal", back = "g_back_laureal", back_scenario = 5, music = "music_level" }
-levels_chips.level_gx_34 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_34 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_34 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_34 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_34 = { { type = 13, num = 12 } }
-levels_timer.level_gx_34 = { ttime1 = 200, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_ver.level_gx_34 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
+levels_task.level_gx_34 = { { type = 13, num = 10 } }
+levels_timer.level_gx_34 = { ttime1 = 190, ttime2 = 73, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_35 = { name = "crystal", back = "g_back_gold", back_scenario = 3, music = "music_level" }
-levels_chips.level_gx_35 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_35 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_35 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_35 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
-levels_task.level_gx_35 = { { type = 13, num = 12 } }
-levels_timer.level_gx_35 = { ttime1 = 250, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_ver.level_gx_35 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_35 = { { type = 13, num = 10 } }
+levels_timer.level_gx_35 = { ttime1 = 250, ttime2 = 74, gold1 = 46, gold2 = 34 }
 levels_mode.level_gx_36 = { name = "crystal", back = "g_back_crystal", back_scenario = 1, music = "music_level" }
-levels_chips.level_gx_36 = { num = 6, skin = { 1, 2, 3, 4, 5, 6 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
+levels_chips.level_gx_36 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_36 = { field_appear = { { 8, 5 } } }
-levels_ver.level_gx_36 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
-levels_task.level_gx_36 = { { type = 13, num = 13 } }
-levels_timer.level_gx_36 = { ttime1 = 360, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_ver.level_gx_36 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
+levels_task.level_gx_36 = { { type = 13, num = 11 } }
+levels_timer.level_gx_36 = { ttime1 = 170, ttime2 = 75, gold1 = 45, gold2 = 33 }
+-- The buildings' stages, from the gold each level's win brings (see tools/level_story.py).
+a3_map.res_need = {
+  { 1190, 2360, 3380, 4410, 5270, 6260, 7230 },
+  { 34, 73, 119, 175, 211, 257, 305 },
+  { 23, 37, 58, 70, 84, 91, 108 },
+  { 1407, 4257, 6747, 9472, 12417, 14446, 16737 },
+  { 4, 7, 9, 13, 17, 21, 25 },
+}
 -- End of the game's levels.
 
 -- Playing field: the test level ("levels/test_level.lua", two fields in ten colours with holes,
@@ -1823,6 +1831,8 @@ do
       buttons("fast_hide_all"),
       say("sage", "gs_welcome"),
       { type = "new_player", ttime = -2 },
+      -- The name and mode windows give the map's buttons back as they close.
+      buttons("hide_all"),
       say("sage", "gs_levels", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
       say("sage", "gs_hero"),
       hero_page("h01", "a6_h01_meet"),
@@ -1832,6 +1842,8 @@ do
     gamestart_notips = map_reel({
       buttons("fast_hide_all"),
       { type = "new_player", ttime = -2 },
+      -- The name and mode windows give the map's buttons back as they close.
+      buttons("hide_all"),
       say("sage", "gs_tips_off", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
       hero_page("h01", "a6_h01_meet"),
       buttons("show_all"),
@@ -1897,7 +1909,10 @@ do
   -- The buildings' stages (building b + 1, stage k); the treasury's seventh is the final reel.
   for b = 1, 5 do
     for k = 1, 7 do
-      if b ~= 4 or k ~= 7 then a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_" .. b .. "_" .. k) }) end
+      -- Showing the buttons again raises the stage on the map at once.
+      if b ~= 4 or k ~= 7 then
+        a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_" .. b .. "_" .. k), buttons("show_all") })
+      end
     end
   end
 end

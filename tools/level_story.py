@@ -36,3 +36,55 @@ def reel(number):
 
 def shellspy(number):
     return MAP_SHELLS.get(number, 0)
+
+
+# The buildings' seven stages, read from the gold the automatic player's wins bring (its median
+# per level, tools/level_measures.json): stage k of a building is reached on the win of the level
+# at k sevenths of the levels that feed it, halfway through that level's gold, so that each
+# building grows through the whole main list. The treasury's last stage, the end of the story,
+# comes on the win of its last level, a quarter into that level's gold: a player poorer than the
+# automatic one by up to three quarters of that gold still reaches it there, a richer one a level
+# or two before. A bonus level counts as its prize whatever its luck, for the game moves the
+# treasury's stages by the difference. The library of stars grows with the edition's levels, by
+# their prizes.
+STAGES = 7
+FINAL_BUILDING = 3
+
+
+def _stages(gains, final):
+    """Seven ascending thresholds over the gains of a building's levels in play order."""
+    m = len(gains)
+    if m == 0:
+        return None
+    out = []
+    before = 0
+    total = [0]
+    for g in gains:
+        total.append(total[-1] + g)
+    for k in range(1, STAGES + 1):
+        j = max(1, int(round(k * m / STAGES)))  # the level whose win reaches stage k, from 1
+        share = gains[j - 1] // 4 if final and k == STAGES else gains[j - 1] // 2
+        t = total[j - 1] + max(1, share)
+        out.append(max(t, before + 1))
+        before = out[-1]
+    return out
+
+
+def stages(main, gx, measures):
+    """res_need of the five buildings, or None when the measures hold no gold."""
+    if not all("gold_median" in measures.get(lvl.name, {}) for lvl in main):
+        return None
+    gains = {b: [] for b in range(5)}
+    for lvl in main:
+        g = measures[lvl.name]["gold_median"]
+        if lvl.mode == "bonus":
+            g = lvl.res_num
+        gains[lvl.res_uin].append(g)
+    gains[0] = [lvl.res_num for lvl in gx]
+    rows = []
+    for b in range(5):
+        row = _stages(gains[b], b == FINAL_BUILDING)
+        if row is None:
+            return None
+        rows.append(row)
+    return rows

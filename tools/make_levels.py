@@ -190,14 +190,21 @@ COLLECTIBLE_KINDS = {GEM, CHEST, SWORD, KEY, LAUREL, EXTRA, SHELL}
 
 # A chain takes a cell and two neighbours of its colour, so a goal on a cell with few neighbours
 # waits on the colours: open neighbours (present from the start, nothing fixed on them, no border
-# between) that a cell keeps. What a chain has to reach (tile, hidden tile, phoenix, plant,
-# crystal, a trans or wings of a fixed colour) keeps four; each cell of a collectible's way down
-# (besides the cell above it) three.
-OPEN_GOAL = 4
+# between) that a cell keeps. A goal a chain has to reach (tile, hidden tile, phoenix, plant,
+# crystal) keeps five; a trans or wings of a fixed colour, at the foot of a column, four; each cell
+# of a collectible's way down (besides the cell above it) three. A goal also stands over a cell of
+# its column: a cell's piece changes only when a chain takes it or a cell under it, so one at the
+# foot of its column, among neighbours that seldom change either, can wait for its colour for
+# ever.
+OPEN_GOAL = 5
+OPEN_FIXED = 4
 OPEN_WAY = 3
-# Cells a goal collectible falls through before it leaves the board.
-MAX_FALL = 3
-SHELL_FALL = 5
+# Cells a goal collectible falls through before it leaves the board: its way's cells change only
+# when a chain takes one, so a longer way waits longer; the smaller boards of the first 25 levels
+# have too few short ones.
+MAX_FALL = 2
+SMALL_BOARD_FALL = 3
+SHELL_FALL = 9
 
 
 # ---------------------------------------------------------------------------------------------
@@ -223,6 +230,7 @@ class Board:
         for key in sorted(shape):
             self.f.add_cell(*key)
         self.later = set()
+        self.slated = set()  # cells an energy stone lays slates on when it breaks
         self.fixed_cols = set()
         self.goal_cols = set()
         self.needs = {}  # cell -> open neighbours it keeps
@@ -262,7 +270,7 @@ class Board:
                 continue
             if cols is not None and c not in cols:
                 continue
-            if tile_free and any(layer(k) == 1 for k in self.f.kinds(c, r)):
+            if tile_free and ((c, r) in self.slated or any(layer(k) == 1 for k in self.f.kinds(c, r))):
                 continue
             out.append((c, r))
         return out
@@ -285,11 +293,11 @@ class Board:
         return (any(v[0] == BORDER and v[3] == d for v in self.f.cells[p]) or
                 any(v[0] == BORDER and v[3] == OPPOSITE[d] for v in self.f.cells[q]))
 
-    def open_count(self, p, without=None):
+    def open_count(self, p, without=None, also=None):
         n = 0
         for d in range(6):
             q = neighbour(p[0], p[1], d)
-            if q is not None and q != without and self.is_open(q) and not self.separated(p, q, d):
+            if q is not None and q != without and q != also and self.is_open(q) and not self.separated(p, q, d):
                 n += 1
         return n
 
@@ -310,7 +318,9 @@ class Board:
             return False
         for d in range(6):
             q = neighbour(p[0], p[1], d)
-            if q in self.needs and self.open_count(q, without=p) < self.needs[q]:
+            # A way's cell counts without the cell above it, as clear_way does.
+            above = (q[0], q[1] - 1) if q in self.ways else None
+            if q in self.needs and self.open_count(q, without=p, also=above) < self.needs[q]:
                 return False
         return True
 
@@ -318,7 +328,11 @@ class Board:
         """Free cells with a goal's open neighbours; for a piece no chain takes, only where it leaves
         the goals and ways around it theirs."""
         return [p for p in self.free_cells(tile_free=tile_free, off_ways=blocks) if self.open_count(p) >= OPEN_GOAL and
-                (not blocks or self.keeps(p))]
+                self.over_cell(p) and (not blocks or self.keeps(p))]
+
+    def over_cell(self, p):
+        below = (p[0], p[1] + 1)
+        return below in self.f.cells and below not in self.later
 
     def put_goals(self, count, put, tile_free=False, blocks=False):
         """Puts count goals one by one, each on a cell the ones before leave its open neighbours."""
@@ -332,7 +346,7 @@ class Board:
             taken.append(p)
             put(*p)
 
-    def clear_way(self, p, max_fall):
+    def clear_way(self, p, max_fall, roped=False):
         way = self.way_down(p)
         if not way or (max_fall is not None and len(way) > max_fall):
             return False
@@ -340,7 +354,7 @@ class Board:
             # The piece comes down on w from above: a chain takes w with its other neighbours.
             if w in self.later or not self.is_open(w) or self.open_count(w, without=(w[0], w[1] - 1)) < OPEN_WAY:
                 return False
-            if any(k in PIN_KINDS or k in COLLECTIBLE_KINDS for k in self.f.kinds(*w)):
+            if any((k in PIN_KINDS and not (roped and k == ROPE)) or k in COLLECTIBLE_KINDS for k in self.f.kinds(*w)):
                 return False
         return True
 
@@ -404,9 +418,10 @@ def main_kinds(rng):
     return order
 
 
-def main_shape(n, rng):
+def main_shape(n, rng, kind_name):
     if n <= 6:
-        w, h = 7, 7
+        # Room for the first levels' goals: four colours make long chains that take many at once.
+        w, h = 9, 8
     elif n <= 25:
         w, h = 9, 8
     elif n <= 60:
@@ -414,20 +429,77 @@ def main_shape(n, rng):
     else:
         # The widest board stays under the resources panel, the tallest clear of the menu.
         w, h = (13, 9) if rng.random() < 0.6 else (11, 10)
-    holes = 0 if n < 8 else min(1 + (n - 8) // 12, 7)
+    # A few holes from the first level on break the longest chains of four colours.
+    holes = 2 if n < 8 else min(1 + (n - 8) // 12, 7)
     borders = 0 if n < 12 else min(1 + (n - 12) // 14, 6)
+    # Each further field is a detour through trans, and a board of its own whose last pieces wait
+    # on their colours: three fields at most, and two for the crash levels past the first ones, whose
+    # plants one board has too little room for.
     if n == 2:
         fields = 2
     elif n >= 70 and n % 15 == 0:
-        fields = 4
-    elif n >= 40 and n % 10 == 7:
         fields = 3
-    elif n >= 20 and n % 6 == 2:
+    elif (n >= 40 and n % 10 == 7) or (n >= 20 and n % 6 == 2) or (n >= 8 and kind_name == "flower"):
         fields = 2
     else:
         fields = 1
-    colours = 4 if n < 15 else 5 if n < 45 else 6
-    return w, h, holes, borders, fields, colours
+    return w, h, holes, borders, fields, main_colours(n, kind_name)
+
+
+# The pace: the chains the automatic player's median run should take at each main level. Short
+# first levels that still leave a person a few moves, then a gentle rise.
+def target_chains(n):
+    if n <= 5:
+        return 9 + (n - 1) * 0.5
+    if n <= 20:
+        return 14 + (n - 6) * 0.6
+    return 30 + (n - 21) * 0.25
+
+
+# Chains a goal piece takes the automatic player, by kind and chip colours (as tools/level_measures.json
+# showed them): more colours make shorter chains, so each piece waits longer for its colour.
+PIECE_CHAINS = {
+    4: {PLANT: 0.45, EHIDDEN: 0.65, TILE: 1.0, GEM: 2.0, LAUREL: 6.5, PHOENIX: 1.5},
+    5: {PLANT: 0.6, EHIDDEN: 1.5, TILE: 0.7, GEM: 17.0, LAUREL: 25.0, PHOENIX: 1.3},
+    6: {PLANT: 2.5, EHIDDEN: 5.0, TILE: 1.2, GEM: 18.0, LAUREL: 15.0, PHOENIX: 6.0},
+}
+# On the smaller boards of the first 25 levels a piece waits less for its colour.
+SMALL_BOARD_PIECE_CHAINS = {(6, PLANT): 1.0, (5, GEM): 4.0, (5, LAUREL): 5.0}
+# Chains the automatic player plays in a second of a bonus level's time (its timer counts the
+# time's seconds a little slower than the game's).
+BONUS_CHAINS_PER_S = 0.766
+# Chains a crystal's hit takes, with five colours, on the smaller and the larger board.
+CRYSTAL_HIT_CHAINS = (0.75, 2.0)
+# A trans way to a further field and back, in chains.
+DETOUR_CHAINS = 4
+
+
+def main_colours(n, kind_name):
+    # Five colours from the first level past the opening ones. A long chain takes every goal piece
+    # it passes: a crash level from the eighth on, and from the 21st one whose goal a chain takes
+    # on its way (tiles, hidden tiles), has six, whose chains are shorter. A collectible
+    # waits for chains under it, which six colours make too rare.
+    if n <= 5:
+        return 4
+    if kind_name == "flower" and n >= 8:
+        return 6
+    if kind_name in ("gold_tile", "heart") and n >= 21:
+        return 6
+    return 5
+
+
+def goal_counts(n, kind, colours, fields):
+    """Goal pieces per field: as many as the level's pace asks, a further field a detour with a
+    few (one collectible)."""
+    if kind is None:
+        return [0] * fields
+    chains = target_chains(n) - DETOUR_CHAINS * (fields - 1)
+    per_piece = PIECE_CHAINS[colours][kind]
+    if n <= 25:
+        per_piece = SMALL_BOARD_PIECE_CHAINS.get((colours, kind), per_piece)
+    total = max(1, int(round(chains / per_piece)))
+    further = [1 if kind in (LAUREL, GEM) else max(2, total // 8) for _ in range(1, fields)]
+    return [max(1, total - sum(further))] + further
 
 
 def heroes_at(n):
@@ -485,19 +557,26 @@ def place_collectibles(board, kind, count, max_fall, rng):
         board.put_collectible(kind, c, r, add=rng.randint(1, 10) if kind == GEM else 0)
 
 
+def max_fall(lvl):
+    return SMALL_BOARD_FALL if lvl.mode != "shell" and lvl.number <= 25 else MAX_FALL
+
+
 def place_goal(board, lvl, count, rng):
     kind = lvl.goal_kind
     cols = board.colours
     if kind == PLANT:
         board.put_goals(count, lambda c, r: board.f.put(PLANT, c, r), blocks=True)
     elif kind == EHIDDEN:
-        board.put_goals(count, lambda c, r: board.f.put(EHIDDEN, c, r, add=1 if rng.random() < 0.8 or lvl.number < 30
+        board.put_goals(count, lambda c, r: board.f.put(EHIDDEN, c, r, add=1 if rng.random() < 0.5 or lvl.number < 30
                                                         else 2), tile_free=True)
     elif kind in (LAUREL, GEM):
-        place_collectibles(board, kind, count, MAX_FALL, rng)
+        place_collectibles(board, kind, count, max_fall(lvl), rng)
     elif kind == TILE:
-        board.put_goals(count, lambda c, r: board.f.put(TILE, c, r, add=2 if lvl.number > 40 and rng.random() < 0.25
-                                                        else 1), tile_free=True)
+        # A long chain takes many tiles at once and the last ones wait on their colours whatever
+        # their count: double tiles, which take two chains each, make the level longer.
+        double = 0.3 if lvl.number <= 20 else 0.6
+        board.put_goals(count, lambda c, r: board.f.put(TILE, c, r, add=2 if rng.random() < double else 1),
+                        tile_free=True)
     elif kind == PHOENIX:
         def phoenix(c, r):
             board.f.put(CHIP, c, r, add=rng.choice(cols))
@@ -539,6 +618,9 @@ def place_special(board, s, rng, lvl):
             f.put(ETILE, c, r, add=rng.randint(1, 2))
     elif s == "cloud":
         for (c, r) in board.pick(board.free_cells(rows=board.rows[:-1], off_ways=True), 2):
+            # A cloud closes its cell to chains: none beside a goal, trans or wings that needs it.
+            if not board.keeps((c, r)):
+                continue
             f.put(CHIP, c, r, add=rng.choice(cols))
             f.put(CLOUD, c, r)
     elif s == "rope":
@@ -551,6 +633,8 @@ def place_special(board, s, rng, lvl):
             f.put(EYE, c, r)
     elif s == "blackchip":
         for (c, r) in board.pick(board.free_cells(off_ways=True), 3):
+            if not board.keeps((c, r)):
+                continue
             f.put(BLACKCHIP, c, r, add=rng.choice(cols))
     elif s == "firestone":
         for (c, r) in board.pick(board.collectible_cells(), 1):
@@ -573,6 +657,8 @@ def place_special(board, s, rng, lvl):
             cells = [p for p in board.free_cells(tile_free=True) if p != (c, r)]
             targets = board.pick(cells, 4)
             if targets:
+                # A tile or hidden tile there would lie under a slate.
+                board.slated.update(targets)
                 f.lists.append([rec(ETILE, tc, tr, add=1) for (tc, tr) in sorted(targets)])
                 f.put(MONO, c, r, add=1, num=4, extra=len(f.lists))
             else:
@@ -627,11 +713,11 @@ def add_wings(board, rng, lvl):
         return
     board.later.update(later)
     # Wings never fall: at the foot of a column, so that nothing under them waits for a refill.
-    at = board.fixed_cell(OPEN_GOAL)
+    at = board.fixed_cell(OPEN_FIXED)
     if at is None:
         board.later.difference_update(later)
         return
-    board.need(at, OPEN_GOAL)
+    board.need(at, OPEN_FIXED)
     f.lists.append([rec(CELLAPP, c, r) for (c, r) in later])
     f.put(WINGS, at[0], at[1], add=rng.choice(board.colours), extra=len(f.lists))
 
@@ -640,7 +726,7 @@ def build_main(n, kind_name, rng, shells):
     mode, back, task, goal_kind = KINDS[kind_name]
     lvl = Level("level_%03d_%s" % (n, kind_name), mode, back, task, goal_kind)
     lvl.number = n
-    w, h, holes, borders, nfields, ncol = main_shape(n, rng)
+    w, h, holes, borders, nfields, ncol = main_shape(n, rng, kind_name)
     lvl.heroes = heroes_at(n)
     lvl.colours = colour_list(ncol, lvl.heroes)
     taught, specials = specials_for(n, rng, mode)
@@ -656,9 +742,7 @@ def build_main(n, kind_name, rng, shells):
     if n in (5, 6, 7, 19) and not lvl.new.startswith(TASK_WORDS[task]):
         lvl.new = TASK_WORDS[task] + (", " + lvl.new if lvl.new else "")
     goal_total = 0
-    # Modest goals: a level is a few minutes' play at most.
-    per_field = {PLANT: 4 + n // 15, EHIDDEN: 4 + n // 14, LAUREL: 2 + n // 50, GEM: 2 + n // 40,
-                 TILE: 8 + n // 12, PHOENIX: 3 + n // 30}
+    per_field = goal_counts(n, goal_kind, ncol, nfields)
     for fi in range(nfields):
         # A further field is smaller: half the holes and borders keep chains on it.
         if fi == 0:
@@ -680,26 +764,27 @@ def build_main(n, kind_name, rng, shells):
     for fi in range(1, nfields):
         for b, num in ((lvl.fields[0], fi), (lvl.fields[fi], fi)):
             # Trans never falls either.
-            at = b.fixed_cell(OPEN_GOAL)
+            at = b.fixed_cell(OPEN_FIXED)
             if at is None:
                 # Else as low as a cell allows.
                 for row in reversed(b.rows):
                     cells = [p for p in b.free_cells(rows=[row]) if p[0] not in b.goal_cols and
-                             p[0] not in b.fixed_cols and b.keeps(p) and b.open_count(p) >= OPEN_GOAL and
+                             p[0] not in b.fixed_cols and b.keeps(p) and b.open_count(p) >= OPEN_FIXED and
                              not b.beside_winged(p)]
                     if cells:
                         break
                 at = rng.choice(cells)
                 b.fixed_cols.add(at[0])
-            b.need(at, OPEN_GOAL)
+            b.need(at, OPEN_FIXED)
             b.f.put(TRANS, at[0], at[1], add=rng.choice(lvl.colours), num=num)
     if goal_kind is not None:
+        # What a field has no room for goes on to the next.
+        short = 0
         for fi, board in enumerate(lvl.fields):
-            want = per_field[goal_kind]
-            if fi > 0:
-                # A further field is a detour: a few pieces there, one for a collectible.
-                want = 1 if goal_kind in (LAUREL, GEM) else max(2, want // 4)
-            goal_total += place_goal(board, lvl, want, rng)
+            want = per_field[fi] + short
+            placed = place_goal(board, lvl, want, rng)
+            short = want - placed
+            goal_total += placed
     if n == 10:
         lvl.shell = shells[0]
     lvl.goal = goal_total
@@ -720,10 +805,14 @@ def check_reach(lvl):
         for p in sorted(b.f.cells):
             kinds = b.f.kinds(*p)
             if lvl.goal_kind in (LAUREL, GEM, SHELL) and lvl.goal_kind in kinds:
-                fall = SHELL_FALL if lvl.goal_kind == SHELL else MAX_FALL
-                if not b.clear_way(p, fall) or p[0] in b.fixed_cols:
+                fall = SHELL_FALL if lvl.goal_kind == SHELL else max_fall(lvl)
+                # A rope on a shell's way only slows it: chains through it break it.
+                if not b.clear_way(p, fall, roped=lvl.goal_kind == SHELL) or p[0] in b.fixed_cols:
                     raise SystemExit("%s: field %d, %s has no clear way down" % (lvl.name, fi, p))
-            elif (lvl.goal_kind in kinds or TRANS in kinds or WINGS in kinds) and b.open_count(p) < OPEN_GOAL:
+            elif lvl.goal_kind in kinds and (b.open_count(p) < OPEN_GOAL or not b.over_cell(p)):
+                raise SystemExit("%s: field %d, %s has %d open neighbours or none under it" % (
+                    lvl.name, fi, p, b.open_count(p)))
+            elif (TRANS in kinds or WINGS in kinds) and b.open_count(p) < OPEN_FIXED:
                 raise SystemExit("%s: field %d, %s has %d open neighbours" % (lvl.name, fi, p, b.open_count(p)))
             if (TRANS in kinds or WINGS in kinds) and b.beside_winged(p):
                 raise SystemExit("%s: field %d, %s stands beside a trans or wings" % (lvl.name, fi, p))
@@ -777,17 +866,28 @@ def build_shell_level(i, rng, shell):
     back = backs[(i - 1) % len(backs)]
     lvl = Level("level_extra_n_%02d" % i, "shell", back, 14, SHELL)
     lvl.number = 20 + i * 6
-    lvl.colours = list(range(1, 5 if i < 5 else 6))
+    # Four colours: a roped chip waits for a chain of its colour through it, twice.
+    lvl.colours = list(range(1, 5))
     lvl.heroes = ["h01", "h02"]
-    board = Board(rng, 9 if i < 5 else 11, 8 if i < 5 else 9, 1 + i // 2, i // 3)
+    # The board's full height: the shell has a long way down.
+    board = Board(rng, 9 if i < 5 else 11, 10, 1 + i // 2, i // 3)
     board.colours = lvl.colours
     for s in ["mono", "rope", "cloud", "bomb", "lightning", "blackchip"][: 1 + i // 2]:
         place_special(board, s, rng, lvl)
-    # The shell starts high: most of the board's height to bring down.
-    top = board.rows[:3]
-    cells = [p for p in board.collectible_cells(SHELL_FALL) if p[1] in top] or board.collectible_cells(SHELL_FALL)
-    (c, r) = rng.choice(cells)
+    # The shell starts high, over the longest way down the board offers.
+    cells = board.collectible_cells(SHELL_FALL)
+    longest = max(len(board.way_down(p)) for p in cells)
+    (c, r) = rng.choice([p for p in cells if len(board.way_down(p)) == longest])
     board.put_collectible(SHELL, c, r)
+    # Its way down is roped: each chip under it takes two chains through it before it goes.
+    below = None
+    for (wc, wr) in board.way_down((c, r)):
+        if board.has_piece(wc, wr):
+            continue
+        colour = rng.choice([k for k in lvl.colours if k != below])
+        board.f.put(CHIP, wc, wr, add=colour)
+        board.f.put(ROPE, wc, wr, add=2)
+        below = colour
     lvl.fields = [board]
     lvl.goal = 1
     lvl.shell = shell
@@ -796,7 +896,7 @@ def build_shell_level(i, rng, shell):
     lvl.res_num = 200 + 25 * i
     lvl.appear = (8, 5)
     lvl.ver = generator_entries(lvl.number, "shell", [], lvl.colours, rng)
-    lvl.est_moves = 10 + board.rows[-1] - r
+    lvl.est_moves = 10 + 3 * (board.rows[-1] - r)
     lvl.new = "shell to bring down" if i == 1 else ""
     return lvl
 
@@ -805,7 +905,8 @@ def build_crystal_level(i, rng):
     back = ["crystal", "heart", "flower", "laureal", "gold"][(i - 1) % 5]
     lvl = Level("level_gx_%02d" % i, "crystal", back, 13, CRYSTAL)
     lvl.number = 30 + i * 2
-    lvl.colours = list(range(1, (5 if i <= 18 else 6) + 1))
+    # Five colours throughout: with six, a crystal waits on its colour so long that runs spread wide.
+    lvl.colours = list(range(1, 6))
     lvl.heroes = ["h01", "h02", "h04"]
     w = 9 if i <= 12 else 11
     h = 8 if i <= 12 else 9
@@ -815,14 +916,17 @@ def build_crystal_level(i, rng):
     for s in specials:
         place_special(board, s, rng, lvl)
     # Crystals stand in the middle rows too: a chain beside them breaks them, nothing has to fall.
-    want = 4 + i // 4
-    for _ in range(want):
+    # As many hits as the pace of its place in the list asks.
+    hits = int(round(target_chains(min(lvl.number, 100)) / CRYSTAL_HIT_CHAINS[0 if i <= 12 else 1]))
+    while hits > 0:
         cells = [p for p in board.goal_cells(blocks=True) if p[1] in board.rows[1:-1]]
         if not cells:
             break
         (c, r) = rng.choice(cells)
         board.need((c, r), OPEN_GOAL)
-        board.f.put(CRYSTAL, c, r, num=rng.randint(1, 2 if i < 12 else 3))
+        num = min(hits, rng.randint(2, 3))
+        board.f.put(CRYSTAL, c, r, num=num)
+        hits -= num
     lvl.fields = [board]
     lvl.goal = board.f.count(CRYSTAL)
     lvl.res_uin = level_story.building(lvl.mode)
@@ -986,7 +1090,8 @@ def times_of(lvl, measures):
     """ttime1 (seconds) and the difficulty-2 and gold percents."""
     m = measures.get(lvl.name)
     if lvl.mode == "bonus":
-        return 60 + 15 * (lvl.number // 30), 100, 0, 0
+        # Its goal is the time's end: the time sets the chains, as many as the pace of its place.
+        return 5 * int(round(target_chains(lvl.number) / BONUS_CHAINS_PER_S / 5)), 100, 0, 0
     if lvl.mode == "puzzle":
         return 600, 0, 0, 0
     if m:
@@ -1088,6 +1193,13 @@ def game_block(main, extra1, extra2, gx, measures):
         if g1:
             t += ", gold1 = %d, gold2 = %d" % (g1, g2)
         L.append("levels_timer.%s = { %s }\n" % (n, t))
+    need = level_story.stages(main, gx, measures)
+    if need:
+        L.append("-- The buildings' stages, from the gold each level's win brings (see tools/level_story.py).\n")
+        L.append("a3_map.res_need = {\n")
+        for row in need:
+            L.append("  { %s },\n" % ", ".join(str(v) for v in row))
+        L.append("}\n")
     L.append(BLOCK_END + "\n")
     return "".join(L)
 
@@ -1127,20 +1239,195 @@ def docs_text(main, extra1, extra2, gx, measures):
         for k, lvl in enumerate(group, 1):
             L.append(row(k, lvl))
         L.append("\n")
+    L.append(story_text(main, gx, measures))
     return "".join(L)
 
 
+def story_text(main, gx, measures):
+    """The story the main list carries: its reels and shells, and the buildings' stages."""
+    names = ["the library of stars", "the fields", "the sawmill", "the treasury", "the harbour"]
+    L = ["## The story\n\n"]
+    L.append("The reel a main level's win starts, and the map shell it reveals (its number in the shell "
+             "table):\n\n| # | Name | Reel | Shell |\n|---|---|---|---|\n")
+    for k, lvl in enumerate(main, 1):
+        if lvl.reel or lvl.shellspy:
+            L.append("| %d | %s | %s | %s |\n" % (k, lvl.name, lvl.reel or "-", lvl.shellspy or "-"))
+    need = level_story.stages(main, gx, measures)
+    if need:
+        L.append("\nThe buildings' stages: the gold each needs, and the level whose win reaches it with the "
+                 "automatic player's median gold (the edition's levels feed the library of stars):\n\n"
+                 "| Building | Fed by | Stages (gold) | Reached on the win of |\n|---|---|---|---|\n")
+        for b in range(5):
+            feeders = [lvl for lvl in main if lvl.res_uin == b] if b else gx
+            gains = [measures[lvl.name]["gold_median"] if b else lvl.res_num for lvl in feeders]
+            gains = [min(g, lvl.res_num) if lvl.mode == "bonus" else g for g, lvl in zip(gains, feeders)]
+            reached, total, i = [], 0, 0
+            for t in need[b]:
+                while i < len(feeders) and total < t:
+                    total += gains[i]
+                    i += 1
+                reached.append(feeders[i - 1].name if total >= t else "-")
+            kinds = sorted({lvl.mode for lvl in feeders})
+            L.append("| %d %s | %s | %s | %s |\n" % (b + 1, names[b], ", ".join(kinds), ", ".join(str(v) for v in need[b]),
+                                                     ", ".join(reached)))
+    return "".join(L) + "\n"
+
+
 SEED = [0]
+# The draw of its layout a level takes (0 when not named). What the goals' counts leave to the
+# layout (where the last pieces stand, how the colours fall round them) can keep the automatic
+# player waiting for a long time; the draws named here are ones whose measures (each level played
+# after the ones before it in its campaign shard, as the suite plays it) keep the level's pace.
+# tools/make_levels --draw K writes every level's K-th draw, to measure it.
+DRAWS = {
+    "level_001_flower": 2,
+    "level_002_flower": 1,
+    "level_004_heart": 6,
+    "level_005_gold_gem": 3,
+    "level_006_gold_tile": 8,
+    "level_007_laureal": 8,
+    "level_008_flower": 5,
+    "level_009_flower": 10,
+    "level_010_laureal": 3,
+    "level_011_gold_gem": 10,
+    "level_012_heart": 5,
+    "level_013_flower": 8,
+    "level_014_flower": 3,
+    "level_015_flower": 8,
+    "level_016_flower": 9,
+    "level_017_gold_gem": 8,
+    "level_019_gold_phoenix": 7,
+    "level_020_heart": 7,
+    "level_021_flower": 6,
+    "level_022_gold_phoenix": 9,
+    "level_023_gold_gem": 8,
+    "level_024_flower": 7,
+    "level_025_gold_gem": 6,
+    "level_026_flower": 9,
+    "level_028_laureal": 10,
+    "level_029_gold_phoenix": 8,
+    "level_030_heart": 5,
+    "level_031_flower": 5,
+    "level_032_heart": 6,
+    "level_033_flower": 2,
+    "level_034_gold_phoenix": 10,
+    "level_035_gold_tile": 13,
+    "level_037_flower": 6,
+    "level_038_gold_phoenix": 7,
+    "level_039_gold_tile": 10,
+    "level_040_flower": 9,
+    "level_041_heart": 6,
+    "level_042_laureal": 10,
+    "level_043_heart": 10,
+    "level_044_gold_phoenix": 7,
+    "level_045_gold_gem": 5,
+    "level_046_heart": 7,
+    "level_047_gold_tile": 9,
+    "level_048_laureal": 5,
+    "level_049_gold_phoenix": 9,
+    "level_050_flower": 5,
+    "level_051_gold_tile": 28,
+    "level_052_gold_gem": 8,
+    "level_053_gold_tile": 23,
+    "level_055_gold_tile": 5,
+    "level_057_heart": 7,
+    "level_058_laureal": 1,
+    "level_059_laureal": 9,
+    "level_060_gold_phoenix": 6,
+    "level_061_laureal": 1,
+    "level_062_gold_gem": 6,
+    "level_064_gold_tile": 9,
+    "level_065_gold_phoenix": 10,
+    "level_066_flower": 10,
+    "level_067_laureal": 1,
+    "level_068_heart": 8,
+    "level_069_gold_tile": 8,
+    "level_070_gold_phoenix": 9,
+    "level_071_gold_tile": 7,
+    "level_073_gold_tile": 14,
+    "level_074_flower": 3,
+    "level_075_gold_gem": 8,
+    "level_076_laureal": 10,
+    "level_077_gold_phoenix": 5,
+    "level_078_flower": 7,
+    "level_079_gold_gem": 7,
+    "level_080_flower": 3,
+    "level_082_flower": 5,
+    "level_083_gold_gem": 6,
+    "level_084_gold_tile": 8,
+    "level_085_gold_gem": 10,
+    "level_086_laureal": 3,
+    "level_088_gold_phoenix": 7,
+    "level_090_bonus": 3,
+    "level_091_heart": 5,
+    "level_092_laureal": 3,
+    "level_093_gold_phoenix": 9,
+    "level_095_gold_tile": 9,
+    "level_096_gold_gem": 7,
+    "level_097_laureal": 9,
+    "level_098_gold_tile": 6,
+    "level_100_gold_tile": 9,
+    "level_extra_n_01": 6,
+    "level_extra_n_02": 7,
+    "level_extra_n_04": 6,
+    "level_extra_n_05": 1,
+    "level_extra_n_06": 8,
+    "level_extra_n_08": 9,
+    "level_extra_n_09": 5,
+    "level_gx_02": 8,
+    "level_gx_03": 9,
+    "level_gx_04": 3,
+    "level_gx_05": 8,
+    "level_gx_06": 9,
+    "level_gx_07": 7,
+    "level_gx_08": 9,
+    "level_gx_09": 5,
+    "level_gx_11": 1,
+    "level_gx_12": 8,
+    "level_gx_13": 2,
+    "level_gx_14": 10,
+    "level_gx_15": 10,
+    "level_gx_16": 3,
+    "level_gx_17": 9,
+    "level_gx_18": 8,
+    "level_gx_19": 5,
+    "level_gx_20": 5,
+    "level_gx_21": 6,
+    "level_gx_22": 9,
+    "level_gx_23": 9,
+    "level_gx_25": 9,
+    "level_gx_26": 2,
+    "level_gx_27": 1,
+    "level_gx_28": 3,
+    "level_gx_29": 1,
+    "level_gx_31": 9,
+    "level_gx_32": 6,
+    "level_gx_33": 8,
+    "level_gx_34": 1,
+    "level_gx_35": 1,
+    "level_gx_36": 9,
+}
 
 
-def build_all(seed):
+def build_all(seed, draw=None):
     rng = random.Random(seed)
     shells = list(range(1, BOARD_SHELLS + 1))
     kinds = main_kinds(rng)
-    main = [build_main(n, kinds[n], random.Random(seed * 1000 + n), shells) for n in range(1, 101)]
-    extra1 = [build_shell_level(i, random.Random(seed * 1000 + 200 + i), shells[i]) for i in range(1, 10)]
+    def drawn(key, name, build):
+        # A layout with no room for a single goal piece gives way to the next draw.
+        k = DRAWS.get(name, 0) if draw is None else draw
+        while True:
+            lvl = build(random.Random(seed * 1000 + key + 1000000 * k))
+            if lvl.goal > 0 or lvl.mode == "bonus":
+                return lvl
+            k += 1
+
+    main = [drawn(n, "level_%03d_%s" % (n, kinds[n]), lambda rng, n=n: build_main(n, kinds[n], rng, shells))
+            for n in range(1, 101)]
+    extra1 = [drawn(200 + i, "level_extra_n_%02d" % i, lambda rng, i=i: build_shell_level(i, rng, shells[i]))
+              for i in range(1, 10)]
     extra2 = [build_puzzle(i, random.Random(seed * 1000 + 300 + i)) for i in range(1, 10)]
-    gx = [build_crystal_level(i, random.Random(seed * 1000 + 400 + i)) for i in range(1, 37)]
+    gx = [drawn(400 + i, "level_gx_%02d" % i, lambda rng, i=i: build_crystal_level(i, rng)) for i in range(1, 37)]
     for lvl in main + extra1 + gx:
         check_reach(lvl)
     return main, extra1, extra2, gx
@@ -1157,13 +1444,15 @@ def main_cli():
     ap.add_argument("--seed", type=int, default=7)
     ap.add_argument("--out", default=ROOT, help="root to write under (default: the repository)")
     ap.add_argument("--measures", default=MEASURES)
+    ap.add_argument("--draw", type=int, help="every board level takes this draw of its layout instead of "
+                    "the one DRAWS names (for measuring other layouts)")
     args = ap.parse_args()
     SEED[0] = args.seed
     measures = {}
     if os.path.exists(args.measures):
         with open(args.measures, encoding="utf-8") as f:
             measures = json.load(f).get("levels", {})
-    main, extra1, extra2, gx = build_all(args.seed)
+    main, extra1, extra2, gx = build_all(args.seed, args.draw)
     out = os.path.abspath(args.out)
     levels_dir = os.path.join(out, "data", "levels")
     for lvl in main + extra1 + extra2 + gx:

@@ -3,7 +3,7 @@
 
   levels_frame.png  the levels window's large scroll
   reel.png          the reels' speech frame, the speakers' portraits (the sage who tells the story
-                    and the first hero) and the pointer arrow, packed
+                    and the seven heroes) and the pointer arrow, packed
   levels.png        its logo, mode mark, page arrows, the spots' kind medallions (plain and with a
                     shell's pearl rim), plates, glows, current-level marker, medals, shell marks,
                     the extra levels' backing and opening burst, packed
@@ -304,43 +304,90 @@ def speech_frame():
     return img
 
 
-def portrait(kind):
-    """A speaker's bust on a round sky: the sage (white beard, blue hood) or the hero (red hair, armour)."""
+# Each speaker: robe, hair, skin, circlet gem, hair ("hood", "short" or "long"), beard (None, "long"
+# or "full"). The heroes' colours and cuts are those of their busts in tools/make_hero_windows_art.py.
+SPEAKERS = {
+    "sage": ((50, 80, 170), (245, 245, 240), (248, 206, 170), None, "hood", "long"),
+    "h01": ((176, 182, 196), (204, 84, 30), (248, 206, 170), (230, 60, 40), "short", "full"),
+    "h02": ((60, 120, 200), (40, 30, 26), (236, 190, 150), (90, 200, 250), "short", None),
+    "h03": ((70, 150, 80), (232, 200, 90), (250, 214, 180), (120, 230, 110), "long", None),
+    "h04": ((150, 60, 140), (30, 24, 40), (200, 150, 110), (240, 120, 230), "long", None),
+    "h05": ((220, 170, 50), (250, 236, 200), (248, 206, 170), (255, 240, 120), "short", None),
+    "h06": ((110, 80, 60), (120, 60, 30), (226, 176, 136), (250, 170, 60), "short", "full"),
+    "h07": ((40, 60, 110), (220, 220, 230), (240, 200, 170), (170, 220, 255), "long", None),
+}
+
+
+def lighter(c, k=1.25, add=40):
+    return tuple(min(255, int(v * k + add)) for v in c)
+
+
+def darker(c, k=0.6):
+    return tuple(int(v * k) for v in c)
+
+
+def portrait(speaker):
+    """A speaker's bust on a round sky: the sage (white beard, blue hood) or a hero with a gold circlet."""
+    robe, hair, skin, gem, cut, beard = SPEAKERS[speaker]
     s = 140
     img = kit.blank(s, s)
     c = s / 2
-    clip = kit.mask((s, s), kit.ellipse((2, 2, s - 2, s - 2)))
-    skin = (248, 206, 170)
-    if kind == "sage":
-        robe, hair = (50, 80, 170), (245, 245, 240)
-    else:
-        robe, hair = (170, 176, 190), (200, 80, 30)
-    shoulders = kit.mask((s, s), kit.ellipse((c - 56, c + 30, c + 56, c + 120))) * clip
+    m = lambda shape: kit.mask((s, s), shape)  # noqa: E731
+    clip = m(kit.ellipse((2, 2, s - 2, s - 2)))
+    # Skin in shade keeps more red than green and blue, so it stays warm.
+    shade = (int(skin[0] * 0.912), int(skin[1] * 0.826), int(skin[2] * 0.8))
+    hair_colours = kit.gradient(s, s, lighter(hair, 1.1, 20), darker(hair, 0.7))
+    if cut == "long":  # falls behind the shoulders
+        kit.paint_body(img, hair_colours, m(kit.ellipse((c - 37, c - 42, c + 37, c + 64))) * clip)
+    shoulders = m(kit.ellipse((c - 56, c + 30, c + 56, c + 120))) * clip
     kit.paint_body(img, kit.gradient(s, s, tuple(min(255, v + 50) for v in robe), robe), shoulders)
-    if kind == "sage":
-        hood = kit.mask((s, s), kit.ellipse((c - 40, c - 52, c + 40, c + 40))) * clip
+    if cut == "hood":
+        hood = m(kit.ellipse((c - 40, c - 52, c + 40, c + 40))) * clip
         kit.paint_body(img, kit.gradient(s, s, (90, 120, 210), (40, 60, 140)), hood)
     else:
-        hair_back = kit.mask((s, s), kit.ellipse((c - 34, c - 46, c + 34, c + 20)))
-        kit.over(img, hair, hair_back)
-    face = kit.mask((s, s), kit.ellipse((c - 26, c - 34, c + 26, c + 26)))
-    kit.paint_body(img, kit.gradient(s, s, skin, (226, 170, 136)), face)
+        for dx in (-1, 1):
+            pad = m(kit.ellipse((c + dx * 42 - 21, c + 33, c + dx * 42 + 21, c + 57))) * clip
+            kit.paint_body(img, kit.band_gradient(s, s, c + 33, c + 57, [(0, lighter(robe, 1.3, 60)), (1, robe)]), pad)
+            kit.gloss(img, pad, strength=0.4)
+        neck = m(kit.rounded((c - 11, c + 10, c + 11, c + 40), 5))
+        kit.paint_body(img, kit.gradient(s, s, skin, shade), neck)
+        collar = m(kit.polygon([(c - 31, c + 36), (c + 31, c + 36), (c + 13, c + 52), (c - 13, c + 52)]))
+        kit.paint_body(img, kit.band_gradient(s, s, c + 36, c + 52, [(0, (255, 228, 140)), (1, (190, 120, 30))]), collar)
+        kit.over(img, kit.GOLD_RIM, m(kit.ellipse((c - 7, c + 40, c + 7, c + 54))))
+        kit.paint_body(img, kit.gradient(s, s, lighter(gem), darker(gem, 0.7)), m(kit.ellipse((c - 5, c + 42, c + 5, c + 52))))
+        if cut == "short":
+            kit.paint_body(img, hair_colours, m(kit.ellipse((c - 36, c - 42, c + 36, c + 12))))
+    face = m(kit.ellipse((c - 26, c - 34, c + 26, c + 26)))
+    kit.paint_body(img, kit.gradient(s, s, skin, shade), face)
     for dx in (-10, 10):
-        kit.over(img, (40, 30, 30), kit.mask((s, s), kit.ellipse((c + dx - 3.5, c - 12, c + dx + 3.5, c - 4))))
-        kit.over(img, (255, 255, 255), kit.mask((s, s), kit.ellipse((c + dx - 1, c - 11, c + dx + 1.5, c - 8.5))))
-    kit.over(img, (236, 130, 120), kit.mask((s, s), kit.ellipse((c - 20, c - 2, c - 10, c + 5))) * 0.5)
-    kit.over(img, (236, 130, 120), kit.mask((s, s), kit.ellipse((c + 10, c - 2, c + 20, c + 5))) * 0.5)
-    if kind == "sage":
-        beard = kit.mask((s, s), kit.polygon([(c - 24, c), (c + 24, c), (c + 16, c + 40), (c, c + 56), (c - 16, c + 40)]))
-        kit.paint_body(img, kit.gradient(s, s, (255, 255, 255), (210, 210, 214)), beard)
-        kit.over(img, (150, 80, 70), kit.mask((s, s), kit.ellipse((c - 7, c + 6, c + 7, c + 12))))
+        kit.over(img, (40, 30, 30), m(kit.ellipse((c + dx - 3.5, c - 12, c + dx + 3.5, c - 4))))
+        kit.over(img, (255, 255, 255), m(kit.ellipse((c + dx - 1, c - 11, c + dx + 1.5, c - 8.5))))
+        if cut != "hood":
+            kit.over(img, darker(hair, 0.7), m(kit.rounded((c + dx - 6.5, c - 19, c + dx + 6.5, c - 16.5), 1.2)))
+    kit.over(img, (236, 130, 120), m(kit.ellipse((c - 20, c - 2, c - 10, c + 5))) * 0.5)
+    kit.over(img, (236, 130, 120), m(kit.ellipse((c + 10, c - 2, c + 20, c + 5))) * 0.5)
+    if beard == "long":
+        beard_mask = m(kit.polygon([(c - 24, c), (c + 24, c), (c + 16, c + 40), (c, c + 56), (c - 16, c + 40)]))
+        kit.paint_body(img, kit.gradient(s, s, (255, 255, 255), (210, 210, 214)), beard_mask)
+        kit.over(img, (150, 80, 70), m(kit.ellipse((c - 7, c + 6, c + 7, c + 12))))
     else:
-        fringe = kit.mask((s, s), kit.polygon([(c - 30, c - 20), (c - 20, c - 46), (c + 20, c - 46), (c + 32, c - 18),
-                                               (c + 10, c - 30), (c - 6, c - 24)]))
-        kit.over(img, hair, fringe)
-        kit.over(img, (160, 60, 50), kit.mask((s, s), kit.rounded((c - 8, c + 8, c + 8, c + 12), 2)))
-        collar = kit.mask((s, s), kit.rounded((c - 40, c + 34, c + 40, c + 44), 4)) * clip
-        kit.paint_body(img, kit.gradient(s, s, (255, 226, 130), (196, 128, 34)), collar)
+        kit.over(img, darker(skin, 0.75), m(kit.polygon([(c, c - 6), (c + 3.5, c + 4), (c - 2, c + 5)])) * 0.6)
+        smile = np.clip(m(kit.ellipse((c - 9, c + 5, c + 9, c + 16))) - m(kit.ellipse((c - 10, c + 2.5, c + 10, c + 13))), 0, 1)
+        kit.over(img, (150, 60, 50), smile)
+        if beard == "full":
+            beard_mask = m(kit.polygon([(c - 25, c + 5), (c - 13, c + 16), (c, c + 18.5), (c + 13, c + 16), (c + 25, c + 5),
+                                        (c + 17, c + 29), (c, c + 35), (c - 17, c + 29)]))
+            kit.paint_body(img, kit.gradient(s, s, hair, darker(hair, 0.75)), beard_mask * 0.9)
+            kit.over(img, (150, 60, 50), smile * 0.8)
+        fringe = m(kit.polygon([(c - 29, c - 8), (c - 24, c - 37), (c - 4, c - 43), (c + 17, c - 42), (c + 29, c - 29),
+                                (c + 29, c - 7), (c + 17, c - 25), (c + 2, c - 26), (c - 13, c - 21)]))
+        kit.paint_body(img, kit.gradient(s, s, lighter(hair, 1.2, 30), hair), fringe)
+        kit.gloss(img, fringe, strength=0.3)
+        # The circlet's band shows only across the brow; its gem sits at the front.
+        band = np.clip(m(kit.ellipse((c - 28, c - 34, c + 28, c - 12))) - m(kit.ellipse((c - 27, c - 30.5, c + 27, c - 8.5))), 0, 1)
+        kit.over(img, (240, 190, 70), band * m(kit.rounded((0, 0, s, c - 22), 1)))
+        kit.over(img, kit.GOLD_RIM, m(kit.polygon([(c, c - 41), (c + 6, c - 33), (c, c - 25), (c - 6, c - 33)])))
+        kit.paint_body(img, kit.gradient(s, s, lighter(gem), gem), m(kit.polygon([(c, c - 39), (c + 4, c - 33), (c, c - 27), (c - 4, c - 33)])))
     kit.gloss(img, clip, strength=0.12)
     return img
 
@@ -383,8 +430,8 @@ def main():
     atlas, rects = kit.pack(parts)
     assert atlas.shape[0] <= 2048, atlas.shape
     kit.save(atlas, "map_windows/levels.png")
-    reel, reel_rects = kit.pack([("a30_speech", speech_frame()), ("a30_face_sage", portrait("sage")),
-                                 ("a30_face_h01", portrait("hero")), ("a30_arrow", pointer_arrow())])
+    reel_parts = [("a30_speech", speech_frame())] + [(f"a30_face_{who}", portrait(who)) for who in SPEAKERS]
+    reel, reel_rects = kit.pack(reel_parts + [("a30_arrow", pointer_arrow())])
     kit.save(reel, "map_windows/reel.png")
 
     lines = [BLOCK_BEGIN,

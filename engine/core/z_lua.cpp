@@ -66,9 +66,13 @@ struct MatchState {
 
 void TooComplex(MatchState* ms) { luaL_error(ms->L, "pattern too complex"); }
 
-void Step(MatchState* ms, long n = 1) {
-    ms->steps += n;
-    if (ms->steps <= ms->step_limit) return;
+// A charge is unsigned and the count only grows: no item can give steps back, and an amount that
+// wrapped round is refused rather than credited.
+void Step(MatchState* ms, std::size_t n = 1) {
+    if (n <= static_cast<std::size_t>(ms->step_limit - ms->steps)) {
+        ms->steps += static_cast<long>(n);
+        return;
+    }
     if (ms->chunk_bound) luaL_error(ms->L, "instruction limit exceeded");
     TooComplex(ms);
 }
@@ -91,7 +95,17 @@ int CaptureToClose(MatchState* ms) {
     return luaL_error(ms->L, "invalid pattern capture");
 }
 
+// A set is read byte by byte each time its item is tried (for its end, then for the byte at
+// hand), a byte at about an eighth of the cost of a step: its bytes are charged at that rate, so
+// that a long set cannot hide its work inside one step. A set of under eight bytes adds nothing.
+constexpr std::size_t kSetBytesPerStep = 8;
+
+void StepSetBytes(MatchState* ms, const char* from, const char* to) {
+    Step(ms, static_cast<std::size_t>(to - from) / kSetBytesPerStep);
+}
+
 const char* ClassEnd(MatchState* ms, const char* p) {
+    const char* const start = p;
     switch (*p++) {
         case kEscape:
             if (p == ms->p_end) luaL_error(ms->L, "malformed pattern (ends with '%%')");
@@ -102,6 +116,7 @@ const char* ClassEnd(MatchState* ms, const char* p) {
                 if (p >= ms->p_end) luaL_error(ms->L, "malformed pattern (missing ']')");
                 if (*(p++) == kEscape && p < ms->p_end) p++;  // skip escapes (e.g. '%]')
             } while (p >= ms->p_end || *p != ']');
+            StepSetBytes(ms, start, p);
             return p + 1;
         default:
             return p;
@@ -126,8 +141,9 @@ int MatchClass(int c, int cl) {
     return std::islower(cl) ? res : !res;
 }
 
-// p points at the '[' of the set, ec at its ']'.
-int MatchBracketClass(int c, const char* p, const char* ec) {
+// p points at the '[' of the set, ec at its ']'. Charges the bytes of the set it reads.
+int MatchBracketClass(MatchState* ms, int c, const char* p, const char* ec) {
+    const char* const start = p;
     int sig = 1;
     if (*(p + 1) == '^') {
         sig = 0;
@@ -136,15 +152,16 @@ int MatchBracketClass(int c, const char* p, const char* ec) {
     while (++p < ec) {
         if (*p == kEscape) {
             p++;
-            if (MatchClass(c, Uchar(*p))) return sig;
+            if (MatchClass(c, Uchar(*p))) break;
         } else if (*(p + 1) == '-' && p + 2 < ec) {
             p += 2;
-            if (Uchar(*(p - 2)) <= c && c <= Uchar(*p)) return sig;
+            if (Uchar(*(p - 2)) <= c && c <= Uchar(*p)) break;
         } else if (Uchar(*p) == c) {
-            return sig;
+            break;
         }
     }
-    return !sig;
+    StepSetBytes(ms, start, p);
+    return p < ec ? sig : !sig;
 }
 
 int SingleMatch(MatchState* ms, const char* s, const char* p, const char* ep) {
@@ -153,7 +170,7 @@ int SingleMatch(MatchState* ms, const char* s, const char* p, const char* ep) {
     switch (*p) {
         case '.': return 1;
         case kEscape: return MatchClass(c, Uchar(*(p + 1)));
-        case '[': return MatchBracketClass(c, p, ep - 1);
+        case '[': return MatchBracketClass(ms, c, p, ep - 1);
         default: return Uchar(*p) == c;
     }
 }
@@ -220,13 +237,15 @@ const char* EndCapture(MatchState* ms, const char* s, const char* p) {
     return res;
 }
 
+// A position capture has no text: Lua 5.1 takes its length (-2) as a size no subject can hold,
+// so a back-reference to one never matches, and compares nothing.
 const char* MatchCapture(MatchState* ms, const char* s, int l) {
     l = CheckCapture(ms, l);
+    if (ms->capture[l].len == kCapPosition) return nullptr;
     const auto len = static_cast<std::size_t>(ms->capture[l].len);
-    Step(ms, static_cast<long>(len));
-    if (static_cast<std::size_t>(ms->src_end - s) >= len && std::memcmp(ms->capture[l].init, s, len) == 0)
-        return s + len;
-    return nullptr;
+    if (static_cast<std::size_t>(ms->src_end - s) < len) return nullptr;
+    Step(ms, len);
+    return std::memcmp(ms->capture[l].init, s, len) == 0 ? s + len : nullptr;
 }
 
 const char* DoMatch(MatchState* ms, const char* s, const char* p) {
@@ -253,8 +272,8 @@ init:
                         const char* ep = ClassEnd(ms, p);
                         const char previous = (s == ms->src_init) ? '\0' : *(s - 1);
                         const char current = (s < ms->src_end) ? *s : '\0';
-                        if (MatchBracketClass(Uchar(previous), p, ep - 1) ||
-                            !MatchBracketClass(Uchar(current), p, ep - 1))
+                        if (MatchBracketClass(ms, Uchar(previous), p, ep - 1) ||
+                            !MatchBracketClass(ms, Uchar(current), p, ep - 1))
                             return nullptr;
                         p = ep;
                         goto init;
@@ -357,10 +376,13 @@ std::ptrdiff_t RelativePosition(std::ptrdiff_t pos, std::size_t len) {
     return pos >= 0 ? pos : 0;
 }
 
-bool HasSpecials(const char* p, std::size_t lp) {
-    for (std::size_t i = 0; i < lp; ++i)
-        if (std::strchr(kSpecials, p[i]) != nullptr && p[i] != '\0') return true;
-    return false;
+// Reads the pattern up to its first special byte, each at about the cost of a step, and is charged
+// so: a long needle looked over again and again must spend the budget.
+bool HasSpecials(MatchState* ms, const char* p, std::size_t lp) {
+    std::size_t i = 0;
+    while (i < lp && (p[i] == '\0' || std::strchr(kSpecials, p[i]) == nullptr)) ++i;
+    Step(ms, i);
+    return i < lp;
 }
 
 int FindAux(lua_State* L, bool find) {
@@ -375,7 +397,7 @@ int FindAux(lua_State* L, bool find) {
         init = static_cast<std::ptrdiff_t>(ls);
     MatchState ms;
     InitState(ms, L, s, ls, p, lp);
-    if (find && (lua_toboolean(L, 4) || !HasSpecials(p, lp))) {
+    if (find && (lua_toboolean(L, 4) || !HasSpecials(&ms, p, lp))) {
         // A plain search, with the comparisons counted.
         if (lp == 0) {
             lua_pushinteger(L, init + 1);
@@ -385,7 +407,7 @@ int FindAux(lua_State* L, bool find) {
         if (lp <= ls - static_cast<std::size_t>(init)) {
             const char* last = s + ls - lp;
             for (const char* at = s + init; at <= last; ++at) {
-                Step(&ms, static_cast<long>(lp / 16 + 1));
+                Step(&ms, lp / 16 + 1);
                 if (*at == *p && std::memcmp(at, p, lp) == 0) {
                     lua_pushinteger(L, at - s + 1);
                     lua_pushinteger(L, at - s + static_cast<std::ptrdiff_t>(lp));
@@ -467,11 +489,11 @@ void AddString(MatchState* ms, luaL_Buffer* b, const char* s, const char* e) {
         if (!std::isdigit(Uchar(news[i]))) {
             luaL_addchar(b, news[i]);
         } else if (news[i] == '0') {
-            Step(ms, static_cast<long>(e - s));
+            Step(ms, static_cast<std::size_t>(e - s));
             luaL_addlstring(b, s, static_cast<std::size_t>(e - s));
         } else {
             PushOneCapture(ms, news[i] - '1', s, e);
-            Step(ms, static_cast<long>(lua_objlen(ms->L, -1)));
+            Step(ms, lua_objlen(ms->L, -1));
             luaL_addvalue(b);
         }
     }
@@ -503,7 +525,7 @@ void AddValue(MatchState* ms, luaL_Buffer* b, const char* s, const char* e) {
     } else if (!lua_isstring(L, -1)) {
         luaL_error(L, "invalid replacement value (a %s)", luaL_typename(L, -1));
     }
-    Step(ms, static_cast<long>(lua_objlen(L, -1)));
+    Step(ms, lua_objlen(L, -1));
     luaL_addvalue(b);
 }
 
@@ -544,6 +566,8 @@ int StrGsub(lua_State* L) {
         }
         if (anchor) break;
     }
+    // The text after the last try is copied byte by byte, as are the bytes between matches.
+    Step(&ms, static_cast<std::size_t>(ms.src_end - src));
     luaL_addlstring(&b, src, static_cast<std::size_t>(ms.src_end - src));
     luaL_pushresult(&b);
     lua_pushinteger(L, n);

@@ -166,10 +166,12 @@ void CountUp() {
     // good: the count waits until that reel has ended.
     if (ReelRunning) return;
     const int mode = A3_BuildingMode();
+    bool counting = false;
     for (int b = 0; b < kResBuildings; ++b) {
         MapBuilding& building = s.buildings[b];
         const int target = PlayerProfile.res_cur[b];
         if (!A3_BuildingActive(mode, b) || A3_BuildingComplete(b) || target <= building.count) continue;
+        counting = true;
         building.accumulated += EngineTime::GetDeltaMs();
         if (building.accumulated < kCountStepMs) continue;
         building.accumulated -= kCountStepMs;
@@ -196,6 +198,9 @@ void CountUp() {
         LevelUpPending = false;
         Save();
     }
+    // The open's refresh can complete the very building whose count it held the map for (its stage
+    // shown already, its count not): nothing counts then, and the map must not wait for it.
+    if (!counting) LevelUpPending = false;
 }
 
 void DrawBuildings() {

@@ -172,9 +172,18 @@ void LevelWin() {
                 p.reel_name = CurrentLevel.reel;
                 if (LevelResult.task_kind == kShellTaskKind) CurrentLevel.gold_earned = 0;
                 AddGold(CurrentLevel.res_uin, CurrentLevel.gold_earned);
-                if (CurrentLevel.mode == "bonus") {
-                    const int d = CurrentLevel.gold_earned - CurrentLevel.prize;
-                    for (int i = std::max(0, p.res_build[3]); i < kResStages; ++i) p.res_need[3][i] += d;
+                // A bonus level's luck neither hurries nor holds up the story: the treasury's
+                // unbuilt stages move by the gold it brought beyond or short of the level's own
+                // prize (its record's, not the panel's task prize). A stage is never brought to or
+                // under the count the map has shown: it would pass without its reel (the final one
+                // among them) and hold the map's count-up for good.
+                if (CurrentLevel.mode == "bonus" && index >= 0) {
+                    const int d = CurrentLevel.gold_earned - main_levels[index].res_num;
+                    int floor = p.res_show[3] + 1;
+                    for (int i = std::max(0, p.res_build[3]); i < kResStages; ++i) {
+                        p.res_need[3][i] = std::max(p.res_need[3][i] + d, floor);
+                        floor = p.res_need[3][i] + 1;
+                    }
                 }
                 advance = true;
             } else {

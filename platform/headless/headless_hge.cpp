@@ -53,10 +53,10 @@ void HeadlessHge::System_Shutdown() {
 }
 
 void HeadlessHge::BeginFrameInput() {
-    frame_events_.TakeFrom(pending_events_);
+    input_.BeginFrame();
     wheel_ = pending_wheel_;
     pending_wheel_ = 0;
-    last_char_ = frame_events_.LastChar();
+    last_char_ = input_.Events().LastChar();
 }
 
 bool HeadlessHge::StepFrame() {
@@ -127,18 +127,18 @@ const char* HeadlessHge::System_GetState(hgeStringState state) { return states_.
 
 void HeadlessHge::SetKey(int key, bool down) {
     if (key < 0 || key > 255) return;
-    if (keys_[key] == down) return;
-    keys_[key] = down;
+    if (input_.Arrived(key) == down) return;
+    input_.SetHeld(key, down);
     hgeInputEvent e;
     const bool mouse = key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON;
     e.type = mouse ? (down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP) : (down ? INPUT_KEYDOWN : INPUT_KEYUP);
     e.key = key;
     e.x = mouse_x_;
     e.y = mouse_y_;
-    pending_events_.push_back(e);
+    input_.Push(e);
 }
 
-void HeadlessHge::PushEvent(const hgeInputEvent& event) { pending_events_.push_back(event); }
+void HeadlessHge::PushEvent(const hgeInputEvent& event) { input_.Push(event); }
 
 void HeadlessHge::TypeKey(int key, int chr) {
     hgeInputEvent e;
@@ -147,7 +147,7 @@ void HeadlessHge::TypeKey(int key, int chr) {
     e.chr = chr;
     e.x = mouse_x_;
     e.y = mouse_y_;
-    pending_events_.push_back(e);
+    input_.Push(e);
 }
 
 void HeadlessHge::SetMouse(float x, float y) {
@@ -157,6 +157,7 @@ void HeadlessHge::SetMouse(float x, float y) {
 
 void HeadlessHge::Input_GetMousePos(float* x, float* y) {
     float px = mouse_x_, py = mouse_y_;
+    input_.FramePointer(&px, &py);
     states_.Placement().ToLayout(px, py);
     if (x) *x = px;
     if (y) *y = py;
@@ -165,12 +166,13 @@ void HeadlessHge::Input_GetMousePos(float* x, float* y) {
 void HeadlessHge::Input_SetMousePos(float x, float y) {
     states_.Placement().ToCanvas(x, y);
     SetMouse(x, y);
+    input_.ForgetFramePointer();
 }
 
-bool HeadlessHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && keys_[key]; }
+bool HeadlessHge::Input_GetKeyState(int key) { return input_.KeyDown(key); }
 
 bool HeadlessHge::Input_GetEvent(hgeInputEvent* event) {
-    if (!frame_events_.Pop(event)) return false;
+    if (!input_.Events().Pop(event)) return false;
     if (event) states_.Placement().ToLayout(event->x, event->y);
     return true;
 }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +27,8 @@ public:
     void SetMaxFrames(int frames) { max_frames_ = frames; }
     // Runs at the start of every frame, before input is taken and the frame function runs.
     void SetBeforeFrame(std::function<void(int frame)> hook) { before_frame_ = std::move(hook); }
+    // A key goes down or up now, as on a real keyboard: a press and its release scripted before
+    // one frame read down in that frame and up in the next.
     void SetKey(int key, bool down);
     // Scripted positions are where the pointer is on the canvas (pixels); with a layout set the
     // engine reads them in layout units, as it would from a real window.
@@ -137,9 +138,7 @@ private:
     std::vector<bool> pending_focus_;
 
     // Input.
-    bool keys_[256] = {};
-    std::deque<hgeInputEvent> pending_events_;
-    platform::FrameEvents frame_events_;
+    platform::FrameInput input_;
     float mouse_x_ = 0, mouse_y_ = 0;
     int pending_wheel_ = 0, wheel_ = 0;
     int last_char_ = 0;

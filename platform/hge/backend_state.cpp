@@ -87,16 +87,93 @@ bool FrameEvents::Pop(hgeInputEvent* event) {
     return true;
 }
 
-void FrameEvents::TakeFrom(std::deque<hgeInputEvent>& pending) {
-    events_.swap(pending);
-    pending.clear();
-}
-
 int FrameEvents::LastChar() const {
     int chr = 0;
     for (const hgeInputEvent& e : events_)
         if (e.type == INPUT_KEYDOWN) chr = e.chr;
     return chr;
+}
+
+int FrameEvents::Wheel() const {
+    int steps = 0;
+    for (const hgeInputEvent& e : events_)
+        if (e.type == INPUT_MOUSEWHEEL) steps += e.wheel;
+    return steps;
+}
+
+void FrameInput::SetHeld(int key, bool down) {
+    if (!Valid(key) || arrived_[key] == down) return;
+    arrived_[key] = down;
+    if (waiting_.empty() && Settled(key)) {
+        Apply(key, down);
+        return;
+    }
+    Arrival a;
+    a.is_change = true;
+    a.key = key;
+    a.down = down;
+    waiting_.push_back(a);
+}
+
+void FrameInput::Push(const hgeInputEvent& event) {
+    if (waiting_.empty()) {
+        ready_.push_back(event);
+        last_pushed_ = &ready_.back();
+    } else {
+        Arrival a;
+        a.event = event;
+        waiting_.push_back(a);
+        last_pushed_ = &waiting_.back().event;
+    }
+}
+
+void FrameInput::Apply(int key, bool down) {
+    down_[key] = down;
+    read_[key] = false;
+    shown_in_[key] = frames_ + 1;
+}
+
+void FrameInput::BeginFrame() {
+    events_.Clear();
+    for (const hgeInputEvent& e : ready_) events_.Push(e);
+    ready_.clear();
+    // A key changes once a frame at most (its change is not settled yet), and a change is read
+    // where the pointer was when it happened: the frame ends before the pointer moves on.
+    bool took_change = false;
+    while (!waiting_.empty()) {
+        const Arrival& a = waiting_.front();
+        if (a.is_change) {
+            if (!Settled(a.key)) break;
+            Apply(a.key, a.down);
+            took_change = true;
+        } else {
+            if (took_change && a.event.type == INPUT_MOUSEMOVE) break;
+            events_.Push(a.event);
+        }
+        waiting_.pop_front();
+    }
+    last_pushed_ = nullptr;
+    ++frames_;
+    if (waiting_.empty()) {
+        frame_pointer_ = false;
+    } else if (!events_.Empty()) {
+        frame_pointer_ = true;
+        pointer_x_ = events_.Back().x;
+        pointer_y_ = events_.Back().y;
+    }
+}
+
+bool FrameInput::KeyDown(int key) {
+    if (!Valid(key)) return false;
+    read_[key] = true;
+    return down_[key];
+}
+
+bool FrameInput::FramePointer(float* x, float* y) const {
+    if (!frame_pointer_) return false;
+    if (x) *x = pointer_x_;
+    if (y) *y = pointer_y_;
+    return true;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // What every backend keeps the same way: the state table behind System_SetState/GetState and
-// the log file, the queue of this frame's input events, the guard before the main loop, and
-// the counters of a drawn scene. A backend holds these as members and adds only its own side
-// effects (the SDL2 one moves its window when HGE_WINDOWED changes, for example).
+// the log file, the input handed to the engine a frame at a time, the guard before the main
+// loop, and the counters of a drawn scene. A backend holds these as members and adds only its
+// own side effects (the SDL2 one moves its window when HGE_WINDOWED changes, for example).
 #pragma once
 
 #include <deque>
@@ -88,13 +88,75 @@ public:
     void Clear() { events_.clear(); }
     bool Empty() const { return events_.empty(); }
     hgeInputEvent& Back() { return events_.back(); }
-    // Takes every event of `pending` (left empty) in place of the current ones.
-    void TakeFrom(std::deque<hgeInputEvent>& pending);
     // The character of the last key-down, 0 when none: what Input_GetChar reports.
     int LastChar() const;
+    // The wheel steps of the mouse-wheel events: what Input_GetMouseWheel reports.
+    int Wheel() const;
 
 private:
     std::deque<hgeInputEvent> events_;
+};
+
+// The keys' held states and the input events as they arrive, handed to the engine a frame at a
+// time. The engine reads the keys once a frame, so a key that went down and up between two reads
+// would never be seen at all. Here a key's change waits until its previous change has been read
+// (Input_GetKeyState) or has been through a frame, and everything that arrives after a waiting
+// change waits behind it. A click inside one frame reads down in the next frame and up in the
+// one after, and several clicks come out one after the other, in order, each with the pointer
+// where it was.
+class FrameInput {
+public:
+    static constexpr int kKeys = 256;
+
+    // Arrival, in order: a key's change first, then the event that tells of it. A key set to the
+    // state it last arrived in does not change.
+    void SetHeld(int key, bool down);
+    void Push(const hgeInputEvent& event);
+    // The state the key last arrived in, whether or not it still waits.
+    bool Arrived(int key) const { return Valid(key) && arrived_[key]; }
+    // The event pushed last, or null when none was pushed since the frame began: a character
+    // that follows its key-down joins that event.
+    hgeInputEvent* LastPushed() { return last_pushed_; }
+
+    // Takes the events that arrived since the last frame began, then what waits, in order, up to
+    // a change of a key whose last change has not been read nor been through a frame, or up to
+    // the pointer's move after a change.
+    void BeginFrame();
+    // The key's held state in this frame. Reading it lets its next change through.
+    bool KeyDown(int key);
+    FrameEvents& Events() { return events_; }
+    // Input that arrived is left for later frames.
+    bool Waiting() const { return !waiting_.empty(); }
+    // While input waits, the pointer of the frame is where its last event saw it, not where it
+    // is now; false when it is where it is now.
+    bool FramePointer(float* x, float* y) const;
+    // The pointer was put somewhere: it is read there, not where the frame's events left it.
+    void ForgetFramePointer() { frame_pointer_ = false; }
+
+private:
+    struct Arrival {
+        bool is_change = false;  // a key's change, else an event
+        int key = 0;
+        bool down = false;
+        hgeInputEvent event;
+    };
+
+    static bool Valid(int key) { return key >= 0 && key < kKeys; }
+    // The key's last change has been read, or a frame has run since it showed.
+    bool Settled(int key) const { return read_[key] || shown_in_[key] <= frames_; }
+    void Apply(int key, bool down);
+
+    bool arrived_[kKeys] = {};
+    bool down_[kKeys] = {};
+    bool read_[kKeys] = {};
+    int shown_in_[kKeys] = {};  // the first frame whose engine could read the key's last change
+    int frames_ = 0;            // frames begun
+    std::deque<hgeInputEvent> ready_;  // arrived since the frame began, nothing waiting before
+    std::deque<Arrival> waiting_;
+    hgeInputEvent* last_pushed_ = nullptr;
+    FrameEvents events_;
+    bool frame_pointer_ = false;
+    float pointer_x_ = 0, pointer_y_ = 0;
 };
 
 // Counters of one scene.

@@ -48,7 +48,9 @@ public:
     virtual void Input_GetMousePos(float* x, float* y) = 0;  // canvas pixels, or layout units
     virtual void Input_SetMousePos(float x, float y) = 0;
     virtual int Input_GetMouseWheel() = 0;          // wheel steps of this frame
-    virtual bool Input_GetKeyState(int key) = 0;    // held now
+    // Held in this frame. A key's changes come one a frame at most: a key that went down and up
+    // again since the last frame reads held now and up in the next.
+    virtual bool Input_GetKeyState(int key) = 0;
     virtual int Input_GetChar() = 0;                // character of the last key-down of this frame
     virtual bool Input_GetEvent(hgeInputEvent* event) = 0;  // pops this frame's next event
 

@@ -296,11 +296,11 @@ bool SdlHge::System_Start() {
 // Input
 
 void SdlHge::PollFrameEvents() {
-    frame_events_.Clear();
-    wheel_ = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    last_char_ = frame_events_.LastChar();
+    input_.BeginFrame();
+    wheel_ = input_.Events().Wheel();
+    last_char_ = input_.Events().LastChar();
 }
 
 void SdlHge::PushInputEvent(int type, int key, int flags) {
@@ -310,11 +310,13 @@ void SdlHge::PushInputEvent(int type, int key, int flags) {
     e.flags = flags;
     e.x = mouse_x_;
     e.y = mouse_y_;
-    frame_events_.Push(e);
+    input_.Push(e);
 }
 
 void SdlHge::SetHeld(int key, bool down) {
-    if (key > 0 && key < 256) held_count_[key] = down ? 1 : 0;
+    if (key <= 0 || key >= 256) return;
+    held_count_[key] = down ? 1 : 0;
+    input_.SetHeld(key, down);
 }
 
 void SdlHge::HandleEvent(const SDL_Event& event) {
@@ -345,11 +347,12 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
             if (sym.scancode >= 0 && sym.scancode < SDL_NUM_SCANCODES && scancode_held_[sym.scancode] != down) {
                 scancode_held_[sym.scancode] = down;
                 held_count_[key] += down ? 1 : -1;
+                input_.SetHeld(key, held_count_[key] > 0);
             }
             int flags = sdl_backend::InputFlagsFromSdl(sym.mod);
             if (down && event.key.repeat) flags |= HGEINP_REPEAT;
             PushInputEvent(down ? INPUT_KEYDOWN : INPUT_KEYUP, key, flags);
-            if (down) frame_events_.Back().chr = sdl_backend::ControlCharOfKey(key);
+            if (down) input_.LastPushed()->chr = sdl_backend::ControlCharOfKey(key);
             break;
         }
         case SDL_TEXTINPUT:
@@ -359,12 +362,12 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
                 const unsigned cp = NextCodePoint(p);
                 if (!IsTypedByte(cp)) continue;
                 const int c = static_cast<int>(cp);
-                if (!frame_events_.Empty() && frame_events_.Back().type == INPUT_KEYDOWN &&
-                    frame_events_.Back().key != 0 && frame_events_.Back().chr == 0) {
-                    frame_events_.Back().chr = c;
+                hgeInputEvent* last = input_.LastPushed();
+                if (last && last->type == INPUT_KEYDOWN && last->key != 0 && last->chr == 0) {
+                    last->chr = c;
                 } else {
                     PushInputEvent(INPUT_KEYDOWN, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
-                    frame_events_.Back().chr = c;
+                    input_.LastPushed()->chr = c;
                 }
             }
             break;
@@ -388,9 +391,8 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEWHEEL:
             if (event.wheel.y == 0) break;
-            wheel_ += event.wheel.y;
             PushInputEvent(INPUT_MOUSEWHEEL, 0, sdl_backend::InputFlagsFromSdl(SDL_GetModState()));
-            frame_events_.Back().wheel = event.wheel.y;
+            input_.LastPushed()->wheel = event.wheel.y;
             break;
         default:
             break;
@@ -419,6 +421,7 @@ void SdlHge::WindowToEngine(int wx, int wy, float* x, float* y) {
 }
 
 void SdlHge::Input_GetMousePos(float* x, float* y) {
+    if (input_.FramePointer(x, y)) return;
     if (x) *x = mouse_x_;
     if (y) *y = mouse_y_;
 }
@@ -426,6 +429,7 @@ void SdlHge::Input_GetMousePos(float* x, float* y) {
 void SdlHge::Input_SetMousePos(float x, float y) {
     mouse_x_ = x;
     mouse_y_ = y;
+    input_.ForgetFramePointer();
     if (!window_ || !renderer_) return;
     int window_w = 0, window_h = 0;
     SDL_GetWindowSize(window_, &window_w, &window_h);
@@ -440,9 +444,9 @@ void SdlHge::Input_SetMousePos(float x, float y) {
                           fit.y + static_cast<int>(std::lround(y * static_cast<float>(fit.h) / static_cast<float>(canvas_h))));
 }
 
-bool SdlHge::Input_GetKeyState(int key) { return key >= 0 && key < 256 && held_count_[key] > 0; }
+bool SdlHge::Input_GetKeyState(int key) { return input_.KeyDown(key); }
 
-bool SdlHge::Input_GetEvent(hgeInputEvent* event) { return frame_events_.Pop(event); }
+bool SdlHge::Input_GetEvent(hgeInputEvent* event) { return input_.Events().Pop(event); }
 
 // ---------------------------------------------------------------------------------------------
 // Log, snapshot and states

@@ -113,12 +113,12 @@ private:
     float time_ = 0, delta_ = 0;
     int fps_ = 0;
 
-    // Input of the current frame.
-    platform::FrameEvents frame_events_;
+    // Input: as it arrives, and as the current frame takes it.
+    platform::FrameInput input_;
     int held_count_[256] = {};
     bool scancode_held_[512] = {};
     bool close_requested_ = false;
-    float mouse_x_ = 0, mouse_y_ = 0;  // in the units the engine reads
+    float mouse_x_ = 0, mouse_y_ = 0;  // where the pointer is now, in the units the engine reads
     int wheel_ = 0;
     int last_char_ = 0;
 

@@ -361,6 +361,15 @@ private:
     std::vector<std::uint32_t> map_;
 };
 
+// ---- BMP (SDL2_image) ----
+
+// Only a BI_BITFIELDS header long enough to hold a fourth mask gives a BMP alpha. Without one the
+// fourth byte of a 32-bit texel is padding, which SDL takes for alpha unless every one is 0.
+bool BmpHasAlphaMask(const std::uint8_t* p, std::size_t size) {
+    constexpr std::uint32_t kBitfields = 3;
+    return size >= 34 && Le32(p + 14) >= 56 && Le32(p + 30) == kBitfields;
+}
+
 }  // namespace
 
 ImageFormat ImageFormatOf(const std::uint8_t* p, std::size_t size) {
@@ -495,6 +504,8 @@ bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
                     static_cast<std::size_t>(argb->w) * 4);
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
+    if (!BmpHasAlphaMask(p, size))
+        for (std::uint32_t& texel : out.texels) texel |= 0xFF000000u;
     return true;
 }
 

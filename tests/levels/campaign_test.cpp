@@ -1,15 +1,19 @@
 // Every shipped board level won by the automatic player for three seeds on difficulty 2, timed:
 // the goal is reached within the level's difficulty-2 time, the win reaches the level's record and
-// the saved profile, and the median time and chains stay within a fifth of the measures committed
-// in tools/level_measures.json (tools/measure-levels writes them by running these same cases).
+// the saved profile, and the median time, chains and gold stay within a fifth of the measures
+// committed in tools/level_measures.json (tools/measure-levels writes them by running these same
+// cases).
 // Puzzle levels replay the solution kept in tests/levels/solutions. The campaign is dealt into
 // shards by list order, each one session of the game, so that ctest runs them side by side; a
 // shard plays the same levels in the same order every time, so its runs repeat to the chain.
+// ZE_LEVEL_ONLY, a regular expression, keeps the levels whose names it matches (tools/measure-levels
+// --only): each level plays in a session of its own, so its runs are the same without the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,7 +48,10 @@ TEST_P(CampaignTest, ThePlayerWinsInsideTheDifficulty2TimeAndTheWinIsSaved) {
     const std::vector<ShippedLevel> all = ztest::ShippedLevels();
     ASSERT_FALSE(all.empty());
     std::vector<LevelRun> shard;
+    const char* only = std::getenv("ZE_LEVEL_ONLY");
+    const std::regex kept(only ? only : "");
     for (std::size_t i = GetParam(); i < all.size(); i += kShards) {
+        if (only && !std::regex_search(all[i].name, kept)) continue;
         LevelRun run{all[i], {}};
         if (!std::filesystem::exists(ztest::LevelFile(run.level.name))) {
             ADD_FAILURE() << "no level file for " << run.level.name;
@@ -66,7 +73,7 @@ TEST_P(CampaignTest, ThePlayerWinsInsideTheDifficulty2TimeAndTheWinIsSaved) {
                           << (runs.empty() ? "" : ", the last: " + runs.back().why);
             continue;
         }
-        std::vector<int> times, moves;
+        std::vector<int> times, moves, gold;
         const int limit = LimitMs(level.name);
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const AutoPlayResult& r = runs[i];
@@ -81,6 +88,7 @@ TEST_P(CampaignTest, ThePlayerWinsInsideTheDifficulty2TimeAndTheWinIsSaved) {
             EXPECT_TRUE(r.saved);
             times.push_back(r.time_ms);
             moves.push_back(r.moves);
+            gold.push_back(r.gold);
         }
         if (Measuring()) continue;
         const std::optional<ztest::LevelMeasure> committed = ztest::CommittedMeasure(level.name);
@@ -90,6 +98,8 @@ TEST_P(CampaignTest, ThePlayerWinsInsideTheDifficulty2TimeAndTheWinIsSaved) {
         }
         EXPECT_TRUE(Near("median time (ms)", Median(times), committed->time_ms_median));
         EXPECT_TRUE(Near("median chains", Median(moves), committed->moves_median));
+        // The buildings' stages are set from it.
+        EXPECT_TRUE(Near("median gold", Median(gold), committed->gold_median));
     }
 }
 

@@ -6,7 +6,8 @@
 // level keeps its own), and the caller sets the time of the win against the level's difficulty-2
 // time. The headless clock steps 50 ms a frame.
 //
-// With ZE_LEVEL_MEASURES naming a file, every run appends "<level> <seed> <won> <time_ms> <moves>".
+// With ZE_LEVEL_MEASURES naming a file, every run appends "<level> <seed> <won> <time_ms> <moves>
+// <gold>", the gold being what the win brings to the level's building.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ inline std::vector<ShippedLevel> ShippedLevels() {
 
 // The committed measures of one level in tools/level_measures.json (one level a line).
 struct LevelMeasure {
-    int time_ms_median = 0, time_ms_worst = 0, moves_median = 0, moves_worst = 0;
+    int time_ms_median = 0, time_ms_worst = 0, moves_median = 0, moves_worst = 0, gold_median = 0;
 };
 inline std::optional<LevelMeasure> CommittedMeasure(const std::string& name) {
     std::ifstream in(std::filesystem::path(ZE_TEST_DATA_DIR).parent_path() / "tools/level_measures.json");
@@ -86,12 +87,12 @@ inline std::optional<LevelMeasure> CommittedMeasure(const std::string& name) {
     text << in.rdbuf();
     // The keys stand sorted, as the command writes them.
     const std::regex entry("\"" + name +
-                           "\": \\{\"moves_median\": (\\d+), \"moves_worst\": (\\d+), \"time_ms_median\": (\\d+), "
-                           "\"time_ms_worst\": (\\d+)\\}");
+                           "\": \\{\"gold_median\": (\\d+), \"moves_median\": (\\d+), \"moves_worst\": (\\d+), "
+                           "\"time_ms_median\": (\\d+), \"time_ms_worst\": (\\d+)\\}");
     std::smatch m;
     const std::string s = text.str();
     if (!std::regex_search(s, m, entry)) return std::nullopt;
-    return LevelMeasure{std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[1]), std::stoi(m[2])};
+    return LevelMeasure{std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[1])};
 }
 
 class LevelPlayTest : public LevelFromTitleTest {
@@ -183,6 +184,7 @@ protected:
         };
         const auto end_run = [&](AutoPlayResult r) {
             r.saved = SavedStatus(level) == 2;
+            r.gold = CurrentLevel.gold_earned;
             results.push_back(r);
             player.reset();
             if (++run == seeds.size() || !r.recorded) EngineCore::RequestExit();
@@ -248,7 +250,7 @@ protected:
             std::ofstream out(measures_, std::ios::app);
             for (std::size_t i = 0; i < results.size(); ++i)
                 out << level.name << " " << seeds[i] << " " << (results[i].won ? 1 : 0) << " " << results[i].time_ms << " "
-                    << results[i].moves << "\n";
+                    << results[i].moves << " " << results[i].gold << "\n";
         }
         return results;
     }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,7 @@
 #include "game/map/a3_map_screen.h"
 #include "game/map/a6_hero_window.h"
 #include "game/map/a7_levels_window.h"
+#include "game/progress/level_select.h"
 #include "game/save/profile_list.h"
 #include "game/services/window_registry.h"
 #include "game/scenery/map_ambient_anims.h"
@@ -72,12 +74,13 @@ std::set<std::string> ReadSeen() {
     return seen;
 }
 
-// The design point of a node's centre as last drawn, on the canvas.
+// Where a node's centre stands on the canvas: its place in the design, moved by the wide-screen
+// margin.
 hgeVector At(const z_engine::NodePtr& node) {
     if (!node) return hgeVector(-1000, -1000);
     node->UpdateTransform(true);
     const z_engine::NodeTransform& t = node->GetAbsoluteTransform();
-    return hgeVector(t.x, t.y);
+    return hgeVector(t.x + static_cast<float>(CurrentWideScreenOffset()), t.y);
 }
 
 class StoryTest : public ztest::LevelPlayTest, public ::testing::WithParamInterface<int> {
@@ -111,14 +114,17 @@ protected:
             if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
         std::ofstream out(StoryDir() / "seen.txt", std::ios::app);
         for (const std::string& s : seen_) out << s << "\n";
+        // The gold each level brought to its building, for a look at the story's economy.
+        std::ofstream gains(StoryDir() / "gains.txt", std::ios::app);
+        for (const std::string& g : gains_) gains << g << "\n";
     }
     void See(const std::string& what) { seen_.insert(what); }
 
-    // One frame of a click: down now, up at the next frame.
+    // A click as a hand makes it: the pointer there now, the button down at the next frame and up
+    // at the one after, so that what is under it has seen it arrive.
     void Click(HeadlessHge& hge, hgeVector at) {
         hge.SetMouse(at.x, at.y);
-        hge.SetKey(HGEK_LBUTTON, true);
-        release_ = true;
+        press_ = true;
     }
     void Press(HeadlessHge& hge, int key) {
         hge.SetKey(key, true);
@@ -146,14 +152,18 @@ protected:
         const SpySpot& spot = A33_Marks().spots[shell];
         const z_engine::NodePtr& sheet = A33_Scene().sheets[shell_info[shell].sheet].node;
         if (!spot.node || !sheet) return false;
+        // On the canvas, which shows the design from -margin to 1024 + margin.
         const float x = sheet->GetPosition().x + spot.node->GetPosition().x + Offset();
         const float y = sheet->GetPosition().y + spot.node->GetPosition().y;
-        if (x < 200 + Offset()) {
-            hge.SetMouse(Offset() + 2 - Offset(), 384);
+        const float width = 1024 + 2 * Offset();
+        const MapSceneState& map = A33_Scene();
+        const float left = map.centre_x - map.half_view;
+        if (x < 150 && left > map.min_left + 1) {
+            hge.SetMouse(2, 384);
             return false;
         }
-        if (x > 824 + Offset()) {
-            hge.SetMouse(1024 + 2 * Offset() - 3, 384);
+        if (x > width - 150 && left < map.max_left - 1) {
+            hge.SetMouse(width - 3, 384);
             return false;
         }
         Click(hge, hgeVector(x, y));
@@ -188,6 +198,25 @@ protected:
             [&](HeadlessHge& hge, int frame) {
                 if (frame == 1) hge.SetFrameDelta(kFrameSeconds);
                 ztest::SeeEveryTip();
+                // A story that stands still for ten minutes of game time has lost its way: say where.
+                const std::string progress = std::to_string(PlayerProfile.level_num) + " " + std::to_string(seen_.size()) +
+                                             " " + ReelName + " " + std::to_string(A30_State().position) + " " +
+                                             CurrentLevel.name + " " + std::to_string(P_Main.active);
+                // (A level in play has the player's own limit.)
+                if (progress != last_progress_ || (player && !player->Finished())) {
+                    last_progress_ = progress;
+                    still_since_ = frame;
+                } else if (frame - still_since_ > 12000 && !exit_asked) {
+                    ADD_FAILURE() << "the story stands still: " << Where();
+                    exit_asked = true;
+                    EngineCore::RequestExit();
+                }
+                if (press_) {
+                    hge.SetKey(HGEK_LBUTTON, true);
+                    press_ = false;
+                    release_ = true;
+                    return;
+                }
                 if (release_) {
                     hge.SetKey(HGEK_LBUTTON, false);
                     release_ = false;
@@ -209,6 +238,7 @@ protected:
                 if (ReelRunning && ReelName != reel_seen) {
                     reel_seen = ReelName;
                     See("reel " + ReelName);
+                    if (ReelName == "final") final_after_ = last_won_;
                 }
                 if (!ReelRunning) reel_seen.clear();
                 if (WindowRegistry::IsOpen(6) && A6_State().mode != 3) See("hero " + A6_State().hero + " " + A6_State().text_key);
@@ -219,7 +249,7 @@ protected:
                 if (WindowRegistry::IsOpen(1) && IsLevelLoaded()) {
                     if (!player && CurrentLevelPhase() == kLevelPlay && CurrentLevel.name != level_in_play) {
                         level_in_play = CurrentLevel.name;
-                        player = std::make_unique<ztest::AutoPlayer>();
+                        player = std::make_unique<ztest::AutoPlayer>(std::vector<ztest::SolutionChain>{}, true);
                         level_frames = 0;
                     }
                     if (player && !player->Finished()) {
@@ -230,7 +260,12 @@ protected:
                             EngineCore::RequestExit();
                         }
                         if (player->Finished()) {
-                            if (player->Result().won) See("won " + CurrentLevel.name);
+                            if (player->Result().won) {
+                                See("won " + CurrentLevel.name);
+                                last_won_ = CurrentLevel.name;
+                                gains_.push_back(CurrentLevel.name + " " + std::to_string(CurrentLevel.res_uin) + " " +
+                                                 std::to_string(CurrentLevel.gold_earned));
+                            }
                             else {
                                 ADD_FAILURE() << CurrentLevel.name << ": " << player->Result().why;
                                 exit_asked = true;
@@ -267,15 +302,25 @@ protected:
                 };
                 // The game mode of a new player: the untimed mode, then OK.
                 if (WindowRegistry::IsOpen(20) && !DialogFrame(20).appearing && !DialogFrame(20).vanishing) {
-                    const char* name = PlayerProfile.dif == 0 && mode_picked_ ? "a20_ok" : "a20_mode_1";
-                    mode_picked_ = true;
-                    return click(At(ztest::WindowElement(20, name)));
+                    // Until the window takes them: the mode, then OK, then again.
+                    mode_picked_ = !mode_picked_;
+                    return click(At(ztest::WindowElement(20, mode_picked_ ? "a20_mode_1" : "a20_ok")));
                 }
                 // A minigame's questions and menu: solve it.
                 if (WindowRegistry::IsOpen(11) && !DialogFrame(11).appearing && !DialogFrame(11).vanishing)
                     return click(At(ztest::WindowElement(11, "a11_p_solve_yes")));
                 if (WindowRegistry::IsOpen(28) && !DialogFrame(28).appearing && !DialogFrame(28).vanishing)
                     return click(At(ztest::WindowElement(28, "a28_solve")));
+                // A hero page: Escape once it stands; the collection page first places its parts
+                // and then waits for a click.
+                if (WindowRegistry::IsOpen(6)) {
+                    const HeroWindowState& h = A6_State();
+                    if (h.appearing || h.vanishing) return;
+                    if (h.mode == 3 && h.placing && h.placing_step != 4) return;
+                    last_click = frame;
+                    if (h.mode == 3 && h.placing) return Click(hge, hgeVector(512 + Offset(), 384));
+                    return Press(hge, HGEK_ESCAPE);
+                }
                 // A reel's window: its OK; a reel that leaves only the play button: play.
                 if (WindowRegistry::IsOpen(30)) {
                     if (const std::optional<hgeVector> ok = ReelButton(frame)) return click(*ok);
@@ -287,24 +332,21 @@ protected:
                     }
                     return;
                 }
-                // A hero page: Escape once it stands; the collection page first places its parts
-                // and then waits for a click.
-                if (WindowRegistry::IsOpen(6)) {
-                    const HeroWindowState& h = A6_State();
-                    if (h.appearing || h.vanishing) return;
-                    if (h.mode == 3 && h.placing && h.placing_step != 4) return;
-                    last_click = frame;
-                    if (h.mode == 3 && h.placing) return Click(hge, hgeVector(512 + Offset(), 384));
-                    return Press(hge, HGEK_ESCAPE);
-                }
                 // The comics: a click skips on.
                 if (WindowRegistry::IsOpen(23)) return click(hgeVector(512 + Offset(), 400));
                 // A minigame: its finish waits for clicks; else its menu.
                 if (P_Main.active) {
-                    if (P_Main.finish_started) return click(hgeVector(512 + Offset(), 384));
+                    // Its finish takes a click anywhere; the painting's waits for its reward shell,
+                    // which comes out of the tray.
+                    if (P_Main.finish_started) return click(hgeVector(512 + Offset(), 690));
                     if (P_Main.panels_shown && !P_Main.input_blocked && P_Main.menu_button)
                         return click(At(P_Main.menu_button));
                     return;
+                }
+                // The map's view, which an idle pointer opens: Escape leaves it.
+                if (WindowRegistry::IsOpen(31)) {
+                    last_click = frame;
+                    return Press(hge, HGEK_ESCAPE);
                 }
                 if (Act(hge, frame, click)) return;
                 if (!MapReady()) return;
@@ -316,7 +358,8 @@ protected:
                     }
                     return;
                 }
-                hge.SetMouse(512 + Offset(), 500);
+                // A hand on the mouse: the pointer never rests long enough for the idle map view.
+                hge.SetMouse(512 + Offset() + static_cast<float>(frame % 2) * 4, 500);
                 if (done()) {
                     exit_asked = true;
                     EngineCore::RequestExit();
@@ -325,12 +368,79 @@ protected:
                 if (!PlayerProfile.is_game_win) click(At(A3_Screen().play));
             },
             max_frames);
+        if (!exit_asked) ADD_FAILURE() << "the story ran out of frames: " << Where();
+    }
+
+    // What is on the screen, for a story that lost its way.
+    static std::string Where() {
+        std::string open;
+        for (int id = 0; id < WindowRegistry::kWindowCount; ++id)
+            if (WindowRegistry::IsOpen(id)) open += " " + std::to_string(id);
+        const ReelPlayerState& r = A30_State();
+        std::string s = "windows" + open + "; level " + std::to_string(PlayerProfile.level_num) + " " + CurrentLevel.name;
+        s += "; reel [" + ReelName + "] running " + std::to_string(ReelRunning) + " restriction [" + ReelRestriction + "]";
+        if (r.loaded && r.position < r.count) s += " at " + std::to_string(r.position) + " " + r.actions[r.position].type;
+        s += "; map covered " + std::to_string(MapCovered) + " locked " + std::to_string(MapInputLock) + " pending " +
+             std::to_string(LevelUpPending) + " groups " + std::to_string(A3_GroupsShown()) + " transition " +
+             std::to_string(IsTransitionActive());
+        for (int b = 0; b < kResBuildings; ++b) {
+            const int k = PlayerProfile.res_build[b];
+            s += "; building " + std::to_string(b) + " " + std::to_string(PlayerProfile.res_show[b]) + "/" +
+                 std::to_string(PlayerProfile.res_cur[b]) + " stage " + std::to_string(k) + " next " +
+                 std::to_string(k < kResStages ? PlayerProfile.res_need[b][k] : -1) + " shown " +
+                 (WindowRegistry::IsOpen(3) ? std::to_string(A3_Screen().buildings[b].count) : std::string("-"));
+        }
+        if (P_Main.active)
+            s += "; minigame " + P_Main.name + " panels " + std::to_string(P_Main.panels_shown) + " blocked " +
+                 std::to_string(P_Main.input_blocked) + " tip " + std::to_string(P_Main.tip_shown) + " busy " +
+                 std::to_string(P_Main.busy) + " finish " + std::to_string(P_Main.finish_started) + " stage " +
+                 std::to_string(P_Main.finish_stage);
+        if (WindowRegistry::IsOpen(6))
+            s += "; hero page " + A6_State().hero + " mode " + std::to_string(A6_State().mode) + " appearing " +
+                 std::to_string(A6_State().appearing) + " vanishing " + std::to_string(A6_State().vanishing) + " ok " +
+                 std::to_string(A6_State().ok_active) + " placing " + std::to_string(A6_State().placing_step);
+        return s;
     }
 
     // The part's own moves beyond the main list; true when it acted this frame.
     std::function<bool(HeadlessHge&, int, const std::function<void(hgeVector)>&)> act_;
     bool Act(HeadlessHge& hge, int frame, const std::function<void(hgeVector)>& click) {
         return act_ && act_(hge, frame, click);
+    }
+
+    // In the levels window, the main level's spot: the main mode, its page, then the spot.
+    static bool ClickMainSpot(int main_index, const std::function<void(hgeVector)>& click) {
+        const LevelsWindowState& w = A7_State();
+        if (w.mode != 0) {
+            click(At(ztest::WindowElement(7, "a7_mode_normal")));
+            return true;
+        }
+        for (int p = 0; p < w.count; ++p) {
+            if (w.list[p] != main_index) continue;
+            const int page = p / std::max(1, w.per_page);
+            if (page != w.page) click(At(ztest::WindowElement(7, page > w.page ? "a7_next" : "a7_prev")));
+            else click(At(w.main[p].holder));
+            return true;
+        }
+        return false;
+    }
+    // A main level whose board shell is still to take; -1 when none.
+    static int MainLevelWithShellLeft() {
+        for (int i = 0; i < main_level_count; ++i) {
+            const int s = main_levels[i].shell;
+            if (main_levels[i].is_board && s >= 0 && s < shell_count && !IsShellCollected(s)) return i;
+        }
+        return -1;
+    }
+
+    // Main board levels not won yet.
+    static int MainLevelsLeft() {
+        int left = 0;
+        for (int i = 0; i < main_level_count; ++i) left += main_levels[i].is_board && main_levels[i].status != 2 ? 1 : 0;
+        return left;
+    }
+    static bool DialogStands(int id) {
+        return WindowRegistry::IsOpen(id) && !DialogFrame(id).appearing && !DialogFrame(id).vanishing;
     }
 
     // The record of the level in play.
@@ -341,9 +451,13 @@ protected:
     }
 
     std::set<std::string> seen_;
+    std::vector<std::string> gains_;
+    std::string last_won_, final_after_;
+    std::string last_progress_;
+    int still_since_ = 0;
     int reel_position_ = -1, reel_since_ = 0;
     std::string reel_of_position_;
-    bool release_ = false;
+    bool press_ = false, release_ = false;
     int release_key_ = -1;
     bool mode_picked_ = false;
 };
@@ -361,13 +475,31 @@ TEST_P(StoryTest, PlaysItsPart) {
     }
     if (stop == -1) {
         // To the end of the main list: the treasury's last stage plays the final reel, whose page
-        // marks the game won.
-        PlayStory([] { return PlayerProfile.is_game_win; }, kMaxFrames);
+        // marks the game won. A player richer than the measures may meet it a level or two early:
+        // the levels left are then played from the levels window, where the map's play button leads
+        // once the game is won.
+        act_ = [&](HeadlessHge&, int, const std::function<void(hgeVector)>& click) {
+            if (!PlayerProfile.is_game_win || MainLevelsLeft() == 0) return false;
+            if (WindowRegistry::IsOpen(7)) {
+                if (!DialogStands(7) || ReelRunning) return true;
+                const LevelsWindowState& w = A7_State();
+                for (int p = 0; p < w.count; ++p)
+                    if (main_levels[w.list[p]].status != 2) return ClickMainSpot(w.list[p], click);
+                return true;
+            }
+            if (!MapReady()) return false;
+            click(At(A3_Screen().play));
+            return true;
+        };
+        PlayStory([] { return PlayerProfile.is_game_win && MainLevelsLeft() == 0; }, kMaxFrames);
         EXPECT_TRUE(PlayerProfile.is_game_win);
-        for (int i = 0; i < main_level_count; ++i) {
-            if (!main_levels[i].is_board) continue;
-            EXPECT_EQ(main_levels[i].status, 2) << main_levels[i].name << " not won before the final";
-        }
+        for (int i = 0; i < main_level_count; ++i)
+            if (main_levels[i].is_board) EXPECT_EQ(main_levels[i].status, 2) << main_levels[i].name;
+        // The final came at the end of the story: on the win of one of its last three levels.
+        std::vector<std::string> last;
+        for (int i = main_level_count - 1; i >= 0 && last.size() < 3; --i)
+            if (main_levels[i].is_board) last.push_back(main_levels[i].name);
+        EXPECT_NE(std::find(last.begin(), last.end(), final_after_), last.end()) << "the final came after " << final_after_;
         LeaveHome(part);
         return;
     }
@@ -377,11 +509,12 @@ TEST_P(StoryTest, PlaysItsPart) {
     act_ = [&](HeadlessHge& hge, int frame, const std::function<void(hgeVector)>& click) {
         (void)hge;
         (void)frame;
-        const auto stands = [](int id) {
-            return WindowRegistry::IsOpen(id) && !DialogFrame(id).appearing && !DialogFrame(id).vanishing;
-        };
+        const auto stands = &DialogStands;
+        const int replay = MainLevelWithShellLeft();
         if (WindowRegistry::IsOpen(7)) {
             if (!stands(7) || ReelRunning) return true;
+            // A shell a main level's board still holds: that level again.
+            if (replay >= 0) return ClickMainSpot(replay, click);
             const LevelsWindowState& w = A7_State();
             if (w.mode != 1) {
                 click(At(ztest::WindowElement(7, "a7_mode_extra")));
@@ -396,7 +529,10 @@ TEST_P(StoryTest, PlaysItsPart) {
             return true;
         }
         if (WindowRegistry::IsOpen(21)) {
-            if (stands(21)) click(At(ztest::WindowElement(21, "a21_shell")));
+            if (stands(21)) {
+                z_engine::NodePtr shell = ztest::WindowElement(21, "a21_shell");
+                click(At(shell ? shell : ztest::WindowElement(21, "a21_shell_2")));
+            }
             collection_opened = true;
             return true;
         }
@@ -412,7 +548,7 @@ TEST_P(StoryTest, PlaysItsPart) {
             return true;
         }
         if (!MapReady()) return false;
-        bool shells_left = false;
+        bool shells_left = replay >= 0;
         for (int k = 0; k < kExtraLevels; ++k) shells_left = shells_left || extra_levels[0][k].status != 2;
         if (shells_left) {
             click(At(A3_Screen().play));

@@ -15,6 +15,7 @@
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
+#include "game/progress/level_select.h"
 #include "game/level/int_timer.h"
 #include "game/services/wide_layout.h"
 #include "platform/headless/headless_hge.h"
@@ -372,7 +373,8 @@ bool AutoPlayer::NextChain() {
     }
     // A field without a goal piece left is left for one that has some: the trans that way become
     // the goal.
-    const std::vector<int> kinds = GoalKinds(g_int_res.task_type);
+    const bool shell_left = shell_first_ && CurrentLevel.shell >= 0 && !IsShellCollected(CurrentLevel.shell);
+    const std::vector<int> kinds = shell_left ? std::vector<int>{ElId::kShell} : GoalKinds(g_int_res.task_type);
     chain_ = ChooseChain(s_gf[cur_field], kinds, TransTowardsGoals(kinds));
     return !chain_.empty();
 }

@@ -51,6 +51,7 @@ struct AutoPlayResult {
     bool won = false;        // the goal was reached
     bool recorded = false;   // the win reached the level's record
     bool saved = false;      // and the saved profile (filled by the caller, who knows the file)
+    int gold = 0;            // the gold the win brings to the level's building (filled by the caller)
     bool time_over = false;  // the level's time ran out first
     bool failed = false;     // the level failed (no move left in a puzzle, time out)
     int time_ms = 0;         // the level timer's played time at the goal (puzzles: game time)
@@ -62,8 +63,10 @@ class AutoPlayer {
 public:
     static constexpr int kChainGapMs = 1500;
 
-    // An empty solution plays by the greedy rule.
-    explicit AutoPlayer(std::vector<SolutionChain> solution = {}) : solution_(std::move(solution)) {}
+    // An empty solution plays by the greedy rule. With `shell_first`, a level's collectible shell
+    // still on the board is the only goal piece until it is taken, as a player told to take it plays.
+    explicit AutoPlayer(std::vector<SolutionChain> solution = {}, bool shell_first = false)
+        : solution_(std::move(solution)), shell_first_(shell_first) {}
 
     // One frame, from the frame the level came into play; `frame_ms` is the frame's game time.
     // `recorded` tells whether the level's record holds the win yet.
@@ -77,6 +80,7 @@ private:
     void Drag(HeadlessHge& hge);
 
     std::vector<SolutionChain> solution_;
+    bool shell_first_ = false;
     std::size_t next_solution_ = 0;
     std::vector<BoardCell> chain_;
     int drag_step_ = -1;  // -1: no drag; else the cell the pointer is on, chain_.size() the release

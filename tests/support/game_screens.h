@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +40,7 @@ inline bool ShowsASpeech(const platform::DecodedImage& window) {
     return ztest::CountColor(Crop(window, {420, 490, 380, 140}), 245, 232, 200, 30) > 380 * 140 / 2;
 }
 inline constexpr int kSpeechOkX = 712, kSpeechOkY = 622;
+inline constexpr Rect kSpeechPanel{420, 490, 380, 140};
 
 // A reel's hero page: its parchment on the left, the rays' gold on the right; and where its OK is.
 inline bool ShowsAHeroPage(const platform::DecodedImage& w) {
@@ -46,6 +48,20 @@ inline bool ShowsAHeroPage(const platform::DecodedImage& w) {
            ztest::CountColor(Crop(w, {640, 200, 260, 260}), 250, 210, 110, 60) > 400;
 }
 inline constexpr int kHeroOkX = 900, kHeroOkY = 712;
+inline constexpr Rect kHeroPage{100, 330, 440, 180};
+// Around the hero page's OK, which slides in after the page.
+inline constexpr Rect kHeroOkArea{820, 660, 160, 100};
+
+// The map's buttons in place, as a reel that hid them gives them back at its end: the purple of
+// the extras button at the top (the 1024x768 design).
+inline bool ShowsTheMapsButtons(const platform::DecodedImage& w) {
+    int purple = 0;
+    for (std::uint32_t p : Crop(w, {284, 12, 60, 60}).texels) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        purple += b > r + 20 && r > g + 30 && b > 180;
+    }
+    return purple > 300;
+}
 
 // Every tip counts as seen: what a test drags plays on a board no tip stands over.
 inline void SeeEveryTip() { std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false); }

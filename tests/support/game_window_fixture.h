@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -134,6 +135,7 @@ protected:
             if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ASSERT_FALSE(window_.empty()) << "no window appeared";
+        x.ForgetFrames();
     }
 
     // Where the window is on the screen and its size, once it has the size wanted.
@@ -162,6 +164,80 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
+    }
+
+    // The frames the game's window presents.
+    ztest::FrameCounter& Frames(const ztest::XServer& x) const { return x.Frames(std::stoul(window_)); }
+    // Waits until the game has drawn n more frames: input sent before now has been read by the
+    // last of them once n >= 2 (the frame being drawn may have read its input before).
+    bool WaitFrames(const ztest::XServer& x, int n, std::chrono::milliseconds guard = kGuard) const {
+        ztest::FrameCounter& frames = Frames(x);
+        EXPECT_TRUE(frames.Ok()) << "the window's frames cannot be counted (no DAMAGE extension?)";
+        return frames.Ok() && frames.WaitFrames(n, guard);
+    }
+    // The pointer at a point of the screen, once a frame has seen it there (what lies under it
+    // takes hover before a press).
+    void PointAt(const ztest::XServer& x, int sx, int sy) const {
+        x.Xdotool({"mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
+        WaitFrames(x, 3);
+    }
+    // A click at a point of the screen: held until a frame has read the press (the game polls its
+    // input once a frame, and a press and release between two polls are no click), then released
+    // and the frame that read the release drawn.
+    void ClickAtScreen(const ztest::XServer& x, int sx, int sy) const {
+        PointAt(x, sx, sy);
+        x.Xdotool({"mousedown", "1"});
+        WaitFrames(x, 3);
+        x.Xdotool({"mouseup", "1"});
+        WaitFrames(x, 3);
+    }
+    // A key typed into the window, held as a click is.
+    void TapKey(const ztest::XServer& x, const std::string& key) const {
+        x.Xdotool({"windowfocus", "--sync", window_});
+        x.Xdotool({"keydown", key});
+        WaitFrames(x, 3);
+        x.Xdotool({"keyup", key});
+        WaitFrames(x, 3);
+    }
+    // A drag with the button held through the points of the window, each read by a frame before
+    // the next; the button is released at the last.
+    void DragThrough(const ztest::XServer& x, Rect window, const std::vector<std::pair<int, int>>& points) const {
+        if (points.empty()) return;
+        PointAt(x, window.x + points.front().first, window.y + points.front().second);
+        x.Xdotool({"mousedown", "1"});
+        WaitFrames(x, 3);
+        for (std::size_t i = 1; i < points.size(); ++i) PointAt(x, window.x + points[i].first, window.y + points[i].second);
+        x.Xdotool({"mouseup", "1"});
+        WaitFrames(x, 3);
+    }
+    // Space, again and again, until the window passes the test (through the logo and the title's
+    // prompt, each of which takes a key only once it is in).
+    bool KeysUntil(const ztest::XServer& x, Rect window, const std::function<bool(const platform::DecodedImage&)>& test) const {
+        for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
+            TapKey(x, "space");
+            if (WaitForScreen(x, window, test, std::chrono::seconds(3))) return true;
+        }
+        return false;
+    }
+    // Waits until the part of the window holds still: unchanged over several frames and at least
+    // a few tenths of a second (a window has finished coming in, a fade is over).
+    bool WaitStill(const ztest::XServer& x, Rect window, Rect part, std::chrono::milliseconds guard = kGuard) const {
+        const Clock::time_point end = Clock::now() + guard;
+        std::optional<platform::DecodedImage> last;
+        while (Clock::now() < end) {
+            const Clock::time_point next = Clock::now() + std::chrono::milliseconds(300);
+            if (!WaitFrames(x, 3, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()))) return false;
+            while (Clock::now() < next) WaitFrames(x, 1, std::chrono::milliseconds(300));
+            const std::optional<platform::DecodedImage> screen = x.Screen();
+            if (!screen) continue;
+            platform::DecodedImage now = Crop(Crop(*screen, window), part);
+            if (last && Changed(*last, now) < 0.005) return true;
+            last = std::move(now);
+        }
+        return false;
+    }
+    bool WaitStill(const ztest::XServer& x, Rect window, std::chrono::milliseconds guard = kGuard) const {
+        return WaitStill(x, window, {0, 0, window.w, window.h}, guard);
     }
 
     // Replaces a text of the program's game data.

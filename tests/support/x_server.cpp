@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -58,6 +59,7 @@ XServer::XServer(int width, int height) {
 }
 
 XServer::~XServer() {
+    frames_.reset();
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         if (!WaitFor(pid_, std::chrono::seconds(10))) ::kill(pid_, SIGKILL);
@@ -126,6 +128,140 @@ bool XServer::SendCloseRequest(unsigned long window) const {
     flush(display);
     close_display(display);
     return sent;
+}
+
+namespace {
+
+// Xlib and libXdamage, loaded at run time as SendCloseRequest loads Xlib; they stay loaded.
+struct DamageNotify {  // XDamageNotifyEvent
+    int type;
+    unsigned long serial;
+    Bool send_event;
+    Display* display;
+    Drawable drawable;
+    unsigned long damage;
+    int level;
+    Bool more;
+    Time timestamp;
+    XRectangle area;
+    XRectangle geometry;
+};
+constexpr int kReportRawRectangles = 0;
+
+struct XLibs {
+    Display* (*open_display)(const char*) = nullptr;
+    int (*close_display)(Display*) = nullptr;
+    int (*pending)(Display*) = nullptr;
+    int (*next_event)(Display*, XEvent*) = nullptr;
+    int (*sync)(Display*, Bool) = nullptr;
+    int (*connection_number)(Display*) = nullptr;
+    Bool (*query_damage)(Display*, int*, int*) = nullptr;
+    XErrorHandler (*set_error_handler)(XErrorHandler) = nullptr;
+    unsigned long (*create_damage)(Display*, Drawable, int) = nullptr;
+    void (*destroy_damage)(Display*, unsigned long) = nullptr;
+    bool ok = false;
+};
+
+const XLibs& Libs() {
+    static const XLibs libs = [] {
+        XLibs l;
+        void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        void* damage = ::dlopen("libXdamage.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!x11 || !damage) return l;
+        l.open_display = reinterpret_cast<decltype(l.open_display)>(::dlsym(x11, "XOpenDisplay"));
+        l.close_display = reinterpret_cast<decltype(l.close_display)>(::dlsym(x11, "XCloseDisplay"));
+        l.pending = reinterpret_cast<decltype(l.pending)>(::dlsym(x11, "XPending"));
+        l.next_event = reinterpret_cast<decltype(l.next_event)>(::dlsym(x11, "XNextEvent"));
+        l.sync = reinterpret_cast<decltype(l.sync)>(::dlsym(x11, "XSync"));
+        l.connection_number = reinterpret_cast<decltype(l.connection_number)>(::dlsym(x11, "XConnectionNumber"));
+        l.set_error_handler = reinterpret_cast<decltype(l.set_error_handler)>(::dlsym(x11, "XSetErrorHandler"));
+        l.query_damage = reinterpret_cast<decltype(l.query_damage)>(::dlsym(damage, "XDamageQueryExtension"));
+        l.create_damage = reinterpret_cast<decltype(l.create_damage)>(::dlsym(damage, "XDamageCreate"));
+        l.destroy_damage = reinterpret_cast<decltype(l.destroy_damage)>(::dlsym(damage, "XDamageDestroy"));
+        l.ok = l.open_display && l.close_display && l.pending && l.next_event && l.sync && l.connection_number &&
+               l.set_error_handler && l.query_damage && l.create_damage && l.destroy_damage;
+        // A window gone with the game takes its damage record along: the error of destroying it
+        // again is no reason to end the test program, as Xlib's own handler would.
+        if (l.ok) l.set_error_handler([](Display*, XErrorEvent*) { return 0; });
+        return l;
+    }();
+    return libs;
+}
+
+}  // namespace
+
+FrameCounter::FrameCounter(const XServer& server, unsigned long window) {
+    const XLibs& x = Libs();
+    if (!x.ok || server.Name().empty()) return;
+    Display* display = x.open_display(server.Name().c_str());
+    if (!display) return;
+    int error_base = 0;
+    if (!x.query_damage(display, &event_base_, &error_base)) {
+        x.close_display(display);
+        return;
+    }
+    // Every drawing request on the window is reported, however little it changed.
+    damage_ = x.create_damage(display, window, kReportRawRectangles);
+    x.sync(display, False);
+    display_ = display;
+}
+
+FrameCounter::~FrameCounter() {
+    if (!display_) return;
+    const XLibs& x = Libs();
+    auto* display = static_cast<Display*>(display_);
+    x.destroy_damage(display, damage_);
+    x.close_display(display);
+}
+
+void FrameCounter::Drain(int timeout_ms) {
+    const XLibs& x = Libs();
+    auto* display = static_cast<Display*>(display_);
+    if (x.pending(display) == 0) {
+        pollfd p{x.connection_number(display), POLLIN, 0};
+        ::poll(&p, 1, timeout_ms);
+    }
+    while (x.pending(display) > 0) {
+        XEvent event;
+        x.next_event(display, &event);
+        if (event.type != event_base_) continue;
+        // One frame may reach the server as several drawing requests, handled within the same
+        // millisecond of the server's clock; the next frame comes later.
+        const auto& notify = reinterpret_cast<const DamageNotify&>(event);
+        if (notify.timestamp != last_time_) ++frames_;
+        last_time_ = notify.timestamp;
+    }
+}
+
+long FrameCounter::Frames() {
+    if (display_) Drain(0);
+    return frames_;
+}
+
+bool FrameCounter::WaitFrames(int n, std::chrono::milliseconds guard) {
+    if (!display_) return false;
+    const auto end = std::chrono::steady_clock::now() + guard;
+    const long target = Frames() + n;
+    while (frames_ < target) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        Drain(static_cast<int>(std::min<long>(left.count(), 100)));
+    }
+    return true;
+}
+
+FrameCounter& XServer::Frames(unsigned long window) const {
+    if (!frames_ || frames_window_ != window) {
+        frames_.reset();
+        frames_ = std::make_unique<FrameCounter>(*this, window);
+        frames_window_ = window;
+    }
+    return *frames_;
+}
+
+void XServer::ForgetFrames() const {
+    frames_.reset();
+    frames_window_ = 0;
 }
 
 int CountColor(const platform::DecodedImage& image, int r, int g, int b, int tolerance) {

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "platform/system/image_decode.h"
 
 namespace ztest {
+
+class FrameCounter;
 
 class XServer {
 public:
@@ -32,11 +36,45 @@ public:
     int Xdotool(const std::vector<std::string>& args, std::string* out = nullptr) const;
     // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
     bool SendCloseRequest(unsigned long window) const;
+    // The counter of the window's frames, made on the first call for that window and kept until
+    // the server goes (its connection must not outlive the server).
+    FrameCounter& Frames(unsigned long window) const;
+    // Drops the counter: a window of a new game may get the id of a closed one, whose counter
+    // would wait for frames that never come.
+    void ForgetFrames() const;
 
 private:
+    mutable std::unique_ptr<FrameCounter> frames_;
+    mutable unsigned long frames_window_ = 0;
     std::string folder_;  // the frame buffer's folder
     std::string name_;
     pid_t pid_ = -1;
+};
+
+// The frames a window of the server presents. Each frame the game draws reaches the server as
+// drawing on its window, which the DAMAGE extension reports whether or not the picture changed:
+// a test waits for frames, not for a time that a loaded machine may not give the game.
+class FrameCounter {
+public:
+    // Watches the window (an X id); Ok() is false when the server or the extension cannot.
+    FrameCounter(const XServer& server, unsigned long window);
+    ~FrameCounter();
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+
+    bool Ok() const { return display_ != nullptr; }
+    // Frames presented since the counter started.
+    long Frames();
+    // Waits until n more frames were presented; whether they were within the guard.
+    bool WaitFrames(int n, std::chrono::milliseconds guard);
+
+private:
+    void Drain(int timeout_ms);
+    void* display_ = nullptr;
+    unsigned long damage_ = 0;
+    int event_base_ = 0;
+    long frames_ = 0;
+    unsigned long last_time_ = 0;
 };
 
 // Counts the texels within tolerance of the colour on each channel.

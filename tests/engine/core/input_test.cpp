@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/z_input.h"
 #include "engine/frame/z_core.h"
 #include "tests/support/engine_fixture.h"
@@ -77,14 +81,107 @@ TEST_F(InputTest, MouseButtonsAreKeysToo) {
     EXPECT_EDGES(HGEK_LBUTTON, false, false, false);
 }
 
-TEST_F(InputTest, KeyPressedAndReleasedBetweenTwoFramesIsNotSeen) {
+// A key's state in one frame: P pressed (and down), D held, R released, - up, ? anything else.
+char EdgeOf(int code) {
+    const Edges e = EdgesOf(code);
+    if (e.pressed && e.down && !e.released) return 'P';
+    if (!e.pressed && e.down && !e.released) return 'D';
+    if (!e.pressed && !e.down && e.released) return 'R';
+    if (!e.pressed && !e.down && !e.released) return '-';
+    return '?';
+}
+
+struct QuickInputCase {
+    const char* name;
+    // The keys' changes scripted before each frame, in order (code, down).
+    std::vector<std::vector<std::pair<int, bool>>> before_frame;
+    // Each key's state frame by frame.
+    std::vector<std::pair<int, std::string>> expected;
+};
+
+// However fast the keys go down and up between two frames, every press reads pressed in a frame
+// of its own and its release in a later one, in the order they happened.
+TEST_F(InputTest, PressesAndReleasesBetweenTwoFramesEachGetAFrame) {
+    constexpr int L = HGEK_LBUTTON, R = HGEK_RBUTTON;
+    const QuickInputCase cases[] = {
+        {"a click", {{{L, true}, {L, false}}, {}, {}}, {{L, "PR-"}}},
+        {"a key's press and release", {{{HGEK_SPACE, true}, {HGEK_SPACE, false}}, {}, {}}, {{HGEK_SPACE, "PR-"}}},
+        {"two clicks", {{{L, true}, {L, false}, {L, true}, {L, false}}, {}, {}, {}, {}}, {{L, "PRPR-"}}},
+        {"three clicks", {{{L, true}, {L, false}, {L, true}, {L, false}, {L, true}, {L, false}}, {}, {}, {}, {}, {}, {}},
+         {{L, "PRPRPR-"}}},
+        {"a held button", {{{L, true}}, {}, {}, {{L, false}}, {}}, {{L, "PDDR-"}}},
+        {"a held button released and pressed again", {{{L, true}}, {{L, false}, {L, true}}, {}, {{L, false}}, {}},
+         {{L, "PRPR-"}}},
+        {"a click while another key is held", {{{HGEK_SHIFT, true}}, {{L, true}, {L, false}}, {}, {{HGEK_SHIFT, false}}, {}},
+         {{HGEK_SHIFT, "PDDR-"}, {L, "-PR--"}}},
+        {"clicks of two buttons, one after the other",
+         {{{L, true}, {L, false}, {R, true}, {R, false}}, {}, {}},
+         {{L, "PR-"}, {R, "-PR"}}},
+        {"two keys going down together", {{{HGEK_A, true}, {HGEK_Z, true}}, {{HGEK_A, false}, {HGEK_Z, false}}, {}},
+         {{HGEK_A, "PR-"}, {HGEK_Z, "PR-"}}},
+    };
+    for (const QuickInputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> got(c.expected.size());
+        for (const auto& changes : c.before_frame) {
+            for (const auto& [code, down] : changes) Hge().SetKey(code, down);
+            Frame();
+            for (std::size_t k = 0; k < c.expected.size(); ++k) got[k] += EdgeOf(c.expected[k].first);
+        }
+        for (std::size_t k = 0; k < c.expected.size(); ++k)
+            EXPECT_EQ(got[k], c.expected[k].second) << "key " << c.expected[k].first;
+        EXPECT_FALSE(InputState::IsAnyKeyDown());
+    }
+}
+
+TEST_F(InputTest, TwoClicksBetweenTwoFramesAreADoublePress) {
+    KeyBinding click;
+    click.AddKey(HGEK_LBUTTON);
+    for (int i = 0; i < 2; ++i) {
+        Hge().SetKey(HGEK_LBUTTON, true);
+        Hge().SetKey(HGEK_LBUTTON, false);
+    }
     Frame();
-    Hge().SetKey(HGEK_SPACE, true);
-    Hge().SetKey(HGEK_SPACE, false);
+    EXPECT_TRUE(click.IsPressed());
+    EXPECT_FALSE(click.IsDoublePressed());
     Frame();
-    EXPECT_EDGES(HGEK_SPACE, false, false, false);
-    EXPECT_FALSE(InputState::IsAnyKeyPressed());
-    EXPECT_FALSE(InputState::IsAnyKeyReleased());
+    EXPECT_TRUE(click.IsReleased());
+    Frame();
+    EXPECT_TRUE(click.IsPressed());
+    EXPECT_TRUE(click.IsDoublePressed()) << "0.1 s after the first click's release";
+}
+
+// Each queued click reads where the pointer was when it happened; once nothing waits the pointer
+// is where it is now.
+TEST_F(InputTest, QueuedClicksReadWhereThePointerWas) {
+    struct Click {
+        float x, y;
+    };
+    for (const Click at : {Click{10, 20}, Click{300, 200}}) {
+        Hge().SetMouse(at.x, at.y);
+        Hge().SetKey(HGEK_LBUTTON, true);
+        Hge().SetKey(HGEK_LBUTTON, false);
+    }
+    Hge().SetMouse(500, 400);
+    struct Expected {
+        char left;
+        hgeVector pointer;
+    };
+    const Expected frames[] = {
+        {'P', {10, 20}}, {'R', {10, 20}}, {'P', {300, 200}}, {'R', {500, 400}}, {'-', {500, 400}},
+    };
+    for (const Expected& f : frames) {
+        Frame();
+        EXPECT_EQ(EdgeOf(HGEK_LBUTTON), f.left);
+        EXPECT_EQ(InputState::GetMousePos(), f.pointer) << "on " << f.left;
+    }
+
+    // Put somewhere while clicks still wait, the pointer reads where it was put.
+    Hge().SetKey(HGEK_LBUTTON, true);
+    Hge().SetKey(HGEK_LBUTTON, false);
+    Frame();
+    InputState::SetMousePos(7, 8);
+    EXPECT_EQ(InputState::GetMousePos(), hgeVector(7, 8));
 }
 
 TEST_F(InputTest, CodesOutsideThePolledListReadFalseForever) {

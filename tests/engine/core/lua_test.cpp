@@ -260,7 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"setmetatable", "setmetatable({}, {})", "attempt to call global 'setmetatable'"},
                       HostileCase{"endless loop", "while true do end", "instruction limit exceeded"},
                       HostileCase{"endless recursion", "local function f() return 1 + f() end f()", "stack overflow"},
-                      HostileCase{"huge string", "local s = string.rep('x', 1048576) while true do s = s .. s end",
+                      // Eight times longer a step from the longest string.rep gives: the second step asks
+                      // for past twice the cap at once, after a seventh of the memory that doubling from
+                      // 1 MiB wrote (which took minutes of a sanitised build on a busy machine).
+                      HostileCase{"huge string",
+                                  "local s = string.rep('x', 2^24) while true do s = s .. s .. s .. s .. s .. s .. s .. s end",
                                   "not enough memory"},
                       HostileCase{"bytecode", "\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00", "binary chunks are not accepted"}),
     [](const ::testing::TestParamInfo<HostileCase>& param_info) {
@@ -317,6 +321,38 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"backtracking_in_gsub", "string.gsub(string.rep('a', 5000), '.-.-.-b', '')", "pattern too complex"},
         BoundCase{"backtracking_in_gmatch", "for w in string.gmatch(string.rep('a', 5000), '.-.-.-b') do end",
                   "pattern too complex"},
+        // A back-reference to a position capture never matches, and costs its steps like any item:
+        // each of these would try every start and every length for hours.
+        BoundCase{"back_reference_to_a_position_capture",
+                  "string.find(string.rep('a', 3000), '().-.-.-.-%1')", "pattern too complex"},
+        BoundCase{"back_reference_to_a_position_capture_in_match",
+                  "string.match(string.rep('a', 3000), '()a-a-a-%1')", "pattern too complex"},
+        BoundCase{"back_reference_to_a_position_capture_in_gsub",
+                  "string.gsub(string.rep('a', 3000), '()a*.-a*%1', '')", "pattern too complex"},
+        BoundCase{"back_reference_to_a_position_capture_in_gmatch",
+                  "for p in string.gmatch(string.rep('a', 3000), '()a?.-.-.-%1') do end", "pattern too complex"},
+        // A set is read byte by byte each time its item is tried, its end looked for and its bytes
+        // compared: a long one costs steps by its length, or each of these would run for minutes.
+        BoundCase{"long_set", "string.find(string.rep('a', 2000000), '[' .. string.rep('b', 100000) .. ']x')",
+                  "pattern too complex"},
+        BoundCase{"long_negated_set_that_fails_at_its_first_byte",
+                  "string.find(string.rep('a', 2000000), '[^' .. string.rep('a', 100000) .. ']')",
+                  "pattern too complex"},
+        BoundCase{"long_set_of_a_frontier",
+                  "string.find(string.rep('a', 2000000), '%f[' .. string.rep('b', 100000) .. ']')",
+                  "pattern too complex"},
+        BoundCase{"long_set_repeated",
+                  "string.find(string.rep('a', 200000), '[' .. string.rep('b', 100000) .. 'a]*x')",
+                  "pattern too complex"},
+        BoundCase{"long_set_repeated_lazily",
+                  "string.match(string.rep('a', 200000), '[' .. string.rep('b', 100000) .. 'a]-x')",
+                  "pattern too complex"},
+        BoundCase{"long_set_in_gsub",
+                  "string.gsub(string.rep('a', 2000000), '[' .. string.rep('b', 100000) .. ']', '')",
+                  "pattern too complex"},
+        BoundCase{"long_set_in_gmatch",
+                  "for w in string.gmatch(string.rep('a', 2000000), '[' .. string.rep('b', 100000) .. ']') do end",
+                  "pattern too complex"},
         BoundCase{"plain_find_of_a_long_needle",
                   "local s = string.rep('a', 4000000) string.find(s, string.rep('a', 2000000) .. 'b', 1, true)",
                   "pattern too complex"},
@@ -354,12 +390,17 @@ TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
         R[16] = table.concat(t, '') .. tostring(t[9])
         R[17] = string.match('  trim  ', '^%s*(.-)%s*$')
         R[18] = tostring(string.match('abab', '(ab)%1'))
+        R[19] = table.concat({ string.find('xyz', '[' .. string.rep('a', 1000000) .. 'z]') }, ',')
+        R[20] = tostring(string.find('abc-d', '[^' .. string.rep('a-c', 5000) .. ']'))
+        R[21] = string.match('zzzy', '([' .. string.rep('%u', 10000) .. 'z]-)y')
+        R[22] = select(1, string.gsub('a1b2', '%f[' .. string.rep('%d', 5000) .. ']', '|'))
     )";
     ASSERT_EQ(lua.DoString(chunk), 0) << LogText();
     const char* expected[] = {"5,7",      "3,5,ll,o",  "key,value", "<hello> <world>", "Abc",
                               "-a-b-c-",  "one|two|three", "ababab", "123",          "5",
                               "f[] g",    "W (W) W",   "2nil",      "3,5",          "1 = x, 2 = y",
-                              "abcdz",    "trim",      "ab"};
+                              "abcdz",    "trim",      "ab",        "3,3",          "4",
+                              "zzz",      "a|1b|2"};
     const LuaRef r = lua.GetGlobal("R");
     for (int i = 0; i < static_cast<int>(std::size(expected)); ++i)
         EXPECT_EQ(r[i + 1].ToString(), expected[i]) << "R[" << i + 1 << "]";
@@ -392,6 +433,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "instruction limit exceeded"},
         BoundCase{"inserts_at_the_front",
                   "local t = {} for i = 1, 100000 do t[i] = i end while true do table.insert(t, 1, 0) t[#t] = nil end",
+                  "instruction limit exceeded"},
+        // A find reads its whole pattern for specials before a plain search, and gsub copies the
+        // text after its last try: neither is free however short the subject or the match.
+        BoundCase{"finds_of_a_long_needle_with_no_specials",
+                  "local p = string.rep('a', 1000000) while true do local k = ('a'):find(p) end",
+                  "instruction limit exceeded"},
+        BoundCase{"gsubs_that_copy_a_long_rest",
+                  "local s = string.rep('a', 1000000) while true do local t = s:gsub('^x', '') end",
                   "instruction limit exceeded"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
@@ -407,6 +456,39 @@ TEST_F(LuaTest, LegitimateWorkOfLibraryCallsStaysWithinTheBudget) {
     )";
     EXPECT_EQ(lua.DoString(chunk), 0) << LogText();
     EXPECT_EQ(lua.GetGlobal("LENGTH").ToInt(), 64 * 65536);
+}
+
+// Lua 5.1 takes the length of a position capture for a size no subject holds: "%1" naming one
+// never matches, while the other captures of the pattern keep working. The results are Lua's,
+// each through tostring and joined with commas.
+TEST_F(LuaTest, BackReferencesToAPositionCaptureGiveLuasResults) {
+    ASSERT_EQ(lua.DoString("function Show(...) local t = {} for i = 1, select('#', ...) do "
+                           "t[i] = tostring((select(i, ...))) end return table.concat(t, ',') end"),
+              0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"string.find('aaa', '()a-%1')", "nil"},
+        {"string.find('aaa', '()a*%1')", "nil"},
+        {"string.find('aaa', '()a?%1')", "nil"},
+        {"string.find('aaa', '^()%1')", "nil"},
+        {"string.find('', '()%1')", "nil"},
+        {"string.match('abc', '()%1')", "nil"},
+        {"string.match('abc', '()b()%2')", "nil"},
+        {"string.find('a(b)', '()%b()%1')", "nil"},
+        {"string.find(string.rep('a', 100), '().-.-%1')", "nil"},
+        {"string.find('hello', '()(l)%2')", "3,4,3,l"},
+        {"string.match('abab', '(()ab)%1')", "ab,1"},
+        {"string.match('abab', '(()ab)%2')", "nil"},
+        {"string.gsub('abc', '()%1', 'x')", "abc,0"},
+        {"select('#', string.gmatch('abc', '()%1')())", "0"},
+        // In a replacement a position capture is its number.
+        {"string.gsub('abc', '()', '%1')", "1a2b3c4,4"},
+        {"string.gsub('abc', '()b', '%1%0')", "a2bc,1"},
+    };
+    for (const auto& [call, expected] : cases) {
+        SCOPED_TRACE(call);
+        ASSERT_EQ(lua.DoString(std::string("R = Show(") + call + ")"), 0) << LogText();
+        EXPECT_EQ(lua.GetGlobal("R").ToString(), expected);
+    }
 }
 
 TEST_F(LuaTest, PatternErrorsKeepTheirMessages) {

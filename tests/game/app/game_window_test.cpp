@@ -135,10 +135,7 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
     bool title = false, clouds = false;
     const Clock::time_point end = Clock::now() + kGuard;
     while (!clouds && Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // held over a few frames
-        x.Xdotool({"keyup", "space"});
+        TapKey(x, "space");
         clouds = WaitForScreen(
             x, *window,
             [&](const platform::DecodedImage& w) {
@@ -146,7 +143,7 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
                 title = title || ShowsTheTitle(w);
                 return title && ShowsTheClouds(w);
             },
-            std::chrono::seconds(2));
+            std::chrono::seconds(3));
     }
     EXPECT_TRUE(title) << "the title screen never showed";
     EXPECT_TRUE(clouds) << "no cloud cover after the keys";
@@ -219,17 +216,7 @@ TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     EXPECT_GT(ztest::MeanBrightness(Crop(*title, {1366 - 171, 0, 171, 768})), 80);
 }
 
-bool GameWindowTest::KeysUntilTheBoard(const ztest::XServer& x, Rect window) {
-    const Clock::time_point end = Clock::now() + kGuard;
-    while (Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        if (WaitForScreen(x, window, &ShowsTheBoard, std::chrono::seconds(2))) return true;
-    }
-    return false;
-}
+bool GameWindowTest::KeysUntilTheBoard(const ztest::XServer& x, Rect window) { return KeysUntil(x, window, &ShowsTheBoard); }
 
 TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStartLevel) {
     const ztest::XServer x(1024, 768);
@@ -238,8 +225,8 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
     // Once every cell has lit up, the board stands still; the pointer waits in a corner.
-    x.Xdotool({"mousemove", "1016", "760"});
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    PointAt(x, 1016, 760);
+    WaitStill(x, *window, std::chrono::seconds(30));
     std::optional<platform::DecodedImage> shot;
     EXPECT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
         if (ShowsTheBoard(w)) shot = w;
@@ -269,12 +256,9 @@ bool GameWindowTest::KeysToTheMap(const ztest::XServer& x, Rect window) {
     bool map = false;
     const Clock::time_point end = Clock::now() + kGuard;
     while (!map && Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"mousemove", "--window", window_, "512", "400"});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        map = WaitForScreen(x, window, ztest::ShowsTheMap, std::chrono::seconds(2));
+        x.Xdotool({"mousemove", "--sync", "--window", window_, "512", "400"});
+        TapKey(x, "space");
+        map = WaitForScreen(x, window, ztest::ShowsTheMap, std::chrono::seconds(3));
     }
     return map;
 }
@@ -296,7 +280,7 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
     const std::optional<Rect> window = StartOnTheMap(x);
     if (!window) return;
     // Its interface slides in: the levels button at the bottom right.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    WaitStill(x, *window, {600, 768 - 140, 424, 140}, std::chrono::seconds(20));
     const Rect land = {0, 300, 1024, 300}, levels = {948 - 70, 704 - 60, 140, 120};
     const platform::DecodedImage before = Crop(*x.Screen(), *window);
 
@@ -314,12 +298,12 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
         << "the map did not scroll\n" << Stderr();
 
     // Over the levels button it lifts and lights up.
-    x.Xdotool({"mousemove", "--window", window_, "700", "704"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    x.Xdotool({"mousemove", "--sync", "--window", window_, "700", "704"});
+    WaitStill(x, *window, levels, std::chrono::seconds(20));
     const platform::DecodedImage away = Crop(*x.Screen(), *window);
     EXPECT_TRUE(point_while(948, 704, [&](const platform::DecodedImage& w) { return ztest::Changed(Crop(away, levels), Crop(w, levels)) > 0.08; }))
         << "the levels button did not react to the pointer" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    WaitStill(x, *window, levels, std::chrono::seconds(20));
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
         const platform::DecodedImage shot = Crop(*x.Screen(), *window);
         platform::WritePng((fs::path(dir) / "screenshot-map.png").c_str(), shot.width, shot.height, shot.texels.data());
@@ -458,14 +442,20 @@ TEST_F(GameWindowTest, TheMapsCloudsDriftAcrossItsSkyWhileTheLandStaysStill) {
     const std::optional<Rect> window = StartOnTheMap(x);
     if (!window) return;
     // The interface slides in; the pointer rests in the middle, where the map does not scroll.
-    x.Xdotool({"mousemove", "--window", window_, "512", "450"});
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    x.Xdotool({"mousemove", "--sync", "--window", window_, "512", "450"});
     // The heights the cloud chains draw from (a33_anim: 60 to 230), with half a picture above and
     // below; the land lower down, above the buttons.
     const Rect clouds = {0, 15, 1024, 280}, land = {0, 330, 1024, 270};
+    WaitStill(x, *window, land, std::chrono::seconds(30));
     const platform::DecodedImage first = Crop(*x.Screen(), *window);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const platform::DecodedImage second = Crop(*x.Screen(), *window);
+    // The clouds drift on, frame by frame: a look once they moved, two seconds on at the least
+    // (over which the land must not move).
+    const Clock::time_point start = Clock::now();
+    platform::DecodedImage second = first;
+    WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
+        second = w;
+        return Clock::now() - start >= std::chrono::seconds(2) && ztest::Changed(Crop(first, clouds), Crop(w, clouds)) > 0.002;
+    }, std::chrono::seconds(30));
     EXPECT_GT(ztest::Changed(Crop(first, clouds), Crop(second, clouds)), 0.002) << "the clouds stood still\n" << Stderr();
     EXPECT_LT(ztest::Changed(Crop(first, land), Crop(second, land)), 0.001) << "the map itself moved";
     const std::optional<int> status = CloseAndWait(x);
@@ -511,28 +501,16 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
-    // Every cell has lit up and the first fill has settled: two looks half a second apart match.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Every cell has lit up and the first fill has settled: the board holds still over frames.
     std::optional<platform::DecodedImage> before;
-    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-        const std::optional<platform::DecodedImage> a = x.Screen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const std::optional<platform::DecodedImage> b = x.Screen();
-        if (a && b && Changed(Crop(*a, *window), Crop(*b, *window)) < 0.01) {
-            before = Crop(*b, *window);
-            break;
-        }
-    }
+    if (WaitStill(x, *window)) before = Crop(*x.Screen(), *window);
     ASSERT_TRUE(before) << "the board never stood still\n" << Stderr();
 
-    // Press on the first star, then move over the other two, a few frames on each.
-    const auto move_to = [&](const int (&at)[2]) {
-        x.Xdotool({"mousemove", std::to_string(window->x + at[0]), std::to_string(window->y + at[1])});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    };
+    // Press on the first star, then move over the other two, each read by a frame.
+    const auto move_to = [&](const int (&at)[2]) { PointAt(x, window->x + at[0], window->y + at[1]); };
     move_to(kStars[0]);
     x.Xdotool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    WaitFrames(x, 3);
     move_to(kStars[1]);
     move_to(kStars[2]);
     std::optional<platform::DecodedImage> drawn;
@@ -554,7 +532,7 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     EXPECT_TRUE(WaitForScreen(x, *window, refilled, std::chrono::seconds(10)))
         << "the chain's cells were not refilled\n" << Stderr();
     // Once the last pieces have landed, the board stands full again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitStill(x, *window, std::chrono::seconds(30));
     std::optional<platform::DecodedImage> settled;
     EXPECT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
         if (refilled(w)) settled = w;
@@ -599,20 +577,11 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheGlassFull)) << "the sand never rose in its glass\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // every cell has lit up
+    WaitStill(x, *window, {300, 100, 600, 600}, std::chrono::seconds(30));  // every cell has lit up
 
     // (10, 4), (11, 4) and (11, 5): the first two over tiles of two layers and of one.
     constexpr int kChain[3][2] = {{620, 322}, {674, 353}, {674, 415}};
-    const auto move_to = [&](const int (&at)[2]) {
-        x.Xdotool({"mousemove", std::to_string(window->x + at[0]), std::to_string(window->y + at[1])});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    };
-    move_to(kChain[0]);
-    x.Xdotool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    move_to(kChain[1]);
-    move_to(kChain[2]);
-    x.Xdotool({"mouseup", "1"});
+    DragThrough(x, *window, {{kChain[0][0], kChain[0][1]}, {kChain[1][0], kChain[1][1]}, {kChain[2][0], kChain[2][1]}});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 400)});
     // A quarter of the time and more: the sand sinks below the glass's upper part.
     std::optional<platform::DecodedImage> shot;

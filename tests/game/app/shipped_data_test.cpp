@@ -367,6 +367,7 @@ TEST_F(ShippedDataTest, ANamedPlayerReachesTheMapAndAWonLevelCountsUpIntoItsBuil
     bool saw_logo_to_map = false;
     int key_frame = -1, wait_until = 0;
     float centre = 0;
+    int gained = 0;
     std::string log_at_map;
     Run(
         [&](HeadlessHge& hge, int frame) {
@@ -387,7 +388,7 @@ TEST_F(ShippedDataTest, ANamedPlayerReachesTheMapAndAWonLevelCountsUpIntoItsBuil
                     EXPECT_TRUE(A3_GroupsShown());
                     EXPECT_TRUE(WindowRegistry::IsOpen(33));
                     // A map event (as a reel starts it) scrolls to the castle and shows its walls.
-                    A33_StartEvent("ev_castle_walls");
+                    A33_StartEvent("ev_castle");
                     step = kEvent;
                     return;
                 case kEvent:
@@ -399,9 +400,11 @@ TEST_F(ShippedDataTest, ANamedPlayerReachesTheMapAndAWonLevelCountsUpIntoItsBuil
                     return;
                 case kLevel:
                     if (!WindowRegistry::IsOpen(1)) return;
-                    // The level is won with 5 of building 2's resources (its first threshold is 4).
+                    // The level is won with one more of building 2's resources than its first
+                    // threshold.
                     CurrentLevel.res_uin = 1;
-                    CurrentLevel.gold_earned = 5;
+                    CurrentLevel.gold_earned = PlayerProfile.res_need[1][0] + 1;
+                    gained = CurrentLevel.gold_earned;
                     CurrentLevel.reel.clear();
                     LevelWin();
                     StartTransition(WinToMap);
@@ -411,7 +414,7 @@ TEST_F(ShippedDataTest, ANamedPlayerReachesTheMapAndAWonLevelCountsUpIntoItsBuil
                     if (!WindowRegistry::IsOpen(3)) return;
                     EXPECT_EQ(A33_Scene().centre_x, centre);
                     EXPECT_TRUE(A33_Scene().object_shown[4]);
-                    EXPECT_EQ(PlayerProfile.res_cur[1], 5);
+                    EXPECT_EQ(PlayerProfile.res_cur[1], gained);
                     step = kCounted;
                     return;
                 case kCounted:
@@ -424,7 +427,7 @@ TEST_F(ShippedDataTest, ANamedPlayerReachesTheMapAndAWonLevelCountsUpIntoItsBuil
     EXPECT_TRUE(saw_logo_to_map);
     EXPECT_EQ(step, kCounted);
     EXPECT_EQ(ReelName, "a3_res_2_1");
-    EXPECT_EQ(PlayerProfile.res_show[1], 5);
+    EXPECT_EQ(PlayerProfile.res_show[1], gained);
     EXPECT_EQ(PlayerProfile.reel_name, "a3_res_2_1");
     EXPECT_EQ(log_at_map.find("| Error"), log_at_map.rfind("| Error")) << log_at_map;  // only the logo search's
     // The game's exit saved the player with the map's place.

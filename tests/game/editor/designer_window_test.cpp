@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/system/image_decode.h"
@@ -54,35 +54,18 @@ protected:
                        std::chrono::milliseconds guard) const {
         return RealGameTest::WaitForScreen(x, {0, 0, kWidth, kHeight}, test, guard);
     }
-    // Held and released over several frames: a sanitised build on a busy machine draws slowly.
-    static void Press(const ztest::XServer& x, const std::string& key) {
-        x.Xdotool({"keydown", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        x.Xdotool({"keyup", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    }
+    void Press(const ztest::XServer& x, const std::string& key) const { TapKey(x, key); }
     // The pointer to a point of the 1024 x 768 design.
-    static void MoveTo(const ztest::XServer& x, int design_x, int design_y) {
-        x.Xdotool({"mousemove", std::to_string(design_x + kMargin), std::to_string(design_y)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    static void ClickAt(const ztest::XServer& x, int design_x, int design_y) {
-        MoveTo(x, design_x, design_y);
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        x.Xdotool({"mouseup", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    void MoveTo(const ztest::XServer& x, int design_x, int design_y) const { PointAt(x, design_x + kMargin, design_y); }
+    void ClickAt(const ztest::XServer& x, int design_x, int design_y) const {
+        ClickAtScreen(x, design_x + kMargin, design_y);
     }
     // The centre of a cell of the editor's board, its arrangement at (512, 354).
     static std::pair<int, int> Cell(int col, int row) { return {80 + 54 * col, 44 + 62 * row + (col % 2 ? 31 : 0)}; }
-    static void DragOver(const ztest::XServer& x, const std::vector<std::pair<int, int>>& cells) {
-        MoveTo(x, Cell(cells[0].first, cells[0].second).first, Cell(cells[0].first, cells[0].second).second);
-        x.Xdotool({"mousedown", "1"});
-        for (auto [c, r] : cells) {
-            MoveTo(x, Cell(c, r).first, Cell(c, r).second);
-        }
-        x.Xdotool({"mouseup", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    void DragOver(const ztest::XServer& x, const std::vector<std::pair<int, int>>& cells) const {
+        std::vector<std::pair<int, int>> points;
+        for (auto [c, r] : cells) points.emplace_back(Cell(c, r).first + kMargin, Cell(c, r).second);
+        DragThrough(x, {0, 0, kWidth, kHeight}, points);
     }
 };
 
@@ -96,11 +79,9 @@ TEST_F(DesignerWindowTest, F6InTheTestLevelOpensTheEditorWhereStrokesAreSavedAnd
     bool editor = false;
     const Clock::time_point end = Clock::now() + kGuard;
     while (!editor && Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
         Press(x, "space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         Press(x, "F6");
-        editor = WaitForScreen(x, &ShowsTheEditor, std::chrono::milliseconds(1500));
+        editor = WaitForScreen(x, &ShowsTheEditor, std::chrono::seconds(3));
     }
     ASSERT_TRUE(editor) << "the editor never showed\n" << Stderr();
 
@@ -114,13 +95,20 @@ TEST_F(DesignerWindowTest, F6InTheTestLevelOpensTheEditorWhereStrokesAreSavedAnd
     Press(x, "s");
     x.Xdotool({"keyup", "ctrl"});
     MoveTo(x, Cell(4, 1).first, Cell(4, 1).second);  // the cursor previews the border there
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
+    // The save is written by the frame that read the keys.
     const fs::path level = program_ / "levels/test_level.lua";
+    const std::vector<std::string> records = {"{ id = 100; pos = {1,0};", "{ id = 100; pos = {2,0};",
+                                              "{ id = 100; pos = {3,0};", "{ id = 1000; pos = {12,10};"};
+    const auto saved = [&] {
+        const std::string now = ztest::ReadWholeFile(level);
+        return std::all_of(records.begin(), records.end(), [&](const std::string& r) { return now.find(r) != std::string::npos; });
+    };
+    for (const Clock::time_point until = Clock::now() + std::chrono::seconds(30); !saved() && Clock::now() < until;)
+        WaitFrames(x, 1, std::chrono::milliseconds(200));
+    WaitStill(x, {0, 0, kWidth, kHeight}, std::chrono::seconds(20));
     const std::string text = ztest::ReadWholeFile(level);
-    for (const char* rec : {"{ id = 100; pos = {1,0};", "{ id = 100; pos = {2,0};", "{ id = 100; pos = {3,0};",
-                            "{ id = 1000; pos = {12,10};"})
-        EXPECT_NE(text.find(rec), std::string::npos) << rec;
+    for (const std::string& rec : records) EXPECT_NE(text.find(rec), std::string::npos) << rec;
 
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
         if (const std::optional<platform::DecodedImage> shot = x.Screen())

@@ -4,6 +4,7 @@
 // still written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -162,13 +163,23 @@ TEST_F(EditorModelTest, ShowEmptyOffHidesEmptyCellsThatAreStillWritten) {
     EXPECT_EQ(out.arrangements[0].lists[0].size(), 2u);
 }
 
-TEST_F(EditorModelTest, EveryShippedLevelLoadsAndSavesByteIdentical) {
+// The shipped levels, dealt by name order into slices that ctest runs side by side: one case
+// holding them all took minutes of a sanitised build on a busy machine.
+constexpr int kLevelSlices = 16;
+
+class ShippedLevelRoundTripTest : public EditorModelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevelRoundTripTest, EveryShippedLevelLoadsAndSavesByteIdentical) {
+    std::vector<fs::path> levels;
+    for (const auto& entry : fs::directory_iterator(fs::path(ZE_TEST_DATA_DIR) / "levels"))
+        if (entry.path().extension() == ".lua") levels.push_back(entry.path());
+    std::sort(levels.begin(), levels.end());
+    ASSERT_GE(levels.size(), static_cast<std::size_t>(kLevelSlices));
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(ZE_TEST_DATA_DIR) / "levels")) {
-        if (entry.path().extension() != ".lua") continue;
-        SCOPED_TRACE(entry.path().string());
-        const std::string name = entry.path().stem().string();
-        const std::string original = ztest::ReadWholeFile(entry.path());
+    for (std::size_t i = GetParam(); i < levels.size(); i += kLevelSlices) {
+        SCOPED_TRACE(levels[i].string());
+        const std::string name = levels[i].stem().string();
+        const std::string original = ztest::ReadWholeFile(levels[i]);
         WriteLevel(name, original);
         Open(name);
         ASSERT_TRUE(e_screen.can_save) << e_screen.message;
@@ -178,6 +189,8 @@ TEST_F(EditorModelTest, EveryShippedLevelLoadsAndSavesByteIdentical) {
     }
     EXPECT_GE(files, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelRoundTripTest, ::testing::Range(0, kLevelSlices));
 
 TEST_F(EditorModelTest, EveryRecordFormFiveArrangementsAndTwentyListsRoundTrip) {
     LevelDescription level;

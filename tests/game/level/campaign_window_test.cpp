@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "game/save/level_records.h"
 #include "platform/system/image_decode.h"
@@ -52,14 +51,14 @@ TEST_F(CampaignWindowTest, TheSecondLevelOpensFromTheTitleWithItsBoard) {
         return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find(start) != std::string::npos;
     };
     for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end && !started();) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        TapKey(x, "space");
+        WaitFrames(x, 3);
     }
     ASSERT_TRUE(started()) << "the level never started\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(6));  // the panels are in, the board has lit up
+    // The panels are in, the board has lit up.
+    WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return ztest::MeanBrightness(Crop(w, {300, 200, 424, 360})) > 60; },
+                  std::chrono::seconds(30));
+    WaitStill(x, *window, std::chrono::seconds(30));
     const std::optional<platform::DecodedImage> screen = x.Screen();
     ASSERT_TRUE(screen);
     const platform::DecodedImage shot = Crop(*screen, *window);

@@ -15,7 +15,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
@@ -75,18 +74,6 @@ protected:
         if (!window) ADD_FAILURE() << "the window never took the size 1024x768";
         return window;
     }
-    // Keys lead from the logo through the title into the level until the screen passes the test.
-    bool KeysUntil(const ztest::XServer& x, Rect window, const std::function<bool(const platform::DecodedImage&)>& test) {
-        const Clock::time_point end = Clock::now() + kGuard;
-        while (Clock::now() < end) {
-            x.Xdotool({"windowfocus", "--sync", window_});
-            x.Xdotool({"keydown", "space"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x.Xdotool({"keyup", "space"});
-            if (WaitForScreen(x, window, test, std::chrono::seconds(2))) return true;
-        }
-        return false;
-    }
     void Save(const platform::DecodedImage& shot, const char* name) {
         if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
             EXPECT_TRUE(platform::WritePng((fs::path(dir) / name).c_str(), shot.width, shot.height, shot.texels.data()));
@@ -106,21 +93,12 @@ TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
     // Every cell has lit up, the heroes have slid in and the first fill has settled.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    WaitStill(x, *window, std::chrono::seconds(30));
     EXPECT_FALSE(ShowsTheChargedHero(Crop(*x.Screen(), *window))) << "the hero was charged before any chain";
 
     // (12, 5), then down to (12, 6) and down-right to (13, 6): three blue stars.
     constexpr int kStars[3][2] = {{728, 384}, {728, 446}, {782, 477}};
-    const auto move_to = [&](const int (&at)[2]) {
-        x.Xdotool({"mousemove", std::to_string(window->x + at[0]), std::to_string(window->y + at[1])});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    };
-    move_to(kStars[0]);
-    x.Xdotool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    move_to(kStars[1]);
-    move_to(kStars[2]);
-    x.Xdotool({"mouseup", "1"});
+    DragThrough(x, *window, {{kStars[0][0], kStars[0][1]}, {kStars[1][0], kStars[1][1]}, {kStars[2][0], kStars[2][1]}});
     x.Xdotool({"mousemove", std::to_string(window->x + 600), std::to_string(window->y + 740)});
     std::optional<platform::DecodedImage> shot;
     EXPECT_TRUE(WaitForScreen(
@@ -133,7 +111,7 @@ TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
         << "the hero never lit up\n" << Stderr();
     if (shot) {
         // The rank's effects settle before the picture is kept.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        WaitStill(x, *window, std::chrono::seconds(20));
         const platform::DecodedImage settled = Crop(*x.Screen(), *window);
         Save(ShowsTheChargedHero(settled) ? settled : *shot, "screenshot-level-heroes.png");
     }
@@ -145,7 +123,7 @@ TEST_F(HeroesWindowTest, InTheBattleLevelTheMonsterStandsAtTheBoardsLeft) {
     const std::optional<Rect> window = Start(x, "test_battle");
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ShowsTheMonster)) << "the monster never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(3));  // the slide and the board's appearance are over
+    WaitStill(x, *window, std::chrono::seconds(30));  // the slide and the board's appearance are over
     const platform::DecodedImage shot = Crop(*x.Screen(), *window);
     EXPECT_TRUE(ShowsTheMonster(shot));
     Save(shot, "screenshot-level-battle.png");
@@ -157,7 +135,7 @@ TEST_F(HeroesWindowTest, ThePointerRestingOnAHeroOpensItsPopupBesideIt) {
     const std::optional<Rect> window = Start(x, "test_heroes");
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // the heroes have slid in
+    WaitStill(x, *window, std::chrono::seconds(30));  // the heroes have slid in
     EXPECT_FALSE(ShowsTheHeroPopup(Crop(*x.Screen(), *window)));
     x.Xdotool({"mousemove", std::to_string(window->x + 964), std::to_string(window->y + 470)});
     std::optional<platform::DecodedImage> shot;
@@ -170,7 +148,7 @@ TEST_F(HeroesWindowTest, ThePointerRestingOnAHeroOpensItsPopupBesideIt) {
         std::chrono::seconds(10)))
         << "the pop-up never opened\n" << Stderr();
     if (shot) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its fade-in is over
+        WaitStill(x, *window, std::chrono::seconds(20));  // its fade-in is over
         const platform::DecodedImage settled = Crop(*x.Screen(), *window);
         Save(ShowsTheHeroPopup(settled) ? settled : *shot, "screenshot-level-popup.png");
     }

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "game/save/level_records.h"
 #include "platform/system/image_decode.h"
@@ -56,26 +55,32 @@ protected:
         const std::optional<Rect> window = WindowRect(x, 1024, 768);
         if (!window) return std::nullopt;
         for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-            x.Xdotool({"windowfocus", "--sync", window_});
-            x.Xdotool({"keydown", "space"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x.Xdotool({"keyup", "space"});
-            if (WaitForScreen(x, *window, &ztest::ShowsTheBoard, std::chrono::seconds(2))) return window;
+            TapKey(x, "space");
+            if (WaitForScreen(x, *window, &ztest::ShowsTheBoard, std::chrono::seconds(3))) return window;
         }
         return std::nullopt;
     }
+    // Each step of the drag is read by a frame before the next.
     void DragTheStars(const ztest::XServer& x, Rect w) const {
-        const auto move_to = [&](const int (&at)[2]) {
-            x.Xdotool({"mousemove", std::to_string(w.x + at[0]), std::to_string(w.y + at[1])});
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        };
+        const auto move_to = [&](const int (&at)[2]) { PointAt(x, w.x + at[0], w.y + at[1]); };
         move_to(kStars[0]);
         x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        WaitFrames(x, 3);
         move_to(kStars[1]);
         move_to(kStars[2]);
         x.Xdotool({"mouseup", "1"});
+        WaitFrames(x, 3);
         x.Xdotool({"mousemove", std::to_string(w.x + 1016), std::to_string(w.y + 400)});
+    }
+    // The board has taken its place: the panels are in and the sand has risen.
+    void WaitForTheBoardToSettle(const ztest::XServer& x, Rect w) const { WaitStill(x, w, std::chrono::seconds(30)); }
+    // Waits until the gameplay log has the text.
+    bool WaitForLog(const ztest::XServer& x, const std::string& text) const {
+        for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
+            if (GameLog().find(text) != std::string::npos) return true;
+            WaitFrames(x, 1, std::chrono::milliseconds(200));
+        }
+        return false;
     }
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
         const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
@@ -100,19 +105,18 @@ TEST_F(LevelWindowTest, AChainReachesTheGoalTheWinWindowShowsAndAClickLeavesForT
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // the panels are in, the sand has risen
+    WaitForTheBoardToSettle(x, *window);
     Shot(x, *window, "screenshot-level.png");
     DragTheStars(x, *window);
     // The banner, the panels and board leaving, the window, the prize's flight and its landing.
-    std::this_thread::sleep_for(std::chrono::seconds(9));
+    EXPECT_TRUE(WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ztest::ShowsTheBoard(w); }))
+        << "the board never left after the chain\n" << Stderr();
+    WaitStill(x, *window, std::chrono::seconds(30));
     Shot(x, *window, "screenshot-level-win.png");
     bool map = false;
-    for (int attempt = 0; attempt < 8 && !map; ++attempt) {
-        x.Xdotool({"mousemove", std::to_string(window->x + 512), std::to_string(window->y + 300)});
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        x.Xdotool({"mouseup", "1"});
-        map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(5));
+    for (int attempt = 0; attempt < 4 && !map; ++attempt) {
+        ClickAtScreen(x, window->x + 512, window->y + 300);
+        map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(20));
     }
     EXPECT_TRUE(map) << "the map never showed after the win\n" << Stderr();
     Close(x);
@@ -128,10 +132,11 @@ TEST_F(LevelWindowTest, WhenTheTimeRunsOutAfterAChainTheLevelFailedWindowOpens) 
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    WaitForTheBoardToSettle(x, *window);
     DragTheStars(x, *window);
     // Three seconds of time, the failed text for 3.7 s, the window 0.9 s later, and its drop.
-    std::this_thread::sleep_for(std::chrono::seconds(12));
+    EXPECT_TRUE(WaitForLog(x, "--- LEVEL FAILED")) << "the level-failed window never opened\n" << Stderr();
+    WaitStill(x, *window, std::chrono::seconds(30));
     Shot(x, *window, "screenshot-level-failed.png");
     Close(x);
     const std::string log = GameLog();
@@ -143,35 +148,28 @@ TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    const auto click = [&](int at_x, int at_y) {
-        x.Xdotool({"mousemove", std::to_string(window->x + at_x), std::to_string(window->y + at_y)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        x.Xdotool({"mouseup", "1"});
-    };
+    WaitForTheBoardToSettle(x, *window);
+    const auto click = [&](int at_x, int at_y) { ClickAtScreen(x, window->x + at_x, window->y + at_y); };
     // The pause window's green Resume; it fades when the help comes over it.
-    const auto resume_shows = [&] {
-        const std::optional<platform::DecodedImage> screen = x.Screen();
-        return screen && ztest::CountColor(Crop(Crop(*screen, *window), {430, 240, 160, 30}), 60, 170, 80, 50) > 1000;
+    const auto resume_shows = [&](const platform::DecodedImage& w) {
+        return ztest::CountColor(Crop(w, {430, 240, 160, 30}), 60, 170, 80, 50) > 1000;
     };
-    // A click can fall between two frames: each is tried until its window answers.
+    // Each click is tried again only while its window has not answered.
     bool paused = false;
-    for (int attempt = 0; attempt < 6 && !paused; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !paused; ++attempt) {
         click(kMenuX, kMenuY);
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        paused = resume_shows();
+        paused = WaitForScreen(x, *window, resume_shows, std::chrono::seconds(15));
     }
     ASSERT_TRUE(paused) << "the pause window never showed\n" << Stderr();
+    WaitStill(x, *window, std::chrono::seconds(20));
     bool help = false;
-    for (int attempt = 0; attempt < 6 && !help; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !help; ++attempt) {
         click(kHelpX, kHelpY);
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        help = !resume_shows();
+        help = WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return !resume_shows(w); },
+                             std::chrono::seconds(15));
     }
     EXPECT_TRUE(help) << "the help never came over the pause window\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    WaitStill(x, *window, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-help.png");
     Close(x);
 }

@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "game/save/game_data.h"
 #include "game/save/game_tables.h"
@@ -66,17 +65,18 @@ protected:
             << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
                "slot = { 0,1,2,3,4,5 };";
     }
+    // The pointer at a point of the window, once a frame has seen it there.
     void Move(const ztest::XServer& x, At at) const {
-        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+        x.Xdotool({"mousemove", "--sync", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+        WaitFrames(x, 3);
     }
-    // A click held over a few frames of a slow sanitised build on a busy machine.
+    // A click held until a frame has read the press.
     void Click(const ztest::XServer& x, At at) const {
         Move(x, at);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        WaitFrames(x, 3);
         x.Xdotool({"mouseup", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        WaitFrames(x, 3);
     }
     // Reads the screen for a while and writes the read in which the region between the third
     // item and the tray differs most from the screen before its click.
@@ -98,7 +98,7 @@ protected:
                 best_changed = changed;
                 best = Crop(*screen, w);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            WaitFrames(x, 1, std::chrono::milliseconds(100));
         }
         if (best) platform::WritePng((fs::path(dir) / "screenshot-minigame.png").c_str(), best->width, best->height,
                                      best->texels.data());
@@ -127,15 +127,12 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
     ASSERT_TRUE(window) << "no window of 1024x768";
     bool map = false;
     for (const Clock::time_point end = Clock::now() + kGuard; !map && Clock::now() < end;) {
-        x.Xdotool({"windowfocus", "--sync", window_});
         Move(x, {512, 400});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        map = WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(2));
+        TapKey(x, "space");
+        map = WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(3));
     }
     ASSERT_TRUE(map) << "the map never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    WaitStill(x, *window, std::chrono::seconds(20));  // the map's interface has slid in
 
     // Play: the tray slides in and the start tip comes up over the map.
     bool tip = false;
@@ -144,7 +141,7 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
         tip = WaitForScreen(x, *window, ShowsTheTip, std::chrono::seconds(15));
     }
     ASSERT_TRUE(tip) << "no minigame tip\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    WaitStill(x, *window, std::chrono::seconds(20));
     bool closed = false;
     for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
         Click(x, kSky);
@@ -152,11 +149,10 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
                                std::chrono::seconds(5));
     }
     ASSERT_TRUE(closed) << "the tip stayed";
-    EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheTray, std::chrono::seconds(5))) << "no tray";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheTray, std::chrono::seconds(15))) << "no tray";
+    WaitStill(x, *window, std::chrono::seconds(20));
 
-    // Each part is clicked twice: a frame of a busy machine may take a press and its release in
-    // one, and a second click where the part was takes nothing.
+    // Each part is clicked twice: a second click where the part was takes nothing.
     std::optional<platform::DecodedImage> before;
     for (const At& part : kFirstParts) {
         if (&part == &kFirstParts[2]) before = x.Screen();
@@ -167,26 +163,30 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
             // the shot.
             ShotOfTheFlight(x, *window, before);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Click(x, part);
     }
-    // The pointer rests at the right edge until the map has reached its end.
-    for (const Clock::time_point until = Clock::now() + std::chrono::seconds(9); Clock::now() < until;) {
-        Move(x, {kRightEdge.x - static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                     until - Clock::now()).count() % 2),
-                 kRightEdge.y});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The pointer rests at the right edge (moving a pixel, so that the map does not go idle)
+    // until the map has reached its end and holds still.
+    const Rect land{window->x, window->y + 100, window->w, 500};
+    std::optional<platform::DecodedImage> last;
+    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
+        const Clock::time_point next = Clock::now() + std::chrono::milliseconds(300);
+        Move(x, {kRightEdge.x - static_cast<int>(last.has_value()), kRightEdge.y});
+        while (Clock::now() < next) WaitFrames(x, 1, std::chrono::milliseconds(300));
+        platform::DecodedImage now = Crop(*x.Screen(), land);
+        const bool still = last && ztest::Changed(*last, now) < 0.005;
+        last = std::move(now);
+        if (still) break;
     }
     Move(x, {512, 300});
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    WaitStill(x, *window, std::chrono::seconds(20));
     for (const At& part : kLastParts) {
         Click(x, part);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Click(x, part);
     }
     // Complete: the win text, then a click back to the map.
     ASSERT_TRUE(WaitForScreen(x, *window, ShowsTheWinText, std::chrono::seconds(30))) << "no win text\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    WaitStill(x, *window, {380, 295, 270, 65}, std::chrono::seconds(20));
     bool left = false;
     for (int attempt = 0; attempt < 4 && !left; ++attempt) {
         Click(x, {512, 300});
@@ -194,8 +194,8 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
                              std::chrono::seconds(8));
     }
     ASSERT_TRUE(left) << "the win text stayed";
-    EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(10)));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(20)));
+    WaitStill(x, *window, std::chrono::seconds(20));
 
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
@@ -65,38 +64,23 @@ TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
     ASSERT_TRUE(window) << "the window never took the size 1024x768";
 
     // Keys lead from the logo through the title into the level.
-    bool board = false;
-    const Clock::time_point end = Clock::now() + kGuard;
-    while (!board && Clock::now() < end) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
-        board = WaitForScreen(x, *window, &ShowsTheToolsBoard, std::chrono::seconds(2));
-    }
-    ASSERT_TRUE(board) << "the board never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // the panels are in and the first fill has settled
+    ASSERT_TRUE(KeysUntil(x, *window, &ShowsTheToolsBoard)) << "the board never showed\n" << Stderr();
+    WaitStill(x, *window, std::chrono::seconds(30));  // the panels are in and the first fill has settled
     EXPECT_FALSE(ShowsTheHeldKey(Crop(*x.Screen(), *window))) << "a tool was held before any chain";
 
     // Column 7, rows 9, 8 and 7: the three light-blue chips under key 2.
     constexpr int kChips[3][2] = {{458, 663}, {458, 601}, {458, 539}};
-    const auto move_to = [&](int px, int py) {
-        x.Xdotool({"mousemove", std::to_string(window->x + px), std::to_string(window->y + py)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    };
-    move_to(kChips[0][0], kChips[0][1]);
-    x.Xdotool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    move_to(kChips[1][0], kChips[1][1]);
-    move_to(kChips[2][0], kChips[2][1]);
-    x.Xdotool({"mouseup", "1"});
-    move_to(600, 740);
+    DragThrough(x, *window, {{kChips[0][0], kChips[0][1]}, {kChips[1][0], kChips[1][1]}, {kChips[2][0], kChips[2][1]}});
+    PointAt(x, window->x + 600, window->y + 740);
     EXPECT_TRUE(WaitForScreen(x, *window, &ShowsTheHeldKey, std::chrono::seconds(20)))
         << "the key never reached its slot\n" << Stderr();
 
     // The pointer rests on the slot (beside the key, which stays in view) long enough for its pop-up.
-    move_to(952, 166);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    PointAt(x, window->x + 952, window->y + 166);
+    const platform::DecodedImage resting = Crop(*x.Screen(), *window);
+    WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return ztest::Changed(resting, w) > 0.002; },
+                  std::chrono::seconds(10));
+    WaitStill(x, *window, std::chrono::seconds(20));
     const platform::DecodedImage shot = Crop(*x.Screen(), *window);
     EXPECT_TRUE(ShowsTheHeldKey(shot));
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {

@@ -88,9 +88,9 @@ TEST_F(MapBuildingsTest, TheEndOfACountUpThatReachesAThresholdStartsItsReelOnce)
 TEST_F(MapBuildingsTest, AReelInPlayHoldsTheCountUpAndItsThresholdReelUntilItEnds) {
     ResetProfileState();  // building 2's first threshold is 2
     PlayerProfile.res_cur[1] = 3;
-    Open();
+    A3_Open(false, 1, true);
     A30_Open("other_place");  // a level's story, waiting for the player
-    Run(40);
+    Run(60);
     EXPECT_EQ(A3_Screen().buildings[1].count, 0);
     EXPECT_EQ(ReelName, "other_place");
     A30_Stop();
@@ -98,6 +98,18 @@ TEST_F(MapBuildingsTest, AReelInPlayHoldsTheCountUpAndItsThresholdReelUntilItEnd
     EXPECT_EQ(CountUp(1, 100), (std::vector<int>{1, 2, 3}));
     Run(1);
     EXPECT_EQ(ReelName, "a3_res_2_1");
+}
+
+TEST_F(MapBuildingsTest, ABuildingTheOpenCompletesDoesNotHoldTheMapForItsCount) {
+    ResetProfileState();  // building 2's last threshold is 20
+    PlayerProfile.res_build[1] = 6;
+    PlayerProfile.res_show[1] = 20;  // its last stage shown, not yet raised
+    PlayerProfile.res_cur[1] = 25;
+    A3_Open(false, 1, true);
+    EXPECT_TRUE(A3_BuildingComplete(1));
+    Run(25);
+    EXPECT_FALSE(LevelUpPending);
+    EXPECT_EQ(ReelName, "");
 }
 
 TEST_F(MapBuildingsTest, TheBarFillsBetweenItsThresholdsAndIsFullWhenThereIsNothingLeftToFill) {
@@ -152,6 +164,7 @@ TEST_F(MapBuildingsTest, AfterALevelItsGainRisesOverItsBuildingASecondLaterButNo
         CurrentLevel.res_uin = 1;
         CurrentLevel.gold_earned = c.gained;
         PlayerProfile.res_cur[1] = PlayerProfile.res_show[1] + c.gained;
+        PlayerProfile.reel_name.clear();  // the last case's threshold reel is not this one's
         A3_Open(true, 1, true);
         EXPECT_FALSE(LevelChoice.list);
         Run(19);

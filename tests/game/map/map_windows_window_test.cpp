@@ -14,16 +14,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <map>
 #include <optional>
+#include <regex>
 #include <string>
-#include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -148,55 +150,52 @@ protected:
             return std::nullopt;
         }
         for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-            x.Xdotool({"windowfocus", "--sync", window_});
-            x.Xdotool({"mousemove", "--window", window_, "512", "400"});
-            x.Xdotool({"keydown", "space"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x.Xdotool({"keyup", "space"});
-            if (WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2))) return window;
+            Move(x, {512, 400});
+            TapKey(x, "space");
+            if (WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(3))) return window;
         }
         ADD_FAILURE() << "the world map never showed\n" << Stderr();
         return std::nullopt;
     }
-    // A click held over a few frames of a slow sanitised build: the pointer rests on the spot, then
-    // the button is held (each for longer on a busier machine).
-    void Click(const ztest::XServer& x, At at, std::chrono::milliseconds hold = std::chrono::milliseconds(250)) const {
-        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
-        std::this_thread::sleep_for(std::max(hold, std::chrono::milliseconds(300)));
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(hold);
-        x.Xdotool({"mouseup", "1"});
+    // The pointer at a point of the window, once a frame has seen it there.
+    void Move(const ztest::XServer& x, At at) const {
+        x.Xdotool({"mousemove", "--sync", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+        WaitFrames(x, 3);
     }
-    // Clicks until the screen passes the test (a click can fall between two frames: each try holds
-    // the button longer).
+    // A click held until a frame has read the press.
+    void Click(const ztest::XServer& x, At at) const {
+        Move(x, at);
+        x.Xdotool({"mousedown", "1"});
+        WaitFrames(x, 3);
+        x.Xdotool({"mouseup", "1"});
+        WaitFrames(x, 3);
+    }
+    // Clicks until the screen passes the test: a click that came before its button took input
+    // (still sliding in) is given again.
     bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test,
-                    int tries = 4, std::chrono::milliseconds each = std::chrono::seconds(10)) {
+                    int tries = 3, std::chrono::milliseconds each = std::chrono::seconds(15)) {
         for (int i = 0; i < tries; ++i) {
-            Click(x, at, std::chrono::milliseconds(500 * std::min(i + 1, 4)));
+            Click(x, at);
             if (WaitForScreen(x, w, test, each)) return true;
         }
         return false;
     }
-    std::string GameLog() const { return ztest::ReadWholeFile(UserFolder() / "gameplay.log"); }
-    // Waits until the game log holds the line `times` times.
-    bool WaitForLog(const std::string& line, int times = 1, std::chrono::milliseconds guard = std::chrono::seconds(20)) const {
-        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end;
-             std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-            if (Occurrences(GameLog(), line) >= times) return true;
-        return false;
+    // The map's buttons at its foot have slid in.
+    void WaitForTheMapsButtons(const ztest::XServer& x, Rect w) const {
+        WaitStill(x, w, {700, w.h - 120, w.w - 700, 120}, std::chrono::seconds(20));
     }
-    // The screen once the part given has stood still for a while (longer than a slow frame).
+    std::string GameLog() const { return ztest::ReadWholeFile(UserFolder() / "gameplay.log"); }
+    // Waits until the game log holds the line `times` times, reading it once a frame.
+    bool WaitForLog(const ztest::XServer& x, const std::string& line, int times = 1,
+                    std::chrono::milliseconds guard = std::chrono::seconds(20)) const {
+        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end; WaitFrames(x, 1, std::chrono::seconds(1)))
+            if (Occurrences(GameLog(), line) >= times) return true;
+        return Occurrences(GameLog(), line) >= times;
+    }
+    // The screen once the part given holds still.
     platform::DecodedImage Steady(const ztest::XServer& x, Rect w, Rect part) const {
-        platform::DecodedImage last = Screen(x, w);
-        Clock::time_point still = Clock::now();
-        for (const Clock::time_point end = still + std::chrono::seconds(10); Clock::now() < end;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            platform::DecodedImage now = Screen(x, w);
-            if (Changed(Crop(last, part), Crop(now, part)) >= 0.002) still = Clock::now();
-            else if (Clock::now() - still > std::chrono::milliseconds(700)) return now;
-            last = std::move(now);
-        }
-        return last;
+        WaitStill(x, w, part, std::chrono::seconds(20));
+        return Screen(x, w);
     }
 
     // What the new game's first reel met on its way.
@@ -210,22 +209,24 @@ protected:
     };
     // Plays the first reel as a player does, until its last speech points at Play: each speech
     // window closed by its OK, the name (when the name window asks) typed, the first game mode
-    // picked and its OK, the hero page closed by its OK. What shows is read twice before it is
-    // acted on, so that a window coming in or going out is not taken for another.
-    // `met` hears of each window before it is acted on.
+    // picked and its OK, the hero page closed by its OK. What shows is read twice, frames apart,
+    // before it is acted on, so that a window coming in or going out is not taken for another.
+    // `met` hears of each window once it stands, before it is acted on.
     StartReel PlayTheStartReel(const ztest::XServer& x, Rect w, const std::string& name,
                                const std::function<void(const std::string&)>& met = {}) {
         StartReel seen;
         // The speech's text, away from its OK (which lights under the pointer).
         const Rect text{380, 505, 330, 90};
         std::string shown, was;
+        // Where the hero page's OK slides in, as it was when the page was first seen.
+        platform::DecodedImage hero_ok;
         for (const Clock::time_point end = Clock::now() + std::chrono::minutes(6); Clock::now() < end; was = shown) {
             const std::string log = GameLog();
             // The game-mode window covers the map; its log tells when it has come in and when it went.
             if (Occurrences(log, "A20_Open - 1") > Occurrences(log, "A20_Update - 3")) {
                 shown.clear();
                 if (Occurrences(log, "A20_Update - 2") < Occurrences(log, "A20_Open - 1")) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    WaitFrames(x, 1, std::chrono::seconds(1));
                     continue;
                 }
                 seen.last = "mode";
@@ -236,11 +237,21 @@ protected:
             const platform::DecodedImage s = Screen(x, w);
             shown = ShowsTheFirstLevelsSpeech(s) ? "first level" : ShowsTheNameWindow(s) ? "name" : ShowsAHeroPage(s) ? "hero"
                     : ShowsASpeech(s) ? "speech" : "";
+            if (shown == "hero" && was != "hero") hero_ok = Crop(s, ztest::kHeroOkArea);
             if (shown.empty() || shown != was) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                WaitFrames(x, 3);
                 continue;
             }
             seen.last = shown;
+            platform::DecodedImage before;
+            if (shown == "speech") {
+                before = Steady(x, w, text);
+            } else if (shown == "hero") {
+                // Its OK slides in after the page and takes a click once it stands.
+                WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return Changed(hero_ok, Crop(i, ztest::kHeroOkArea)) > 0.05; },
+                              std::chrono::seconds(20));
+                WaitStill(x, w, ztest::kHeroOkArea, std::chrono::seconds(20));
+            }
             if (met) met(shown);
             if (shown == "first level") {
                 seen.first_level = true;
@@ -250,16 +261,14 @@ protected:
                 seen.named = TypeName(x, w, name);
                 if (!seen.named) break;
             } else if (shown == "hero") {
-                // Its OK works once it has slid in.
-                seen.hero = ClickUntil(x, w, kHeroOk, [](const platform::DecodedImage& i) { return !ShowsAHeroPage(i); }, 15,
-                                       std::chrono::seconds(3));
+                seen.hero = ClickUntil(x, w, kHeroOk, [](const platform::DecodedImage& i) { return !ShowsAHeroPage(i); }, 6,
+                                       std::chrono::seconds(5));
                 if (!seen.hero) break;
             } else {
-                const platform::DecodedImage before = Steady(x, w, text);
                 const auto next = [&](const platform::DecodedImage& i) {
                     return !ShowsASpeech(i) || Changed(Crop(before, text), Crop(i, text)) > 0.03;
                 };
-                if (!ClickUntil(x, w, kReelOk, next, 6, std::chrono::seconds(4))) break;
+                if (!ClickUntil(x, w, kReelOk, next, 4, std::chrono::seconds(8))) break;
                 ++seen.speeches;
             }
             shown.clear();
@@ -282,17 +291,17 @@ protected:
             if (!typed) return false;
         }
         for (int attempt = 0; attempt < 3; ++attempt) {
-            x.Xdotool({"key", "Return"});
-            if (WaitForLog("--- NEW PLAYER - " + name + " ---", 1, std::chrono::seconds(10))) return true;
+            TapKey(x, "Return");
+            if (WaitForLog(x, "--- NEW PLAYER - " + name + " ---", 1, std::chrono::seconds(10))) return true;
         }
         return false;
     }
     // Picks the first mode (the OK lights up), then OK until the window has gone.
     bool PickTheFirstMode(const ztest::XServer& x, Rect w) {
         const int closed = Occurrences(GameLog(), "A20_Update - 3");
-        if (!ClickUntil(x, w, kFirstMode, &ModeOkLit, 6, std::chrono::seconds(4))) return false;
+        if (!ClickUntil(x, w, kFirstMode, &ModeOkLit, 4, std::chrono::seconds(8))) return false;
         const auto gone = [&](const platform::DecodedImage&) { return Occurrences(GameLog(), "A20_Vanish - 1") > closed; };
-        return ClickUntil(x, w, kModeOk, gone, 6, std::chrono::seconds(4)) && WaitForLog("A20_Update - 3", closed + 1);
+        return ClickUntil(x, w, kModeOk, gone, 4, std::chrono::seconds(8)) && WaitForLog(x, "A20_Update - 3", closed + 1);
     }
     platform::DecodedImage Screen(const ztest::XServer& x, Rect w) const { return Crop(*x.Screen(), w); }
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
@@ -309,22 +318,31 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     const std::optional<Rect> window = StartOnTheMap(x, "gamestart");
     if (!window) return;
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel\n" << Stderr();
-    Steady(x, *window, {200, 470, 630, 180});
+    WaitStill(x, *window, ztest::kSpeechPanel, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-reel.png");
     // Its speech windows each take an OK, the game mode a pick and its OK, the hero page its own.
+    // The name and mode windows give the map's buttons back as they close: the reel hides them
+    // again, so they are gone by the hero page and the speech after it.
+    bool hero_met = false, buttons_over_the_reel = false;
     const StartReel seen = PlayTheStartReel(x, *window, "Robin", [&](const std::string& shown) {
         if (shown == "hero") {
-            Steady(x, *window, {100, 330, 440, 180});
+            hero_met = true;
             Shot(x, *window, "screenshot-hero.png");
+        } else if (shown == "speech" && hero_met) {
+            buttons_over_the_reel = buttons_over_the_reel || ztest::ShowsTheMapsButtons(Screen(x, *window));
         }
     });
     EXPECT_GE(seen.speeches, 4) << "the reel's speech windows";
     EXPECT_TRUE(seen.mode) << "the game mode";
     EXPECT_TRUE(seen.hero) << "the hero page took no OK";
+    EXPECT_FALSE(buttons_over_the_reel) << "the map's buttons showed over the reel";
     // Ann has a name: the name window does not ask for another.
     EXPECT_FALSE(seen.named);
-    // The reel ends by naming the first level's reel, which points at Play and waits for it.
+    // The reel ends by naming the first level's reel, which points at Play and waits for it; the
+    // map's buttons are back.
     EXPECT_TRUE(seen.first_level) << "the reel did not end on the first level's speech (last: " << seen.last << ")\n" << Stderr();
+    EXPECT_TRUE(WaitForScreen(x, *window, &ztest::ShowsTheMapsButtons, std::chrono::seconds(20)))
+        << "the reel did not give the map's buttons back";
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
@@ -339,9 +357,9 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     const ztest::XServer x(1024, 768);
     const std::optional<Rect> window = StartOnTheMap(x, "");
     if (!window) return;
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+    WaitForTheMapsButtons(x, *window);
     ASSERT_TRUE(ClickUntil(x, *window, kLevelsButton, &ShowsTheLevelsWindow)) << "no levels window\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-levels.png");
 
     // The next page shows other spots (the locked levels of the second page).
@@ -350,26 +368,36 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
         return [&before](const platform::DecodedImage& w) { return Changed(before, Crop(w, kSpots)) > 0.05; };
     };
     EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(first))) << "the page did not turn";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     const platform::DecodedImage second = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeExtra, changed_from(second))) << "no extra levels";
     // Before the game is won a reel says they open later.
-    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsASpeechHigh, std::chrono::seconds(10))) << "no reel over the levels";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(WaitForScreen(x, *window, &ShowsASpeechHigh, std::chrono::seconds(20))) << "no reel over the levels";
+    WaitStill(x, *window, {600, 400, 220, 120}, std::chrono::seconds(20));
     EXPECT_TRUE(ClickUntil(x, *window, kLevelsReelOk, [](const platform::DecodedImage& w) { return !ShowsASpeechHigh(w); }))
         << "the reel over the levels window took no OK";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
     const platform::DecodedImage extra = Crop(Screen(x, *window), kSpots);
     EXPECT_TRUE(ClickUntil(x, *window, kModeNormal, changed_from(extra))) << "no main levels";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    // The pages wrap: turned on, they come back to the first, whose first spot plays the first level
-    // (the gameplay log names it).
-    const platform::DecodedImage again = Crop(Screen(x, *window), kSpots);
-    EXPECT_TRUE(ClickUntil(x, *window, kNextPage, changed_from(again))) << "the page did not turn";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    const auto back_on_the_first = [&first](const platform::DecodedImage& w) { return Changed(first, Crop(w, kSpots)) < 0.04; };
-    EXPECT_TRUE(ClickUntil(x, *window, kNextPage, back_on_the_first)) << "the pages did not wrap";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    WaitStill(x, *window, kSpots, std::chrono::seconds(20));
+    // The pages wrap: turned on a page at a time, they come back to the first after one turn for
+    // each page the board levels fill, eighteen spots a page (six a row, three rows); the mode
+    // kept the second page. The first page's first spot plays the first level (the gameplay log
+    // names it).
+    int boards = 0;
+    for (int i = 0; i < main_level_count; ++i) boards += main_levels[i].is_board ? 1 : 0;
+    const int pages = (boards + 17) / 18;
+    int turns = 1;
+    bool wrapped = false;
+    while (!wrapped && turns <= pages) {
+        const platform::DecodedImage before = Crop(Screen(x, *window), kSpots);
+        if (!ClickUntil(x, *window, kNextPage, changed_from(before))) break;
+        ++turns;
+        WaitStill(x, *window, kSpots, std::chrono::seconds(20));
+        wrapped = Changed(first, Crop(Screen(x, *window), kSpots)) < 0.04;
+    }
+    EXPECT_TRUE(wrapped) << "the pages did not wrap after " << turns << " turns";
+    EXPECT_EQ(turns, pages) << "turns around the pages of " << boards << " board levels";
     const auto first_level_started = [this](const platform::DecodedImage&) {
         return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find("--- LEVEL START - level_001_flower") !=
                std::string::npos;
@@ -413,23 +441,20 @@ protected:
         }
         bool on_map = false;
         for (const Clock::time_point end = Clock::now() + kGuard; !on_map && Clock::now() < end;) {
-            x.Xdotool({"windowfocus", "--sync", window_});
-            x.Xdotool({"mousemove", "--window", window_, "512", "400"});
-            x.Xdotool({"keydown", "space"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x.Xdotool({"keyup", "space"});
-            on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(2));
+            Move(x, {512, 400});
+            TapKey(x, "space");
+            on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(3));
         }
         if (!on_map) {
             ADD_FAILURE() << "the world map never showed\n" << Stderr();
             return std::nullopt;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(2));  // the map's buttons slide in
+        WaitForTheMapsButtons(x, *window);
         if (!ClickUntil(x, *window, kMapMenu, &MenuUp)) {
             ADD_FAILURE() << "no main menu\n" << Stderr();
             return std::nullopt;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        WaitStill(x, *window, {362, 200, 300, 300}, std::chrono::seconds(20));
         return window;
     }
     void EndTheGame(const ztest::XServer& x) {
@@ -447,14 +472,14 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusAwardsButtonOpensTheAwards) {
     // opened again then.
     bool shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
     for (int again = 0; again < 2 && !shown; ++again) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        WaitStill(x, *window, std::chrono::seconds(20));
         if (ClickUntil(x, *window, kMapMenu, &MenuUp)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            WaitStill(x, *window, {362, 200, 300, 300}, std::chrono::seconds(20));
             shown = ClickUntil(x, *window, kMenuAwards, &ShowsTheAwards);
         }
     }
     ASSERT_TRUE(shown) << "no awards\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitStill(x, *window, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-awards.png");
     EXPECT_TRUE(ClickUntil(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
         << "the awards took no OK";
@@ -466,9 +491,9 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
     const std::optional<Rect> window = OpenTheMenu(x);
     if (!window) return;
     ASSERT_TRUE(ClickUntil(x, *window, kMenuCollections, &ShowsTheCollectionPage)) << "no collection page\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(4200));  // the first new part is placed
+    WaitStill(x, *window, std::chrono::seconds(20));  // the first new part is placed
     Shot(x, *window, "screenshot-collection.png");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitStill(x, *window, std::chrono::seconds(20));
     EXPECT_TRUE(ClickUntil(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsTheCollectionPage(w); }))
         << "the collection page took no OK";
     EndTheGame(x);
@@ -478,94 +503,108 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
 
 namespace {
 
-// The first level's board as it stands on the screen: seven columns (5 to 11) of seven cells
-// (rows 2 to 8), odd columns half a cell lower; chips of four colours, read on their right beside
-// the symbol, and wilted flowers, which fall as chips do and bloom when a chain passes beside them;
-// there the cell's own blue shows. Coins, which the level drops in now and then, are left alone.
-constexpr int kCols = 7, kRows = 7, kFirstCol = 5, kFirstRow = 2;
+// The first level's board as it stands on the screen: its cells where the level's file places
+// them (by column and row, odd columns half a cell lower); chips of four colours, read on their
+// right beside the symbol, and wilted flowers, which fall as chips do and bloom when a chain
+// passes beside them; there the cell's own blue shows. Coins, which the level drops in now and
+// then, go in a chain of any colour (left out, they would fill the board).
 constexpr int kChipColours[4][3] = {{211, 201, 58}, {75, 159, 205}, {0, 139, 101}, {203, 140, 0}};
 constexpr int kCoin = -3, kFlower = -2, kUnread = -1;  // besides the chips' colours 0 to 3
-using Board = std::array<std::array<int, kRows>, kCols>;
 using Cell = std::pair<int, int>;  // column, row
+using Board = std::map<Cell, int>;
 
 At CellAt(Cell c) { return {80 + 54 * c.first, (c.first % 2 ? 105 : 74) + 62 * c.second}; }
 
-Board ReadBoard(const platform::DecodedImage& w) {
-    Board b{};
-    for (int c = 0; c < kCols; ++c)
-        for (int r = 0; r < kRows; ++r) {
-            const At at = CellAt({kFirstCol + c, kFirstRow + r});
-            const platform::DecodedImage spot = Crop(w, {at.x + 13, at.y - 2, 5, 5});
-            const auto is = [&spot](int red, int green, int blue, int tolerance) {
-                return ztest::CountColor(spot, red, green, blue, tolerance) >= 20;
-            };
-            // A coin's gold is near the orange chips'.
-            b[c][r] = is(218, 155, 32, 12) ? kCoin : is(133, 167, 212, 25) ? kFlower : kUnread;
-            for (int k = 0; k < 4 && b[c][r] == kUnread; ++k)
-                if (is(kChipColours[k][0], kChipColours[k][1], kChipColours[k][2], 25)) b[c][r] = k;
-        }
+// The cells a level's file lays out: its elements of id 10.
+std::vector<Cell> LevelCells(const fs::path& file) {
+    const std::string text = ztest::ReadWholeFile(file);
+    static const std::regex kCellElement(R"(\{ id = 10; pos = \{(\d+),(\d+)\})");
+    std::vector<Cell> cells;
+    for (std::sregex_iterator i(text.begin(), text.end(), kCellElement), end; i != end; ++i)
+        cells.emplace_back(std::stoi((*i)[1].str()), std::stoi((*i)[2].str()));
+    return cells;
+}
+
+Board ReadBoard(const platform::DecodedImage& w, const std::vector<Cell>& cells) {
+    Board b;
+    for (Cell c : cells) {
+        const At at = CellAt(c);
+        const platform::DecodedImage spot = Crop(w, {at.x + 13, at.y - 2, 5, 5});
+        const auto is = [&spot](int red, int green, int blue, int tolerance) {
+            return ztest::CountColor(spot, red, green, blue, tolerance) >= 20;
+        };
+        // A coin's gold is near the orange chips'.
+        int& on = b[c];
+        on = is(218, 155, 32, 12) ? kCoin : is(133, 167, 212, 25) ? kFlower : kUnread;
+        for (int k = 0; k < 4 && on == kUnread; ++k)
+            if (is(kChipColours[k][0], kChipColours[k][1], kChipColours[k][2], 25)) on = k;
+    }
     return b;
 }
-int On(const Board& b, Cell c) { return b[c.first - kFirstCol][c.second - kFirstRow]; }
-bool OnBoard(Cell c) {
-    return c.first >= kFirstCol && c.first < kFirstCol + kCols && c.second >= kFirstRow && c.second < kFirstRow + kRows;
-}
-std::vector<Cell> Neighbours(Cell c) {
+std::vector<Cell> Neighbours(const Board& b, Cell c) {
     const int col = c.first, row = c.second, odd = col % 2;
     std::vector<Cell> out;
     for (Cell n : {Cell{col, row - 1}, Cell{col, row + 1}, Cell{col - 1, row - 1 + odd}, Cell{col + 1, row - 1 + odd},
                    Cell{col - 1, row + odd}, Cell{col + 1, row + odd}})
-        if (OnBoard(n)) out.push_back(n);
+        if (b.count(n)) out.push_back(n);
     return out;
 }
 int CountOf(const Board& b, int what) {
     int n = 0;
-    for (const auto& column : b) n += static_cast<int>(std::count(column.begin(), column.end(), what));
+    for (const auto& [cell, on] : b) n += on == what ? 1 : 0;
     return n;
 }
-// The chain to draw: of three to five chips of one colour, the one beside the most standing
-// flowers, then the longest; empty when the board offers none.
+// The chain to draw: of three to five chips of one colour and coins, the one beside the most
+// standing flowers, then the one nearest a flower (what it clears is refilled from above, which
+// brings new chips beside a flower no chain reaches now), then the longest; empty when the board
+// offers none.
 std::vector<Cell> ChooseChain(const Board& b) {
     std::vector<Cell> flowers;
-    for (int c = kFirstCol; c < kFirstCol + kCols; ++c)
-        for (int r = kFirstRow; r < kFirstRow + kRows; ++r)
-            if (On(b, {c, r}) == kFlower) flowers.push_back({c, r});
+    for (const auto& [cell, on] : b)
+        if (on == kFlower) flowers.push_back(cell);
     std::vector<Cell> best, path;
-    int best_score = -1;
+    // Flowers beside, the nearness to the nearest flower (minus its squared distance on the
+    // screen), the length.
+    std::tuple<int, int, std::size_t> best_score{-1, 0, 0};
     const auto score = [&] {
-        int n = 0;
-        for (Cell f : flowers)
+        int beside = 0, near = std::numeric_limits<int>::min();
+        for (Cell f : flowers) {
+            bool by = false;
             for (Cell p : path) {
-                const std::vector<Cell> around = Neighbours(p);
-                if (std::find(around.begin(), around.end(), f) != around.end()) {
-                    ++n;
-                    break;
-                }
+                const std::vector<Cell> around = Neighbours(b, p);
+                by = by || std::find(around.begin(), around.end(), f) != around.end();
+                const int dx = CellAt(p).x - CellAt(f).x, dy = CellAt(p).y - CellAt(f).y;
+                near = std::max(near, -(dx * dx + dy * dy));
             }
-        return n;
+            beside += by ? 1 : 0;
+        }
+        return std::tuple<int, int, std::size_t>{beside, flowers.empty() ? 0 : near, path.size()};
     };
     std::function<void()> extend = [&] {
         if (path.size() >= 3) {
-            const int s = score();
-            if (s > best_score || (s == best_score && path.size() > best.size())) {
+            const auto s = score();
+            if (s > best_score) {
                 best_score = s;
                 best = path;
             }
         }
         if (path.size() == 5) return;
-        for (Cell n : Neighbours(path.back()))
-            if (On(b, n) == On(b, path.front()) && std::find(path.begin(), path.end(), n) == path.end()) {
+        int colour = kCoin;
+        for (Cell p : path) colour = colour == kCoin ? b.at(p) : colour;
+        for (Cell n : Neighbours(b, path.back())) {
+            const int on = b.at(n);
+            if ((on == kCoin || (on >= 0 && (colour == kCoin || on == colour))) && std::find(path.begin(), path.end(), n) == path.end()) {
                 path.push_back(n);
                 extend();
                 path.pop_back();
             }
+        }
     };
-    for (int c = kFirstCol; c < kFirstCol + kCols; ++c)
-        for (int r = kFirstRow; r < kFirstRow + kRows; ++r)
-            if (On(b, {c, r}) >= 0) {
-                path = {{c, r}};
-                extend();
-            }
+    for (const auto& [cell, on] : b)
+        if (on >= 0 || on == kCoin) {
+            path = {cell};
+            extend();
+        }
     return best;
 }
 
@@ -605,37 +644,27 @@ protected:
         StartGame(x);
         if (HasFatalFailure()) return std::nullopt;
         const std::optional<Rect> window = WindowRect(x, 1024, 768);
-        if (!window) return std::nullopt;
-        for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-            x.Xdotool({"windowfocus", "--sync", window_});
-            x.Xdotool({"keydown", "space"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            x.Xdotool({"keyup", "space"});
-            if (WaitForScreen(x, *window, test, std::chrono::seconds(2))) return window;
-        }
-        return std::nullopt;
+        if (!window || !KeysUntil(x, *window, test)) return std::nullopt;
+        return window;
     }
-    // Draws a chain with the button held, a cell at a time: each step held for `pace`, so that a
-    // frame sees the pointer on every cell.
-    void Drag(const ztest::XServer& x, const std::vector<Cell>& chain, std::chrono::milliseconds pace) const {
-        const auto move_to = [&](At at) {
-            x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
-            std::this_thread::sleep_for(pace);
-        };
-        move_to(CellAt(chain.front()));
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(pace);
-        for (std::size_t i = 1; i < chain.size(); ++i) move_to(CellAt(chain[i]));
-        x.Xdotool({"mouseup", "1"});
-        std::this_thread::sleep_for(pace);
-        move_to(kBesideTheBoard);
+    // Draws a chain with the button held, each cell read by a frame before the next; then the
+    // pointer leaves the board, so that no cell is read lit under it.
+    void Drag(const ztest::XServer& x, Rect w, const std::vector<Cell>& chain) const {
+        std::vector<std::pair<int, int>> points;
+        for (Cell c : chain) points.emplace_back(CellAt(c).x, CellAt(c).y);
+        DragThrough(x, w, points);
+        Move(x, kBesideTheBoard);
     }
     // Plays the first level on its board until the log tells its win: a chain beside the flowers
-    // each time the board has settled (read alike three times in a row), tips closed by a click.
-    // A board that does not settle for long has something over it that a click closes (a tip
-    // elsewhere): a click beside the board. A chain the board did not take is drawn slower next.
+    // each time the board has settled (read alike three times in a row, frames apart), tips
+    // closed by a click. A board that does not settle for long has something over it that a click
+    // closes (a tip elsewhere): a click beside the board.
     bool WinTheFirstLevel(const ztest::XServer& x, Rect w, int& chains) {
-        std::chrono::milliseconds pace(300);
+        const std::vector<Cell> cells = LevelCells(program_ / "levels" / "level_001_flower.lua");
+        if (cells.empty()) {
+            ADD_FAILURE() << "the first level's file lays out no cells";
+            return false;
+        }
         std::vector<Board> reads;
         Clock::time_point since = Clock::now();
         for (const Clock::time_point end = Clock::now() + std::chrono::minutes(3); Clock::now() < end;) {
@@ -648,7 +677,7 @@ protected:
                 since = Clock::now();
                 continue;
             }
-            const Board b = ReadBoard(s);
+            const Board b = ReadBoard(s, cells);
             reads.push_back(b);
             if (reads.size() > 3) reads.erase(reads.begin());
             const int unread = CountOf(b, kUnread);
@@ -659,19 +688,18 @@ protected:
                     reads.clear();
                     since = Clock::now();
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                WaitFrames(x, 4);
                 continue;
             }
             const std::vector<Cell> chain = ChooseChain(b);
             if (chain.empty()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                WaitFrames(x, 8);
                 continue;
             }
-            Drag(x, chain, pace);
+            Drag(x, w, chain);
             ++chains;
             // The chain taken: the board changes before it settles again.
-            if (!WaitForScreen(x, w, [&b](const platform::DecodedImage& i) { return ReadBoard(i) != b; }, std::chrono::seconds(5)))
-                pace = std::min(pace + std::chrono::milliseconds(300), std::chrono::milliseconds(1200));
+            WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return ReadBoard(i, cells) != b; }, std::chrono::seconds(5));
             reads.clear();
             since = Clock::now();
         }
@@ -686,9 +714,7 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameInTheFirstReelWinsTheFirstLevelA
     // Escape takes to its end and on to the map, where the first reel asks the name.
     std::optional<Rect> window = StartAndKeyUntil(x, &ShowsTheComic);
     ASSERT_TRUE(window) << "the intro comic never showed\n" << Stderr();
-    x.Xdotool({"keydown", "Escape"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    x.Xdotool({"keyup", "Escape"});
+    TapKey(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel on the map\n" << Stderr();
 
     const StartReel seen = PlayTheStartReel(x, *window, "Robin");

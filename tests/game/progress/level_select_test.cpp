@@ -184,14 +184,31 @@ TEST_F(LevelSelectTest, ReplaysAndTasksChangeWhatTheWinGives) {
     EXPECT_EQ(main_levels[0].medal, 2);
 }
 
-TEST_F(LevelSelectTest, BonusWinRaisesTheUnbuiltStagesOfTheFourthBuilding) {
-    main_levels[0].type = "bonus";
-    PlayerProfile.res_build[3] = 4;
-    SelectCurrentLevel();
-    CurrentLevel.gold_earned = 16;  // the prize was 10
-    LevelWin();
-    const int expected[kResStages] = {0, 0, 0, 0, 6, 6, 6};
-    for (int i = 0; i < kResStages; ++i) EXPECT_EQ(PlayerProfile.res_need[3][i], expected[i]) << i;
+TEST_F(LevelSelectTest, BonusWinMovesTheUnbuiltStagesOfTheFourthBuildingByItsGoldAgainstTheLevelsOwnPrize) {
+    // The level's own prize is 10; the panel's task prize (2000) plays no part. Four stages are
+    // built, the map has shown 495: a stage is never brought to or under that count.
+    struct Case {
+        int gold;
+        int expected[kResStages];
+    };
+    const Case cases[] = {{16, {100, 200, 300, 400, 506, 606, 706}},
+                          {10, {100, 200, 300, 400, 500, 600, 700}},
+                          {3, {100, 200, 300, 400, 496, 593, 693}},
+                          {0, {100, 200, 300, 400, 496, 590, 690}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        for (int i = 0; i < kResStages; ++i) PlayerProfile.res_need[3][i] = 100 * (i + 1);
+        main_levels[0].type = "bonus";
+        main_levels[0].res_num = 10;
+        PlayerProfile.res_build[3] = 4;
+        PlayerProfile.res_show[3] = 495;
+        PlayerProfile.level_num = 0;
+        SelectCurrentLevel();
+        CurrentLevel.prize = 2000;
+        CurrentLevel.gold_earned = c.gold;
+        LevelWin();
+        for (int i = 0; i < kResStages; ++i) EXPECT_EQ(PlayerProfile.res_need[3][i], c.expected[i]) << i;
+    }
 }
 
 TEST_F(LevelSelectTest, MinigameWinAdvancesWithoutGold) {

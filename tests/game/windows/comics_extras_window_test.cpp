@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/system/image_decode.h"
 #include "tests/game/windows/map_buttons.h"
@@ -70,12 +69,25 @@ bool ShowsTheMap(const platform::DecodedImage& w) {
     return green > w.width * w.height / 8;
 }
 
-// The extras scroll's parchment in the middle of the screen, with its mode buttons' amber.
+// The extras scroll's parchment below its mode buttons, where no page draws (the levels page's
+// spots cover its middle), with the mode buttons' amber.
 bool ShowsTheExtras(const platform::DecodedImage& w) {
-    const auto sheet = Crop(w, {560, 560, 200, 60});
+    const auto sheet = Crop(w, {150, 520, 170, 40});
     const auto buttons = Crop(w, {170, 170, 120, 340});
-    return Count(sheet, [](int r, int g, int b) { return r > 215 && g > 190 && b > 140 && r > b + 20; }) > 200 * 60 / 2 &&
+    return Count(sheet, [](int r, int g, int b) { return r > 215 && g > 190 && b > 140 && r > b + 20; }) > 170 * 40 / 2 &&
            Count(buttons, [](int r, int g, int b) { return r > 200 && g > 130 && b < 90; }) > 2000;
+}
+
+// The parts of the window the steps below wait on.
+constexpr Rect kExtrasButton{254, 0, 120, 90};
+constexpr Rect kScroll{160, 120, 720, 560};
+constexpr Rect kPage{420, 150, 440, 420};
+constexpr Rect kWallView{212, 300, 600, 150};
+
+// The first wallpaper in full view: the castle picture fills the middle, the scroll's parchment
+// gone under the dark.
+bool ShowsTheWallpaper(const platform::DecodedImage& s) {
+    return Count(Crop(s, kWallView), [](int r, int g, int b) { return g > r && g > b && g > 120; }) > 600 * 150 / 6;
 }
 
 class ComicsExtrasWindowTest : public ztest::RealGameTest {
@@ -87,74 +99,49 @@ protected:
         std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
     }
     void MoveTo(const ztest::XServer& x, Rect w, float dx, float dy) const {
-        x.Xdotool({"mousemove", "--sync", std::to_string(w.x + static_cast<int>(dx)), std::to_string(w.y + static_cast<int>(dy))});
+        PointAt(x, w.x + static_cast<int>(dx), w.y + static_cast<int>(dy));
     }
     void Click(const ztest::XServer& x, Rect w, float dx, float dy) const {
-        MoveTo(x, w, dx, dy);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        x.Xdotool({"mousedown", "1"});
-        // Held over several frames of a slow sanitised build: press and release in one frame
-        // would be no click.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        x.Xdotool({"mouseup", "1"});
+        ClickAtScreen(x, w.x + static_cast<int>(dx), w.y + static_cast<int>(dy));
     }
-    void Key(const ztest::XServer& x, const char* key) const {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        x.Xdotool({"keyup", key});
+    // Waits until the wallpaper has landed (the copy is made in the frame that read the click).
+    bool WaitForFile(const ztest::XServer& x, const fs::path& file, std::chrono::milliseconds guard) const {
+        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end;) {
+            if (fs::exists(file)) return true;
+            WaitFrames(x, 1, std::chrono::milliseconds(200));
+        }
+        return fs::exists(file);
     }
     // On the wallpapers page: the screenshot, the first wallpaper in full view over the darkened
     // screen (closed by a click), and its download, whose files land in the documents folder
     // while the download window names the first.
     void WallpaperViewAndDownload(const ztest::XServer& x, Rect w, const fs::path& folder) {
         MoveTo(x, w, 860, 640);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        WaitStill(x, w, kScroll, std::chrono::seconds(20));
         Shot(x, w, "screenshot-extras.png");
-        const auto full_view = [](const platform::DecodedImage& s) {
-            // The castle picture fills the middle; the scroll's parchment is gone under the dark.
-            return Count(Crop(s, {212, 300, 600, 150}), [](int r, int g, int b) { return g > r && g > b && g > 120; }) >
-                   600 * 150 / 6;
-        };
         bool viewed = false;
-        for (int i = 0; i < 5 && !viewed; ++i) {
+        for (int i = 0; i < 3 && !viewed; ++i) {
             Click(x, w, kFirstWall.x, kFirstWall.y);
-            viewed = WaitForScreen(x, w, full_view, std::chrono::seconds(4));
+            viewed = WaitForScreen(x, w, &ShowsTheWallpaper, std::chrono::seconds(15));
         }
-        EXPECT_TRUE(viewed) << "the wallpaper's full view did not show";
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        // A click outside the scroll closes the extras themselves: click again only while the
-        // full view still shows.
-        bool closed = !viewed;
-        for (int i = 0; i < 5 && !closed; ++i) {
-            const std::optional<platform::DecodedImage> now = x.Screen();
-            if (i > 0 && now && !full_view(Crop(*now, w))) {
-                closed = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(8));
-                break;
-            }
+        ASSERT_TRUE(viewed) << "the wallpaper's full view did not show";
+        // The view takes a click only once it has come in, a little after its fade: one that comes
+        // before is ignored and the view stays. While the view is open no click reaches the
+        // extras, so a click is given again only while the view still shows after it.
+        WaitStill(x, w, kWallView, std::chrono::seconds(20));
+        bool closed = false;
+        for (int i = 0; i < 4 && !closed; ++i) {
             Click(x, w, 512, 700);
-            closed = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(4));
+            closed = WaitForScreen(x, w, [](const platform::DecodedImage& s) { return !ShowsTheWallpaper(s); },
+                                   std::chrono::seconds(15));
         }
         EXPECT_TRUE(closed) << "the full view did not close";
-        // On a slow machine the closing click can land after the full view went, outside the
-        // scroll, and close the extras too (they still show while they fade): once a fade would
-        // be over, open them again on the wallpapers page if they are gone.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        const std::optional<platform::DecodedImage> after = x.Screen();
-        if (!after || !ShowsTheExtras(Crop(*after, w))) {
-            bool again = false;
-            for (int i = 0; i < 4 && !again; ++i) {
-                Click(x, w, ztest::kMapExtras.x, ztest::kMapExtras.y);
-                again = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(8));
-            }
-            ASSERT_TRUE(again) << "the extras did not open again";
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            Click(x, w, kModes[3].x, kModes[3].y);
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-        }
-        for (int i = 0; i < 5 && !fs::exists(folder / "wall_castle_1400.jpg"); ++i) {
+        // The closing click ended the view only: the extras stay, on the wallpapers page.
+        ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(30))) << "the extras did not stay\n" << Stderr();
+        WaitStill(x, w, kScroll, std::chrono::seconds(20));
+        for (int i = 0; i < 3 && !fs::exists(folder / "wall_castle_1400.jpg"); ++i) {
             Click(x, w, kFirstWallDownload.x, kFirstWallDownload.y);
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+            WaitForFile(x, folder / "wall_castle_1400.jpg", std::chrono::seconds(15));
         }
         EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1920.jpg")) << "the wallpaper did not land";
         EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1400.jpg"));
@@ -190,13 +177,13 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     // Keys through the logo and the title's prompt until the comic shows.
     bool comic = false;
     for (const Clock::time_point end = Clock::now() + kGuard; !comic && Clock::now() < end;) {
-        Key(x, "space");
-        comic = WaitForScreen(x, w, &ShowsTheComic, std::chrono::seconds(2));
+        TapKey(x, "space");
+        comic = WaitForScreen(x, w, &ShowsTheComic, std::chrono::seconds(3));
     }
     ASSERT_TRUE(comic) << "the intro comic never showed\n" << Stderr();
 
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsACaption, std::chrono::seconds(20))) << "no caption came up";
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    WaitStill(x, w, std::chrono::seconds(20));
     Shot(x, w, "screenshot-comics.png");
 
     // Clicks skip on (the next panel comes at once); Escape takes the close button to the end.
@@ -207,62 +194,76 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
                340 * 160 / 2;
     };
     bool skipped = false;
-    for (int i = 0; i < 6 && !skipped; ++i) {
+    for (int i = 0; i < 3 && !skipped; ++i) {
         Click(x, w, 512, 400);
-        skipped = WaitForScreen(x, w, second, std::chrono::seconds(2));
+        skipped = WaitForScreen(x, w, second, std::chrono::seconds(10));
     }
     EXPECT_TRUE(skipped) << "clicks did not bring the next panel";
-    Key(x, "Escape");
+    TapKey(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(40))) << "the map never showed\n" << Stderr();
-    // The new game's start reel follows the comic on the map and holds its buttons: its speech
-    // windows and its hero page are closed by their OK, until neither has shown for a while.
-    for (Clock::time_point quiet = Clock::now() + std::chrono::seconds(10), end = Clock::now() + kGuard;
-         Clock::now() < quiet && Clock::now() < end;) {
+    // The new game's start reel follows the comic on the map and hides its buttons until its end:
+    // its speech windows and its hero page are closed by their OK once they stand still (the hero
+    // page's OK slides in after it), until the buttons are back. However long the reel takes
+    // between two of its windows, only the buttons tell that it is over.
+    bool reel = false, over = false;
+    for (const Clock::time_point end = Clock::now() + 2 * kGuard; !over && Clock::now() < end;) {
         const platform::DecodedImage screen = Crop(*x.Screen(), w);
         if (ztest::ShowsASpeech(screen)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            reel = true;
+            WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
             Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
+            WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
         } else if (ztest::ShowsAHeroPage(screen)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // its OK slides in after it
+            reel = true;
+            const platform::DecodedImage page = Crop(screen, ztest::kHeroOkArea);
+            WaitForScreen(x, w, [&](const platform::DecodedImage& s) { return ztest::Changed(page, Crop(s, ztest::kHeroOkArea)) > 0.05; },
+                          std::chrono::seconds(20));
+            WaitStill(x, w, ztest::kHeroOkArea, std::chrono::seconds(20));
             Click(x, w, ztest::kHeroOkX, ztest::kHeroOkY);
+            WaitStill(x, w, ztest::kHeroPage, std::chrono::seconds(20));
+        } else if (reel && ztest::ShowsTheMapsButtons(screen)) {
+            // The buttons slide in: in place and still, with no window of the reel over them.
+            WaitStill(x, w, kExtrasButton, std::chrono::seconds(20));
+            const platform::DecodedImage now = Crop(*x.Screen(), w);
+            over = ztest::ShowsTheMapsButtons(now) && !ztest::ShowsASpeech(now) && !ztest::ShowsAHeroPage(now);
         } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            continue;
+            WaitFrames(x, 1, std::chrono::milliseconds(200));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(900));
-        quiet = Clock::now() + std::chrono::seconds(6);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(reel) << "no start reel on the map\n" << Stderr();
+    ASSERT_TRUE(over) << "the start reel never gave the map's buttons back\n" << Stderr();
 
-    // The extras button at the map's top (the pointer moved first: an idle map shows bare).
+    // The extras button at the map's top (the pointer moved first: an idle map shows bare). A
+    // click outside the open extras closes them: the button is clicked again only while the map
+    // still shows bare of them.
     bool extras = false;
-    for (int i = 0; i < 4 && !extras; ++i) {
+    for (int i = 0; i < 3 && !extras; ++i) {
         MoveTo(x, w, 400, 300);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
         Click(x, w, ztest::kMapExtras.x, ztest::kMapExtras.y);
-        extras = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(8));
+        extras = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(30));
     }
     ASSERT_TRUE(extras) << "the extras never showed\n" << Stderr();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    WaitStill(x, w, kScroll, std::chrono::seconds(20));
     // Each mode shows its page: the page area changes as the modes turn.
     std::optional<platform::DecodedImage> last = Crop(*x.Screen(), w);
-    const Rect page{420, 150, 440, 420};
     const fs::path folder = fs::path(Path("home")) / "Documents" / "VeldraRising_Tome2_GX";
     for (int m = 1; m < 6; ++m) {
         const auto turned = [&](const platform::DecodedImage& now) {
             int changed = 0;
-            const auto a = Crop(*last, page), b = Crop(now, page);
+            const auto a = Crop(*last, kPage), b = Crop(now, kPage);
             for (std::size_t i = 0; i < a.texels.size(); ++i) changed += (a.texels[i] & 0xF0F0F0) != (b.texels[i] & 0xF0F0F0);
             return changed > 440 * 420 / 20;
         };
+        // A mode's button clicked again keeps its page.
         bool shown = false;
-        for (int i = 0; i < 5 && !shown; ++i) {
+        for (int i = 0; i < 3 && !shown; ++i) {
             Click(x, w, kModes[m].x, kModes[m].y);
-            shown = WaitForScreen(x, w, turned, std::chrono::seconds(3));
+            shown = WaitForScreen(x, w, turned, std::chrono::seconds(10));
         }
         EXPECT_TRUE(shown) << "mode " << m << " did not show its page";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        WaitStill(x, w, kPage, std::chrono::seconds(20));
         if (m == 3 && shown) WallpaperViewAndDownload(x, w, folder);
+        if (HasFatalFailure()) return;
         last = Crop(*x.Screen(), w);
     }
 

@@ -13,7 +13,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/system/image_decode.h"
 #include "tests/game/windows/map_buttons.h"
@@ -69,32 +70,23 @@ protected:
     }
     void MoveTo(const ztest::XServer& x, Rect w, float dx, float dy) const {
         const auto [sx, sy] = ScreenAt(w, dx, dy);
-        x.Xdotool({"mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
+        PointAt(x, sx, sy);
     }
-    // A click held over a few frames of a slow sanitised build.
     void Click(const ztest::XServer& x, Rect w, float dx, float dy) const {
-        MoveTo(x, w, dx, dy);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        x.Xdotool({"mouseup", "1"});
+        const auto [sx, sy] = ScreenAt(w, dx, dy);
+        ClickAtScreen(x, sx, sy);
     }
-    // Clicks until the screen passes the test (a click can fall between two frames).
+    // Clicks until the screen passes the test: a click that came before its window took input
+    // (still coming in) is given again.
     bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             Click(x, w, at.x, at.y);
-            if (WaitForScreen(x, w, test, std::chrono::seconds(12))) return true;
+            if (WaitForScreen(x, w, test, std::chrono::seconds(15))) return true;
         }
         return false;
     }
-    // A key held over a few frames of a slow build (the edit takes one character a frame).
-    void Key(const ztest::XServer& x, const char* key) const {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        x.Xdotool({"keyup", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    }
+    // A key held until a frame has read it (the edit takes one character a frame).
+    void Key(const ztest::XServer& x, const char* key) const { TapKey(x, key); }
     // A key typed into the rename window's name field, pressed again until the field shows a change:
     // the edit takes one character a frame, and a slow frame may have taken the key before.
     bool TypeSeen(const ztest::XServer& x, Rect w, const char* key) const {
@@ -116,17 +108,7 @@ protected:
     }
     // Waits until the middle of the window holds still: a window has finished coming in or going.
     bool WaitStill(const ztest::XServer& x, Rect w) const {
-        const Rect middle{w.w / 4, w.h / 4, w.w / 2, w.h / 2};
-        std::optional<platform::DecodedImage> last;
-        for (const Clock::time_point end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            const std::optional<platform::DecodedImage> screen = x.Screen();
-            if (!screen) continue;
-            platform::DecodedImage now = Crop(Crop(*screen, w), middle);
-            if (last && ztest::Changed(*last, now) < 0.005) return true;
-            last = std::move(now);
-        }
-        return false;
+        return RealGameTest::WaitStill(x, w, {w.w / 4, w.h / 4, w.w / 2, w.h / 2}, std::chrono::seconds(20));
     }
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
         const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
@@ -224,17 +206,12 @@ TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) 
     };
     bool dragged = false;
     for (int attempt = 0; attempt < 3 && !dragged; ++attempt) {
-        // Each stage is held long enough for a frame of a sanitised build on a busy machine.
-        MoveTo(x, *window, kMusicKnob.x, kMusicKnob.y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000 + 500 * attempt));
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000 + 500 * attempt));
-        for (int step = 1; step <= 5; ++step) {
-            MoveTo(x, *window, kMusicKnob.x + (kMusicEnd.x - kMusicKnob.x) * step / 5, kMusicKnob.y);
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        }
-        x.Xdotool({"mouseup", "1"});
-        dragged = WaitForScreen(x, *window, music_full, std::chrono::seconds(5));
+        // Each stage is read by a frame before the next.
+        std::vector<std::pair<int, int>> points;
+        for (int step = 0; step <= 5; ++step)
+            points.push_back(ScreenAt({0, 0, window->w, window->h}, kMusicKnob.x + (kMusicEnd.x - kMusicKnob.x) * step / 5, kMusicKnob.y));
+        DragThrough(x, *window, points);
+        dragged = WaitForScreen(x, *window, music_full, std::chrono::seconds(10));
     }
     ASSERT_TRUE(dragged) << "the music knob did not reach the end";
     // The cursor box loses its green tick.

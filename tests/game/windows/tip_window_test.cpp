@@ -7,7 +7,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/system/image_formats.h"
 #include "tests/support/game_window_fixture.h"
@@ -61,10 +60,7 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     bool tip = false;
     std::optional<platform::DecodedImage> shot;
     for (const ztest::Clock::time_point end = ztest::Clock::now() + ztest::kGuard; !tip && ztest::Clock::now() < end;) {
-        x.Xdotool({"windowfocus", "--sync", window_});
-        x.Xdotool({"keydown", "space"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x.Xdotool({"keyup", "space"});
+        TapKey(x, "space");
         tip = WaitForScreen(
             x, *window,
             [&](const platform::DecodedImage& w) {
@@ -75,30 +71,30 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     }
     ASSERT_TRUE(tip) << "the first tip never showed\n" << Stderr();
     // Its appear has run out: the panel stands still.
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    WaitStill(x, *window, {300, 200, 424, 500}, std::chrono::seconds(20));
     if (const std::optional<platform::DecodedImage> s = x.Screen()) shot = Crop(*s, *window);
     ASSERT_TRUE(shot && ShowsTheTip(*shot));
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir) {
         EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-tip.png").c_str(), shot->width, shot->height,
                                        shot->texels.data()));
     }
-    // The OK button at the panel's lower right, held long enough for a busy machine's frames.
-    x.Xdotool({"mousemove", std::to_string(window->x + 682), std::to_string(window->y + 670)});
+    // The OK button at the panel's lower right, held until a frame has read the press.
     bool gone = false;
-    for (int attempt = 0; attempt < 5 && !gone; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        x.Xdotool({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        x.Xdotool({"mouseup", "1"});
+    for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
+        ClickAtScreen(x, window->x + 682, window->y + 670);
         gone = WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ShowsTheTip(w); },
-                             std::chrono::seconds(3));
+                             std::chrono::seconds(15));
     }
     EXPECT_TRUE(gone) << "the tip stayed after its OK\n" << Stderr();
-    // Seen: it does not come back while the level goes on.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    if (const std::optional<platform::DecodedImage> s = x.Screen()) {
-        EXPECT_FALSE(ShowsTheTip(Crop(*s, *window)));
+    // Seen: it does not come back while the level goes on (looked for in each of thirty frames
+    // and two seconds at the least).
+    bool back = false;
+    const ztest::Clock::time_point shown_until = ztest::Clock::now() + std::chrono::seconds(2);
+    for (int frame = 0; (frame < 30 || ztest::Clock::now() < shown_until) && !back; ++frame) {
+        if (!WaitFrames(x, 1, std::chrono::seconds(10))) break;
+        if (const std::optional<platform::DecodedImage> s = x.Screen()) back = ShowsTheTip(Crop(*s, *window));
     }
+    EXPECT_FALSE(back);
 
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";

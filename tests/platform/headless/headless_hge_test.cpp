@@ -121,4 +121,30 @@ TEST_F(HeadlessLayoutTest, ThePointerReadsInLayoutUnitsAndIsPutBackWhereItWas) {
     EXPECT_FLOAT_EQ(e.y, 0);
 }
 
+// Clicks queued between two frames read, frame by frame, where each happened, in layout units
+// as the pointer always is.
+TEST_F(HeadlessLayoutTest, QueuedClicksReadWhereTheyHappenedInLayoutUnits) {
+    Open(1280, 720, 1024, 768);
+    hge_.System_SetState(HGE_FRAMEFUNC, +[] { return true; });
+    hge_.SetMouse(640, 360);
+    hge_.SetKey(HGEK_LBUTTON, true);
+    hge_.SetKey(HGEK_LBUTTON, false);
+    hge_.SetMouse(160, 0);
+    hge_.SetKey(HGEK_LBUTTON, true);
+    hge_.SetKey(HGEK_LBUTTON, false);
+    hge_.SetMouse(1120, 720);
+    struct Frame {
+        bool down;
+        float x, y;
+    };
+    for (const Frame f : {Frame{true, 512, 384}, Frame{false, 512, 384}, Frame{true, 0, 0}, Frame{false, 1024, 768}}) {
+        ASSERT_TRUE(hge_.System_Start());
+        EXPECT_EQ(hge_.Input_GetKeyState(HGEK_LBUTTON), f.down);
+        float x = -1, y = -1;
+        hge_.Input_GetMousePos(&x, &y);
+        EXPECT_FLOAT_EQ(x, f.x);
+        EXPECT_FLOAT_EQ(y, f.y);
+    }
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
-// What both backends share: the state table and its log file, the start guard, the queue of
-// one frame's input events, and where a layout lies on the canvas.
+// What both backends share: the state table and its log file, the start guard, the input handed
+// to the engine a frame at a time, and where a layout lies on the canvas.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/hge/backend_state.h"
 #include "tests/support/engine_fixture.h"
@@ -79,15 +81,17 @@ hgeInputEvent Event(int type, int key, int chr = 0) {
 }
 
 TEST(FrameEventsTest, PopsInOrderAndTheLastKeyDownGivesTheCharacter) {
-    platform::FrameEvents events;
+    platform::FrameInput input;
+    platform::FrameEvents& events = input.Events();
     EXPECT_FALSE(events.Pop(nullptr));
     EXPECT_EQ(events.LastChar(), 0);
 
-    std::deque<hgeInputEvent> pending = {Event(INPUT_KEYDOWN, HGEK_A, 'a'), Event(INPUT_KEYUP, HGEK_A),
-                                         Event(INPUT_KEYDOWN, HGEK_SHIFT, 0), Event(INPUT_MOUSEMOVE, 0)};
-    events.Push(Event(INPUT_KEYDOWN, HGEK_Z, 'z'));  // replaced by the next frame's events
-    events.TakeFrom(pending);
-    EXPECT_TRUE(pending.empty());
+    input.Push(Event(INPUT_KEYDOWN, HGEK_Z, 'z'));  // replaced by the next frame's events
+    input.BeginFrame();
+    for (const hgeInputEvent& e : {Event(INPUT_KEYDOWN, HGEK_A, 'a'), Event(INPUT_KEYUP, HGEK_A),
+                                   Event(INPUT_KEYDOWN, HGEK_SHIFT, 0), Event(INPUT_MOUSEMOVE, 0)})
+        input.Push(e);
+    input.BeginFrame();
     // A key-down that types nothing still wins: the frame's character is 0.
     EXPECT_EQ(events.LastChar(), 0);
 
@@ -102,6 +106,128 @@ TEST(FrameEventsTest, PopsInOrderAndTheLastKeyDownGivesTheCharacter) {
     EXPECT_EQ(e.type, INPUT_MOUSEMOVE);
     EXPECT_TRUE(events.Empty());
     EXPECT_FALSE(events.Pop(&e));
+}
+
+hgeInputEvent At(int type, int key, float x) {
+    hgeInputEvent e = Event(type, key);
+    e.x = x;
+    e.y = -x;
+    return e;
+}
+
+// A key's change and the event that tells of it, where the pointer is (x, -x).
+void Change(platform::FrameInput& input, int key, bool down, float x) {
+    input.SetHeld(key, down);
+    input.Push(At(key == HGEK_LBUTTON ? (down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP) : (down ? INPUT_KEYDOWN : INPUT_KEYUP),
+                  key, x));
+}
+
+// The x of the frame's events, in order.
+std::vector<float> Xs(platform::FrameInput& input) {
+    std::vector<float> xs;
+    hgeInputEvent e;
+    while (input.Events().Pop(&e)) xs.push_back(e.x);
+    return xs;
+}
+
+// Everything arrived between two frames: two clicks, a key's click, the pointer moving between
+// and after them. The engine reads the keys every frame: each key changes once a frame at most.
+TEST(FrameInputTest, WaitingChangesComeOutOneAFrameInOrderWithThePointerWhereEachHappened) {
+    platform::FrameInput input;
+    Change(input, HGEK_LBUTTON, true, 1);
+    Change(input, HGEK_LBUTTON, false, 1);
+    input.Push(At(INPUT_MOUSEMOVE, 0, 2));
+    Change(input, HGEK_LBUTTON, true, 2);
+    Change(input, HGEK_LBUTTON, false, 2);
+    Change(input, HGEK_A, true, 2);
+    Change(input, HGEK_A, false, 2);
+    input.Push(At(INPUT_MOUSEMOVE, 0, 3));
+    struct Frame {
+        bool left, a;
+        std::vector<float> xs;  // of the frame's events
+        float pointer;          // 0: where the pointer is now
+    };
+    const Frame frames[] = {
+        {true, false, {1}, 1},       // the first press; all the rest waits
+        {false, false, {1}, 1},      // its release where it happened: the pointer's move waits
+        {true, false, {2, 2}, 2},    // the move, then the second press
+        {false, true, {2, 2}, 2},    // its release and the key's press: two keys, once each
+        {false, false, {2}, 2},      // the key's release; the pointer's move after it waits
+        {false, false, {3}, 0},      // nothing waits any more
+        {false, false, {}, 0},
+    };
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        const Frame& f = frames[i];
+        input.BeginFrame();
+        EXPECT_EQ(input.KeyDown(HGEK_LBUTTON), f.left);
+        EXPECT_EQ(input.KeyDown(HGEK_A), f.a);
+        EXPECT_EQ(Xs(input), f.xs);
+        EXPECT_EQ(input.Waiting(), f.pointer != 0);
+        float x = 0, y = 0;
+        EXPECT_EQ(input.FramePointer(&x, &y), f.pointer != 0);
+        EXPECT_FLOAT_EQ(x, f.pointer);
+        EXPECT_FLOAT_EQ(y, -f.pointer);
+    }
+    EXPECT_FALSE(input.Arrived(HGEK_LBUTTON));
+}
+
+TEST(FrameInputTest, AChangeWaitsOnlyWhileTheKeysLastChangeWasNeitherReadNorThroughAFrame) {
+    platform::FrameInput input;
+    // Read at once, a change lets the next one through with no frame between (scripted input
+    // that is read straight away).
+    input.SetHeld(HGEK_A, true);
+    EXPECT_TRUE(input.KeyDown(HGEK_A));
+    input.SetHeld(HGEK_A, false);
+    EXPECT_FALSE(input.Waiting());
+    EXPECT_FALSE(input.KeyDown(HGEK_A));
+    input.SetHeld(HGEK_A, false);  // no change
+    EXPECT_FALSE(input.Waiting());
+
+    // Never read (a key the engine does not poll), the press still holds the release back for
+    // one frame only, and what came after it with it.
+    Change(input, HGEK_F12, true, 1);
+    Change(input, HGEK_F12, false, 2);
+    input.Push(At(INPUT_KEYDOWN, 0, 3));
+    EXPECT_TRUE(input.Arrived(HGEK_F12) == false && input.Waiting());
+    input.BeginFrame();
+    EXPECT_EQ(Xs(input), std::vector<float>({1}));
+    input.BeginFrame();
+    EXPECT_EQ(Xs(input), std::vector<float>({2, 3}));
+    EXPECT_FALSE(input.Waiting());
+    EXPECT_FALSE(input.KeyDown(HGEK_F12));
+
+    // Codes beyond the table are never held.
+    input.SetHeld(256, true);
+    input.SetHeld(-1, true);
+    EXPECT_FALSE(input.KeyDown(256));
+    EXPECT_FALSE(input.KeyDown(-1));
+    EXPECT_FALSE(input.Waiting());
+}
+
+// A character that arrives after its key-down joins it, also when the key-down waits; a
+// character of a later frame never joins an earlier frame's event.
+TEST(FrameInputTest, TheLastPushedEventIsOneOfThoseSinceTheFrameBegan) {
+    platform::FrameInput input;
+    EXPECT_EQ(input.LastPushed(), nullptr);
+    input.Push(Event(INPUT_KEYDOWN, HGEK_A));
+    ASSERT_NE(input.LastPushed(), nullptr);
+    input.LastPushed()->chr = 'a';
+    input.BeginFrame();
+    EXPECT_EQ(input.LastPushed(), nullptr);
+    EXPECT_EQ(input.Events().LastChar(), 'a');
+
+    Change(input, HGEK_Z, true, 0);
+    Change(input, HGEK_Z, false, 0);
+    Change(input, HGEK_Z, true, 0);
+    ASSERT_NE(input.LastPushed(), nullptr);
+    input.LastPushed()->chr = 'b';
+    for (int frame = 1; frame <= 3; ++frame) {
+        input.BeginFrame();
+        EXPECT_EQ(input.LastPushed(), nullptr);
+        EXPECT_EQ(input.KeyDown(HGEK_Z), frame != 2);
+        EXPECT_EQ(input.Events().LastChar(), frame == 3 ? 'b' : 0) << "frame " << frame;
+    }
 }
 
 struct PlacementCase {

@@ -344,17 +344,27 @@ TEST_F(SdlWindowTest, InputEventsOfOneFrame) {
     };
     for (const Step& s : steps) Push(s.sdl);
 
-    g_frame = FrameRecord{};
+    // A key that goes down and up again inside the frame lets what follows wait for later frames:
+    // the frames run until nothing is left.
     hge_->System_SetState(HGE_FRAMEFUNC, &RecordFrame);
-    ASSERT_TRUE(hge_->System_Start());
+    std::vector<FrameRecord> frames;
+    std::vector<hgeInputEvent> events;
+    do {
+        g_frame = FrameRecord{};
+        ASSERT_TRUE(hge_->System_Start());
+        frames.push_back(g_frame);
+        events.insert(events.end(), g_frame.events.begin(), g_frame.events.end());
+    } while (!g_frame.events.empty() && frames.size() < 20);
+    frames.pop_back();  // the frame with nothing left
+    ASSERT_FALSE(frames.empty());
 
     std::vector<hgeInputEvent> expected;
     for (const Step& s : steps)
         if (s.reported) expected.push_back(s.expected);
-    ASSERT_EQ(g_frame.events.size(), expected.size());
+    ASSERT_EQ(events.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("event " + std::to_string(i));
-        const hgeInputEvent& got = g_frame.events[i];
+        const hgeInputEvent& got = events[i];
         const hgeInputEvent& want = expected[i];
         EXPECT_EQ(got.type, want.type);
         EXPECT_EQ(got.key, want.key);
@@ -367,16 +377,37 @@ TEST_F(SdlWindowTest, InputEventsOfOneFrame) {
             EXPECT_FLOAT_EQ(got.y, want.y);
         }
     }
-    EXPECT_EQ(g_frame.chr, 'x') << "the last key-down's character";
-    EXPECT_EQ(g_frame.wheel, 1);
-    EXPECT_FLOAT_EQ(g_frame.mouse_x, 9);
-    EXPECT_FLOAT_EQ(g_frame.mouse_y, 8);
-    EXPECT_TRUE(g_frame.shift);
-    EXPECT_TRUE(g_frame.a) << "the AZERTY A is still down";
-    EXPECT_TRUE(g_frame.backspace);
-    EXPECT_TRUE(g_frame.rbutton);
-    EXPECT_FALSE(g_frame.lbutton);
+    const FrameRecord& last = frames.back();
+    EXPECT_EQ(last.chr, 'x') << "the last key-down's character";
+    EXPECT_EQ(last.wheel, 1);
+    EXPECT_FLOAT_EQ(last.mouse_x, 9);
+    EXPECT_FLOAT_EQ(last.mouse_y, 8);
+    EXPECT_TRUE(last.shift);
+    EXPECT_TRUE(last.a) << "the AZERTY A is still down";
+    EXPECT_TRUE(last.backspace);
+    EXPECT_TRUE(last.rbutton);
+    EXPECT_FALSE(last.lbutton);
     EXPECT_FALSE(hge_->Input_GetKeyState(300));
+
+    // Every key that went down and up inside the frame read down in a frame of its own, the left
+    // button with the pointer where it was pressed; the typed A was seen down and up.
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        const FrameRecord& r = frames[f];
+        SCOPED_TRACE("frame " + std::to_string(f));
+        for (const hgeInputEvent& e : r.events) {
+            if (e.type == INPUT_KEYDOWN && e.key == HGEK_A && e.chr == 'A') {
+                EXPECT_TRUE(r.a);
+            } else if (e.type == INPUT_KEYUP && e.key == HGEK_A) {
+                EXPECT_FALSE(r.a);
+            } else if (e.type == INPUT_MBUTTONDOWN && e.key == HGEK_LBUTTON) {
+                EXPECT_TRUE(r.lbutton);
+                EXPECT_FLOAT_EQ(r.mouse_x, 7);
+                EXPECT_FLOAT_EQ(r.mouse_y, 8);
+            } else if (e.type == INPUT_MBUTTONUP && e.key == HGEK_LBUTTON) {
+                EXPECT_FALSE(r.lbutton);
+            }
+        }
+    }
 }
 
 // ---- A layout on the canvas

@@ -1,7 +1,7 @@
 // Image decoding: every format comes out as the texels it was written with (PNG colour types and
-// keys, TGA kinds, orders and packets, QOI chunks, a GIF frame on its screen, BMP, JPEG colour
-// spaces and inks), a file cut short is refused as truncated (a PNG within a second wherever it
-// is cut), and every refusal says why.
+// keys, TGA kinds, orders and packets, QOI chunks, a GIF frame on its screen, BMP, opaque unless
+// its header gives an alpha mask, JPEG colour spaces and inks), a file cut short is refused as
+// truncated (a PNG within a second wherever it is cut), and every refusal says why.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -188,6 +188,56 @@ TEST(ImageDecodeTest, QoiChunksOfEveryKindAndTheFrameOfAGifOnItsScreen) {
     // BMP, read by SDL2_image.
     ExpectTexels(Decode(ztest::MakeBmp(2, 2, {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0})), 2, 2,
                  {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0});
+}
+
+std::string Le32(std::uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+
+// A 32-bit BMP of the words given in file order (a negative height stores the top row first).
+// The masks (red, green, blue, then alpha) sit in the info header from its byte 40 when it is
+// larger than 40 bytes, and follow it otherwise.
+std::string Bmp32(int width, int height, std::uint32_t compression, std::uint32_t info_size,
+                  const std::vector<std::uint32_t>& masks, const std::vector<std::uint32_t>& words) {
+    std::string info = Le32(info_size) + Le32(static_cast<std::uint32_t>(width)) +
+                       Le32(static_cast<std::uint32_t>(height)) + Le16(1) + Le16(32) + Le32(compression) +
+                       Le32(static_cast<std::uint32_t>(words.size() * 4)) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
+    for (const std::uint32_t mask : masks) info += Le32(mask);
+    if (info.size() < info_size) info.resize(info_size, '\0');
+    std::string pixels;
+    for (const std::uint32_t word : words) pixels += Le32(word);
+    const auto offset = static_cast<std::uint32_t>(14 + info.size());
+    return "BM" + Le32(offset + static_cast<std::uint32_t>(pixels.size())) + Le32(0) + Le32(offset) + info + pixels;
+}
+
+TEST(ImageDecodeTest, BmpOfThirtyTwoBitsIsOpaqueUnlessItsHeaderGivesAnAlphaMask) {
+    // Shown as   A B
+    //            C D
+    // with a fourth byte of 0, 0x80, 0xFF and 1: neither all 0 nor all 0xFF.
+    const std::uint32_t A = 0x00102030, B = 0x80405060, C = 0xFF708090, D = 0x01A0B0C0;
+    const auto opaque = [](std::vector<std::uint32_t> v) {
+        for (std::uint32_t& t : v) t |= 0xFF000000;
+        return v;
+    };
+    const auto rgba = [](std::uint32_t t) { return t << 8 | t >> 24; };
+    const std::vector<std::uint32_t> argb_masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    const Case cases[] = {
+        {"no masks, bottom row first", Bmp32(2, 2, 0, 40, {}, {C, D, A, B}), 2, 2, opaque({A, B, C, D})},
+        {"no masks, top row first", Bmp32(2, -2, 0, 40, {}, {A, B, C, D}), 2, 2, opaque({A, B, C, D})},
+        // Masks in the header count only with BI_BITFIELDS.
+        {"no masks, a V5 header naming an alpha mask", Bmp32(2, 2, 0, 124, argb_masks, {C, D, A, B}), 2, 2,
+         opaque({A, B, C, D})},
+        {"three masks after a 40-byte header", Bmp32(2, 2, 3, 40, {0xFF0000, 0xFF00, 0xFF}, {C, D, A, B}), 2, 2,
+         opaque({A, B, C, D})},
+        {"a V4 header with an empty alpha mask", Bmp32(2, 2, 3, 108, {0xFF0000, 0xFF00, 0xFF, 0}, {C, D, A, B}), 2, 2,
+         opaque({A, B, C, D})},
+        {"a V4 header with an alpha mask", Bmp32(2, 2, 3, 108, argb_masks, {C, D, A, B}), 2, 2, {A, B, C, D}},
+        {"a V5 header with masks in RGBA order",
+         Bmp32(2, 2, 3, 124, {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF}, {rgba(C), rgba(D), rgba(A), rgba(B)}),
+         2, 2, {A, B, C, D}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectTexels(Decode(c.bytes), c.width, c.height, c.texels);
+    }
 }
 
 TEST(ImageDecodeTest, JpegColourSpacesAndInksComeOutOpaqueInTheirColours) {
