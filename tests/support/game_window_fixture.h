@@ -135,6 +135,7 @@ protected:
             if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ASSERT_FALSE(window_.empty()) << "no window appeared";
+        x.ForgetFrames();
     }
 
     // Where the window is on the screen and its size, once it has the size wanted.

@@ -259,6 +259,11 @@ FrameCounter& XServer::Frames(unsigned long window) const {
     return *frames_;
 }
 
+void XServer::ForgetFrames() const {
+    frames_.reset();
+    frames_window_ = 0;
+}
+
 int CountColor(const platform::DecodedImage& image, int r, int g, int b, int tolerance) {
     int n = 0;
     for (std::uint32_t t : image.texels) {

@@ -39,6 +39,9 @@ public:
     // The counter of the window's frames, made on the first call for that window and kept until
     // the server goes (its connection must not outlive the server).
     FrameCounter& Frames(unsigned long window) const;
+    // Drops the counter: a window of a new game may get the id of a closed one, whose counter
+    // would wait for frames that never come.
+    void ForgetFrames() const;
 
 private:
     mutable std::unique_ptr<FrameCounter> frames_;
