@@ -42,13 +42,15 @@ def shellspy(number):
 # per level, tools/level_measures.json): stage k of a building is reached on the win of the level
 # at k sevenths of the levels that feed it, halfway through that level's gold, so that each
 # building grows through the whole main list. The treasury's last stage, the end of the story,
-# comes on the win of its last level, a quarter into that level's gold: a player poorer than the
-# automatic one by up to three quarters of that gold still reaches it there, a richer one a level
-# or two before. A bonus level counts as its prize whatever its luck, for the game moves the
+# comes on the win of its third level from the end, a quarter into that level's gold: no gold comes
+# to the treasury once the main list is won, so a player poorer than the automatic one (by up to
+# three quarters of that level's gold and all of the last two levels') still reaches the end by
+# the last level. A bonus level counts as its prize whatever its luck, for the game moves the
 # treasury's stages by the difference. The library of stars grows with the edition's levels, by
 # their prizes.
 STAGES = 7
 FINAL_BUILDING = 3
+FINAL_SLACK_LEVELS = 2
 
 
 def _stages(gains, final):
@@ -63,7 +65,10 @@ def _stages(gains, final):
         total.append(total[-1] + g)
     for k in range(1, STAGES + 1):
         j = max(1, int(round(k * m / STAGES)))  # the level whose win reaches stage k, from 1
-        share = gains[j - 1] // 4 if final and k == STAGES else gains[j - 1] // 2
+        last = final and k == STAGES
+        if last:
+            j = max(1, m - FINAL_SLACK_LEVELS)
+        share = gains[j - 1] // 4 if last else gains[j - 1] // 2
         t = total[j - 1] + max(1, share)
         out.append(max(t, before + 1))
         before = out[-1]

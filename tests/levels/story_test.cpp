@@ -475,9 +475,9 @@ TEST_P(StoryTest, PlaysItsPart) {
     }
     if (stop == -1) {
         // To the end of the main list: the treasury's last stage plays the final reel, whose page
-        // marks the game won. A player richer than the measures may meet it a level or two early:
-        // the levels left are then played from the levels window, where the map's play button leads
-        // once the game is won.
+        // marks the game won. It comes two levels before the end for a player as rich as the
+        // measures, so that a poorer one still meets it: the levels left are then played from the
+        // levels window, where the map's play button leads once the game is won.
         act_ = [&](HeadlessHge&, int, const std::function<void(hgeVector)>& click) {
             if (!PlayerProfile.is_game_win || MainLevelsLeft() == 0) return false;
             if (WindowRegistry::IsOpen(7)) {
