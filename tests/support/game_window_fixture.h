@@ -176,9 +176,11 @@ protected:
         return frames.Ok() && frames.WaitFrames(n, guard);
     }
     // The pointer at a point of the screen, once a frame has seen it there (what lies under it
-    // takes hover before a press).
+    // takes hover before a press). No --sync: the tool has closed its display, a round trip, once
+    // it returns, so the server has moved the pointer; and --sync waits some fifteen seconds for a
+    // move when the pointer is already there.
     void PointAt(const ztest::XServer& x, int sx, int sy) const {
-        x.Xdotool({"mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
+        x.Xdotool({"mousemove", std::to_string(sx), std::to_string(sy)});
         WaitFrames(x, 3);
     }
     // A click at a point of the screen: held until a frame has read the press (the game polls its

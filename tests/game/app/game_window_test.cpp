@@ -256,7 +256,7 @@ bool GameWindowTest::KeysToTheMap(const ztest::XServer& x, Rect window) {
     bool map = false;
     const Clock::time_point end = Clock::now() + kGuard;
     while (!map && Clock::now() < end) {
-        x.Xdotool({"mousemove", "--sync", "--window", window_, "512", "400"});
+        x.Xdotool({"mousemove", "--window", window_, "512", "400"});
         TapKey(x, "space");
         map = WaitForScreen(x, window, ztest::ShowsTheMap, std::chrono::seconds(3));
     }
@@ -298,7 +298,7 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
         << "the map did not scroll\n" << Stderr();
 
     // Over the levels button it lifts and lights up.
-    x.Xdotool({"mousemove", "--sync", "--window", window_, "700", "704"});
+    x.Xdotool({"mousemove", "--window", window_, "700", "704"});
     WaitStill(x, *window, levels, std::chrono::seconds(20));
     const platform::DecodedImage away = Crop(*x.Screen(), *window);
     EXPECT_TRUE(point_while(948, 704, [&](const platform::DecodedImage& w) { return ztest::Changed(Crop(away, levels), Crop(w, levels)) > 0.08; }))
@@ -442,7 +442,7 @@ TEST_F(GameWindowTest, TheMapsCloudsDriftAcrossItsSkyWhileTheLandStaysStill) {
     const std::optional<Rect> window = StartOnTheMap(x);
     if (!window) return;
     // The interface slides in; the pointer rests in the middle, where the map does not scroll.
-    x.Xdotool({"mousemove", "--sync", "--window", window_, "512", "450"});
+    x.Xdotool({"mousemove", "--window", window_, "512", "450"});
     // The heights the cloud chains draw from (a33_anim: 60 to 230), with half a picture above and
     // below; the land lower down, above the buttons.
     const Rect clouds = {0, 15, 1024, 280}, land = {0, 330, 1024, 270};

@@ -70,7 +70,7 @@ protected:
     }
     // The pointer at a point of the window, once a frame has seen it there.
     void Move(const ztest::XServer& x, At at) const {
-        x.Xdotool({"mousemove", "--sync", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
         WaitFrames(x, 3);
     }
     // A click held until a frame has read the press.

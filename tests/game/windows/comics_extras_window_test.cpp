@@ -1,13 +1,13 @@
-// The comics and the extras screen in the real game in a real window, reached as a new player
-// reaches them: from a fresh home a key at the title starts the intro comic, a click skips on, the
-// close button (Escape) leads to its last words and on to the world map. There the start reel
-// welcomes the player, who types a name in the name window and picks a mode in the game-mode
-// window, goes through its speeches and hero page and presses play, the one button its last speech
-// leaves, into the first level; the level's tip closed, its menu leads back to the map. There the
-// extras button opens the extras screen, each of its modes shows its page, a wallpaper opens in
-// full view and its download lands in the documents folder while the download window names it. With
-// ZE_SCREENSHOT_DIR set, the comic and the extras screen are written there as
-// "screenshot-comics.png" and "screenshot-extras.png". Skipped without Xvfb or xdotool.
+// The comics and the extras screen in the real game in a real window, reached as players reach
+// them. A new player from a fresh home: a key at the title starts the intro comic, a click skips
+// on, the close button (Escape) leads to its last words and on to the world map, where the start
+// reel welcomes the player and asks the name (the rest of the reel: the map windows' tests). A
+// player back after that reel: only play works, it leads into the first level; the level's tip
+// closed, its menu leads back to the map, where the extras button opens the extras screen, each
+// of its modes shows its page, a wallpaper opens in full view and its download lands in the
+// documents folder while the download window names it. With ZE_SCREENSHOT_DIR set, the comic and
+// the extras screen are written there as "screenshot-comics.png" and "screenshot-extras.png".
+// Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,16 +81,10 @@ bool ShowsTheExtras(const platform::DecodedImage& w) {
            Count(buttons, [](int r, int g, int b) { return r > 200 && g > 130 && b < 90; }) > 2000;
 }
 
-// The name window's parchment between its field and its OK, where the darkened map has none; its
-// field.
+// The name window's parchment between its field and its OK, where the darkened map has none.
 bool ShowsTheNameWindow(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {290, 410, 440, 40}), 245, 232, 200, 30) > 440 * 40 / 2;
 }
-constexpr Rect kNameField{340, 356, 340, 38};
-// The game-mode window's first mode and its OK, which takes a click once a mode is picked.
-constexpr At kFirstMode{512, 276};
-constexpr At kModeOk{510, 601};
-constexpr Rect kModeOkArea{414, 580, 196, 44};
 // The start reel's last speech stands higher than the others, over the map's buttons, its arrow
 // on the play button: the one button it leaves.
 constexpr Rect kSpeechOverPlay{420, 400, 380, 60};
@@ -162,32 +156,11 @@ protected:
         }
         return LogHas(line);
     }
-    // A key typed into the name field, pressed again until the field shows a change (a slow frame
-    // may have taken the key before the field was ready).
-    bool TypeSeen(const ztest::XServer& x, Rect w, const std::string& key) const {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const platform::DecodedImage before = Crop(Crop(*x.Screen(), w), kNameField);
-            TapKey(x, key);
-            if (WaitForScreen(x, w, [&](const platform::DecodedImage& now) { return ztest::Changed(before, Crop(now, kNameField)) > 0.01; },
-                              std::chrono::seconds(8)))
-                return true;
-        }
-        return false;
-    }
     // A reel's speech at its usual place closed by its OK once it stands still.
     void TakeTheSpeech(const ztest::XServer& x, Rect w) const {
         WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
         Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
         WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
-    }
-    // A reel's hero page closed by its OK, which slides in after the page.
-    void TakeTheHeroPage(const ztest::XServer& x, Rect w, const platform::DecodedImage& screen) const {
-        const platform::DecodedImage page = Crop(screen, ztest::kHeroOkArea);
-        WaitForScreen(x, w, [&](const platform::DecodedImage& s) { return ztest::Changed(page, Crop(s, ztest::kHeroOkArea)) > 0.05; },
-                      std::chrono::seconds(20));
-        WaitStill(x, w, ztest::kHeroOkArea, std::chrono::seconds(20));
-        Click(x, w, ztest::kHeroOkX, ztest::kHeroOkY);
-        WaitStill(x, w, ztest::kHeroPage, std::chrono::seconds(20));
     }
     // Waits until the wallpaper has landed (the copy is made in the frame that read the click).
     bool WaitForFile(const ztest::XServer& x, const fs::path& file, std::chrono::milliseconds guard) const {
@@ -248,7 +221,7 @@ protected:
     }
 };
 
-TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasShowTheirPagesAndSaveAWallpaper) {
+TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicSkipsOnAClickAndItsCloseLeadsToTheMapWhereTheStartReelAsksTheName) {
     const ztest::XServer x(1024, 768);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     KeepThePromptWaiting();
@@ -303,36 +276,33 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicLeadsToTheMapAndTheExtrasSho
     }
     ASSERT_TRUE(welcome) << "no start reel on the map\n" << Stderr();
     ASSERT_TRUE(name_window) << "the start reel did not ask the name\n" << Stderr();
-    // The first key replaces the offered name; Enter takes the name.
-    WaitStill(x, w, kNameField, std::chrono::seconds(20));
-    for (const char* key : {"K", "i", "t"}) ASSERT_TRUE(TypeSeen(x, w, key)) << key;
-    TapKey(x, "Return");
-    ASSERT_TRUE(WaitForLog(x, "--- NEW PLAYER - Kit ---", std::chrono::seconds(30))) << "the name was not taken\n" << Stderr();
-    EXPECT_NE(ztest::ReadWholeFile((UserFolder() / "profile_list.lua").string()).find("\"Kit\""), std::string::npos);
-    // The game-mode window takes its OK only once a mode is picked, which lights the OK.
-    ASSERT_TRUE(WaitForLog(x, "A20_Update - 2", std::chrono::seconds(30))) << "no game-mode window\n" << Stderr();
-    WaitStill(x, w, kModeOkArea, std::chrono::seconds(20));
-    const platform::DecodedImage unlit = Crop(Crop(*x.Screen(), w), kModeOkArea);
-    ASSERT_TRUE(ClickUntil(x, w, kFirstMode, [&](const platform::DecodedImage& s) { return ztest::Changed(unlit, Crop(s, kModeOkArea)) > 0.05; }))
-        << "picking a mode did not light the OK";
-    for (int i = 0; i < 4 && !LogHas("A20_Update - 3"); ++i) {
-        Click(x, w, kModeOk);
-        WaitForLog(x, "A20_Update - 3", std::chrono::seconds(15));
-    }
-    ASSERT_TRUE(LogHas("A20_Update - 3")) << "the game-mode window did not close";
+    const std::optional<int> status = CloseAndWait(x);
+    ASSERT_TRUE(status) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+}
 
-    // The reel goes on: its speeches and its hero page are closed by their OK, until its last
-    // speech points at the play button, the only one it leaves, which leads into the first level.
-    // However long the reel takes between two of its windows, only that speech tells that the
-    // rest is over.
+TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasShowTheirPagesAndSaveAWallpaper) {
+    const ztest::XServer x(1024, 768);
+    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
+    // Ann closed the game after the start reel: its last speech waits for play.
+    ztest::WriteNamedPlayer(program_, UserFolder(), [] { PlayerProfile.reel_name = "e1_plant"; });
+    ASSERT_FALSE(HasFatalFailure());
+    KeepThePromptWaiting();
+    ChangeGameData("is_gamelog = false", "is_gamelog = true");
+    StartGame(x);
+    if (HasFatalFailure()) return;
+    const std::optional<Rect> found = WindowRect(x, 1024, 768);
+    ASSERT_TRUE(found) << "the window never took its size";
+    const Rect w = *found;
+    ASSERT_TRUE(KeysUntil(x, w, &ShowsTheMap)) << "the map never showed\n" << Stderr();
+
+    // The speech points at the play button, the only one the reel leaves, which leads into the
+    // first level.
     const std::string level_start = "--- LEVEL START - ";
-    for (const Clock::time_point end = Clock::now() + 2 * kGuard; !LogHas(level_start) && Clock::now() < end;) {
+    for (const Clock::time_point end = Clock::now() + kGuard; !LogHas(level_start) && Clock::now() < end;) {
         const platform::DecodedImage screen = Crop(*x.Screen(), w);
-        if (ztest::ShowsASpeech(screen)) {
-            TakeTheSpeech(x, w);
-        } else if (ztest::ShowsAHeroPage(screen)) {
-            TakeTheHeroPage(x, w, screen);
-        } else if (ShowsTheSpeechOverPlay(screen)) {
+        if (ShowsTheSpeechOverPlay(screen)) {
             WaitStill(x, w, kSpeechOverPlay, std::chrono::seconds(20));
             Click(x, w, kPlay);
             WaitForLog(x, level_start, std::chrono::seconds(15));
