@@ -27,6 +27,7 @@
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
 #include "game/windows/a36_level_failed.h"
+#include "game/windows/tip_catalogue.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void LevelRestartStep() {
     if (LevelStepDue(3)) {
         LevelNextStep(4, 800);
         ResetLevelState();
+        Tips.NewAttempt();
         // The board is rebuilt from the level file of this entry: nothing is read again.
         try {
             S_RestartField(LevelGlobals());

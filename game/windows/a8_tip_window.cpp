@@ -221,6 +221,7 @@ void A8_OnOk(z_engine::Gui::Button*) { A8_Vanish(); }
 void A8_Close() {
     z_engine::ResourceManager::UnloadGroup("8");
     if (!g_tip.show_always && g_tip.tip_id >= 0 && g_tip.tip_id < kTips) PlayerProfile.is_tip[g_tip.tip_id] = false;
+    Tips.Closed(g_tip.tip_id);
     WindowRegistry::Close(kWindow);
     g_int_timer.frozen = g_tip.timer_held_before;
     g_tip.window.reset();

@@ -1,6 +1,8 @@
 #include "game/windows/tip_catalogue.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include <boost/format.hpp>
 
@@ -96,7 +98,14 @@ void TipCatalogue::Load() {
 void TipCatalogue::Clear() {
     count = 0;
     last_shown = -1;
+    NewAttempt();
 }
+
+void TipCatalogue::Closed(int tip) {
+    if (tip >= 0 && tip < kTipCount && is_show_always[tip]) closed[tip] = true;
+}
+
+void TipCatalogue::NewAttempt() { std::fill(std::begin(closed), std::end(closed), false); }
 
 bool TipCatalogue::HasChannel(int ch) const {
     for (int i = 0; i < count; ++i)
@@ -213,7 +222,7 @@ void TipCatalogue::Request(int tip, int ch, int rx, int ry) {
     if (tip < 0 || tip >= kTipCount) return;
     if (A8_IsShowing(tip)) return;
     if (!PlayerProfile.is_show_tips && !is_not_off[tip]) return;
-    if (!Unseen(tip)) return;
+    if (!Unseen(tip) || closed[tip]) return;
     if (IsQueued(tip) || count >= kQueueMax) return;
     if (CurrentLevel.goal_reached || CurrentLevel.time_over || !CurrentLevel.input_allowed) return;
     int qx = rx, qy = ry;

@@ -22,8 +22,13 @@ public:
     // Start-up: the queue emptied and every tip's settings read from "a8_tips". A tip without an
     // entry is logged and keeps the defaults (shown once, obeys the option, no pause).
     void Load();
-    // Level set-up: the queue emptied.
+    // Level set-up: the queue emptied and the tips closed in the level before forgotten.
     void Clear();
+    // A tip shown always that the player has closed is not taken again in this attempt at the
+    // level: its condition may hold on (the sand running out), and it would reopen at once for
+    // good. A new attempt (a restart) may show it again.
+    void Closed(int id);
+    void NewAttempt();
     void Request(int id, int channel, int x, int y);
     void Update(int channel);
     bool HasChannel(int channel) const;
@@ -46,6 +51,7 @@ public:
     bool is_show_always[kTipCount] = {};
     bool is_not_off[kTipCount] = {};
     int show_pause[kTipCount] = {};
+    bool closed[kTipCount] = {};
 
 private:
     enum class Head { kShown, kWait, kDrop };

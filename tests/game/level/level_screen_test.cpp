@@ -40,6 +40,8 @@
 #include "game/scenery/level_background.h"
 #include "game/services/game_keys.h"
 #include "game/windows/a36_level_failed.h"
+#include "game/windows/a8_tip_window.h"
+#include "game/windows/tip_catalogue.h"
 #include "game/windows/a4_ingame_menu.h"
 #include "game/windows/a50_pause_overlay.h"
 #include "game/progress/current_level.h"
@@ -865,6 +867,59 @@ TEST_F(LevelRunTest, ATimedLevelRunsFromItsFirstChainUntilItsTimeIsOver) {
     EXPECT_FALSE(CurrentLevel.goal_reached);
     EXPECT_GT(g_int_timer.played_ms, 1000);
     EXPECT_FALSE(g_int_timer.gold_kept);
+    EXPECT_EQ(CurrentLevelPhase(), kLevelFail);
+}
+
+// The sand's warning is a tip shown every time its condition holds: closed by its OK while the
+// sand keeps running out, it does not come back at once for good, and the time runs out into the
+// failed window.
+TEST_F(LevelRunTest, TheHurryTipClosedByItsOkLetsTheTimeRunOutIntoTheFailedWindow) {
+    const int kHurry = 63;
+    ASSERT_EQ(TipCatalogue::TipName(kHurry), "TIP_G_TIMER");
+    WindowHandlersOf(8) = WindowHandlers{&A8_Input, &A8_Update, &A8_Render};
+    const int chain_frame = 150;
+    int showings = 0, shown_at = -1, press_at = -1, failed_window_at = -1;
+    bool showing = false;
+    PlayTestLevel(
+        [&](HeadlessHge& hge, int in_play) {
+            // The player has seen every tip but this one and is past the first level (the profile
+            // is the game's by now).
+            if (in_play == 0) {
+                PlayerProfile.level_num = 1;
+                std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false);
+                PlayerProfile.is_tip[kHurry] = true;
+                PlayerProfile.is_show_tips = true;
+            }
+            DragStars(hge, in_play - chain_frame);
+            const bool now = A8_IsShowing(kHurry);
+            if (now && !showing) {
+                ++showings;
+                shown_at = in_play;
+            }
+            showing = now;
+            // Its OK clicked once the window has come in: pointer on it, press, release.
+            const TipWindowState& tip = A8_State();
+            if (showing && !tip.appearing && !tip.vanishing && tip.ok_button && press_at < 0 && in_play > shown_at + 30) {
+                const hgeRect& r = tip.ok_button->GetHitRect();
+                hge.SetMouse((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+                press_at = in_play + 2;
+            }
+            if (press_at >= 0 && in_play == press_at) hge.SetKey(HGEK_LBUTTON, true);
+            if (press_at >= 0 && in_play == press_at + 2) {
+                hge.SetKey(HGEK_LBUTTON, false);
+                if (showing) press_at = -1;  // still there after the click: given again once it stands
+            }
+            if (failed_window_at < 0 && WindowRegistry::IsOpen(36)) failed_window_at = in_play;
+            if (failed_window_at >= 0 && in_play == failed_window_at + 10) EngineCore::RequestExit();
+        },
+        9000, [&] {
+            GameData().DoString("levels_timer.test_level = { ttime1 = 6 }");
+            PlayerProfile.is_time = true;
+        });
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_EQ(showings, 1) << "the hurry tip came back after its OK";
+    EXPECT_TRUE(CurrentLevel.time_over) << "the time never ran out";
+    EXPECT_GE(failed_window_at, 0) << "the failed window never opened";
     EXPECT_EQ(CurrentLevelPhase(), kLevelFail);
 }
 

@@ -241,14 +241,26 @@ TEST_F(TipCatalogueTest, ABoardTipWhosePieceIsGoneIsDroppedAfterItsDelay) {
     EXPECT_TRUE(A8_IsShowing(8));
 }
 
-TEST_F(TipCatalogueTest, ShowAlwaysTipsComeBackAfterClosing) {
+TEST_F(TipCatalogueTest, AShowAlwaysTipClosedStaysUnseenAndComesBackInTheNextAttemptOnly) {
     g_level_stat.chains_for_tips = 3;
     Tips.Request(1, 0, kTipNoPos, kTipNoPos);
     Step(20);
     ASSERT_TRUE(A8_IsShowing(1));
     A8_Close();
     EXPECT_TRUE(PlayerProfile.is_tip[1]);
-    EXPECT_TRUE(Accepted(1));
+    // Its condition still holds, but the player closed it in this attempt.
+    Tips.Request(1, 0, kTipNoPos, kTipNoPos);
+    EXPECT_FALSE(Tips.IsQueued(1));
+    Tips.NewAttempt();
+    Tips.Request(1, 0, kTipNoPos, kTipNoPos);
+    EXPECT_TRUE(Tips.IsQueued(1));
+    Step(20);
+    ASSERT_TRUE(A8_IsShowing(1));
+    A8_Close();
+    EXPECT_TRUE(Accepted(1));  // the next level's set-up forgets it too
+    // A tip shown once is marked seen by its closing, not by this.
+    Tips.Closed(5);
+    EXPECT_FALSE(Tips.closed[5]);
 }
 
 }  // namespace
