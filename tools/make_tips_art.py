@@ -47,7 +47,7 @@ TIPS = [
     ("TIP_G_H01_INFO", "Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (600, 470))),
     ("TIP_G_H01_RANK", "Tamsin's gauge is full. Click her portrait and watch her clear the way.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (600, 470))),
     ("TIP_G_ETILE_1", "This slate hides its colour. Chain right across it to wash it clean.", ("board",)),
-    ("TIP_G_ETILE_2", "Every slate must be washed before the level is won. Look for the last ones!", ("board",)),
+    ("TIP_G_ETILE_2", "Every slate on the board must be washed before the level is won.", ("board",)),
     ("TIP_G_CLOUD", "A cloud hides the gem under it. Chain next to it to blow it away.", ("plain", (512, 600))),
     ("TIP_G_COIN", "A coin! Chain past it and it flies to your purse.", ("board",)),
     ("TIP_G_OBJECT", "Bring the treasures down to the bottom row to collect them.", ("plain", (512, 600))),

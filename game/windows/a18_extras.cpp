@@ -92,13 +92,17 @@ void ModeInput() {
 void HelpInput() {
     const int wx = ExtrasWindowX(), wy = ExtrasWindowY();
     for (int c = 0; c < kExtrasModes; ++c) {
-        if (c == Extras.mode) continue;
         const auto& button = Extras.mode_buttons[c];
-        if (button) button->UpdateElement();
-        if (!button) continue;
-        const hgeVector at = button->GetPosition();
-        const int x = static_cast<int>(static_cast<int>(at.x) + wx), y = static_cast<int>(static_cast<int>(at.y) + wy);
-        if (IntersectShapes::Hit("common", "a18_buthelp", x, y)) {
+        // The current mode's button takes no input and shows no help; a help it showed before
+        // its click fades below like any other, or it would follow the pointer for good.
+        bool over = false;
+        if (button && c != Extras.mode) {
+            button->UpdateElement();
+            const hgeVector at = button->GetPosition();
+            const int x = static_cast<int>(static_cast<int>(at.x) + wx), y = static_cast<int>(static_cast<int>(at.y) + wy);
+            over = IntersectShapes::Hit("common", "a18_buthelp", x, y);
+        }
+        if (over) {
             if (!Extras.help_shown) {
                 Extras.help_shown = true;
                 Extras.help_fading = false;

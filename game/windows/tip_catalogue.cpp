@@ -254,6 +254,12 @@ void TipCatalogue::PopHead() {
 void TipCatalogue::Update(int ch) {
     if (WindowRegistry::IsOpen(kTipWindow) || WindowRegistry::IsOpen(kBattleCard)) return;
     if (count == 0 || channel[0] != ch) return;
+    // Asked before the goal was reached or the time ran out, a tip would stand over the win or
+    // the failure: the rest of the queue is given up.
+    if (CurrentLevel.goal_reached || CurrentLevel.time_over) {
+        count = 0;
+        return;
+    }
     if (!delay_timer.Update()) return;
     const Head h = TryHead();
     if (h == Head::kWait) return;

@@ -494,7 +494,9 @@ TEST_P(StoryTest, PlaysItsPart) {
         PlayStory([] { return PlayerProfile.is_game_win && MainLevelsLeft() == 0; }, kMaxFrames);
         EXPECT_TRUE(PlayerProfile.is_game_win);
         for (int i = 0; i < main_level_count; ++i)
-            if (main_levels[i].is_board) EXPECT_EQ(main_levels[i].status, 2) << main_levels[i].name;
+            if (main_levels[i].is_board) {
+                EXPECT_EQ(main_levels[i].status, 2) << main_levels[i].name;
+            }
         // The final came at the end of the story: on the win of one of its last three levels.
         std::vector<std::string> last;
         for (int i = main_level_count - 1; i >= 0 && last.size() < 3; --i)
@@ -588,7 +590,9 @@ TEST_P(StoryTest, PlaysItsPart) {
     EXPECT_TRUE(saw("hero h01 a6_h01_meet"));
     EXPECT_TRUE(saw("hero h01 a6_final"));
     for (int i = 0; i < shell_count; ++i)
-        if (shell_info[i].mode == 2) EXPECT_TRUE(saw("shell " + std::to_string(i))) << "map shell " << i;
+        if (shell_info[i].mode == 2) {
+            EXPECT_TRUE(saw("shell " + std::to_string(i))) << "map shell " << i;
+        }
     EXPECT_TRUE(saw("edition opens"));
     for (const std::string& line : seen) EXPECT_NE(line.rfind("locked ", 0), 0u) << line;
 
@@ -602,7 +606,9 @@ TEST_P(StoryTest, PlaysItsPart) {
         for (int k = 0; k < kFeatAnims; ++k) EXPECT_GT(saved.Global("feat_anim")[k + 1].ToInt(), 0) << "creature kind " << k;
         for (int b = 1; b < kResBuildings; ++b) EXPECT_GE(saved.Global("res_build")[b + 1].ToInt(), 7) << "building " << b;
         for (int i = 0; i < shell_count; ++i)
-            if (shell_info[i].colnum == 1) EXPECT_EQ(saved.Global("shell")[i + 1].ToInt(), 11) << "shell " << i;
+            if (shell_info[i].colnum == 1) {
+                EXPECT_EQ(saved.Global("shell")[i + 1].ToInt(), 11) << "shell " << i;
+            }
         EXPECT_EQ(saved.Global("gx_levels_status")[1].ToInt(), 1);
     };
     check_profile("after the story");

@@ -111,9 +111,10 @@ TEST_F(DesignerWindowTest, F6InTheTestLevelOpensTheEditorWhereStrokesAreSavedAnd
     for (const std::string& rec : records) EXPECT_NE(text.find(rec), std::string::npos) << rec;
 
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
-        if (const std::optional<platform::DecodedImage> shot = x.Screen())
+        if (const std::optional<platform::DecodedImage> shot = x.Screen()) {
             EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-editor.png").c_str(), shot->width, shot->height,
                                            shot->texels.data()));
+        }
     }
 
     // Control+X leaves into play: the editor's panels go and the level's board comes.

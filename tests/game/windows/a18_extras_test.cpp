@@ -97,6 +97,39 @@ TEST_F(ExtrasTest, TheOpenScreenShowsTheLevelsModeAndTheMusicPreviewGivesTheMapM
     EXPECT_TRUE(RunSteps());
 }
 
+// A mode button's help is drawn at the pointer while it rests on the button; once the button is
+// clicked (its mode now shown) the help fades though the pointer stays, and the next button's
+// help shows its own text.
+TEST_F(ExtrasTest, AModesHelpFadesOnceItsButtonIsClickedAndTheNextButtonShowsItsOwn) {
+    Do([] { A18_Open(); });
+    WaitOpen(18);
+    const auto point_at = [this](int mode) {
+        Do([this, mode] {
+            const hgeVector at = ztest::AbsoluteAt(Extras.mode_buttons[mode]);
+            hge_->Input_SetMousePos(at.x, at.y);
+        });
+        WaitFrames(2);
+    };
+    point_at(kModeMusic);
+    Do([] {
+        EXPECT_TRUE(Extras.help_shown);
+        EXPECT_EQ(Extras.help_index, kModeMusic);
+    });
+    Do([this] { hge_->SetKey(HGEK_LBUTTON, true); });
+    Do([this] { hge_->SetKey(HGEK_LBUTTON, false); });
+    WaitFrames(20);
+    Do([] {
+        EXPECT_EQ(Extras.mode, kModeMusic);
+        EXPECT_FALSE(Extras.help_shown) << "the help of the mode shown stays at the pointer";
+    });
+    point_at(kModeArt);
+    Do([] {
+        EXPECT_TRUE(Extras.help_shown);
+        EXPECT_EQ(Extras.help_index, kModeArt);
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
 platform::DesktopMetrics g_desktop;
 bool Desktop(platform::DesktopMetrics& out) {
     out = g_desktop;

@@ -241,6 +241,18 @@ TEST_F(TipCatalogueTest, ABoardTipWhosePieceIsGoneIsDroppedAfterItsDelay) {
     EXPECT_TRUE(A8_IsShowing(8));
 }
 
+TEST_F(TipCatalogueTest, TipsQueuedBeforeTheGoalOrTheEndOfTimeAreGivenUpThen) {
+    for (const auto& stop : {&CurrentLevelState::goal_reached, &CurrentLevelState::time_over}) {
+        ASSERT_TRUE(Accepted(0));
+        CurrentLevel.*stop = true;
+        Step(400);
+        EXPECT_FALSE(A8_IsOpen());
+        EXPECT_EQ(Tips.count, 0);
+        EXPECT_TRUE(PlayerProfile.is_tip[0]);  // not shown: still to come in a later attempt
+        CurrentLevel.*stop = false;
+    }
+}
+
 TEST_F(TipCatalogueTest, AShowAlwaysTipClosedStaysUnseenAndComesBackInTheNextAttemptOnly) {
     g_level_stat.chains_for_tips = 3;
     Tips.Request(1, 0, kTipNoPos, kTipNoPos);
