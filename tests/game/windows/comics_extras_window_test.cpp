@@ -177,12 +177,20 @@ protected:
         MoveTo(x, w, 860, 640);
         WaitStill(x, w, kScroll, std::chrono::seconds(20));
         Shot(x, w, "screenshot-extras.png");
+        // On a starved machine the big picture takes long to load and fade in, and a second click
+        // once it has come in would close it: the click is given again only while nothing of the
+        // view has begun.
         bool viewed = false;
         for (int i = 0; i < 3 && !viewed; ++i) {
+            const platform::DecodedImage before = Screen(x, w);
             Click(x, w, kFirstWall.x, kFirstWall.y);
-            viewed = WaitForScreen(x, w, &ShowsTheWallpaper, std::chrono::seconds(15));
+            const auto begun = [&before](const platform::DecodedImage& s) {
+                return ShowsTheWallpaper(s) || ztest::Changed(Crop(before, kWallView), Crop(s, kWallView)) > 0.05;
+            };
+            if (WaitForScreen(x, w, begun, std::chrono::seconds(30)))
+                viewed = WaitForScreen(x, w, &ShowsTheWallpaper, std::chrono::seconds(120));
         }
-        ASSERT_TRUE(viewed) << "the wallpaper's full view did not show";
+        ASSERT_TRUE(viewed) << "the wallpaper's full view did not show\n" << Stderr();
         // The view takes a click only once it has come in, a little after its fade: one that comes
         // before is ignored and the view stays. While the view is open no click reaches the
         // extras, so a click is given again only while the view still shows after it.
