@@ -182,7 +182,9 @@ protected:
         // view has begun.
         bool viewed = false;
         for (int i = 0; i < 3 && !viewed; ++i) {
-            const platform::DecodedImage before = Screen(x, w);
+            const std::optional<platform::DecodedImage> screen = x.Screen();
+            ASSERT_TRUE(screen) << "no screenshot of the display";
+            const platform::DecodedImage before = Crop(*screen, w);
             Click(x, w, kFirstWall.x, kFirstWall.y);
             const auto begun = [&before](const platform::DecodedImage& s) {
                 return ShowsTheWallpaper(s) || ztest::Changed(Crop(before, kWallView), Crop(s, kWallView)) > 0.05;
