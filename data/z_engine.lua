@@ -4020,8 +4020,8 @@ end
 NODES.nt_a8_tip_g_chain = a8_words("Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!")
 NODES.nt_a8_tip_g_crash = a8_words("Long chains hit harder: every chain of seven or more gems shakes its neighbours too.")
 NODES.nt_a8_tip_g_h01_info = a8_words("Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.")
-NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrait and watch her clear the way.")
-NODES.nt_a8_tip_g_etile_1 = a8_words("This slate hides its colour. Chain right across it to wash it clean.")
+NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrait and her whirlwind mixes up the board.")
+NODES.nt_a8_tip_g_etile_1 = a8_words("A slate hides the ground. Run a chain over it to wash it; a thick slate takes two chains.")
 NODES.nt_a8_tip_g_etile_2 = a8_words("Every slate on the board must be washed before the level is won.")
 NODES.nt_a8_tip_g_cloud = a8_words("A cloud hides the gem under it. Chain next to it to blow it away.")
 NODES.nt_a8_tip_g_coin = a8_words("A coin! Chain past it and it flies to your purse.")
@@ -4029,7 +4029,7 @@ NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row 
 NODES.nt_a8_tip_g_lightning = a8_words("A lightning gem! Put it in a chain and it strikes a whole line.")
 NODES.nt_a8_tip_g_monolith = a8_words("Stone slabs crack when a chain passes beside them. Three hits break them.")
 NODES.nt_a8_tip_g_tile = a8_words("Golden tiles glow under the gems. Chain over each of them to gather the gold.")
-NODES.nt_a8_tip_g_tile_little1 = a8_words("Only a few golden tiles are left. The counter at the top tells how many.")
+NODES.nt_a8_tip_g_tile_little1 = a8_words("Fewer than six golden tiles are left to find. The counter at the top tells how many.")
 NODES.nt_a8_tip_g_tile_little2 = a8_words("One golden tile to go! Find it and finish the level.")
 NODES.nt_a8_tip_g_lock = a8_words("A locked gem cannot move. A chain beside it breaks the lock.")
 NODES.nt_a8_tip_g_gem = a8_words("Gather the big jewels: chain the gems under them to bring them down.")
@@ -4085,7 +4085,7 @@ NODES.nt_a8_tip_g_tasks_reminder = a8_words("Your tasks are listed at the right.
 NODES.nt_a8_tip_g_shell = a8_words("A shell hides on this board. Chain beside it to take it to your collection.")
 NODES.nt_a8_tip_g_mono_prize = a8_words("Some stones hold a prize. Break them to see!")
 NODES.nt_a8_tip_g_mono_energy = a8_words("Breaking stones fills your heroes' gauges too.")
-NODES.nt_a8_tip_g_trans_app = a8_words("A gate to a second board! Chain beside it to open the way.")
+NODES.nt_a8_tip_g_trans_app = a8_words("A gate to a second board! Run a chain of its colour through it to pass.")
 NODES.nt_a8_tip_g_trans_done1 = a8_words("You are on the second board. Use the gate to go back when you like.")
 NODES.nt_a8_tip_g_trans_done2 = a8_words("The second board is yours. Finish the goal here.")
 NODES.nt_a8_tip_g_trans_forget = a8_words("Remember the gate: it leads to another board!")
@@ -4115,12 +4115,12 @@ a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
 a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")
 a44_page("el_object", "Treasures", "Chain the gems under a treasure to bring it down.")
 a44_page("el_tile", "Golden tiles", "Chain over each golden tile to gather its gold.")
-a44_page("el_etile", "Slates", "Chain across a slate to wash its colour clean.")
+a44_page("el_etile", "Slates", "Run a chain over a slate to wash it clean.")
 a44_page("el_gem", "Jewels", "Bring the big jewels down to collect them.")
 a44_page("el_chest", "Chests", "Bring the key to a chest and it opens with a prize.")
 a44_page("el_shell", "Shells", "A shell on the board goes to your collection.")
 a44_page("el_trigger", "Wing stones", "Chain beside a wing stone and it calls new pieces.")
-a44_page("el_trans", "Gates", "A gate leads to a second board.")
+a44_page("el_trans", "Gates", "A chain of its colour through a gate leads to a second board.")
 a44_page("el_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom.")
 a44_page("el_eye", "Watching eyes", "The eye moves gems about. Chain it away quickly.")
 a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it away.")
@@ -4135,7 +4135,7 @@ a44_page("el_blackchip", "Dark gems", "Gems of the Tide. Chain beside them to tu
 a44_page("el_aidstone", "Helping stones", "Bring one to the bottom and it clears the row.")
 a44_page("el_door", "Doors and keys", "Chain the key down to its door to open it.")
 a44_page("el_crystal", "Crystals", "Chain beside a crystal to shatter it.")
-a44_page("hero_h01", "Tamsin", "Maren's pupil. Her chain clears a path of gems.")
+a44_page("hero_h01", "Tamsin", "Maren's pupil. Her whirlwind mixes up the gems on the board.")
 a44_page("hero_h02", "Bram", "The forester. His roots hold the stones still.")
 a44_page("hero_h03", "Liora", "Her bright spark lights up a whole row.")
 a44_page("hero_h04", "Orsk", "His hammer shakes the stubborn pieces loose.")
@@ -4712,7 +4712,7 @@ FX.a25_panel_newfx = a6_fx(2400, { color_a = a6_curve(0, 0, 0, 300, 255, 255, 14
 FX.a25_panel_newfx_icon = a6_fx(900, { hscale = a6_curve(0, 1, 1, 300, 1.35, 1.35, 600, 0.95, 0.95, 900, 1, 1) })
 texts.a6_heroopen = {
   col_num = "%1% of %2%",
-  a6_h01_meet = { "Tamsin joins you! Fill her gauge on the board and her chain clears a path of gems." },
+  a6_h01_meet = { "Tamsin joins you! Fill her gauge on the board and her whirlwind mixes up the gems." },
   a6_h02_meet = { "Bram joins you! The forester's roots hold the stones still, and his gauge fills with his gems." },
   a6_h03_meet = { "Liora joins you! Her bright spark lights up a whole row of gems." },
   a6_h04_meet = { "Orsk joins you! His hammer shakes the stubborn pieces loose." },

@@ -1701,8 +1701,9 @@ def draw_wings(colour, kind):
     return c.image()
 
 
-def draw_trans(colour):
-    """A portal: a ring in the colour round a swirling dark well."""
+def draw_trans(colour, kind):
+    """A portal: a ring in the colour round a swirling well of the same colour that bears the
+    chip's symbol, so that the player sees which chain takes it."""
     w = h = 64
     cx = cy = 32.0
     c = Canvas(w, h)
@@ -1710,14 +1711,18 @@ def draw_trans(colour):
     c.over(shade(colour, 0.5), mask(w, h, circle(cx, cy, 27)))
     ring = mask(w, h, circle(cx, cy, 25))
     c.over(lit_gradient(w, h, cx, cy, shade(colour, 1.45), colour, shade(colour, 0.7), 27), ring)
-    well = mask(w, h, circle(cx, cy, 17.5))
+    well = mask(w, h, circle(cx, cy, 19.5))
     xs, ys = grid(w, h)
     ang = np.arctan2(ys - cy, xs - cx)
-    rad = np.hypot(xs - cx, ys - cy) / 17.5
+    rad = np.hypot(xs - cx, ys - cy) / 19.5
     swirl = 0.5 + 0.5 * np.sin(ang * 3 + rad * 7.0)
-    deep = mix((18, 16, 48), shade(colour, 1.25), np.clip(swirl * np.clip(1 - rad, 0, 1) ** 0.6, 0, 1))
+    deep = mix(shade(colour, 0.62), shade(colour, 1.3), np.clip(swirl * np.clip(1.15 - rad, 0, 1) ** 0.6, 0, 1))
     c.over(deep, well)
-    c.over((255, 255, 255), np.clip(1 - rad / 0.35, 0, 1) ** 2 * well * 0.9)
+    light = (0.299 * colour[0] + 0.587 * colour[1] + 0.114 * colour[2]) > 150
+    face = shade(colour, 0.38) if light else (255, 255, 255)
+    pts = [(cx + 10.5 * x, cy + 10.5 * y) for x, y in symbol_points(kind)]
+    c.over(shade(colour, 0.4), mask(w, h, poly(pts, 0.9, 1.0)) * 0.5 * well)
+    c.over(face, mask(w, h, poly(pts)) * well * 0.95)
     gloss(c, cx - 9, cy - 15, 10, 5, 0.55, ring)
     return c.image()
 
@@ -1931,7 +1936,7 @@ def build_specials():
     frames = []
     for i, (colour, kind) in enumerate(CHIPS):
         frames.append(("s_wings_%d" % (i + 1), draw_wings(colour, kind)))
-        frames.append(("s_trans_%d" % (i + 1), draw_trans(colour)))
+        frames.append(("s_trans_%d" % (i + 1), draw_trans(colour, kind)))
     frames += [("s_h02_marker", draw_marker()), ("s_bolt", draw_bolt()), ("s_eye_mark", draw_eye_mark()),
                ("s_feather", draw_feather())]
     sheet, places = pack(frames, TEX_W, TEX_H // 2)

@@ -45,8 +45,8 @@ TIPS = [
     ("TIP_G_CHAIN", "Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!", ("plain", (512, 600))),
     ("TIP_G_CRASH", "Long chains hit harder: every chain of seven or more gems shakes its neighbours too.", ("plain", (512, 600))),
     ("TIP_G_H01_INFO", "Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (600, 470))),
-    ("TIP_G_H01_RANK", "Tamsin's gauge is full. Click her portrait and watch her clear the way.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (600, 470))),
-    ("TIP_G_ETILE_1", "This slate hides its colour. Chain right across it to wash it clean.", ("board",)),
+    ("TIP_G_H01_RANK", "Tamsin's gauge is full. Click her portrait and her whirlwind mixes up the board.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (600, 470))),
+    ("TIP_G_ETILE_1", "A slate hides the ground. Run a chain over it to wash it; a thick slate takes two chains.", ("board",)),
     ("TIP_G_ETILE_2", "Every slate on the board must be washed before the level is won.", ("board",)),
     ("TIP_G_CLOUD", "A cloud hides the gem under it. Chain next to it to blow it away.", ("plain", (512, 600))),
     ("TIP_G_COIN", "A coin! Chain past it and it flies to your purse.", ("board",)),
@@ -54,7 +54,7 @@ TIPS = [
     ("TIP_G_LIGHTNING", "A lightning gem! Put it in a chain and it strikes a whole line.", ("board",)),
     ("TIP_G_MONOLITH", "Stone slabs crack when a chain passes beside them. Three hits break them.", ("plain", (512, 600))),
     ("TIP_G_TILE", "Golden tiles glow under the gems. Chain over each of them to gather the gold.", ("board",)),
-    ("TIP_G_TILE_LITTLE1", "Only a few golden tiles are left. The counter at the top tells how many.", ("board",)),
+    ("TIP_G_TILE_LITTLE1", "Fewer than six golden tiles are left to find. The counter at the top tells how many.", ("board",)),
     ("TIP_G_TILE_LITTLE2", "One golden tile to go! Find it and finish the level.", ("board",)),
     ("TIP_G_LOCK", "A locked gem cannot move. A chain beside it breaks the lock.", ("plain", (512, 600))),
     ("TIP_G_GEM", "Gather the big jewels: chain the gems under them to bring them down.", ("plain", (512, 600))),
@@ -110,7 +110,7 @@ TIPS = [
     ("TIP_G_SHELL", "A shell hides on this board. Chain beside it to take it to your collection.", ("plain", (512, 600))),
     ("TIP_G_MONO_PRIZE", "Some stones hold a prize. Break them to see!", ("plain", (512, 600))),
     ("TIP_G_MONO_ENERGY", "Breaking stones fills your heroes' gauges too.", ("plain", (512, 600))),
-    ("TIP_G_TRANS_APP", "A gate to a second board! Chain beside it to open the way.", ("plain", (512, 600))),
+    ("TIP_G_TRANS_APP", "A gate to a second board! Run a chain of its colour through it to pass.", ("plain", (512, 600))),
     ("TIP_G_TRANS_DONE1", "You are on the second board. Use the gate to go back when you like.", ("plain", (512, 600))),
     ("TIP_G_TRANS_DONE2", "The second board is yours. Finish the goal here.", ("plain", (512, 600))),
     ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("plain", (512, 600))),
@@ -148,12 +148,12 @@ HELP = {
         ("el_megabomb", "level_015_flower", "Great bombs", "Its blast reaches twice as far as a bomb's."),
         ("el_object", "level_007_laureal", "Treasures", "Chain the gems under a treasure to bring it down."),
         ("el_tile", "level_006_gold_tile", "Golden tiles", "Chain over each golden tile to gather its gold."),
-        ("el_etile", "level_003_heart", "Slates", "Chain across a slate to wash its colour clean."),
+        ("el_etile", "level_003_heart", "Slates", "Run a chain over a slate to wash it clean."),
         ("el_gem", "level_005_gold_gem", "Jewels", "Bring the big jewels down to collect them."),
         ("el_chest", "level_033_flower", "Chests", "Bring the key to a chest and it opens with a prize."),
         ("el_shell", "level_010_laureal", "Shells", "A shell on the board goes to your collection."),
         ("el_trigger", "level_009_flower", "Wing stones", "Chain beside a wing stone and it calls new pieces."),
-        ("el_trans", "level_002_flower", "Gates", "A gate leads to a second board."),
+        ("el_trans", "level_002_flower", "Gates", "A chain of its colour through a gate leads to a second board."),
         ("el_phoenix", "level_019_gold_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom."),
         ("el_eye", "level_012_heart", "Watching eyes", "The eye moves gems about. Chain it away quickly."),
         ("el_cloud", "level_003_heart", "Clouds", "A cloud hides a gem. Chain beside it to blow it away."),
@@ -170,7 +170,7 @@ HELP = {
         ("el_crystal", "level_045_gold_gem", "Crystals", "Chain beside a crystal to shatter it."),
     ],
     "mode_3": [
-        ("hero_h01", "level_001_flower", "Tamsin", "Maren's pupil. Her chain clears a path of gems."),
+        ("hero_h01", "level_001_flower", "Tamsin", "Maren's pupil. Her whirlwind mixes up the gems on the board."),
         ("hero_h02", "level_011_gold_gem", "Bram", "The forester. His roots hold the stones still."),
         ("hero_h03", "level_021_flower", "Liora", "Her bright spark lights up a whole row."),
         ("hero_h04", "level_045_gold_gem", "Orsk", "His hammer shakes the stubborn pieces loose."),
@@ -181,11 +181,11 @@ HELP = {
 }
 OPEN_PAGES = ["mode_common"]
 
-# The field's picture of each piece topic (data/field/field.png).
-PIECES = {"el_crash": ["s_chip_1", "s_chip_2", "s_chip_3"], "el_coin": ["s_coin"], "el_lightning": ["s_arrow_100"],
+# The field's picture of each piece topic (data/field/field.png, play.png and specials.png).
+PIECES = {"el_crash": ["s_chip_1", "s_chip_1", "s_chip_1"], "el_coin": ["s_coin"], "el_lightning": ["s_arrow_100"],
           "el_bomb": ["s_bomb_mark"], "el_megabomb": ["s_bomb_mark"], "el_object": ["s_laureal"],
           "el_tile": ["s_tile_1"], "el_etile": ["s_etile_1"], "el_gem": ["s_gem_1"], "el_chest": ["s_chest"],
-          "el_shell": ["s_black_shell"], "el_trigger": ["s_extra"], "el_trans": ["s_ring"], "el_phoenix": ["s_phoenix"],
+          "el_shell": ["s_black_shell"], "el_trigger": ["s_extra"], "el_trans": ["s_trans_5"], "el_phoenix": ["s_phoenix"],
           "el_eye": ["s_eye"], "el_cloud": ["s_cloud_1"], "el_monolith": ["s_mono_slab_1"],
           "el_monoobj": ["s_mono_window"], "el_monenergy": ["s_mono_crack_1"], "el_megamono": ["s_monomega"],
           "el_meduza": ["s_monomedusa"], "el_monosign": ["s_monosign_1"], "el_cord": ["s_rope_1"],
@@ -281,11 +281,6 @@ def drawn_piece(kind):
                                          (c + side * 36, c + 14), (c, c + 10)]))
             paint_body(img, gradient(s, s, (255, 255, 255), (180, 200, 230)), wing)
         comics.gem(img, c, c + 4, 20, (150, 150, 170))
-    elif kind == "portal":
-        for k, col in enumerate([(60, 40, 140), (100, 80, 200), (150, 140, 240), (220, 220, 255)]):
-            r = 38 - k * 9
-            over(img, col, mask((s, s), ellipse((c - r, c - r, c + r, c + r))))
-        comics.sparkle(img, c, c, 12)
     elif kind == "shell":
         body = mask((s, s), polygon([(c, 16), (c + 38, 70), (c + 20, 80), (c - 20, 80), (c - 38, 70)]))
         paint_body(img, gradient(s, s, (255, 236, 220), (240, 160, 140)), body)
@@ -298,7 +293,7 @@ def drawn_piece(kind):
 
 
 DRAWN = {"el_lightning": "lightning", "el_bomb": "bomb", "el_megabomb": "megabomb", "el_trigger": "wings",
-         "el_trans": "portal", "el_shell": "shell", "el_blackchip": "dark"}
+         "el_shell": "shell", "el_blackchip": "dark"}
 
 
 def piece_card(topic, pictures, seed):
@@ -408,7 +403,7 @@ def main():
     extras_rects = image_rects(engine, "extras/parts.png")
     extras = Image.open(extras_png).convert("RGBA")
     pictures = {}
-    for sheet in ("field/field.png", "field/play.png"):
+    for sheet in ("field/field.png", "field/play.png", "field/specials.png"):
         pic = Image.open(os.path.join(kit.DATA, sheet)).convert("RGBA")
         for name, (x, y, pw, ph) in image_rects(engine, sheet).items():
             pictures[name] = as_part(pic.crop((x, y, x + pw, y + ph)))

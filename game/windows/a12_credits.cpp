@@ -4,6 +4,7 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_random.h"
 #include "engine/fx/z_fx.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
@@ -22,6 +23,10 @@ constexpr int kMaxLines = 100;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
 constexpr float kOwnPoint = z_engine::CFX::kDescriptorCoord;
+// The longest step a line's effect takes at once. A line's start delay ends inside a step and the
+// whole step counts from then on: a long frame (a slow machine) would start the lines waiting in it
+// together, one over the other, for the rest of the loop.
+constexpr float kLineStep = 1.0f / 60.0f;
 
 struct CreditLine {
     bool used = false;
@@ -105,7 +110,8 @@ void A12_Render() {
     bool all_ended = true;
     for (CreditLine& line : g_credits.lines) {
         if (!line.used) continue;
-        line.fx.Update(z_engine::CFX::kFrameDelta);
+        for (float left = EngineTime::GetDelta(); left > 0.0f; left -= kLineStep)
+            line.fx.Update(left < kLineStep ? left : kLineStep);
         if (!line.fx.IsFinished()) all_ended = false;
     }
     if (all_ended) A12_StartLines();

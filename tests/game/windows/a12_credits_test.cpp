@@ -3,6 +3,7 @@
 // closing them gives the options, which waited beneath, back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,35 @@ TEST_F(CreditsTest, ClosingTheCreditsGivesTheOptionsBackWithoutTheirVanish) {
     Tap(HGEK_ESCAPE);
     WaitClosed(5);
     Do([] { EXPECT_FALSE(ShadowUp); });
+    EXPECT_TRUE(RunSteps());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped credits after one long frame (a slow machine loading the window's fonts): the
+// lines still come one pause apart, none over another.
+TEST_F(CreditsTest, ALongFrameDoesNotStartTheWaitingLinesTogether) {
+    OpenOptions();
+    WaitOpen(5);
+    ClickElement(5, "a5_credits");
+    Then([] { return WindowRegistry::IsOpen(12); });
+    Do([this] { hge_->SetFrameDelta(3.0f); });
+    WaitFrames(20);
+    Do([] {
+        const z_engine::NodePtr& bg = DialogFrame(12).background;
+        std::vector<float> seen;
+        for (int i = 0; bg && i < bg->GetChildCount(); ++i) {
+            auto t = boost::dynamic_pointer_cast<z_engine::TextNode>(bg->GetChild(i));
+            if (!t || z_engine::ToNarrow(t->GetText()).empty() || t->GetColor().a < 0.05f) continue;
+            seen.push_back(t->GetPosition().y);
+        }
+        ASSERT_GE(seen.size(), 2u);
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            for (std::size_t j = i + 1; j < seen.size(); ++j)
+                EXPECT_GT(std::abs(seen[i] - seen[j]), 20.0f) << "lines " << i << " and " << j << " at " << seen[i];
+    });
     EXPECT_TRUE(RunSteps());
 }
 

@@ -192,6 +192,7 @@ protected:
             if (WaitForScreen(x, w, begun, std::chrono::seconds(30)))
                 viewed = WaitForScreen(x, w, &ShowsTheWallpaper, std::chrono::seconds(120));
         }
+        if (!viewed) Shot(x, w, "failed-wallpaper-view.png");
         ASSERT_TRUE(viewed) << "the wallpaper's full view did not show\n" << Stderr();
         // The view takes a click only once it has come in, a little after its fade: one that comes
         // before is ignored and the view stays. While the view is open no click reaches the
