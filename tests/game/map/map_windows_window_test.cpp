@@ -490,7 +490,17 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
     const ztest::XServer x(1024, 768);
     const std::optional<Rect> window = OpenTheMenu(x);
     if (!window) return;
-    ASSERT_TRUE(ClickUntil(x, *window, kMenuCollections, &ShowsTheCollectionPage)) << "no collection page\n" << Stderr();
+    // On a starved machine the page's pictures take long to load, and a second click while the
+    // first new part is placed would close the page: the item is clicked again only while the
+    // menu still stands untouched.
+    bool shown = false;
+    for (int i = 0; i < 3 && !shown; ++i) {
+        Click(x, kMenuCollections);
+        const auto begun = [](const platform::DecodedImage& w) { return ShowsTheCollectionPage(w) || !MenuUp(w); };
+        if (WaitForScreen(x, *window, begun, std::chrono::seconds(30)))
+            shown = WaitForScreen(x, *window, &ShowsTheCollectionPage, std::chrono::seconds(120));
+    }
+    ASSERT_TRUE(shown) << "no collection page\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));  // the first new part is placed
     Shot(x, *window, "screenshot-collection.png");
     WaitStill(x, *window, std::chrono::seconds(20));
