@@ -3278,7 +3278,7 @@ NODES.nt_a7_lev_num2 = { type = 4, font = "nt_bold", text = "", h_al = 1, v_al =
 NODES.a7_fx_level_open_normal = a7_sprite("a7_open_normal", 0, 0, 0.06, "a7_fx_open_burst")
 NODES.a7_fx_level_open_puzzle = a7_sprite("a7_open_puzzle", 0, 0, 0.06, "a7_fx_open_burst")
 
-local function a7_button(name, look, text, x, y, w, h, scale)
+local function a7_button(name, look, text, x, y, w, h)
   local text_node = look == "amber" and "nt_win_button_dark" or "nt_win_button_light"
   GUI[name] = { type = 1, name = name, width = w or 194, height = h or 50,
     normal_visual = "win_button_" .. look .. "_normal", cover_visual = "win_button_" .. look .. "_cover",
@@ -3286,12 +3286,11 @@ local function a7_button(name, look, text, x, y, w, h, scale)
     normal_text = text_node, cover_text = text_node, pressed_text = text_node, text = text,
     fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_show_bounce",
     fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
-    cover_sound = "menu_cover", up_sound = "menu_click", node_data = a7_at(x, y, 1, scale) }
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = a7_at(x, y, 1) }
 end
 a7_button("a7_mode_normal", "amber", "Story levels", -125, -236)
 a7_button("a7_mode_extra", "amber", "Extra levels", 125, -236)
--- OK a little smaller, inside the scroll's inner border and clear of the page arrows.
-a7_button("a7_ok", "green", "OK", 265, 238, 165, 42, 0.85)
+a7_button("a7_ok", "green", "OK", 282, 250)
 for _, dir in ipairs({ "next", "prev" }) do
   for _, state in ipairs({ "normal", "cover", "pressed" }) do
     NODES["a7_" .. dir .. "_" .. state] = a7_sprite("a7_" .. dir .. "_" .. state, 0, 0)
@@ -4358,20 +4357,20 @@ do
   NODES.nt_g_int_level_win = lv_text("nt_title", "Level complete!", 512, 360, WIN_GOLD, "g_level_end_life", 1.3)
   NODES.nt_g_int_level_win_battle = lv_text("nt_title", "Victory!", 512, 360, WIN_GOLD, "g_level_end_life", 1.4)
 
-  -- The level-win window: the modal frame with the title, the body text that names the prize
-  -- under it, then the prize's icon and the amount; the continue line under the frame.
+  -- The level-win window: the modal frame with the prize's icon, the title, the body text and the
+  -- amount; the continue line under it.
   local prize_icons = { gold1 = "g_icon_gold", gold2 = "g_icon_gold", gold3 = "g_icon_gold", gold4 = "g_icon_gold",
     weapon = "g_icon_gem", crash = "g_icon_stone", object = "g_icon_chest", crystal = "g_icon_crystal" }
   local function win_window(icon)
     return { type = 1, image = "win_light_small_2", node_data = win_at(512, 384),
-      children = { { type = 1, image = icon, node_data = win_at(-55, 45, 0.3, 1.4) } } }
+      children = { { type = 1, image = icon, node_data = win_at(-90, 20, 0.3, 1.4) } } }
   end
   for k, icon in pairs(prize_icons) do NODES["g_int_levelwin_normal_" .. k] = win_window(icon) end
   NODES.g_int_levelwin_monster = win_window("g_icon_animal")
   NODES.nt_g_levelwin_title = win_text("nt_title", "", 0, -95, WIN_GOLD)
-  NODES.nt_g_levelwin_text = win_text("nt_main", "", 0, -35, WIN_INK, 1, 380)
+  NODES.nt_g_levelwin_text = win_text("nt_main", "", 0, 85, WIN_INK, 1, 380)
   NODES.nt_g_levelwin_monster_text = win_text("nt_main", "", 0, 85, WIN_INK, 1, 380)
-  for d = 1, 4 do NODES["nt_g_levelwin_num" .. d] = win_text("nt_title", "", 30 + (d - 1) * 8, 45, WIN_RED_INK) end
+  for d = 1, 4 do NODES["nt_g_levelwin_num" .. d] = win_text("nt_title", "", 50 + (d - 1) * 8, 20, WIN_RED_INK) end
   NODES.g_int_levelwin_con = { type = 0, node_data = win_at(512, 560, 0.4) }
   NODES.nt_g_levelwin_continue = win_text("nt_bold", "Click to continue", 0, 0, { 255, 255, 244, 214 })
   FX.g_int_levelwin_con_live = { stopflags = 1, restarts = -1, lifetime = 1600, pos = { -1000, -1000, -1000, -1000 },
