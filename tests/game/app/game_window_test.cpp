@@ -501,9 +501,10 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
-    // Every cell has lit up and the first fill has settled: the board holds still over frames.
+    // Every cell has lit up and the first fill has settled: the board holds still over frames (a
+    // starved game can take minutes over it).
     std::optional<platform::DecodedImage> before;
-    if (WaitStill(x, *window)) before = Crop(*x.Screen(), *window);
+    if (WaitStill(x, *window, std::chrono::seconds(300))) before = Crop(*x.Screen(), *window);
     ASSERT_TRUE(before) << "the board never stood still\n" << Stderr();
 
     // Press on the first star, then move over the other two, each read by a frame.
