@@ -1789,7 +1789,7 @@ win_menu("a16_player_rename", { win_button("a16_rename_ok", "green", "OK", -115,
   win_button("a16_rename_cancel", "red", "Cancel", 115, 100), "a16_name" })
 
 -- Window 9, the player list: six slots on the left, the list's buttons on the right.
-NODES.a9_win = win_group({ win_title("Players", -230), win_text("nt_main", "Who is playing?", 0, -192) })
+NODES.a9_win = win_group({ win_title("Players", -230), win_text("nt_main", "Who is playing?", 0, -188) })
 NODES.a9_slot_normal = win_sprite("a9_slot_normal", 0, 0)
 NODES.a9_slot_cover = win_sprite("a9_slot_cover", 0, 0)
 NODES.nt_a9_slot = { type = 4, font = "nt_main", h_al = 1, v_al = 1, node_data = win_at(0, -2) }
@@ -1843,7 +1843,7 @@ win_menu("a5_options", { "a5_music", "a5_sound", a5_check("a5_custom", "The game
 
 -- Window 20, the game mode: three plaques, each with its icon, title and description.
 NODES.nt_a20_main_title = win_title("Game mode", -230)
-NODES.nt_a20_main_desc = win_text("nt_main", "Choose how you want to play.", 0, -192, WIN_LIGHT_INK)
+NODES.nt_a20_main_desc = win_text("nt_main", "Choose how you want to play.", 0, -188, WIN_LIGHT_INK)
 NODES.a20_mode_normal = win_sprite("a20_mode_normal", 0, 0)
 NODES.a20_mode_cover = win_sprite("a20_mode_cover", 0, 0)
 NODES.a20_mode_select = win_sprite("a20_select", 0, 0, 0.3)

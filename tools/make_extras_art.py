@@ -24,6 +24,7 @@ from PIL import Image, ImageFilter
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_comics_art as comics  # noqa: E402
 import make_music as music  # noqa: E402
+import hero_looks as looks  # noqa: E402
 import make_window_art as kit  # noqa: E402
 from data_block import replace_block  # noqa: E402
 
@@ -34,10 +35,8 @@ WALLS = [("castle", comics.panel_castle_day), ("tide", comics.panel_tide), ("lan
          ("chain", comics.panel_chain), ("dawn", comics.panel_break), ("rainbow", comics.panel_colours),
          ("feast", comics.panel_celebration), ("sail", comics.panel_sunrise)]
 ARTS = WALLS[:7]
-HEROES = [("h01", (240, 140, 60), (40, 110, 170), kit.ORANGE), ("h02", (90, 60, 40), (0, 150, 110), kit.GREEN),
-          ("h03", (250, 220, 120), (200, 60, 60), kit.VERMILION), ("h04", (40, 40, 50), (110, 70, 170), kit.PURPLE),
-          ("h05", (230, 230, 236), (60, 90, 140), kit.SKY), ("h06", (170, 80, 40), (200, 150, 40), kit.YELLOW),
-          ("h07", (120, 70, 160), (30, 60, 120), kit.BLUE)]
+# Hair, clothes and gem as every picture of the hero has them (tools/hero_looks.py).
+HEROES = [(h, looks.HEROES[h][1], looks.HEROES[h][0], looks.HEROES[h][3]) for h in looks.HERO_IDS]
 ANIMALS = ["birds", "cerber", "dragon", "eyes", "snake", "fishes", "kingeye", "kingfish"]
 
 

@@ -23,6 +23,7 @@ import random
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
+import hero_looks as looks
 from data_block import replace_block
 from make_map_art import ROOT, S, big, bleed, mix, pts, shade, shadow_of, small
 from make_panel_art import ball, disc, pack, poly, rounded, star_points, OUTLINE
@@ -33,10 +34,9 @@ CHIP_COLOURS = [(230, 159, 0), (86, 180, 233), (0, 158, 115), (240, 228, 66), (0
 # The hero of each chip colour (g_heroes in data/z_game.lua): h01 .. h07 take chips 1 .. 7.
 HEROES = ["h01", "h02", "h03", "h04", "h05", "h06", "h07"]
 ROW_COLOURS = [(80, 200, 255), (255, 210, 70), (255, 90, 120)]
-SKIN = [(250, 214, 180), (236, 190, 150), (200, 150, 110), (250, 220, 190), (170, 120, 90),
-        (244, 200, 164), (226, 180, 140)]
-HAIR = [(120, 70, 30), (40, 30, 26), (230, 190, 90), (180, 60, 30), (20, 20, 24), (200, 200, 210),
-        (90, 50, 30)]
+# Skin and hair as every picture of the hero has them (tools/hero_looks.py).
+SKIN = [looks.HEROES[h][2] for h in HEROES]
+HAIR = [looks.HEROES[h][1] for h in HEROES]
 MEDALLION_R = 31
 PIP_D = 5.5
 PIP_STEP = 6.5
@@ -176,10 +176,12 @@ def bust(i):
               width=int(S(1.2)))
     # Hair or headgear, one each.
     kind = i % 7
-    if kind == 0:  # a crown on short hair
-        d.chord((S(c - 14), S(c - 18), S(c + 14), S(c + 6)), 180, 360, fill=hair + (255,))
-        poly(d, [(c - 12, c - 14), (c - 12, c - 24), (c - 6, c - 18), (c, c - 27), (c + 6, c - 18), (c + 12, c - 24),
-                 (c + 12, c - 14)], (252, 206, 70), OUTLINE, 1)
+    if kind == 0:  # Tamsin's short hair with a fringe, as in the comics
+        d.chord((S(c - 15), S(c - 19), S(c + 15), S(c + 8)), 180, 360, fill=hair + (255,))
+        d.rectangle((S(c - 15), S(c - 6), S(c - 10), S(c + 6)), fill=hair + (255,))
+        d.rectangle((S(c + 10), S(c - 6), S(c + 15), S(c + 6)), fill=hair + (255,))
+        poly(d, [(c - 13, c - 8), (c - 8, c - 15), (c + 2, c - 13), (c + 10, c - 16), (c + 13, c - 7), (c + 6, c - 11),
+                 (c - 3, c - 9)], shade(hair, 1.15), None)
     elif kind == 1:  # long hair
         d.chord((S(c - 15), S(c - 18), S(c + 15), S(c + 10)), 180, 360, fill=hair + (255,))
         d.rectangle((S(c - 16), S(c - 6), S(c - 10), S(c + 14)), fill=hair + (255,))

@@ -23,22 +23,15 @@ import sys
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hero_looks as looks  # noqa: E402
 import make_window_art as kit  # noqa: E402
 from data_block import replace_block  # noqa: E402
 
 BLOCK_BEGIN = "-- Hero windows art: made by tools/make_hero_windows_art.py; do not edit by hand.\n"
 BLOCK_END = "-- End of hero windows art.\n"
 
-# Each hero: robe or armour, hair, skin, the gem of the crown or clasp.
-HEROES = [
-    ((176, 182, 196), (204, 84, 30), (248, 206, 170), (230, 60, 40)),    # h01 the flame-knight
-    ((60, 120, 200), (40, 30, 26), (236, 190, 150), (90, 200, 250)),     # h02 the storm-mage
-    ((70, 150, 80), (232, 200, 90), (250, 214, 180), (120, 230, 110)),   # h03 the ranger
-    ((150, 60, 140), (30, 24, 40), (200, 150, 110), (240, 120, 230)),    # h04 the enchantress
-    ((220, 170, 50), (250, 236, 200), (248, 206, 170), (255, 240, 120)),  # h05 the sun-priest
-    ((110, 80, 60), (120, 60, 30), (226, 176, 136), (250, 170, 60)),     # h06 the smith
-    ((40, 60, 110), (220, 220, 230), (240, 200, 170), (170, 220, 255)),  # h07 the frost-queen
-]
+# Each hero: robe or armour, hair, skin, the gem of the crown or clasp (one look in every tool).
+HEROES = [looks.HEROES[h] for h in looks.HERO_IDS]
 
 
 def m(size, shape):
@@ -92,7 +85,7 @@ def hero_bust(index):
     kit.over(img, darker(skin, 0.75), m((w, h), kit.polygon([(c, 124), (c + 8, 148), (c - 4, 150)])) * 0.6)
     smile = np.clip(m((w, h), kit.ellipse((c - 22, 150, c + 22, 178))) - m((w, h), kit.ellipse((c - 24, 144, c + 24, 170))), 0, 1)
     kit.over(img, (150, 60, 50), smile)
-    if index in (0, 5):  # a beard for the knight and the smith
+    if looks.HERO_IDS[index] in looks.BEARDED:
         beard = m((w, h), kit.polygon([(c - 58, 150), (c - 30, 176), (c, 182), (c + 30, 176), (c + 58, 150), (c + 40, 206), (c, 220),
                                        (c - 40, 206)]))
         kit.paint_body(img, kit.gradient(w, h, hair, darker(hair, 0.75)), beard * 0.9)

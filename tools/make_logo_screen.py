@@ -125,13 +125,25 @@ def draw_background():
             cx = 54 * col
             cy = 62 * row + (31 if col % 2 else 0)
             d.polygon([(x * s, y * s) for x, y in hexagon(cx, cy, 34)], outline=(255, 255, 255, 40), width=3)
-    # Scattered chips in the chip colours.
+    # Scattered chips in the chip colours, none in the band of the loading bar and the prompt
+    # (design 512, 570-680; the image is 171 px wider on each side).
+    band = (512 + 171 - 260, 548, 512 + 171 + 260, 690)
     for _ in range(26):
         col, row = rng.randrange(0, 26), rng.randrange(8, 13)
         cx, cy = 54 * col, 62 * row + (31 if col % 2 else 0)
-        chip(d, cx, cy, 22, rng.choice([ORANGE, SKY, GREEN, YELLOW, BLUE, VERMILION, PURPLE]), s)
+        colour = rng.choice([ORANGE, SKY, GREEN, YELLOW, BLUE, VERMILION, PURPLE])
+        if band[0] - 24 < cx < band[2] + 24 and band[1] - 24 < cy < band[3] + 24:
+            continue
+        chip(d, cx, cy, 22, colour, s)
     layer = layer.resize((w, h), Image.LANCZOS)
     img.alpha_composite(layer)
+    # A soft shade under the bar and the prompt, so the white words stand out from the light board.
+    shade = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(shade).rounded_rectangle(band, radius=50, fill=120)
+    shade = shade.filter(ImageFilter.GaussianBlur(22))
+    dark = Image.new("RGBA", (w, h), (16, 40, 86, 255))
+    dark.putalpha(shade)
+    img.alpha_composite(dark)
     # A soft glow behind the title.
     glow = Image.new("L", (w, h), 0)
     ImageDraw.Draw(glow).ellipse([w // 2 - 420, 90, w // 2 + 420, 360], fill=110)

@@ -22,6 +22,7 @@ import sys
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hero_looks as looks  # noqa: E402
 import make_window_art as kit  # noqa: E402
 from data_block import replace_block  # noqa: E402
 
@@ -304,18 +305,11 @@ def speech_frame():
     return img
 
 
-# Each speaker: robe, hair, skin, circlet gem, hair ("hood", "short" or "long"), beard (None, "long"
-# or "full"). The heroes' colours and cuts are those of their busts in tools/make_hero_windows_art.py.
-SPEAKERS = {
-    "sage": ((50, 80, 170), (245, 245, 240), (248, 206, 170), None, "hood", "long"),
-    "h01": ((176, 182, 196), (204, 84, 30), (248, 206, 170), (230, 60, 40), "short", "full"),
-    "h02": ((60, 120, 200), (40, 30, 26), (236, 190, 150), (90, 200, 250), "short", None),
-    "h03": ((70, 150, 80), (232, 200, 90), (250, 214, 180), (120, 230, 110), "long", None),
-    "h04": ((150, 60, 140), (30, 24, 40), (200, 150, 110), (240, 120, 230), "long", None),
-    "h05": ((220, 170, 50), (250, 236, 200), (248, 206, 170), (255, 240, 120), "short", None),
-    "h06": ((110, 80, 60), (120, 60, 30), (226, 176, 136), (250, 170, 60), "short", "full"),
-    "h07": ((40, 60, 110), (220, 220, 230), (240, 200, 170), (170, 220, 255), "long", None),
-}
+# Each speaker: robe, hair, skin, circlet gem, hair ("hood", "short" or "long"), beard (None or
+# "full"). The colours are tools/hero_looks.py's, the same in every picture of the character.
+CUTS = {"h01": "short", "h02": "short", "h03": "long", "h04": "long", "h05": "short", "h06": "short", "h07": "long"}
+SPEAKERS = {"sage": (looks.MAREN_ROBE, looks.MAREN_HAIR, looks.MAREN_SKIN, None, "hood", None)}
+SPEAKERS.update({h: looks.HEROES[h] + (CUTS[h], "full" if h in looks.BEARDED else None) for h in looks.HERO_IDS})
 
 
 def lighter(c, k=1.25, add=40):
@@ -327,7 +321,7 @@ def darker(c, k=0.6):
 
 
 def portrait(speaker):
-    """A speaker's bust on a round sky: the sage (white beard, blue hood) or a hero with a gold circlet."""
+    """A speaker's bust on a round sky: Maren (white hair under a purple hood) or a hero with a gold circlet."""
     robe, hair, skin, gem, cut, beard = SPEAKERS[speaker]
     s = 140
     img = kit.blank(s, s)
@@ -343,7 +337,7 @@ def portrait(speaker):
     kit.paint_body(img, kit.gradient(s, s, tuple(min(255, v + 50) for v in robe), robe), shoulders)
     if cut == "hood":
         hood = m(kit.ellipse((c - 40, c - 52, c + 40, c + 40))) * clip
-        kit.paint_body(img, kit.gradient(s, s, (90, 120, 210), (40, 60, 140)), hood)
+        kit.paint_body(img, kit.gradient(s, s, *looks.MAREN_HOOD), hood)
     else:
         for dx in (-1, 1):
             pad = m(kit.ellipse((c + dx * 42 - 21, c + 33, c + dx * 42 + 21, c + 57))) * clip
@@ -366,19 +360,21 @@ def portrait(speaker):
             kit.over(img, darker(hair, 0.7), m(kit.rounded((c + dx - 6.5, c - 19, c + dx + 6.5, c - 16.5), 1.2)))
     kit.over(img, (236, 130, 120), m(kit.ellipse((c - 20, c - 2, c - 10, c + 5))) * 0.5)
     kit.over(img, (236, 130, 120), m(kit.ellipse((c + 10, c - 2, c + 20, c + 5))) * 0.5)
-    if beard == "long":
-        beard_mask = m(kit.polygon([(c - 24, c), (c + 24, c), (c + 16, c + 40), (c, c + 56), (c - 16, c + 40)]))
-        kit.paint_body(img, kit.gradient(s, s, (255, 255, 255), (210, 210, 214)), beard_mask)
-        kit.over(img, (150, 80, 70), m(kit.ellipse((c - 7, c + 6, c + 7, c + 12))))
+    kit.over(img, darker(skin, 0.75), m(kit.polygon([(c, c - 6), (c + 3.5, c + 4), (c - 2, c + 5)])) * 0.6)
+    smile = np.clip(m(kit.ellipse((c - 9, c + 5, c + 9, c + 16))) - m(kit.ellipse((c - 10, c + 2.5, c + 10, c + 13))), 0, 1)
+    kit.over(img, (150, 60, 50), smile)
+    if beard == "full":
+        beard_mask = m(kit.polygon([(c - 25, c + 5), (c - 13, c + 16), (c, c + 18.5), (c + 13, c + 16), (c + 25, c + 5),
+                                    (c + 17, c + 29), (c, c + 35), (c - 17, c + 29)]))
+        kit.paint_body(img, kit.gradient(s, s, hair, darker(hair, 0.75)), beard_mask * 0.9)
+        kit.over(img, (150, 60, 50), smile * 0.8)
+    if cut == "hood":
+        # White hair parted under the hood's rim, as the comics draw her.
+        parting = m(kit.polygon([(c - 27, c - 6), (c - 22, c - 30), (c, c - 38), (c + 22, c - 30), (c + 27, c - 6),
+                                 (c + 16, c - 24), (c, c - 28), (c - 16, c - 24)]))
+        kit.paint_body(img, kit.gradient(s, s, (255, 255, 255), darker(hair, 0.85)), parting)
+        kit.gloss(img, parting, strength=0.2)
     else:
-        kit.over(img, darker(skin, 0.75), m(kit.polygon([(c, c - 6), (c + 3.5, c + 4), (c - 2, c + 5)])) * 0.6)
-        smile = np.clip(m(kit.ellipse((c - 9, c + 5, c + 9, c + 16))) - m(kit.ellipse((c - 10, c + 2.5, c + 10, c + 13))), 0, 1)
-        kit.over(img, (150, 60, 50), smile)
-        if beard == "full":
-            beard_mask = m(kit.polygon([(c - 25, c + 5), (c - 13, c + 16), (c, c + 18.5), (c + 13, c + 16), (c + 25, c + 5),
-                                        (c + 17, c + 29), (c, c + 35), (c - 17, c + 29)]))
-            kit.paint_body(img, kit.gradient(s, s, hair, darker(hair, 0.75)), beard_mask * 0.9)
-            kit.over(img, (150, 60, 50), smile * 0.8)
         fringe = m(kit.polygon([(c - 29, c - 8), (c - 24, c - 37), (c - 4, c - 43), (c + 17, c - 42), (c + 29, c - 29),
                                 (c + 29, c - 7), (c + 17, c - 25), (c + 2, c - 26), (c - 13, c - 21)]))
         kit.paint_body(img, kit.gradient(s, s, lighter(hair, 1.2, 30), hair), fringe)

@@ -44,6 +44,8 @@ public:
     void SetVAlign(int align);
     int GetHAlign() const { return h_align_; }
     int GetVAlign() const { return v_align_; }
+    // The width the text wraps at; 0: none.
+    float GetMaxWidth() const { return max_width_; }
 
     // Set by the layout.
     float GetTextWidth() const { return text_width_; }

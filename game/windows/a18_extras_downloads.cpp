@@ -71,6 +71,26 @@ bool CopyFile(const std::string& source, const std::string& folder, const std::s
     return true;
 }
 
+// The copy's path as the note shows it: the home folder as "~" and, while the line is wider than
+// the note, the end of its folders given up for "..." (a path has no space to wrap at); its
+// start and the file's name stay.
+std::wstring ShownPath(const std::string& path) {
+    std::wstring shown = z_engine::ToWide(path);
+    const std::wstring home = z_engine::ToWide(platform::UserHomeFolder());
+    if (!home.empty() && shown.compare(0, home.size(), home) == 0 &&
+        (shown.size() == home.size() || shown[home.size()] == L'/'))
+        shown = L"~" + shown.substr(home.size());
+    const z_engine::TextNode* node = Extras.download_path.get();
+    if (!node || node->GetMaxWidth() <= 0) return shown;
+    const auto fits = [node](const std::wstring& s) { return node->MeasureLine(s, 0, true) <= node->GetMaxWidth(); };
+    if (fits(shown)) return shown;
+    const std::size_t name_at = shown.rfind(L'/');
+    const std::wstring name = name_at == std::wstring::npos ? shown : shown.substr(name_at);
+    std::wstring head = name_at == std::wstring::npos ? std::wstring() : shown.substr(0, name_at);
+    while (!head.empty() && !fits(head + L"..." + name)) head.pop_back();
+    return head + L"..." + name;
+}
+
 const char* TitleKey(int kind) {
     switch (kind) {
         case 1: return "download_mus";
@@ -142,7 +162,10 @@ bool A18_Download(int kind, const std::string& file, bool show) {
         if (Extras.download_window) Extras.download_window->SetVisible(true);
         ExtrasFx(Extras.download_window, "a18_download_win_app");
         if (Extras.download_title) Extras.download_title->SetText(DialogText("gx", TitleKey(kind)));
-        if (Extras.download_path) Extras.download_path->SetText(copied ? target : DialogText("gx", "download_error"));
+        if (Extras.download_path) {
+            if (copied) Extras.download_path->SetTextWide(ShownPath(target));
+            else Extras.download_path->SetText(DialogText("gx", "download_error"));
+        }
     }
     return copied;
 }

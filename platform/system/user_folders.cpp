@@ -25,6 +25,11 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
+std::string UserHomeFolder() {
+    const std::string home = Env("HOME");
+    return !home.empty() && home[0] == '/' ? home : std::string();
+}
+
 std::string UserDataBase() {
     const std::string xdg = Env("XDG_DATA_HOME");
     // A relative value is invalid by the XDG rules and is ignored.

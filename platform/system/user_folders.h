@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// $HOME when it is an absolute path; empty otherwise.
+std::string UserHomeFolder();
+
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share; empty when neither is
 // known. Not created.
 std::string UserDataBase();

@@ -33,6 +33,17 @@ protected:
     }
     static int Status(int r) { return gx_levels[r].status; }
     fs::path Folder() const { return fs::path(Path("docs")) / "VeldraRising_Tome2_GX"; }
+    // The note names the copy: its whole path, or its start and its file's name around "..." where
+    // the whole would not fit.
+    static ::testing::AssertionResult NamesTheCopy(const fs::path& copy) {
+        const std::string shown = z_engine::ToNarrow(Extras.download_path->GetText()), path = copy.string();
+        const std::size_t cut = shown.find("...");
+        if (shown == path) return ::testing::AssertionSuccess();
+        if (cut != std::string::npos && path.rfind(shown.substr(0, cut), 0) == 0 && cut > 0 &&
+            shown.substr(cut + 3) == "/" + copy.filename().string())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the note shows " << shown << " for " << path;
+    }
 };
 
 TEST_F(ExtrasTest, EditionLevelsLockWhileTheGameIsNotWonAndOpenOneAfterAnotherOnceItIs) {
@@ -189,7 +200,7 @@ TEST_F(ExtrasTest, AWallpaperDownloadWritesBothFilesAndNamesTheFirstAndASecondRe
         EXPECT_TRUE(fs::is_regular_file(Folder() / "wall_castle_1400.jpg"));
         EXPECT_EQ(fs::file_size(first), fs::file_size(fs::path(ZE_TEST_DATA_DIR) / "gx/wall/wall_castle_1920.jpg"));
         EXPECT_TRUE(Extras.download_shown);
-        EXPECT_EQ(z_engine::ToNarrow(Extras.download_path->GetText()), first.string());
+        EXPECT_TRUE(NamesTheCopy(first));
         // No temporary file is left beside the copies.
         int files = 0;
         for (const auto& e : fs::directory_iterator(Folder())) files += e.is_regular_file();
@@ -199,7 +210,7 @@ TEST_F(ExtrasTest, AWallpaperDownloadWritesBothFilesAndNamesTheFirstAndASecondRe
     Do([this] {
         EXPECT_TRUE(Extras.download_shown);
         A18_DownloadArt(1);
-        EXPECT_EQ(z_engine::ToNarrow(Extras.download_path->GetText()), (Folder() / "art_tide_1920.jpg").string());
+        EXPECT_TRUE(NamesTheCopy(Folder() / "art_tide_1920.jpg"));
     });
     WaitFrames(200);  // 4 s after the second: still shown
     Do([] { EXPECT_FALSE(Extras.download_closing); });
