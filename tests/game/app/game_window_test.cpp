@@ -5,9 +5,9 @@
 // player sees the level's panels with the sand sinking; a named player reaches the world map, which
 // scrolls at the screen's edge and lifts its levels button under the pointer, and whose clouds
 // drift while the land stays still; closing the window saves and ends the game with exit code 0.
-// Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the board's, the chain's, the
-// refilled board's, the panels' and the world map's screens are written there as
-// "screenshot-board.png", "screenshot-chain.png", "screenshot-refill.png",
+// Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the title's, the board's, the
+// chain's, the refilled board's, the panels' and the world map's screens are written there as
+// "screenshot-title.png", "screenshot-board.png", "screenshot-chain.png", "screenshot-refill.png",
 // "screenshot-level-panels.png" and "screenshot-map.png".
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -133,6 +133,7 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
 
     // A key skips the logo; the loading runs, and at the prompt a key leaves through the clouds.
     bool title = false, clouds = false;
+    std::optional<platform::DecodedImage> last_title;  // the title as the key left it
     const Clock::time_point end = Clock::now() + kGuard;
     while (!clouds && Clock::now() < end) {
         TapKey(x, "space");
@@ -140,6 +141,7 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
             x, *window,
             [&](const platform::DecodedImage& w) {
                 // Clouds also lead from the logo to the title: only those after the title count.
+                if (ShowsTheTitle(w) && !ShowsTheClouds(w)) last_title = w;
                 title = title || ShowsTheTitle(w);
                 return title && ShowsTheClouds(w);
             },
@@ -147,6 +149,10 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
     }
     EXPECT_TRUE(title) << "the title screen never showed";
     EXPECT_TRUE(clouds) << "no cloud cover after the keys";
+    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && last_title) {
+        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-title.png").c_str(), last_title->width,
+                                       last_title->height, last_title->texels.data()));
+    }
 
     const std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status) << "the game did not end after its window was closed";

@@ -492,17 +492,16 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
     if (!window) return;
     // On a starved machine the page's pictures take long to load, and a second click while the
     // first new part is placed would close the page: the item is clicked again only while the
-    // menu still stands untouched, and once the menu has given way the page is waited for alone
-    // (a starved game takes minutes over its effects).
-    bool begun = false;
-    for (int i = 0; i < 3 && !begun; ++i) {
+    // menu still stands untouched.
+    bool shown = false;
+    for (int i = 0; i < 3 && !shown; ++i) {
         Click(x, kMenuCollections);
-        begun = WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return ShowsTheCollectionPage(w) || !MenuUp(w); },
-                              std::chrono::seconds(60));
+        const auto begun = [](const platform::DecodedImage& w) { return ShowsTheCollectionPage(w) || !MenuUp(w); };
+        if (WaitForScreen(x, *window, begun, std::chrono::seconds(30)))
+            shown = WaitForScreen(x, *window, &ShowsTheCollectionPage, std::chrono::seconds(120));
     }
-    const bool shown = begun && WaitForScreen(x, *window, &ShowsTheCollectionPage, std::chrono::seconds(300));
     if (!shown) Shot(x, *window, "failed-collection-page.png");
-    ASSERT_TRUE(shown) << (begun ? "no collection page" : "the menu took no click") << "\n" << Stderr();
+    ASSERT_TRUE(shown) << "no collection page\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));  // the first new part is placed
     Shot(x, *window, "screenshot-collection.png");
     WaitStill(x, *window, std::chrono::seconds(20));

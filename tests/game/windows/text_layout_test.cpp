@@ -236,9 +236,9 @@ TEST_F(TextLayoutTest, EveryTipsWordsStayInItsPanelClearOfItsArrow) {
                     for (const Box& a : OpaqueBoxes(s.arrow[i], s.arrow_name[i]))
                         for (const Box& t : texts) EXPECT_FALSE(a.Overlaps(t, 1)) << name << ": its arrow " << a << " over " << t;
             }
-            // A tip that points at its target: its one arrow stands where it was asked to.
-            const bool points = s.window && s.arrow_count == 1 &&
-                                (target < 0 || (s.arrow_pos[0].x == kTargets[target].x && s.arrow_pos[0].y == kTargets[target].y));
+            // A tip that points at what it is about (its arrow mode 1) is tried at every target.
+            const z_engine::LuaRef entry = GameData().GetGlobal("a8_tips")[TipCatalogue::TipName(tip)];
+            const bool points = s.window && entry.IsTable() && entry["arrow_mode"].ToInt() == 1;
             A8_Close();
             waiting = false;
             if (points && target < 7) {
