@@ -20,6 +20,7 @@
 #include "game/map/a3_map_screen.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/game_links.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
@@ -82,6 +83,18 @@ protected:
                                               name + " };\nslot = { " + slot + " };");
     }
 
+    // Three links to other games among five rows, so that the main menu shows its "More games".
+    void OfferOtherGames() {
+        Do([] {
+            const char* links[] = {"https://example.org/5", "", "https://example.org/3", "", "https://example.org/1"};
+            GameLinkRows.available_count = 0;
+            for (int row = 0; row < 5; ++row) {
+                GameLinkRows.rows[row].link = links[row];
+                GameLinkRows.rows[row].available = links[row][0] != 0;
+                GameLinkRows.available_count += GameLinkRows.rows[row].available;
+            }
+        });
+    }
     // Queues a step that runs until it answers true.
     void Then(Step step) { steps_.push_back(std::move(step)); }
     // Queues an action of one frame.

@@ -9,7 +9,6 @@
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
-#include "game/services/game_links.h"
 #include "game/services/intersect_shapes.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a14_abort_confirm.h"
@@ -21,15 +20,7 @@ namespace {
 using ztest::DialogRunTest;
 
 TEST_F(DialogRunTest, EveryWindowOpensAndClosesThroughItsButtonsWithNothingMissing) {
-    Do([] {
-        const char* links[] = {"https://example.org/5", "", "https://example.org/3", "", "https://example.org/1"};
-        GameLinkRows.available_count = 0;
-        for (int row = 0; row < 5; ++row) {
-            GameLinkRows.rows[row].link = links[row];
-            GameLinkRows.rows[row].available = links[row][0] != 0;
-            GameLinkRows.available_count += GameLinkRows.rows[row].available;
-        }
-    });
+    OfferOtherGames();
     // One window, opened by the map's button or a window's, closed by one of its own buttons.
     auto through = [this](int id, std::function<void()> open, const char* close_button) {
         open();

@@ -14,7 +14,6 @@
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
 #include "game/save/game_data.h"
-#include "game/services/game_links.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a12_credits.h"
 #include "game/windows/a14_abort_confirm.h"
@@ -163,16 +162,7 @@ protected:
 };
 
 TEST_F(TextLayoutTest, EveryDialogWindowsLinesStayInItsPanelApart) {
-    // Links to other games, so that the main menu shows its "More games".
-    Do([] {
-        const char* links[] = {"https://example.org/5", "", "https://example.org/3", "", "https://example.org/1"};
-        GameLinkRows.available_count = 0;
-        for (int row = 0; row < 5; ++row) {
-            GameLinkRows.rows[row].link = links[row];
-            GameLinkRows.rows[row].available = links[row][0] != 0;
-            GameLinkRows.available_count += GameLinkRows.rows[row].available;
-        }
-    });
+    OfferOtherGames();
     auto map = [this](const ztest::MapButtonAt& b) { return [this, b] { ClickMap(b); }; };
     auto button = [this](int id, const char* name) { return [this, id, name] { ClickElement(id, name); }; };
 
