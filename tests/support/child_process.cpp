@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,25 +31,93 @@ std::vector<std::string> WithEnvironment(std::vector<std::string> env, const std
     return env;
 }
 
+namespace {
+
+// The program's path as execve wants it, looked up on this process's PATH when the name has no slash.
+std::string ResolveProgram(const std::string& program) {
+    if (program.find('/') != std::string::npos) return program;
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return program;
+}
+
+// A close-on-exec descriptor numbered above the ones the child is given (0-3).
+int HighCloexec(int fd) {
+    if (fd > 3) return fd;
+    const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    ::close(fd);
+    return high;
+}
+
+[[noreturn]] void FailChild(int report_fd) {
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(report_fd, &error, sizeof error);
+    ::_exit(127);
+}
+
+bool OpenAs(int target, const char* path, int flags) {
+    const int fd = ::open(path, flags, 0600);
+    if (fd < 0) return false;
+    if (fd == target) return true;
+    const bool moved = ::dup2(fd, target) == target;
+    ::close(fd);
+    return moved;
+}
+
+}  // namespace
+
 pid_t Spawn(const std::vector<std::string>& argv, const SpawnOptions& options) {
+    if (argv.empty()) return -1;
+    const std::string program = ResolveProgram(argv[0]);
     std::vector<std::string> args = argv, env = options.env;
     std::vector<char*> arg_ptrs, env_ptrs;
     for (std::string& a : args) arg_ptrs.push_back(a.data());
     arg_ptrs.push_back(nullptr);
     for (std::string& e : env) env_ptrs.push_back(e.data());
     env_ptrs.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (!options.stdout_path.empty())
-        posix_spawn_file_actions_addopen(&actions, 1, options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    if (!options.stderr_path.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, options.stderr_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    if (options.fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, options.fd3, 3);
-    pid_t pid = -1;
-    // posix_spawnp searches the PATH of this process; the child still gets the environment given.
-    if (posix_spawnp(&pid, arg_ptrs[0], &actions, nullptr, arg_ptrs.data(), env_ptrs.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+    report[0] = HighCloexec(report[0]);
+    report[1] = HighCloexec(report[1]);
+    const pid_t parent = ::getpid();
+    // fork rather than posix_spawn: the child must ask to die with this process, so that a test
+    // stopped by a signal or a timeout leaves no game or X server running. Only async-signal-safe
+    // calls between fork and exec.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(report[0]);
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+        if (!OpenAs(0, "/dev/null", O_RDONLY)) FailChild(report[1]);
+        if (!options.stdout_path.empty() && !OpenAs(1, options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_APPEND))
+            FailChild(report[1]);
+        if (!options.stderr_path.empty() && !OpenAs(2, options.stderr_path.c_str(), O_WRONLY | O_CREAT | O_APPEND))
+            FailChild(report[1]);
+        if (options.fd3 >= 0) {
+            if (options.fd3 == 3 ? ::fcntl(3, F_SETFD, 0) != 0 : ::dup2(options.fd3, 3) != 3) FailChild(report[1]);
+        }
+        ::execve(program.c_str(), arg_ptrs.data(), env_ptrs.data());
+        FailChild(report[1]);
+    }
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        return -1;
+    }
+    // The report pipe closes on a successful exec; an errno on it means the child never started.
+    int error = 0;
+    ssize_t got;
+    do got = ::read(report[0], &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got > 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
     return pid;
 }
 

@@ -451,6 +451,7 @@ protected:
         }
         WaitForTheMapsButtons(x, *window);
         if (!ClickUntil(x, *window, kMapMenu, &MenuUp)) {
+            Shot(x, *window, "failed-main-menu.png");
             ADD_FAILURE() << "no main menu\n" << Stderr();
             return std::nullopt;
         }
