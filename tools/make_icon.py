@@ -3,6 +3,7 @@
 import math
 import os
 import struct
+import sys
 import zlib
 
 SIZE = 64
@@ -47,4 +48,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(__doc__)
+        sys.exit(0)
     main()

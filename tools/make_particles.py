@@ -8,6 +8,7 @@ blending leaves no dark fringes. Supersampled four times per axis for clean edge
 import math
 import os
 import struct
+import sys
 import zlib
 
 FRAME = 32
@@ -74,4 +75,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(__doc__)
+        sys.exit(0)
     main()
