@@ -3264,7 +3264,7 @@ end
 for _, v in ipairs({ "", "2", "_c", "_c2" }) do
   NODES["a7_lev_shadow" .. v] = a7_sprite("a7_plate" .. v, 0, 0, -0.03)
   NODES["a7_lev_cover" .. v] = a7_sprite("a7_glow" .. v, 0, 0, -0.02)
-  NODES["a7_lev_cur" .. v] = a7_sprite("a7_cur" .. v, 0, -62, 0.04, "a7_cur_bob")
+  NODES["a7_lev_cur" .. v] = a7_sprite("a7_cur" .. v, 0, -58, 0.04, "a7_cur_bob")
 end
 for _, m in ipairs({ "0", "1", "2", "3", "4", "5", "skipped" }) do
   NODES["a7_lev_com_" .. m] = a7_sprite("a7_medal_" .. m, 30, 28, 0.03)
@@ -3278,7 +3278,7 @@ NODES.nt_a7_lev_num2 = { type = 4, font = "nt_bold", text = "", h_al = 1, v_al =
 NODES.a7_fx_level_open_normal = a7_sprite("a7_open_normal", 0, 0, 0.06, "a7_fx_open_burst")
 NODES.a7_fx_level_open_puzzle = a7_sprite("a7_open_puzzle", 0, 0, 0.06, "a7_fx_open_burst")
 
-local function a7_button(name, look, text, x, y, w, h)
+local function a7_button(name, look, text, x, y, w, h, scale)
   local text_node = look == "amber" and "nt_win_button_dark" or "nt_win_button_light"
   GUI[name] = { type = 1, name = name, width = w or 194, height = h or 50,
     normal_visual = "win_button_" .. look .. "_normal", cover_visual = "win_button_" .. look .. "_cover",
@@ -3286,11 +3286,14 @@ local function a7_button(name, look, text, x, y, w, h)
     normal_text = text_node, cover_text = text_node, pressed_text = text_node, text = text,
     fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_show_bounce",
     fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
-    cover_sound = "menu_cover", up_sound = "menu_click", node_data = a7_at(x, y, 1) }
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = a7_at(x, y, 1, scale) }
 end
-a7_button("a7_mode_normal", "amber", "Story levels", -125, -236)
-a7_button("a7_mode_extra", "amber", "Extra levels", 125, -236)
-a7_button("a7_ok", "green", "OK", 282, 250)
+-- The tabs a little up and the spots a little down, so that the current level's arrow stands
+-- clear of the tabs over the first row.
+a7_button("a7_mode_normal", "amber", "Story levels", -125, -240)
+a7_button("a7_mode_extra", "amber", "Extra levels", 125, -240)
+-- OK a little smaller, inside the scroll's inner border and clear of the page arrows.
+a7_button("a7_ok", "green", "OK", 265, 238, 165, 42, 0.85)
 for _, dir in ipairs({ "next", "prev" }) do
   for _, state in ipairs({ "normal", "cover", "pressed" }) do
     NODES["a7_" .. dir .. "_" .. state] = a7_sprite("a7_" .. dir .. "_" .. state, 0, 0)

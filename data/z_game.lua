@@ -1790,7 +1790,7 @@ end
 -- the minigames of the main list it leaves out.
 a7_levels = {
   nlevels_table_hsize = 6, nlevels_table_vsize = 3, nlevels_table_hd = 112, nlevels_table_vd = 124,
-  nlevels_table_start = { -280, -150 },
+  nlevels_table_start = { -280, -140 },
   elevels_table1_hsize = 5, elevels_table1_vsize = 2, elevels_table1_hd = 120, elevels_table1_vd = 100,
   elevels_table1_start = { -190, -140 },
   elevels_table2_hsize = 5, elevels_table2_vsize = 2, elevels_table2_hd = 120, elevels_table2_vd = 100,
