@@ -529,6 +529,15 @@ void GlRenderer::DeleteTexture(unsigned texture) {
     gl_.DeleteTextures(1, &texture);
 }
 
+std::vector<DWORD> GlRenderer::ReadTexture(unsigned texture, int width, int height) {
+    std::vector<DWORD> texels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    ActivateUnit(unit_count_);
+    gl_.BindTexture(GL_TEXTURE_2D, texture);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl_.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels.data());
+    return texels;
+}
+
 Pixels GlRenderer::ReadCanvas() {
     Flush();
     Pixels pixels;

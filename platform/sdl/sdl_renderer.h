@@ -102,6 +102,8 @@ public:
     void UploadTexture(unsigned texture, int x, int y, int width, int height, int row_length,
                        const DWORD* texels);
     void DeleteTexture(unsigned texture);
+    // The texels of a texture of width x height, read back from the driver's copy.
+    std::vector<DWORD> ReadTexture(unsigned texture, int width, int height);
     int MaxTextureSize() const { return max_texture_size_; }
 
     // The canvas at its own size (scaled back from the window's), as drawn so far: within a

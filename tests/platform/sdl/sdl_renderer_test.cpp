@@ -278,6 +278,11 @@ TEST_F(SdlWindowTest, ImageFromMemoryDrawsUpright) {
     EXPECT_TRUE(RgbNear(Pixel(shot, 48, 16), 0x00FF00));
     EXPECT_TRUE(RgbNear(Pixel(shot, 16, 48), 0x0000FF));
     EXPECT_TRUE(RgbNear(Pixel(shot, 48, 48), 0xFFFFFF));
+    // Only the driver keeps the texels; a lock reads them back as decoded.
+    const DWORD* back = hge_->Texture_Lock(tex, true);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::vector<DWORD>(back, back + 4), std::vector<DWORD>(texels, texels + 4));
+    hge_->Texture_Unlock(tex);
 
     hge_->Texture_Free(tex);
     EXPECT_EQ(hge_->Texture_GetWidth(tex), 0);
