@@ -599,7 +599,8 @@ HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
         error_ = "Texture_LoadFromMemory: no renderer";
         return 0;
     }
-    platform::DecodedImage image;
+    // Decoded straight into the buffer the driver copies from, and dropped once it has.
+    platform::DecodedTexels image;
     if (!platform::DecodeImage(data, size, image, renderer_->MaxTextureSize())) {
         error_ = image.error;
         return 0;
