@@ -43,10 +43,11 @@ void main() {
 )";
 
 // BLEND_COLORADD: the vertex colour is added to the texel's colour while the alphas still
-// multiply; otherwise texel and vertex colour multiply. The texel comes from the vertex's unit:
-// indexed directly where the driver shades each primitive apart (then the index is uniform
-// across every invocation, as GLSL 4.00 asks), else picked by one branch per unit.
-std::string FragmentShader(int units, bool indexed) {
+// multiply; otherwise texel and vertex colour multiply (without color_add, always). The texel
+// comes from the vertex's unit: indexed directly where the driver shades each primitive apart
+// (then the index is uniform across every invocation, as GLSL 4.00 asks), else picked by one
+// branch per unit.
+std::string FragmentShader(int units, bool indexed, bool color_add) {
     std::string s = indexed ? "#version 400 core\n" : "#version 330 core\n";
     s += "in vec4 v_color;\nin vec2 v_texcoord;\nflat in uint v_unit_flags;\n";
     s += "uniform sampler2D u_textures[" + std::to_string(units) + "];\n";
@@ -59,6 +60,7 @@ std::string FragmentShader(int units, bool indexed) {
             s += std::string(i ? "    else if" : "    if") + " (unit == " + std::to_string(i) +
                  "u) texel = texture(u_textures[" + std::to_string(i) + "], v_texcoord);\n";
     }
+    if (!color_add) return s + "    o_color = texel * v_color;\n}\n";
     s += "    o_color = (v_unit_flags & 256u) != 0u ? vec4(texel.rgb + v_color.rgb, texel.a * v_color.a)\n"
          "                                         : texel * v_color;\n}\n";
     return s;
@@ -159,6 +161,7 @@ Viewport FitCanvas(int canvas_w, int canvas_h, int out_w, int out_h) {
 
 GlRenderer::~GlRenderer() {
     if (program_) gl_.DeleteProgram(program_);
+    if (multiply_program_) gl_.DeleteProgram(multiply_program_);
     if (single_program_) gl_.DeleteProgram(single_program_);
     if (vao_) gl_.DeleteVertexArrays(1, &vao_);
     if (vbo_) gl_.DeleteBuffers(1, &vbo_);
@@ -179,9 +182,12 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     bool linked = false;
     for (const bool indexed : {true, false}) {
         if (indexed && (pick_ == UnitPick::kBranches || !ShadesEachPrimitiveApart(gl_))) continue;
-        if (program_) gl_.DeleteProgram(program_);
-        program_ = 0;
-        linked = LinkProgram(gl_, FragmentShader(unit_count_, indexed).c_str(), program_, error);
+        for (unsigned* program : {&program_, &multiply_program_}) {
+            if (*program) gl_.DeleteProgram(*program);
+            *program = 0;
+        }
+        linked = LinkProgram(gl_, FragmentShader(unit_count_, indexed, true).c_str(), program_, error) &&
+                 LinkProgram(gl_, FragmentShader(unit_count_, indexed, false).c_str(), multiply_program_, error);
         if (linked) break;
     }
     if (!linked || !LinkProgram(gl_, kSingleFragmentShader, single_program_, error)) return false;
@@ -190,10 +196,12 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     single_unit_uniform_ = gl_.GetUniformLocation(single_program_, "u_texture");
     gl_.Uniform1i(single_unit_uniform_, 0);
     SetTargetSize(canvas_w, canvas_h);
-    gl_.UseProgram(program_);
     std::array<GLint, kMaxUnits> unit_numbers{};
     for (int i = 0; i < unit_count_; ++i) unit_numbers[static_cast<std::size_t>(i)] = i;
-    gl_.Uniform1iv(gl_.GetUniformLocation(program_, "u_textures"), unit_count_, unit_numbers.data());
+    for (const GLuint program : {multiply_program_, program_}) {
+        gl_.UseProgram(program);
+        gl_.Uniform1iv(gl_.GetUniformLocation(program, "u_textures"), unit_count_, unit_numbers.data());
+    }
     used_program_ = program_;
 
     // Each draw call takes its vertices from the ring at a base vertex; indices repeat the quad
@@ -310,7 +318,7 @@ void GlRenderer::SetTargetSize(int width, int height) {
     if (width == target_w_ && height == target_h_) return;
     target_w_ = width;
     target_h_ = height;
-    for (const GLuint program : {program_, single_program_}) {
+    for (const GLuint program : {program_, multiply_program_, single_program_}) {
         gl_.UseProgram(program);
         gl_.Uniform2f(gl_.GetUniformLocation(program, "u_canvas"), static_cast<float>(width),
                       static_cast<float>(height));
@@ -435,9 +443,11 @@ void GlRenderer::Flush() {
     batch_large_ = false;
     if (vertices_.empty()) return;
     ApplyBlend(batch_blend_);
-    const bool single = !batch_color_add_ && (units & (units - 1)) == 0;
+    const bool color_add = batch_color_add_;
+    const bool single = !color_add && (units & (units - 1)) == 0;
     batch_color_add_ = false;
-    const unsigned program = single ? single_program_ : program_;
+    // Without colour add in the batch, the shader that only multiplies (fewer steps a fragment).
+    const unsigned program = single ? single_program_ : color_add || !shortcuts_ ? program_ : multiply_program_;
     if (program != used_program_) {
         gl_.UseProgram(program);
         used_program_ = program;

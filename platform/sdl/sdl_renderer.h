@@ -14,7 +14,7 @@
 // primitive whose texels and vertex alphas are all opaque replaces what lies below exactly as
 // blending would, so a large one is drawn with blending off; a large primitive gets a batch of
 // its own texture, drawn by the one-texture shader. Small ones batch as they come, since a draw
-// call costs more than their pixels.
+// call costs more than their pixels; a batch with no colour add skips its per-fragment test.
 #pragma once
 
 #include <array>
@@ -144,7 +144,8 @@ private:
     int canvas_w_ = 0, canvas_h_ = 0;
     int max_texture_size_ = 0;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-    unsigned single_program_ = 0;  // for batches of one texture without colour add
+    unsigned multiply_program_ = 0;  // for batches of several textures without colour add
+    unsigned single_program_ = 0;    // for batches of one texture without colour add
     int single_unit_uniform_ = -1;
     int single_unit_ = 0;  // the unit it samples
     unsigned used_program_ = 0;
