@@ -5,6 +5,8 @@
 // The file is native-endian: it is read on the machine that wrote it.
 #pragma once
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -95,8 +97,11 @@ inline bool WritePpm(const std::string& path, int width, int height, const std::
     return std::fclose(out) == 0;
 }
 
-// Resident and peak resident memory of this process, KiB (from /proc/self/status).
+// Resident and peak resident memory of this process, KiB (from /proc/self/status). Freed heap
+// memory goes back to the system first: the frame file's texels, read and dropped by the program,
+// are no part of what it holds.
 inline void ReadRss(long& rss_kib, long& peak_kib) {
+    malloc_trim(0);
     rss_kib = peak_kib = 0;
     std::FILE* in = std::fopen("/proc/self/status", "r");
     if (!in) return;
