@@ -394,13 +394,6 @@ bool RefuseImage(DecodedTexels& out, std::string why) {
     return false;
 }
 
-bool RefuseImage(DecodedImage& out, std::string why) {
-    out.width = out.height = 0;
-    out.texels.clear();
-    out.texels.shrink_to_fit();
-    out.error = std::move(why);
-    return false;
-}
 
 bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     PngInput in{p, size, 0, false, {}};

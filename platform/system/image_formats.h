@@ -24,7 +24,6 @@ ImageFormat ImageFormatOf(const std::uint8_t* p, std::size_t size);
 
 // Clears the image and keeps the reason; false.
 bool RefuseImage(DecodedTexels& out, std::string why);
-bool RefuseImage(DecodedImage& out, std::string why);
 
 bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
 bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
