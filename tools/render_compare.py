@@ -1,8 +1,12 @@
 """Runs the side-by-side sprite programs in alternating rounds and prints the ratios of the
 engine's frames per second to each other program's, as median and range: per second of wall
 time, and per second of the processes' processor time (what a frame costs, which other work on
-a busy machine disturbs far less). Started by tools/render-compare inside one Xvfb."""
+a busy machine disturbs far less). With --frames, runs the game's recorded frames instead: the
+engine's renderer, the same before its pixel shortcuts ("plain") and the raw OpenGL ceiling,
+each frame's pictures checked equal first. Started by tools/render-compare inside one Xvfb."""
 import argparse
+import glob
+import os
 import statistics
 import subprocess
 import sys
@@ -12,29 +16,110 @@ WORKLOADS = [("2,000 sprites, one texture", 2000, 1),
              ("2,000 sprites over 4 textures", 2000, 4)]
 
 
-def fps(command, seconds):
-    """(frames per wall second, frames per processor second) of one run."""
-    out = subprocess.run(command + [str(seconds)], capture_output=True, text=True, timeout=seconds * 20 + 60)
+def run(command, seconds):
+    """(frames per wall second, frames per processor second, resident KiB after loading or 0) of
+    one run; seconds goes after the command's arguments, extra after it."""
+    out = subprocess.run(command, capture_output=True, text=True, timeout=seconds * 20 + 120)
+    rate, rss = None, 0
     for line in out.stdout.splitlines():
         words = line.split()
         if len(words) == 4 and words[0] == "fps" and words[2] == "cpufps":
-            return float(words[1]), float(words[3])
-    sys.exit("no frame rate from %s:\n%s%s" % (" ".join(command), out.stdout, out.stderr))
+            rate = float(words[1]), float(words[3])
+        if len(words) == 4 and words[0] == "rss_kib":
+            rss = int(words[1])
+    if rate is None:
+        sys.exit("no frame rate from %s:\n%s%s" % (" ".join(command), out.stdout, out.stderr))
+    return rate[0], rate[1], rss
+
+
+def fps(command, seconds):
+    """(frames per wall second, frames per processor second) of one run."""
+    return run(command + [str(seconds)], seconds)[:2]
+
+
+def texture_kib(frame_file):
+    """KiB of the texels a recorded frame samples (its header and texture table)."""
+    import struct
+    with open(frame_file, "rb") as f:
+        f.read(12)
+        textures, _ = struct.unpack("<QQ", f.read(16))
+        total = 0
+        for _ in range(textures):
+            _, w, h = struct.unpack("<Qii", f.read(16))
+            total += w * h * 4
+            f.seek(w * h * 4, 1)
+    return total // 1024
+
+
+def frames_main(args):
+    frames = sorted(glob.glob(os.path.join(args.frames, "*.frame")))
+    if not frames:
+        sys.exit("no recorded frames in " + args.frames)
+    for f in frames:
+        name = os.path.splitext(os.path.basename(f))[0]
+        prefix = os.path.join(args.frames, name + ".")
+        check = subprocess.run([args.frame_engine, "--check", f, prefix], capture_output=True, text=True, timeout=600)
+        ceiling = prefix + "ceiling.ppm"
+        subprocess.run([args.frame_ceiling, f, "0.1", ceiling], capture_output=True, text=True, timeout=600)
+        with open(prefix + "shortcuts.ppm", "rb") as a, open(ceiling, "rb") as b:
+            pa, pb = a.read(), b.read()
+        differ = sum(1 for i in range(0, min(len(pa), len(pb)), 3) if pa[i:i + 3] != pb[i:i + 3]) if len(pa) == len(pb) else -1
+        print("%s: %s; against the ceiling's picture %d pixels differ" % (
+            name, check.stdout.strip().replace("\n", ", "), differ))
+        if check.returncode != 0:
+            sys.exit("%s: the pixel shortcuts changed the picture\n%s" % (name, check.stderr))
+    programs = {
+        "engine": lambda f: [args.frame_engine, f, str(args.seconds)],
+        "plain": lambda f: [args.frame_engine, f, str(args.seconds), "plain"],
+        "ceiling": lambda f: [args.frame_ceiling, f, str(args.seconds)],
+    }
+    names = list(programs)
+    results = {(f, p): [] for f in frames for p in names}
+    for r in range(args.rounds):
+        for f in frames:
+            for p in names[r % len(names):] + names[:r % len(names)]:
+                results[(f, p)].append(run(programs[p](f), args.seconds))
+        print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr, flush=True)
+    for index, measure in ((0, "wall time"), (1, "processor time")):
+        print("\nCeiling frames per second of %s over the engine's (how many times the ceiling's cost a frame "
+              "takes), median (range) of %d rounds:\n" % (measure, args.rounds))
+        print("| frame | engine | engine before the shortcuts | fps engine / plain / ceiling |")
+        print("|---|---|---|---|")
+        for f in frames:
+            cells = []
+            for p in ("engine", "plain"):
+                ratios = [c[index] / e[index] for e, c in zip(results[(f, p)], results[(f, "ceiling")])]
+                cells.append("%.2fx (%.2f-%.2f)" % (statistics.median(ratios), min(ratios), max(ratios)))
+            rates = " / ".join("%.1f" % statistics.median(x[index] for x in results[(f, p)]) for p in names)
+            print("| %s | %s | %s |" % (os.path.basename(f), " | ".join(cells), rates))
+    print("\nResident memory after loading, MiB (median): the engine against the ceiling, which holds the same "
+          "textures in the driver and nothing else:\n")
+    print("| frame | textures | engine | ceiling | engine / ceiling |")
+    print("|---|---|---|---|---|")
+    for f in frames:
+        tex = texture_kib(f) / 1024
+        eng = statistics.median(x[2] for x in results[(f, "engine")]) / 1024
+        ceil = statistics.median(x[2] for x in results[(f, "ceiling")]) / 1024
+        print("| %s | %.1f | %.1f | %.1f | %.2f |" % (os.path.basename(f), tex, eng, ceil, eng / ceil if ceil else 0))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=3)
-    for name in ("engine", "ceiling", "love", "sfml"):
-        parser.add_argument("--" + name, required=True)
+    for name in ("engine", "ceiling", "love", "sfml", "frames", "frame_engine", "frame_ceiling"):
+        parser.add_argument("--" + name.replace("_", "-"))
     args = parser.parse_args()
+    if args.frames:
+        return frames_main(args)
     programs = {
         "engine": lambda n, t: [args.engine, str(n), str(t)],
         "ceiling": lambda n, t: [args.ceiling, str(n), str(t)],
         "love": lambda n, t: ["love", args.love, str(n), str(t)],
         "sfml": lambda n, t: [args.sfml, str(n), str(t)],
     }
+    for missing in [p for p in programs if not getattr(args, p)]:
+        del programs[missing]
     names = list(programs)
     results = {(w[0], p): [] for w in WORKLOADS for p in names}
     for r in range(args.rounds):
@@ -44,7 +129,8 @@ def main():
                 results[(title, p)].append(fps(programs[p](sprites, textures), args.seconds))
         print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr, flush=True)
 
-    others = [("ceiling", "vs raw OpenGL 3.3 (ceiling)"), ("love", "vs Lua 2D engine"), ("sfml", "vs C++ 2D library")]
+    others = [o for o in (("ceiling", "vs raw OpenGL 3.3 (ceiling)"), ("love", "vs Lua 2D engine"),
+                          ("sfml", "vs C++ 2D library")) if o[0] in programs]
     for index, measure in ((0, "wall time"), (1, "processor time")):
         print("\nEngine frames per second of %s over the other's, median (range) of %d rounds:\n" % (measure, args.rounds))
         print("| workload | " + " | ".join(o[1] for o in others) + " |")

@@ -1,5 +1,6 @@
-// CPU copies of the textures a backend hands out, with the lock rules both backends share: a
-// texture is locked once at a time, on a rectangle inside it (all zeros = the whole texture).
+// The textures a backend hands out and the texels a lock hands out, with the lock rules both
+// backends share: a texture is locked once at a time, on a rectangle inside it (all zeros = the
+// whole texture).
 #pragma once
 
 #include <map>
@@ -11,8 +12,10 @@ namespace platform {
 
 struct StoredTexture {
     int width = 0, height = 0;
-    std::vector<DWORD> texels;  // 0xAARRGGBB, rows top to bottom; what Texture_Lock hands out
-    unsigned gpu_name = 0;      // the backend's own copy, when it has one
+    // 0xAARRGGBB, rows top to bottom; what Texture_Lock hands out. A backend whose driver keeps
+    // the texels may hold them here only while the texture is locked.
+    std::vector<DWORD> texels;
+    unsigned gpu_name = 0;  // the backend's own copy, when it has one
     bool locked = false, lock_read_only = true;
     int lock_x = 0, lock_y = 0, lock_w = 0, lock_h = 0;
     int locks = 0, unlocks = 0;

@@ -30,6 +30,7 @@ namespace sdl_backend {
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                          \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                          \
+    X(PFNGLGETTEXIMAGEPROC, GetTexImage)                              \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                          \
     X(PFNGLGENSAMPLERSPROC, GenSamplers)                              \
     X(PFNGLDELETESAMPLERSPROC, DeleteSamplers)                        \

@@ -17,6 +17,8 @@
 //   - HGE_HWNDPARENT, HGE_FPS, HGE_SCREENBPP, HGE_USESOUND and HGE_SHOWSPLASH are
 //     stored and reported but change nothing; the loop never suspends (as with HGE_DONTSUSPEND).
 //   - The graphics-restore function is never called: OpenGL keeps textures across mode switches.
+//   - Only the driver holds a texture's texels: Texture_Lock reads the whole texture back from it
+//     and the texels are dropped again at Texture_Unlock.
 //   - Key-down characters are printable Latin-1 plus Backspace, Tab, Enter and Escape.
 //   - The screen size is taken at System_Initiate; later changes of it are ignored.
 // DEPENDENCIES: SDL2 (video and events only; sound opens its own subsystem), an OpenGL 3.3
@@ -578,18 +580,18 @@ bool SdlHge::TextureSizeFits(int width, int height) const {
            height <= renderer_->MaxTextureSize();
 }
 
-HTEXTURE SdlHge::AddTexture(int width, int height, std::vector<DWORD> texels) {
+HTEXTURE SdlHge::AddTexture(int width, int height, const DWORD* texels) {
     if (!TextureSizeFits(width, height)) return 0;
-    const HTEXTURE handle = textures_.Add(width, height, std::move(texels));
-    platform::StoredTexture* t = textures_.Find(handle);
-    t->gpu_name = renderer_->CreateTexture(width, height, t->texels.data());
+    // The driver's copy is the only one: a lock reads it back.
+    const HTEXTURE handle = textures_.Add(width, height, {});
+    textures_.Find(handle)->gpu_name = renderer_->CreateTexture(width, height, texels);
     return handle;
 }
 
 HTEXTURE SdlHge::Texture_Create(int width, int height) {
     if (!TextureSizeFits(width, height)) return 0;
-    return AddTexture(width, height,
-                      std::vector<DWORD>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0));
+    const std::vector<DWORD> transparent(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    return AddTexture(width, height, transparent.data());
 }
 
 HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
@@ -597,12 +599,13 @@ HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
         error_ = "Texture_LoadFromMemory: no renderer";
         return 0;
     }
-    platform::DecodedImage image;
+    // Decoded straight into the buffer the driver copies from, and dropped once it has.
+    platform::DecodedTexels image;
     if (!platform::DecodeImage(data, size, image, renderer_->MaxTextureSize())) {
         error_ = image.error;
         return 0;
     }
-    return AddTexture(image.width, image.height, std::move(image.texels));
+    return AddTexture(image.width, image.height, image.texels.data());
 }
 
 void SdlHge::Texture_Free(HTEXTURE tex) {
@@ -616,10 +619,19 @@ int SdlHge::Texture_GetWidth(HTEXTURE tex) { return textures_.Width(tex); }
 int SdlHge::Texture_GetHeight(HTEXTURE tex) { return textures_.Height(tex); }
 
 DWORD* SdlHge::Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height) {
-    return textures_.Lock(tex, read_only, left, top, width, height);
+    platform::StoredTexture* t = textures_.Find(tex);
+    if (!t || t->locked) return nullptr;
+    // The texels live only while locked.
+    t->texels = renderer_->ReadTexture(t->gpu_name, t->width, t->height);
+    DWORD* texels = textures_.Lock(tex, read_only, left, top, width, height);
+    if (!texels) t->texels = {};
+    return texels;
 }
 
 void SdlHge::Texture_Unlock(HTEXTURE tex) {
-    if (const platform::StoredTexture* t = textures_.Unlock(tex))
+    platform::StoredTexture* t = textures_.Find(tex);
+    if (!t || !t->locked) return;
+    if (textures_.Unlock(tex))
         renderer_->UploadTexture(t->gpu_name, t->lock_x, t->lock_y, t->lock_w, t->lock_h, t->width, t->LockedFirst());
+    t->texels = {};
 }

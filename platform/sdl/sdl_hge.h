@@ -80,7 +80,7 @@ private:
     void DestroyWindow();
     void SetWindowIcon();
     bool TextureSizeFits(int width, int height) const;
-    HTEXTURE AddTexture(int width, int height, std::vector<DWORD> texels);
+    HTEXTURE AddTexture(int width, int height, const DWORD* texels);
     void SwitchMode(bool windowed);
     void WriteSnapshot(const std::string& name);
     void TakeDesktopSize();

@@ -17,6 +17,8 @@ static_assert(sizeof(hgeVertex) == 24, "hgeVertex must stay packed: x y z col tx
 constexpr GLuint kPositionAttrib = 0, kColorAttrib = 1, kTexCoordAttrib = 2, kUnitAttrib = 3;
 // Bits of a vertex's unit word above the unit number.
 constexpr std::uint32_t kColorAddFlag = 0x100;
+// A batch state bit above the blend flags: blending off.
+constexpr int kUnblended = 0x100;
 // The ring holds this many full batches before it is orphaned and refilled from the start.
 constexpr int kRingBatches = 2;
 
@@ -41,10 +43,11 @@ void main() {
 )";
 
 // BLEND_COLORADD: the vertex colour is added to the texel's colour while the alphas still
-// multiply; otherwise texel and vertex colour multiply. The texel comes from the vertex's unit:
-// indexed directly where the driver shades each primitive apart (then the index is uniform
-// across every invocation, as GLSL 4.00 asks), else picked by one branch per unit.
-std::string FragmentShader(int units, bool indexed) {
+// multiply; otherwise texel and vertex colour multiply (without color_add, always). The texel
+// comes from the vertex's unit: indexed directly where the driver shades each primitive apart
+// (then the index is uniform across every invocation, as GLSL 4.00 asks), else picked by one
+// branch per unit.
+std::string FragmentShader(int units, bool indexed, bool color_add) {
     std::string s = indexed ? "#version 400 core\n" : "#version 330 core\n";
     s += "in vec4 v_color;\nin vec2 v_texcoord;\nflat in uint v_unit_flags;\n";
     s += "uniform sampler2D u_textures[" + std::to_string(units) + "];\n";
@@ -57,6 +60,7 @@ std::string FragmentShader(int units, bool indexed) {
             s += std::string(i ? "    else if" : "    if") + " (unit == " + std::to_string(i) +
                  "u) texel = texture(u_textures[" + std::to_string(i) + "], v_texcoord);\n";
     }
+    if (!color_add) return s + "    o_color = texel * v_color;\n}\n";
     s += "    o_color = (v_unit_flags & 256u) != 0u ? vec4(texel.rgb + v_color.rgb, texel.a * v_color.a)\n"
          "                                         : texel * v_color;\n}\n";
     return s;
@@ -125,6 +129,23 @@ bool LinkProgram(const GlApi& gl, const char* fragment, GLuint& program, std::st
 // whether depth is written.
 int BlendState(int blend, bool zbuffer) { return (blend & BLEND_ALPHABLEND) | (zbuffer ? blend & BLEND_ZWRITE : 0); }
 
+// Pixels a triangle or a quad (a convex one, corners in order) covers.
+float Area(const hgeVertex* v, int count) {
+    float twice = 0;
+    for (int i = 0; i < count; ++i) {
+        const hgeVertex& a = v[i];
+        const hgeVertex& b = v[(i + 1) % count];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) * 0.5f;
+}
+
+bool AllOpaque(const DWORD* texels, std::size_t count) {
+    DWORD all = 0xFF000000u;
+    for (std::size_t i = 0; i < count; ++i) all &= texels[i];
+    return (all >> 24) == 0xFFu;
+}
+
 }  // namespace
 
 Viewport FitCanvas(int canvas_w, int canvas_h, int out_w, int out_h) {
@@ -140,6 +161,7 @@ Viewport FitCanvas(int canvas_w, int canvas_h, int out_w, int out_h) {
 
 GlRenderer::~GlRenderer() {
     if (program_) gl_.DeleteProgram(program_);
+    if (multiply_program_) gl_.DeleteProgram(multiply_program_);
     if (single_program_) gl_.DeleteProgram(single_program_);
     if (vao_) gl_.DeleteVertexArrays(1, &vao_);
     if (vbo_) gl_.DeleteBuffers(1, &vbo_);
@@ -160,9 +182,12 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     bool linked = false;
     for (const bool indexed : {true, false}) {
         if (indexed && (pick_ == UnitPick::kBranches || !ShadesEachPrimitiveApart(gl_))) continue;
-        if (program_) gl_.DeleteProgram(program_);
-        program_ = 0;
-        linked = LinkProgram(gl_, FragmentShader(unit_count_, indexed).c_str(), program_, error);
+        for (unsigned* program : {&program_, &multiply_program_}) {
+            if (*program) gl_.DeleteProgram(*program);
+            *program = 0;
+        }
+        linked = LinkProgram(gl_, FragmentShader(unit_count_, indexed, true).c_str(), program_, error) &&
+                 LinkProgram(gl_, FragmentShader(unit_count_, indexed, false).c_str(), multiply_program_, error);
         if (linked) break;
     }
     if (!linked || !LinkProgram(gl_, kSingleFragmentShader, single_program_, error)) return false;
@@ -171,10 +196,12 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     single_unit_uniform_ = gl_.GetUniformLocation(single_program_, "u_texture");
     gl_.Uniform1i(single_unit_uniform_, 0);
     SetTargetSize(canvas_w, canvas_h);
-    gl_.UseProgram(program_);
     std::array<GLint, kMaxUnits> unit_numbers{};
     for (int i = 0; i < unit_count_; ++i) unit_numbers[static_cast<std::size_t>(i)] = i;
-    gl_.Uniform1iv(gl_.GetUniformLocation(program_, "u_textures"), unit_count_, unit_numbers.data());
+    for (const GLuint program : {multiply_program_, program_}) {
+        gl_.UseProgram(program);
+        gl_.Uniform1iv(gl_.GetUniformLocation(program, "u_textures"), unit_count_, unit_numbers.data());
+    }
     used_program_ = program_;
 
     // Each draw call takes its vertices from the ring at a base vertex; indices repeat the quad
@@ -291,7 +318,7 @@ void GlRenderer::SetTargetSize(int width, int height) {
     if (width == target_w_ && height == target_h_) return;
     target_w_ = width;
     target_h_ = height;
-    for (const GLuint program : {program_, single_program_}) {
+    for (const GLuint program : {program_, multiply_program_, single_program_}) {
         gl_.UseProgram(program);
         gl_.Uniform2f(gl_.GetUniformLocation(program, "u_canvas"), static_cast<float>(width),
                       static_cast<float>(height));
@@ -352,14 +379,34 @@ int GlRenderer::UnitFor(unsigned texture) {
     return unit;
 }
 
+bool GlRenderer::BatchSamplesOnly(unsigned texture) const {
+    return batch_units_ != 0 && (batch_units_ & (batch_units_ - 1)) == 0 &&
+           bound_[static_cast<std::size_t>(std::countr_zero(batch_units_))] == texture;
+}
+
 void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned texture, int blend) {
-    const int blend_state = BlendState(blend, zbuffer_);
+    if (!texture) texture = white_texture_;
+    int blend_state = BlendState(blend, zbuffer_);
+    bool own_batch = false;
+    if (shortcuts_) {
+        const bool large = Area(vertices, vertex_count) * placement_.scale * placement_.scale >= kLargeArea;
+        // Blended by its alpha of one, a fragment replaces what lies below.
+        bool opaque = (blend & BLEND_ALPHABLEND) && TextureOpaque(texture);
+        for (int i = 0; i < vertex_count && opaque; ++i) opaque = (vertices[i].col >> 24) == 0xFFu;
+        if (opaque && (large || (!vertices_.empty() && batch_blend_ == (blend_state | kUnblended))))
+            blend_state |= kUnblended;
+        // The one-texture shader has no colour add.
+        own_batch = large && !(blend & BLEND_COLORADD);
+        if (!vertices_.empty() && (own_batch || batch_large_) && (batch_color_add_ || !BatchSamplesOnly(texture)))
+            Flush();
+    }
     if (!vertices_.empty() &&
         (blend_state != batch_blend_ || vertices_.size() >= static_cast<std::size_t>(kMaxBatchQuads) * 4))
         Flush();
     if (vertices_.empty()) batch_blend_ = blend_state;
-    const std::uint32_t unit_flags = static_cast<std::uint32_t>(UnitFor(texture ? texture : white_texture_)) |
+    const std::uint32_t unit_flags = static_cast<std::uint32_t>(UnitFor(texture)) |
                                      ((blend & BLEND_COLORADD) ? kColorAddFlag : 0u);
+    batch_large_ |= own_batch;
     batch_color_add_ |= (blend & BLEND_COLORADD) != 0;
     const std::size_t first = vertices_.size();
     vertices_.resize(first + 4);
@@ -376,6 +423,10 @@ void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned text
 
 void GlRenderer::ApplyBlend(int blend_state) {
     if (blend_state == applied_blend_) return;
+    if (applied_blend_ < 0 || ((blend_state ^ applied_blend_) & kUnblended)) {
+        if (blend_state & kUnblended) gl_.Disable(GL_BLEND);
+        else gl_.Enable(GL_BLEND);
+    }
     // BLEND_ALPHABLEND: source over target by source alpha; otherwise source times its alpha
     // added to the target.
     if (applied_blend_ < 0 || ((blend_state ^ applied_blend_) & BLEND_ALPHABLEND))
@@ -389,11 +440,14 @@ void GlRenderer::ApplyBlend(int blend_state) {
 void GlRenderer::Flush() {
     const std::uint32_t units = batch_units_;
     batch_units_ = 0;
+    batch_large_ = false;
     if (vertices_.empty()) return;
     ApplyBlend(batch_blend_);
-    const bool single = !batch_color_add_ && (units & (units - 1)) == 0;
+    const bool color_add = batch_color_add_;
+    const bool single = !color_add && (units & (units - 1)) == 0;
     batch_color_add_ = false;
-    const unsigned program = single ? single_program_ : program_;
+    // Without colour add in the batch, the shader that only multiplies (fewer steps a fragment).
+    const unsigned program = single ? single_program_ : color_add || !shortcuts_ ? program_ : multiply_program_;
     if (program != used_program_) {
         gl_.UseProgram(program);
         used_program_ = program;
@@ -449,6 +503,9 @@ unsigned GlRenderer::CreateTexture(int width, int height, const DWORD* texels) {
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // BGRA with the reversed packed type reads each 0xAARRGGBB word as one texel.
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+    if (texture >= textures_.size()) textures_.resize(texture + 1);
+    textures_[texture] = TextureInfo{width, height,
+                                     texels && AllOpaque(texels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
     return texture;
 }
 
@@ -461,6 +518,15 @@ void GlRenderer::UploadTexture(unsigned texture, int x, int y, int width, int he
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl_.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
     gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (texture >= textures_.size()) return;
+    TextureInfo& info = textures_[texture];
+    bool opaque = true;
+    for (int row = 0; row < height && opaque; ++row)
+        opaque = AllOpaque(texels + static_cast<std::size_t>(row) * static_cast<std::size_t>(row_length),
+                           static_cast<std::size_t>(width));
+    // Only a whole new picture can make a texture opaque.
+    const bool whole = x == 0 && y == 0 && width == info.width && height == info.height;
+    info.opaque = opaque && (info.opaque || whole);
 }
 
 void GlRenderer::DeleteTexture(unsigned texture) {
@@ -469,7 +535,17 @@ void GlRenderer::DeleteTexture(unsigned texture) {
     for (unsigned& bound : bound_)
         if (bound == texture) bound = 0;
     if (last_texture_ == texture) last_texture_ = ~0u;
+    if (texture < textures_.size()) textures_[texture] = TextureInfo{};
     gl_.DeleteTextures(1, &texture);
+}
+
+std::vector<DWORD> GlRenderer::ReadTexture(unsigned texture, int width, int height) {
+    std::vector<DWORD> texels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    ActivateUnit(unit_count_);
+    gl_.BindTexture(GL_TEXTURE_2D, texture);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl_.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels.data());
+    return texels;
 }
 
 Pixels GlRenderer::ReadCanvas() {

@@ -9,6 +9,12 @@
 // units are all taken, the GL blend state changes, or something must see its pixels (a clear, a
 // texture update, a read-back). Primitives are drawn exactly in the order submitted. Vertices
 // stream through one ring buffer; the quad index pattern is uploaded once.
+//
+// Pixel cost (software rasterisers spend nearly all their time per fragment): an alpha-blended
+// primitive whose texels and vertex alphas are all opaque replaces what lies below exactly as
+// blending would, so a large one is drawn with blending off; a large primitive gets a batch of
+// its own texture, drawn by the one-texture shader. Small ones batch as they come, since a draw
+// call costs more than their pixels; a batch with no colour add skips its per-fragment test.
 #pragma once
 
 #include <array>
@@ -51,8 +57,14 @@ public:
     // allows it (Mesa's software rasteriser), else one branch per unit; or branches whatever the
     // driver.
     enum class UnitPick { kBest, kBranches };
+    // kOff: every primitive blended and batched across textures, as a picture to compare with.
+    enum class PixelShortcuts { kOn, kOff };
+    // Primitives covering at least this many pixels of the drawn area count as large.
+    static constexpr float kLargeArea = 256.0f * 256.0f;
 
-    explicit GlRenderer(const GlApi& gl, UnitPick pick = UnitPick::kBest) : gl_(gl), pick_(pick) {}
+    explicit GlRenderer(const GlApi& gl, UnitPick pick = UnitPick::kBest,
+                        PixelShortcuts shortcuts = PixelShortcuts::kOn)
+        : gl_(gl), pick_(pick), shortcuts_(shortcuts == PixelShortcuts::kOn) {}
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -84,10 +96,14 @@ public:
 
     // Texels are 0xAARRGGBB words, rows top to bottom.
     unsigned CreateTexture(int width, int height, const DWORD* texels);
+    // Whether every texel of the texture is opaque, as far as its uploads tell.
+    bool TextureOpaque(unsigned texture) const { return texture < textures_.size() && textures_[texture].opaque; }
     // Uploads the rectangle whose first texel is `texels`; rows are `row_length` texels apart.
     void UploadTexture(unsigned texture, int x, int y, int width, int height, int row_length,
                        const DWORD* texels);
     void DeleteTexture(unsigned texture);
+    // The texels of a texture of width x height, read back from the driver's copy.
+    std::vector<DWORD> ReadTexture(unsigned texture, int width, int height);
     int MaxTextureSize() const { return max_texture_size_; }
 
     // The canvas at its own size (scaled back from the window's), as drawn so far: within a
@@ -113,15 +129,23 @@ private:
     void BindUnit(int unit, unsigned texture);
     void ActivateUnit(int unit);
     void ApplyBlend(int blend_state);
+    bool BatchSamplesOnly(unsigned texture) const;
     // The size the vertex shader maps onto the viewport.
     void SetTargetSize(int width, int height);
 
     const GlApi& gl_;
     UnitPick pick_;
+    bool shortcuts_;
+    struct TextureInfo {
+        int width = 0, height = 0;
+        bool opaque = false;  // every texel's alpha is 255
+    };
+    std::vector<TextureInfo> textures_;  // by GL texture name
     int canvas_w_ = 0, canvas_h_ = 0;
     int max_texture_size_ = 0;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-    unsigned single_program_ = 0;  // for batches of one texture without colour add
+    unsigned multiply_program_ = 0;  // for batches of several textures without colour add
+    unsigned single_program_ = 0;    // for batches of one texture without colour add
     int single_unit_uniform_ = -1;
     int single_unit_ = 0;  // the unit it samples
     unsigned used_program_ = 0;
@@ -153,6 +177,7 @@ private:
     std::vector<GpuVertex> vertices_;
     int batch_blend_ = 0;
     bool batch_color_add_ = false;
+    bool batch_large_ = false;  // the open batch holds a large primitive: it keeps to one texture
     bool in_scene_ = false;
     int ring_vertices_ = 0;  // capacity of the vertex ring
     int ring_next_ = 0;      // first free vertex in it

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/system/image_formats.h"
 
@@ -93,7 +94,7 @@ bool ReadImageSize(const void* data, std::size_t size, int& width, int& height) 
     return false;
 }
 
-bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side) {
+bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max_side) {
     out.error.clear();
     const auto* p = static_cast<const std::uint8_t*>(data);
     if (p == nullptr || size == 0) return RefuseImage(out, "truncated: no data");
@@ -125,6 +126,16 @@ bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_
     if (out.width != width || out.height != height)
         return RefuseImage(out, "decoder error: the image is not the size its header gives");
     return true;
+}
+
+bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side) {
+    DecodedTexels decoded;
+    const bool ok = DecodeImage(data, size, decoded, max_side);
+    out.width = decoded.width;
+    out.height = decoded.height;
+    out.texels.assign(decoded.texels.begin(), decoded.texels.end());
+    out.error = std::move(decoded.error);
+    return ok;
 }
 
 bool WritePng(const char* path, int width, int height, const std::uint32_t* texels) {

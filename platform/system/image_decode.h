@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,42 @@ struct DecodedImage {
     std::vector<std::uint32_t> texels;  // 0xAARRGGBB, rows top to bottom
     // Why the data was refused, beginning with "too large", "truncated", "unsupported format" or
     // "decoder error"; empty after a decode that succeeded.
+    std::string error;
+};
+
+// Room for texels that is not cleared first (a decoder writes every texel it keeps): what a
+// backend hands its driver, filled by the decoder straight away.
+class TexelBuffer {
+public:
+    // Uninitialised room for count texels.
+    void Allocate(std::size_t count) {
+        texels_.reset(new std::uint32_t[count]);
+        size_ = count;
+    }
+    void Clear() {
+        texels_.reset();
+        size_ = 0;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::uint32_t* data() { return texels_.get(); }
+    const std::uint32_t* data() const { return texels_.get(); }
+    std::uint32_t& operator[](std::size_t i) { return texels_[i]; }
+    std::uint32_t* begin() { return data(); }
+    std::uint32_t* end() { return data() + size_; }
+    const std::uint32_t* begin() const { return data(); }
+    const std::uint32_t* end() const { return data() + size_; }
+
+private:
+    std::unique_ptr<std::uint32_t[]> texels_;
+    std::size_t size_ = 0;
+};
+
+// The same as DecodedImage, its texels in a TexelBuffer.
+struct DecodedTexels {
+    int width = 0;
+    int height = 0;
+    TexelBuffer texels;
     std::string error;
 };
 
@@ -39,6 +76,7 @@ bool ReadImageSize(const void* data, std::size_t size, int& width, int& height);
 // anything is decoded, for an image whose header gives no size, a side larger than max_side or
 // more than kMaxImageBytes decoded: a small file can claim a huge image.
 bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side = kMaxImageSide);
+bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max_side = kMaxImageSide);
 
 // Writes texels as a PNG file.
 bool WritePng(const char* path, int width, int height, const std::uint32_t* texels);

@@ -25,11 +25,11 @@ std::uint32_t Argb(unsigned a, unsigned r, unsigned g, unsigned b) {
     return static_cast<std::uint32_t>(a << 24 | r << 16 | g << 8 | b);
 }
 
-// Sets the image's size and gives it room for its texels, all transparent.
-void Allocate(DecodedImage& out, int width, int height) {
+// Sets the image's size and gives it room for its texels, not yet written.
+void Allocate(DecodedTexels& out, int width, int height) {
     out.width = width;
     out.height = height;
-    out.texels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    out.texels.Allocate(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 // ---- PNG (libpng) ----
@@ -64,7 +64,7 @@ void PngError(png_structp png, png_const_charp message) {
 void PngWarning(png_structp, png_const_charp) {}
 
 // No object with a destructor lives in this frame: png_error leaves it by longjmp.
-bool ReadPng(png_structp png, png_infop info, DecodedImage& out, std::vector<png_bytep>& rows) {
+bool ReadPng(png_structp png, png_infop info, DecodedTexels& out, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     // Palette, low-depth grey and a tRNS colour key become 8-bit channels with alpha; grey
@@ -122,7 +122,7 @@ unsigned Mul255(unsigned a, unsigned b) { return (a * b + 127) / 255; }
 
 // No object with a destructor lives in this frame: errors leave it by longjmp.
 bool ReadJpeg(jpeg_decompress_struct& info, JpegError& error, const std::uint8_t* p, std::size_t size,
-              DecodedImage& out, std::vector<JSAMPLE>& row) {
+              DecodedTexels& out, std::vector<JSAMPLE>& row) {
     if (setjmp(error.jump)) return false;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, p, static_cast<unsigned long>(size));
@@ -187,7 +187,7 @@ std::string GifFailure(const GifInput& in, int code) {
     return std::string("decoder error: ") + (text ? text : "GIF");
 }
 
-bool ReadGifFrame(GifFileType* gif, GifInput& in, DecodedImage& out, int max_side) {
+bool ReadGifFrame(GifFileType* gif, GifInput& in, DecodedTexels& out, int max_side) {
     int transparent = -1;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -213,6 +213,7 @@ bool ReadGifFrame(GifFileType* gif, GifInput& in, DecodedImage& out, int max_sid
         // The canvas is the logical screen, the size the header gave; what the frame leaves
         // uncovered is transparent.
         Allocate(out, gif->SWidth, gif->SHeight);
+        std::fill(out.texels.begin(), out.texels.end(), 0u);
         std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
         static const int kPassStart[] = {0, 4, 2, 1};
         static const int kPassStep[] = {8, 8, 4, 2};
@@ -249,7 +250,7 @@ class TgaReader {
 public:
     TgaReader(const std::uint8_t* p, std::size_t size) : p_(p), size_(size) {}
 
-    bool Decode(DecodedImage& out) {
+    bool Decode(DecodedTexels& out) {
         if (size_ < 18) return RefuseImage(out, "truncated");
         const int id_length = p_[0];
         const int map_type = p_[1];
@@ -386,15 +387,15 @@ ImageFormat ImageFormatOf(const std::uint8_t* p, std::size_t size) {
     return ImageFormat::Unknown;
 }
 
-bool RefuseImage(DecodedImage& out, std::string why) {
+bool RefuseImage(DecodedTexels& out, std::string why) {
     out.width = out.height = 0;
-    out.texels.clear();
-    out.texels.shrink_to_fit();
+    out.texels.Clear();
     out.error = std::move(why);
     return false;
 }
 
-bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
+
+bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     PngInput in{p, size, 0, false, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, &PngError, &PngWarning);
     if (!png) return RefuseImage(out, "decoder error: out of memory");
@@ -411,7 +412,7 @@ bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
     return RefuseImage(out, "decoder error: " + (in.message.empty() ? std::string("PNG") : in.message));
 }
 
-bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
+bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     jpeg_decompress_struct info{};
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
@@ -426,7 +427,7 @@ bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
     return RefuseImage(out, std::string("decoder error: ") + error.message);
 }
 
-bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedImage& out, int max_side) {
+bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedTexels& out, int max_side) {
     GifInput in{p, size, 0, false};
     int code = 0;
     GifFileType* gif = DGifOpen(&in, &GifRead, &code);
@@ -436,9 +437,9 @@ bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedImage& out, int m
     return ok;
 }
 
-bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedImage& out) { return TgaReader(p, size).Decode(out); }
+bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedTexels& out) { return TgaReader(p, size).Decode(out); }
 
-bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
+bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     if (size < 14) return RefuseImage(out, "truncated");
     const int width = static_cast<int>(Be32(p + 4));
     const int height = static_cast<int>(Be32(p + 8));
@@ -482,7 +483,7 @@ bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
     return true;
 }
 
-bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
+bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     SDL_RWops* rw = SDL_RWFromConstMem(p, static_cast<int>(size));
     if (!rw) return RefuseImage(out, "decoder error: out of memory");
     SDL_Surface* loaded = IMG_LoadBMP_RW(rw);

@@ -23,14 +23,14 @@ enum class ImageFormat { Unknown, Png, Jpeg, Bmp, Gif, Qoi, Tga };
 ImageFormat ImageFormatOf(const std::uint8_t* p, std::size_t size);
 
 // Clears the image and keeps the reason; false.
-bool RefuseImage(DecodedImage& out, std::string why);
+bool RefuseImage(DecodedTexels& out, std::string why);
 
-bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedImage& out);
-bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedImage& out);
+bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
+bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
 // The first frame placed on the logical screen; a frame larger than max_side a side is refused.
-bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedImage& out, int max_side);
-bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedImage& out);
-bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedImage& out);
-bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedImage& out);
+bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedTexels& out, int max_side);
+bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
+bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
+bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // texture updates, checked on the pixels of a snapshot.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -277,6 +278,11 @@ TEST_F(SdlWindowTest, ImageFromMemoryDrawsUpright) {
     EXPECT_TRUE(RgbNear(Pixel(shot, 48, 16), 0x00FF00));
     EXPECT_TRUE(RgbNear(Pixel(shot, 16, 48), 0x0000FF));
     EXPECT_TRUE(RgbNear(Pixel(shot, 48, 48), 0xFFFFFF));
+    // Only the driver keeps the texels; a lock reads them back as decoded.
+    const DWORD* back = hge_->Texture_Lock(tex, true);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::vector<DWORD>(back, back + 4), std::vector<DWORD>(texels, texels + 4));
+    hge_->Texture_Unlock(tex);
 
     hge_->Texture_Free(tex);
     EXPECT_EQ(hge_->Texture_GetWidth(tex), 0);
@@ -359,4 +365,90 @@ TEST_F(SdlWindowTest, LetterboxBordersStayBlackAroundTheScaledCanvas) {
     EXPECT_TRUE(RgbNear(canvas.texels[4 * 32 + 4], 0xFF0000));
     EXPECT_TRUE(RgbNear(canvas.texels[4 * 32 + 24], 0x00FF00));
     EXPECT_TRUE(RgbNear(canvas.texels[12 * 32 + 24], 0x0000FF));
+}
+
+// Blending switched off for opaque primitives and large ones batched on their own texture leave
+// every pixel as the plain path (all blended, batched across textures) draws it. The canvas is
+// 512 x 512 drawn into the 64 x 64 window, so that quads count as large while the pixels compared
+// are the window's own.
+TEST_F(SdlWindowTest, PixelShortcutsDrawExactlyThePlainPicture) {
+    sdl_backend::GlApi gl;
+    std::string missing;
+    ASSERT_TRUE(gl.Load(missing)) << missing;
+    constexpr int kCanvas = 512;
+    using Shortcuts = sdl_backend::GlRenderer::PixelShortcuts;
+    // A gradient with a texel in every corner of the colour cube, sampled between texels.
+    std::vector<DWORD> gradient(16 * 16);
+    for (int i = 0; i < 256; ++i) gradient[static_cast<std::size_t>(i)] = ARGB(255, i, (i * 7) & 255, 255 - i);
+    std::vector<DWORD> holed = gradient;
+    holed[5 * 16 + 5] = 0x00000000;  // one clear texel is enough to need blending
+    const std::vector<DWORD> cover_patch = {0xFF123456, 0x80FFFFFF};  // opaque, then half transparent
+
+    struct Prim {
+        float x0, y0, x1, y1;
+        DWORD color;
+        int texture;  // 0 none, 1 gradient, 2 holed, 3 gradient made transparent in the scene
+        int blend;
+        bool turned = false;
+    };
+    const Prim scene[] = {
+        {0, 0, 512, 512, 0xFFFFFFFF, 1, BLEND_DEFAULT},                        // opaque background
+        {20, 20, 40, 40, 0xFFFF8000, 2, BLEND_DEFAULT},                        // small sprites of
+        {30, 30, 50, 50, 0xC0FFFFFF, 1, BLEND_DEFAULT},                        // several textures
+        {40, 40, 60, 60, 0xFFFFFFFF, 0, BLEND_DEFAULT},                        // in one batch
+        {0, 100, 512, 380, 0x80FFFFFF, 1, BLEND_DEFAULT},                      // half-transparent strip
+        {60, 60, 460, 460, 0xFFFFFFFF, 2, BLEND_DEFAULT},                      // large, a clear texel
+        {50, 50, 70, 70, 0xFF80FF80, 1, BLEND_DEFAULT},                        // small after large
+        {0, 200, 512, 300, 0xFF204060, 1, BLEND_COLORADD | BLEND_ALPHABLEND},  // opaque, colour added
+        {100, 0, 400, 512, 0xFFFFFFFF, 1, BLEND_COLORMUL | BLEND_ALPHAADD},    // opaque yet additive
+        {80, 80, 480, 480, 0xFFFFFFFF, 1, BLEND_DEFAULT, true},                // turned, opaque
+        {90, 90, 110, 110, 0xFF00FFFF, 0, BLEND_DEFAULT},
+        {0, 300, 512, 512, 0xFFFFFFFF, 3, BLEND_DEFAULT},                      // made transparent below
+        {300, 300, 512, 512, 0xFF808080, 0, BLEND_DEFAULT},                    // large untextured
+        {310, 310, 330, 330, 0xFF0000FF, 2, BLEND_DEFAULT},
+    };
+    std::vector<DWORD> pictures[2];
+    int draw_calls[2] = {0, 0};
+    for (const Shortcuts shortcuts : {Shortcuts::kOff, Shortcuts::kOn}) {
+        const int index = shortcuts == Shortcuts::kOn;
+        SCOPED_TRACE(index);
+        sdl_backend::GlRenderer renderer(gl, sdl_backend::GlRenderer::UnitPick::kBest, shortcuts);
+        std::string why;
+        ASSERT_TRUE(renderer.Init(kCanvas, kCanvas, why)) << why;
+        const unsigned textures[4] = {0, renderer.CreateTexture(16, 16, gradient.data()),
+                                      renderer.CreateTexture(16, 16, holed.data()),
+                                      renderer.CreateTexture(16, 16, gradient.data())};
+        EXPECT_EQ(renderer.TextureOpaque(textures[1]), true);
+        EXPECT_EQ(renderer.TextureOpaque(textures[2]), false);
+        renderer.BeginScene(false, kSize, kSize);
+        renderer.Clear(0xFF102030);
+        for (const Prim& p : scene) {
+            if (&p == &scene[11]) renderer.UploadTexture(textures[3], 3, 3, 2, 1, 2, cover_patch.data());
+            hgeQuad q = Rect(p.x0, p.y0, p.x1, p.y1, p.color, 0, p.blend);
+            for (hgeVertex& v : q.v) {
+                v.tx = 0.1f + v.tx * 0.8f;  // between texels: filtering mixes them
+                v.ty = 0.1f + v.ty * 0.8f;
+                if (p.turned) {  // half a radian about the middle
+                    const float dx = v.x - 280, dy = v.y - 280;
+                    v.x = 280 + dx * std::cos(0.5f) - dy * std::sin(0.5f);
+                    v.y = 280 + dx * std::sin(0.5f) + dy * std::cos(0.5f);
+                }
+            }
+            renderer.Draw(q.v, 4, textures[p.texture], p.blend);
+        }
+        EXPECT_FALSE(renderer.TextureOpaque(textures[3])) << "a clear texel uploaded into an opaque texture";
+        const sdl_backend::Pixels pixels = renderer.ReadCanvas();
+        renderer.EndScene();
+        draw_calls[index] = renderer.LastSceneStats().draw_calls;
+        pictures[index].resize(static_cast<std::size_t>(kSize) * kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                pictures[index][static_cast<std::size_t>(y * kSize + x)] =
+                    pixels.texels[static_cast<std::size_t>(y * 8 * kCanvas + x * 8)];
+        for (int t = 1; t < 4; ++t) renderer.DeleteTexture(textures[t]);
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) differing += pictures[0][i] != pictures[1][i];
+    EXPECT_EQ(differing, 0) << "pixels the shortcuts changed";
+    EXPECT_GT(draw_calls[1], draw_calls[0]) << "large quads were drawn in batches of their own";
 }
