@@ -75,9 +75,12 @@ constexpr Rect kPlayerName{130, 22, 130, 36};
 bool ShowsTheAwards(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {240, 632, 160, 80}), 245, 228, 190, 50) > 160 * 80 / 3;
 }
-// The main menu's scroll in the middle.
+// The main menu standing: the bare parchment between its Collections and Back buttons and the
+// amber of its Options button. (Parchment counted across the Awards and Collections rows passed
+// only while the scroll slid in: a starved game's few frames missed that moment.)
 bool MenuUp(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {362, 300, 300, 140}), 245, 232, 200, 40) > 300 * 140 / 5;
+    return ztest::CountColor(Crop(w, {372, 440, 280, 70}), 245, 232, 200, 40) > 280 * 70 * 3 / 4 &&
+           ztest::CountColor(Crop(w, {380, 236, 260, 30}), 240, 175, 80, 50) > 260 * 30 / 2;
 }
 // The collection page's parchment at the lower left, where neither the menu nor the map's
 // interface stands.
