@@ -115,10 +115,14 @@ constexpr Rect kScroll{160, 120, 720, 560};
 constexpr Rect kPage{420, 150, 440, 420};
 constexpr Rect kWallView{212, 300, 600, 150};
 
-// The first wallpaper in full view: the castle picture fills the middle, the scroll's parchment
-// gone under the dark.
+// The first wallpaper in full view: the castle picture fills the middle, its sky across the top and
+// its green hills across the foot, where the scroll's parchment and page stood. (Green counted
+// about the castle's middle passed only while the picture grew in: a starved game's few frames
+// missed that moment.)
 bool ShowsTheWallpaper(const platform::DecodedImage& s) {
-    return Count(Crop(s, kWallView), [](int r, int g, int b) { return g > r && g > b && g > 120; }) > 600 * 150 / 6;
+    return Count(Crop(s, {212, 480, 600, 120}), [](int r, int g, int b) { return g > r && g > b && g > 120; }) >
+               600 * 120 / 2 &&
+           Count(Crop(s, {212, 140, 600, 60}), [](int r, int g, int b) { return b > r + 40 && b > 150; }) > 600 * 60 / 2;
 }
 
 class ComicsExtrasWindowTest : public ztest::RealGameTest {
