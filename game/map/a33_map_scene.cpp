@@ -12,7 +12,6 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/screen_transition.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_events.h"
 #include "game/map/a33_map_marks.h"
@@ -26,6 +25,7 @@
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
 #include "game/services/geometry.h"
+#include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 
@@ -331,7 +331,7 @@ void A33_Update() {
 }
 
 void A33_Input() {
-    if (IsTransitionActive() || MapInputLock || LevelUpPending) return;
+    if (IsTransitionRunning() || MapInputLock || LevelUpPending) return;
     const int restriction = Restriction();
     if (restriction == kNoRestriction && !g_scene.goto_active) TestZones();
     if (restriction == kNoRestriction || restriction == kSpotsOnly) A33_SpyInput();
