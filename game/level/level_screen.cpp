@@ -15,6 +15,7 @@
 #include "game/level/int_timer.h"
 #include "game/level/int_tool.h"
 #include "game/level/interface.h"
+#include "game/level/level_board.h"
 #include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
 #include "game/level/level_win.h"
@@ -170,6 +171,7 @@ void ResetLevelState() {
 }
 
 void LevelEnter() {
+    InstallLevelBoardEvents();
     WindowRegistry::Open(kLevelWindow);
     g_level = LevelState{};
     CurrentLevel.phase = kLevelStart;

@@ -29,6 +29,8 @@
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 
+static_assert(kAnimSheets == kMapSheets, "the ambient animations hang on the map's sheets");
+
 bool MapInputLock = false;
 float MapSceneScrollX = 0.0f;
 
@@ -182,6 +184,7 @@ void A33_Open() {
         s.object_shown[o] = false;
         if (PlayerProfile.feat_objects[o] == 1) A33_ShowObject(o, false, "");
     }
+    A33_SetAnimSheets(&A33_SheetNode);
     A33_StartAnims();
     A33_ResetFreeNodes();
     s.bubble[0] = Node("a3_bubble_1");
