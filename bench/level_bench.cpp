@@ -17,11 +17,13 @@
 #include "engine/core/z_input.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
+#include "game/field/board_events.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
+#include "game/level/level_board.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -66,9 +68,12 @@ public:
                             "am_chipblink_pause_min = 400, am_chipblink_pause = { 2000, 5000 } }");
         CurrentLevel.name = "bench";
         EngineRandom::Seed(29);
+        // The board reports to the level's statistics and panels, as in a level entered.
+        InstallLevelBoardEvents();
     }
     HeadlessHge& Hge() { return engine_.Hge(); }
     ~FieldScene() {
+        SetBoardEvents(BoardEvents{});
         for (S_GF& f : s_gf) f.root.reset();
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil FX = nil");
         GameData().DoString("levels_chips = nil levels_fieldappear = nil g_interface = nil");

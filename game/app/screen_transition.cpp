@@ -245,7 +245,7 @@ void Switch(int id) {
 
 bool InitTransition() {
     g_router = RouterState{};
-    InstallTransitionStarter(&StartTransition);
+    InstallTransitionRouter(&StartTransition, &IsTransitionActive);
     return true;
 }
 

@@ -5,13 +5,13 @@
 #include "engine/core/z_input.h"
 #include "engine/core/z_sound.h"
 #include "engine/scene/z_node_factory.h"
+#include "game/field/board_events.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
-#include "game/level/level_screen.h"
-#include "game/level/level_stat.h"
+#include "game/progress/current_level.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
 #include "game/services/geometry.h"
@@ -87,8 +87,8 @@ void S_INPUT::Init() {
         coin_shown[i] = false;
     }
     // The poll keeps its rhythm across levels; the two idle timers start afresh.
-    hint_ms = LevelHintTime();
-    nomove_ms = LevelNoMoveTime();
+    hint_ms = CurrentLevel.hint_delay;
+    nomove_ms = CurrentLevel.no_move_delay;
     hint_timer.Start(hint_ms);
     nomove_timer.Start(nomove_ms);
 }
@@ -281,8 +281,7 @@ void S_INPUT::Release(bool accept) {
                 if (near[c][r] && f.CellExists(c, r)) s_am.AddWorkHitNear(c, r, colour);
         int coins = 0;
         for (int k = 0; k < len; ++k) coins += kinds[k] == ElId::kCoin;
-        g_level_stat.AddChain(len);
-        g_level_stat.AddChainCoins(coins);
+        BoardChain(len, coins);
         UpdateChainCoins(true);
         z_engine::SoundManager::Play((boost::format("g_chain_%1%") % (RandomRange(0, 5) + 1)).str(), -1000);
         s_gen.Step();

@@ -7,11 +7,11 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_node_factory.h"
+#include "game/field/board_events.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
-#include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/services/screen_log.h"
@@ -480,7 +480,7 @@ int S_AM::AddWorkTrans(int col, int row, int slot) {
     w.val = w.el >= 0 ? s_el[cur_field].el[w.el].num : 0;
     w.flag2 = 0;
     w.delay = -1;
-    g_level_stat.AddTrans(1);
+    BoardCount(BoardTally::kTrans);
     DoTrans(i);
     return i;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/z_sound.h"
 #include "engine/fx/z_fx.h"
+#include "game/field/board_events.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
@@ -16,8 +17,6 @@
 #include "game/field/s_freenode.h"
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
-#include "game/level/level_screen.h"
-#include "game/level/level_stat.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ void S_AM::DoBomb(int i) {
     s_field_fx.PlayAt(mega ? "s_megabomb_expl" : "s_bomb_expl", "s_bomb_expl", at);
     Sound(mega ? "g_megabomb_expl" : "g_bomb_expl");
     AddWorkGFEffect(mega ? 1 : 0, 10);
-    g_level_stat.AddBomb(1);
+    BoardCount(BoardTally::kBomb);
     FreeWork(i);
 }
 
@@ -106,7 +105,7 @@ void S_AM::DoLightning(int i) {
     FreeWork(i);
     Sound("g_lightning");
     AddWorkGFEffect(2, 10);
-    g_level_stat.AddLightning(1);
+    BoardCount(BoardTally::kLightning);
 }
 
 // The ball ends on the side of its cell in its direction: it lands there and is gone.
@@ -222,7 +221,7 @@ void S_AM::DoNoMoves(int i) {
         case 0:
             w.stage = 1;
             w.timer.Start(1000);
-            LevelFx.Play("nt_g_int_no_moves", "nt_g_int_no_moves");
+            BoardNoMovesRefill();
             Sound("g_no_moves");
             return;
         case 1:

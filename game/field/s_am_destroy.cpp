@@ -9,15 +9,12 @@
 #include <boost/format.hpp>
 
 #include "engine/core/z_sound.h"
+#include "game/field/board_events.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
-#include "game/level/int_heroes.h"
-#include "game/level/int_res.h"
-#include "game/level/int_tool.h"
-#include "game/level/level_stat.h"
 #include "game/services/game_random.h"
 
 namespace {
@@ -63,7 +60,7 @@ std::string FlyFx(int with_dir, int dir) {
 
 void ResFly(int kind, int index, int col, int row) {
     const hgeVector at = Field().GetCellPos(col, row);
-    g_int_res.AddFly(kind, 1, at.x, at.y, index, col, row);
+    BoardToResources(kind, 1, at.x, at.y, index, col, row);
 }
 
 // The staging record filled as the element was on the cell (kind, numbers, flags, extra), with
@@ -104,7 +101,7 @@ void S_AM::DestroyCloud(int col, int row, int el) {
     const ElRecord cloud = Remove(ElId::kCloud, col, row, el);
     Play((boost::format("s_cloud_%1%_dis") % cloud.skin).str(), "s_cloud_dis", col, row);
     Sound("g_cloud_destroy");
-    g_level_stat.AddCloud(1);
+    BoardCount(BoardTally::kCloud);
 }
 
 void S_AM::DestroyFirestone(int col, int row, int el) {
@@ -118,7 +115,7 @@ void S_AM::DestroyPlant(int col, int row, int el) {
     if ((el = Target(ElId::kPlant, col, row, el)) == -1) return;
     const ElRecord plant = Remove(ElId::kPlant, col, row, el);
     ResFly(7, plant.skin, col, row);
-    g_level_stat.AddPlant(1);
+    BoardCount(BoardTally::kPlant);
 }
 
 void S_AM::DestroyBlackChip(int col, int row, int el) {
@@ -135,7 +132,7 @@ void S_AM::DestroyTile(int col, int row, int el) {
     const ElRecord tile = Remove(ElId::kTile, col, row, el);
     if (tile.add > 1) Field().AddEl(ElId::kTile, col, row, tile.add - 1, 0, 0, 0, 0);
     ResFly(1, tile.add, col, row);
-    if (tile.add == 1) g_level_stat.AddTile(1);
+    if (tile.add == 1) BoardCount(BoardTally::kTile);
 }
 
 void S_AM::DestroyETile(int col, int row, int el) {
@@ -144,7 +141,7 @@ void S_AM::DestroyETile(int col, int row, int el) {
     if (tile.add > 1) Field().AddEl(ElId::kETile, col, row, tile.add - 1, 0, 0, 0, 0);
     Play("s_etile_expl", "s_mono_expl", col, row);
     Sound("g_etile_expl");
-    if (tile.add == 1) g_level_stat.AddEtile(1);
+    if (tile.add == 1) BoardCount(BoardTally::kEtile);
 }
 
 void S_AM::DestroyEHidden(int col, int row, int el) {
@@ -154,8 +151,8 @@ void S_AM::DestroyEHidden(int col, int row, int el) {
     Play("s_etile_expl", "s_mono_expl", col, row);
     if (tile.add == 1) {
         ResFly(2, tile.add, col, row);
-        g_level_stat.AddEhidden(1);
-        g_level_stat.AddEtile(1);
+        BoardCount(BoardTally::kEhidden);
+        BoardCount(BoardTally::kEtile);
     }
 }
 
@@ -164,23 +161,23 @@ void S_AM::DestroyChip(int col, int row, int el, int with_dir, int dir) {
     const ElRecord chip = Remove(ElId::kChip, col, row, el);
     const hgeVector at = Field().GetCellPos(col, row);
     // A hero of the colour takes the chip and flies it itself.
-    if (!g_heroes.AddChip(chip.add, at.x, at.y))
+    if (!BoardToHero(chip.add, at.x, at.y))
         s_field_fx.PlayAt((boost::format("s_chip_fly_%1%") % chip.add).str(), FlyFx(with_dir, dir), at);
-    g_level_stat.AddChip(1);
+    BoardCount(BoardTally::kChip);
 }
 
 void S_AM::DestroyCoin(int col, int row, int el, int with_dir, int dir) {
     if ((el = Target(ElId::kCoin, col, row, el)) == -1) return;
     Remove(ElId::kCoin, col, row, el);
     Play("s_coin_debris", FlyFx(with_dir, dir), col, row);
-    g_level_stat.AddCoin(1);
+    BoardCount(BoardTally::kCoin);
 }
 
 void S_AM::DestroyPhoenix(int col, int row, int el) {
     if ((el = Target(ElId::kPhoenix, col, row, el)) == -1) return;
     Remove(ElId::kPhoenix, col, row, el);
     ResFly(6, 0, col, row);
-    g_level_stat.AddPhoenix(1);
+    BoardCount(BoardTally::kPhoenix);
 }
 
 void S_AM::DestroySign(int col, int row, int el) {
@@ -189,7 +186,7 @@ void S_AM::DestroySign(int col, int row, int el) {
     // Signs 1..10 have tool slots 5..14; any other number flies to the first.
     const int slot = sign.add >= 1 && sign.add <= 10 ? sign.add + 4 : 5;
     const hgeVector at = Field().GetCellPos(col, row);
-    g_int_tool.AddFly(slot, at.x, at.y, col, row, el);
+    BoardToTools(slot, at.x, at.y, col, row, el);
 }
 
 void S_AM::DestroyEye(int col, int row, int el) {
@@ -234,7 +231,7 @@ void S_AM::DestroyMono(int col, int row, int el) {
             Debris("s_mono_debris_1_%1%", 13, 27, col, row);
             Play("s_mono_expl", "s_mono_expl", col, row);
             Sound("g_monolith_1_destroy");
-            g_level_stat.AddMonolith(1);
+            BoardCount(BoardTally::kMonolith);
             break;
         case 2:
             Debris("s_mono_debris_2_%1%", 8, 36, col, row);
@@ -261,21 +258,21 @@ void S_AM::DestroyMonoMega(int col, int row, int el) {
     if ((el = Target(ElId::kMonoMega, col, row, el)) == -1) return;
     Remove(ElId::kMonoMega, col, row, el);
     BreakLocked("s_monomega_debris_%1%", "g_megamonolith_destroy", col, row);
-    g_level_stat.AddMonolith(1);
+    BoardCount(BoardTally::kMonolith);
 }
 
 void S_AM::DestroyMonoSign(int col, int row, int el) {
     if ((el = Target(ElId::kMonoSign, col, row, el)) == -1) return;
     Remove(ElId::kMonoSign, col, row, el);
     BreakLocked("s_monosign_debris_%1%", "g_megamonolith_destroy", col, row);
-    g_level_stat.AddMonolith(1);
+    BoardCount(BoardTally::kMonolith);
 }
 
 void S_AM::DestroyMonoMedusa(int col, int row, int el) {
     if ((el = Target(ElId::kMonoMedusa, col, row, el)) == -1) return;
     Remove(ElId::kMonoMedusa, col, row, el);
     BreakLocked("s_monomedusa_debris_%1%", "g_meduza_destroy", col, row);
-    g_level_stat.AddMedusa(1);
+    BoardCount(BoardTally::kMedusa);
 }
 
 void S_AM::DestroyDoor(int col, int row, int el) {
@@ -295,5 +292,5 @@ void S_AM::DestroyCrystal(int col, int row, int el) {
         return;
     }
     ResFly(9, crystal.skin, col, row);
-    g_level_stat.AddCrystal(1);
+    BoardCount(BoardTally::kCrystal);
 }

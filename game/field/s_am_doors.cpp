@@ -7,12 +7,12 @@
 
 #include "engine/core/z_sound.h"
 #include "engine/fx/z_fx.h"
+#include "game/field/board_events.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
-#include "game/level/level_screen.h"
 #include "game/services/geometry.h"
 #include "game/services/screen_log.h"
 
@@ -151,7 +151,7 @@ void S_AM::DoSword(int i) {
             s_freenode.Add("s_swordmedusa_fly", "g_fly_swordmedusa_action", at.x + kSwordDx, at.y + kSwordDy, w.col2,
                            w.row2, 0, kTopDrawSlot);
             Sound("g_meduza_dis_end_1");
-            LevelDelayedCalls.Add([] { Sound("g_meduza_dis_end_2"); }, kSwordSecondSoundMs);
+            BoardLater([] { Sound("g_meduza_dis_end_2"); }, kSwordSecondSoundMs);
             w.stage = 2;
             w.timer.Start(kSwordStrikeMs);
             return;
@@ -193,7 +193,7 @@ void S_AM::DoEye(int i) {
                 slot[c][r] = node + 1;
             }
         // The sounds are the level's: they play even when a new eye ends this one.
-        for (int ms : kEyeSoundMs) LevelDelayedCalls.Add([] { Sound("g_eye_2"); }, ms);
+        for (int ms : kEyeSoundMs) BoardLater([] { Sound("g_eye_2"); }, ms);
         w.stage = 1;
         return;
     }

@@ -6,16 +6,11 @@
 #include <boost/format.hpp>
 
 #include "engine/core/z_sound.h"
+#include "game/field/board_events.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
-#include "game/level/int_res.h"
-#include "game/level/int_tool.h"
-#include "game/level/level_screen.h"
-#include "game/level/level_stat.h"
-#include "game/map/a6_hero_window.h"
-#include "game/progress/current_level.h"
 
 namespace {
 
@@ -45,7 +40,7 @@ void FlyToResources(int col, int row, int slot, int kind, bool look) {
     int el = -1;
     const ElRecord r = TakeOff(col, row, slot, el);
     const hgeVector at = Field().GetCellPos(col, row);
-    g_int_res.AddFly(kind, 1, at.x, at.y, look ? r.add : 0, col, row);
+    BoardToResources(kind, 1, at.x, at.y, look ? r.add : 0, col, row);
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ void S_AM::DropFirestone(int col, int row, int slot) {
     const ElRecord r = TakeOff(col, row, slot, el);
     s_field_fx.PlayFromTo((boost::format("s_firestone_%1%") % r.skin).str(), "s_firestone_drop",
                           Field().GetCellPos(col, row), hgeVector(0, 0));
-    LevelDelayedCalls.Add([] { PlaySound("g_stone_down"); }, kStoneDownMs);
+    BoardLater([] { PlaySound("g_stone_down"); }, kStoneDownMs);
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 
@@ -95,8 +90,7 @@ void S_AM::DropShell(int col, int row, int slot) {
     int el = -1;
     TakeOff(col, row, slot, el);
     const hgeVector at = Field().GetCellPos(col, row);
-    // The counter ignores an index outside its table: a level without a shell flies nothing.
-    A6_CaFly(CurrentLevel.shell, at.x, at.y);
+    BoardToCollection(at.x, at.y);
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 
@@ -110,7 +104,7 @@ void S_AM::DropKey(int col, int row, int slot) {
     const ElRecord r = TakeOff(col, row, slot, el);
     const hgeVector at = Field().GetCellPos(col, row);
     const int tool = r.add >= 1 && r.add <= 4 ? r.add - 1 : 0;
-    g_int_tool.AddFly(tool, at.x, at.y, col, row, el);
+    BoardToTools(tool, at.x, at.y, col, row, el);
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 
@@ -118,7 +112,7 @@ void S_AM::DropSword(int col, int row, int slot) {
     int el = -1;
     TakeOff(col, row, slot, el);
     const hgeVector at = Field().GetCellPos(col, row);
-    g_int_tool.AddFly(kSwordSlot, at.x, at.y, col, row, el);
+    BoardToTools(kSwordSlot, at.x, at.y, col, row, el);
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 
@@ -127,6 +121,6 @@ void S_AM::DropChest(int col, int row, int slot) {
     const ElRecord r = TakeOff(col, row, slot, el);
     AddWorkChest(col, row, r.pos2[0], r.pos2[1], r.id2, r.add2, r.num2, r.skin2, r.flag2[0], r.flag2[1], r.amount[0],
                  r.amount[1], r.num);
-    g_level_stat.AddChest(1);
+    BoardCount(BoardTally::kChest);
     AddWorkCellWait(col, row, kDropWaitMs);
 }

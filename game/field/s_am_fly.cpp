@@ -6,13 +6,12 @@
 
 #include "engine/core/z_sound.h"
 #include "engine/fx/z_fx.h"
+#include "game/field/board_events.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
-#include "game/level/int_res.h"
-#include "game/level/level_screen.h"
 #include "game/services/game_random.h"
 #include "game/services/geometry.h"
 
@@ -143,7 +142,7 @@ void S_AM::DoChest(int i) {
         case 0: {
             const hgeVector at = Field().GetCellPos(w.col, w.row);
             const int node = s_freenode.Add("s_chest_show", "g_fly_chest_start", at.x, at.y, 0, 0, 1, 0);
-            LevelDelayedCalls.Add([] { Sound("g_gem_collect"); }, kChestGemSoundMs);
+            BoardLater([] { Sound("g_gem_collect"); }, kChestGemSoundMs);
             if (node == -1) {
                 FreeWork(i);
                 return;
@@ -178,7 +177,7 @@ void S_AM::DoChest(int i) {
             const hgeVector at = n ? n->GetPosition() : Field().GetCellPos(w.col, w.row);
             w.target = hgeVector(at.x + kContentDx, at.y + kContentDy);
             if (w.flag == 1) {
-                g_int_res.AddFly(kGoldFlight, w.param4, w.target.x, w.target.y, 0, w.col, w.row);
+                BoardToResources(kGoldFlight, w.param4, w.target.x, w.target.y, 0, w.col, w.row);
                 w.stage = 5;
                 w.timer.Start(kChestCloseMs);
             } else if (w.param4 <= 0) {

@@ -3,12 +3,12 @@
 // (its trigger counter reached) removes its partner when used; the board's trans elements call
 // attention to themselves now and then.
 #include "engine/core/z_sound.h"
+#include "game/field/board_events.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
-#include "game/level/level_screen.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void S_AM::DoTrans(int i) {
                 s_el[field].el[partner].work_state = kToRemove;
             Sound("g_trans_dis_0");
             Sound("g_trans_dis_1");
-            LevelDelayedCalls.Add([] { Sound("g_trans_dis_2"); }, kThirdSoundMs);
+            BoardLater([] { Sound("g_trans_dis_2"); }, kThirdSoundMs);
             return;
         }
         case 3:
@@ -173,7 +173,7 @@ void S_AM::DoTransDel(int i) {
 }
 
 void S_AM::DoTransCall(int) {
-    if (IsLevelBusy()) return;
+    if (BoardHeld()) return;
     const bool a = trans_call_timer_a.Update();
     const bool b = trans_call_timer_b.Update();
     if ((a || b) && CountWork(AmKind::kTrans) == 0) {

@@ -5,6 +5,7 @@
 
 #include <boost/format.hpp>
 
+#include "game/field/board_events.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_edge.h"
@@ -13,7 +14,6 @@
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
 #include "game/field/s_power.h"
-#include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/services/screen_log.h"
@@ -195,7 +195,7 @@ void S_Update() {
     if (!f.fall_sound_ready && f.fall_sound_timer.Update()) f.fall_sound_ready = true;
     Latch(f.field_busy, f.busy_request);
     f.field_idle = !f.field_busy;
-    if (f.field_idle) g_level_stat.SetFieldIdle();
+    if (f.field_idle) BoardIdle();
     Latch(f.input_locked, f.lock_request);
     Latch(f.fly_busy, f.fly_request);
 }

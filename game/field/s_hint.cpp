@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "engine/core/z_sound.h"
+#include "game/field/board_events.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
-#include "game/level/int_heroes.h"
-#include "game/level/level_screen.h"
 #include "game/services/game_random.h"
 
 namespace {
@@ -32,7 +31,7 @@ void S_INPUT::UpdateHint() {
         poll_timer.Start(kPollMs);
         // Holding a chain of one or two cells does not count as busy.
         const bool chain_ready = selecting && len > 2 && colour != -1;
-        if (chain_ready || !CanCheckMoves()) {
+        if (chain_ready || !BoardCanCheckMoves()) {
             hint_timer.Start(hint_ms);
             nomove_timer.Start(nomove_ms);
         }
@@ -52,9 +51,9 @@ void S_INPUT::UpdateHint() {
         if (mode != 2) return;
         if (s_field.refill_enabled)
             s_am.AddWorkNoMoves();
-        else if (!g_heroes.AnyCharged())
-            SetLevelPhaseFail();
-        // A charged hero may still act: the check comes again after the next no-move time.
+        else
+            BoardNoMovesLeft();  // the level fails, unless a charged hero may still act
+        // Without a refill the check comes again after the next no-move time.
         return;
     }
     if (mode == 1) ShowHint();

@@ -6,7 +6,6 @@
 #include "engine/core/z_input.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/screen_transition.h"
 #include "game/editor/editor_screen.h"
 #include "game/editor/level_file.h"
 #include "game/field/s_field.h"
@@ -16,6 +15,7 @@
 #include "game/level/int_timer.h"
 #include "game/level/int_tool.h"
 #include "game/level/interface.h"
+#include "game/level/level_board.h"
 #include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
 #include "game/level/level_win.h"
@@ -26,6 +26,7 @@
 #include "game/scenery/level_background.h"
 #include "game/services/frame_state.h"
 #include "game/services/screen_log.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a44_game_help.h"
 #include "game/windows/tip_catalogue.h"
@@ -170,6 +171,7 @@ void ResetLevelState() {
 }
 
 void LevelEnter() {
+    InstallLevelBoardEvents();
     WindowRegistry::Open(kLevelWindow);
     g_level = LevelState{};
     CurrentLevel.phase = kLevelStart;
@@ -228,13 +230,13 @@ static bool EditorKeyReleased() {
 }
 
 void LevelInput() {
-    if (Dispatch.cheats && Dispatch.editor && !IsTransitionActive() && EditorKeyReleased()) {
+    if (Dispatch.cheats && Dispatch.editor && !IsTransitionRunning() && EditorKeyReleased()) {
         const std::string name = CurrentLevel.name;
         LevelLeave();
         E_Open(name, name);
         return;
     }
-    if (!g_level.loaded || CurrentLevel.phase != kLevelPlay || IsTransitionActive()) return;
+    if (!g_level.loaded || CurrentLevel.phase != kLevelPlay || IsTransitionRunning()) return;
     if (CurrentLevel.overlay_open || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed) return;
     g_interface.hover_on = !(CurrentLevel.goal_reached || CurrentLevel.time_over || g_int_menu.view);
     LevelBackground::Input();
@@ -244,12 +246,12 @@ void LevelInput() {
 }
 
 void LevelUpdate() {
-    if (IsTransitionActive()) return;
+    if (IsTransitionRunning()) return;
     if (!g_level.loaded) {
         // Nothing of the level was recorded; the screen goes back once the entering change has ended.
         if (g_level.leave_pending) {
             g_level.leave_pending = false;
-            StartTransition(AbortToMap);
+            RequestTransition(AbortToMap);
         }
         return;
     }

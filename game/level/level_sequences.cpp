@@ -3,7 +3,6 @@
 #include <boost/format.hpp>
 
 #include "engine/core/z_sound.h"
-#include "game/app/screen_transition.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
@@ -26,6 +25,7 @@
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
+#include "game/services/transition_request.h"
 #include "game/windows/a36_level_failed.h"
 #include "game/windows/tip_catalogue.h"
 
@@ -266,7 +266,7 @@ void LevelSkipStep() {
     }
     if (LevelStepDue(3)) {
         LevelNextStep(4, 100);
-        StartTransition(WinToMap);
+        RequestTransition(WinToMap);
         GameLog::Write("--- skip puzzle ---\n", true);
     }
 }

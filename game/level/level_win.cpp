@@ -11,7 +11,6 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_text_node.h"
-#include "game/app/screen_transition.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_field.h"
@@ -33,6 +32,7 @@
 #include "game/save/options.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
+#include "game/services/transition_request.h"
 
 using z_engine::NodePtr;
 using TextPtr = boost::shared_ptr<z_engine::TextNode>;
@@ -414,10 +414,10 @@ void LevelWinStep() {
     if (LevelStepDue(11)) {
         LevelNextStep(12, 100);
         if (LevelChoice.extra && LevelChoice.extra_replay)
-            StartTransition(LevelEndToLevels);
+            RequestTransition(LevelEndToLevels);
         else if (LevelChoice.edition && LevelChoice.edition_replay)
-            StartTransition(LevelEndToExtras);
+            RequestTransition(LevelEndToExtras);
         else
-            StartTransition(WinToMap);
+            RequestTransition(WinToMap);
     }
 }

@@ -13,7 +13,6 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/screen_transition.h"
 #include "game/level/diff_minigame.h"
 #include "game/level/ispy_game.h"
 #include "game/level/minigame_nodes.h"
@@ -26,6 +25,7 @@
 #include "game/save/level_records.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
+#include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a28_minigame_pause.h"
@@ -211,9 +211,9 @@ void P_MAIN::Close() {
 }
 
 void P_MAIN::Input() {
-    if (!active || input_blocked || IsTransitionActive() || WindowRegistry::IsOpen(kReelWindow)) return;
+    if (!active || input_blocked || IsTransitionRunning() || WindowRegistry::IsOpen(kReelWindow)) return;
     if (broken) {
-        StartTransition(MinigameToMap);
+        RequestTransition(MinigameToMap);
         return;
     }
     if (start_tip_pending) {
@@ -420,7 +420,7 @@ void P_MAIN::StartFinish() {
     if (!KindTakesOverFinish()) RecordWin();
 }
 
-void P_MAIN::Exit() { StartTransition(MinigameToMap); }
+void P_MAIN::Exit() { RequestTransition(MinigameToMap); }
 
 void P_MAIN::RecordWin() {
     LevelResult.minigame_ms = play_time;

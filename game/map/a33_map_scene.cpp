@@ -12,7 +12,6 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/screen_transition.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_events.h"
 #include "game/map/a33_map_marks.h"
@@ -26,8 +25,11 @@
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
 #include "game/services/geometry.h"
+#include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
+
+static_assert(kAnimSheets == kMapSheets, "the ambient animations hang on the map's sheets");
 
 bool MapInputLock = false;
 float MapSceneScrollX = 0.0f;
@@ -182,6 +184,7 @@ void A33_Open() {
         s.object_shown[o] = false;
         if (PlayerProfile.feat_objects[o] == 1) A33_ShowObject(o, false, "");
     }
+    A33_SetAnimSheets(&A33_SheetNode);
     A33_StartAnims();
     A33_ResetFreeNodes();
     s.bubble[0] = Node("a3_bubble_1");
@@ -331,7 +334,7 @@ void A33_Update() {
 }
 
 void A33_Input() {
-    if (IsTransitionActive() || MapInputLock || LevelUpPending) return;
+    if (IsTransitionRunning() || MapInputLock || LevelUpPending) return;
     const int restriction = Restriction();
     if (restriction == kNoRestriction && !g_scene.goto_active) TestZones();
     if (restriction == kNoRestriction || restriction == kSpotsOnly) A33_SpyInput();

@@ -13,7 +13,6 @@
 #include "engine/gui/z_gui_factory.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/screen_transition.h"
 #include "game/level/cover_popups.h"
 #include "game/level/minigame_frame.h"
 #include "game/map/a30_reel_player.h"
@@ -30,6 +29,7 @@
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a10_exit_confirm.h"
@@ -365,7 +365,7 @@ void A3_Close(bool close_scene) {
 
 void A3_Input() {
     MapScreenState& s = screen;
-    if (IsTransitionActive() || LevelUpPending || A33_IsShellFlying()) return;
+    if (IsTransitionRunning() || LevelUpPending || A33_IsShellFlying()) return;
     if (s.first_input) {
         s.first_input = false;
         z_engine::Gui::SetAnyButtonCovered(false);
@@ -448,7 +448,7 @@ void A3_StartLevel() {
     if (WindowRegistry::IsOpen(kReelWindow)) A30_Stop();
     SelectCurrentLevel();
     const bool minigame = CurrentLevel.mode == "p_ispy" || CurrentLevel.mode == "p_diff";
-    StartTransition(minigame ? MapToMinigame : MapToLevel);
+    RequestTransition(minigame ? MapToMinigame : MapToLevel);
     g_popups.HideAll();
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_sound.h"
-#include "game/map/a33_map_scene.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/save/options.h"
@@ -24,12 +23,13 @@ const char* const kDragonSounds[3] = {"a33_dra_app_1", "a33_dra_app_2", "a33_dra
 constexpr int kDragonSoundDelayMs = 1000;
 
 MapAnimKind g_kinds[kAnimKinds];
+AnimSheetLookup g_sheets = nullptr;
 
 bool IsCloud(int k) { return k == kCloud1 || k == kCloud2; }
 bool IsWeighted(int k) { return k == kDragons || k == kColEye || k == kColFish; }
 int WeightCount(int k) { return k == kDragons ? 5 : 3; }
 int WeightRange(int k) { return k == kDragons ? 125 : 75; }
-bool ValidSheet(int s) { return s >= 0 && s < kMapSheets; }
+bool ValidSheet(int s) { return s >= 0 && s < kAnimSheets; }
 int Count(int k) { return PlayerProfile.feat_anim[k]; }
 
 void PlayDragonSound(const std::string& name, int volume) {
@@ -37,7 +37,8 @@ void PlayDragonSound(const std::string& name, int volume) {
 }
 
 void Attach(int sheet, const z_engine::NodePtr& node) {
-    const z_engine::NodePtr& s = A33_SheetNode(sheet);
+    if (!g_sheets) return;
+    const z_engine::NodePtr& s = g_sheets(sheet);
     if (s && node) s->AddChild(node, true);
 }
 
@@ -134,6 +135,8 @@ void UpdateWeighted(int k) {
 }
 
 }  // namespace
+
+void A33_SetAnimSheets(AnimSheetLookup sheets) { g_sheets = sheets; }
 
 int ChooseWeightedVariant(const int* cumulative, int count, int range) {
     const int v = RandomRange(0, range);

@@ -9,6 +9,8 @@
 #include "game/scenery/path_mover.h"
 
 inline constexpr int kAnimKinds = 8;
+// The map scene's sheets, 0 to 34, which the animations hang on.
+inline constexpr int kAnimSheets = 35;
 inline constexpr int kAnimEntries = 10;
 
 struct MapAnimKind {
@@ -28,6 +30,10 @@ struct MapAnimKind {
     bool first_pass = false;
 };
 
+// The map scene's node of a sheet (null outside the map), given by the scene as it builds its
+// sheets; until then nothing is attached.
+using AnimSheetLookup = const z_engine::NodePtr& (*)(int sheet);
+void A33_SetAnimSheets(AnimSheetLookup sheets);
 // Kinds 0 to 7 in turn (after the map scene has built its sheets).
 void A33_StartAnims();
 // One kind, when its count is not 0: reads its tables, loads and attaches its animations.

@@ -2,10 +2,16 @@
 
 namespace {
 TransitionStarter g_starter = nullptr;
+TransitionQuery g_running = nullptr;
 }  // namespace
 
-void InstallTransitionStarter(TransitionStarter starter) { g_starter = starter; }
+void InstallTransitionRouter(TransitionStarter starter, TransitionQuery running) {
+    g_starter = starter;
+    g_running = running;
+}
 
 void RequestTransition(int id) {
     if (g_starter) g_starter(id);
 }
+
+bool IsTransitionRunning() { return g_running && g_running(); }

@@ -1,6 +1,6 @@
 // Screen changes asked for from below the router: the ids of its changes, and the seam it
-// installs itself into when it starts (game/app/screen_transition), so that the player's files
-// and progress can ask for a screen without naming the screens.
+// installs itself into when it starts (game/app/screen_transition), so that the screens, the
+// player's files and progress can ask for a screen without naming the router.
 #pragma once
 
 enum TransitionId {
@@ -34,6 +34,9 @@ enum TransitionId {
 };
 
 using TransitionStarter = void (*)(int id);
-void InstallTransitionStarter(TransitionStarter starter);
+using TransitionQuery = bool (*)();
+void InstallTransitionRouter(TransitionStarter starter, TransitionQuery running);
 // Hands the id to the installed router; before one is installed nothing happens.
 void RequestTransition(int id);
+// Whether the installed router runs a change (either phase); false before one is installed.
+bool IsTransitionRunning();

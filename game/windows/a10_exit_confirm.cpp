@@ -1,10 +1,10 @@
 #include "game/windows/a10_exit_confirm.h"
 
 #include "engine/resources/z_resource_manager.h"
-#include "game/app/screen_transition.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
@@ -51,6 +51,6 @@ void A10_Update() {
 void A10_Render() { DialogRender(Frame(), false); }
 
 // The transition takes the game down; the window stays until then.
-void A10_OnYes(z_engine::Gui::Button*) { StartTransition(Quit); }
+void A10_OnYes(z_engine::Gui::Button*) { RequestTransition(Quit); }
 
 void A10_OnNo(z_engine::Gui::Button*) { A10_Vanish(); }

@@ -1,12 +1,12 @@
 #include "game/windows/a11_message_box.h"
 
-#include "game/app/screen_transition.h"
 #include "game/level/level_screen.h"
 #include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a7_levels_window.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a18_extras.h"
 #include "game/windows/a36_level_failed.h"
@@ -89,7 +89,7 @@ void CarryOut(const KindRule& rule) {
             if (!yes) break;
             if (rule.kind == 11) {
                 GameLog::Write("--- ABORT MINIGAME ---\n", true);
-                StartTransition(MinigameToMap);
+                RequestTransition(MinigameToMap);
                 P_Main.Abort();
             } else {
                 GameLog::Write("--- SOLVE MINIGAME ---\n", true);
@@ -98,7 +98,7 @@ void CarryOut(const KindRule& rule) {
             break;
         case 13:
             if (!yes) break;
-            StartTransition(RestartLevel);
+            RequestTransition(RestartLevel);
             GameLog::Write("--- RESTART GAME ---\n", true);
             break;
         case 17:

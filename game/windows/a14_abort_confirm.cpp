@@ -1,10 +1,10 @@
 #include "game/windows/a14_abort_confirm.h"
 
-#include "game/app/screen_transition.h"
 #include "game/map/a3_map_screen.h"
 #include "game/progress/level_select.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
@@ -50,7 +50,7 @@ void A14_Render() { DialogRender(Frame(), true); }
 // The window stays until the transition closes it; a transition already running refuses this
 // one, and the log line is written all the same.
 void A14_OnYes(z_engine::Gui::Button*) {
-    StartTransition(LevelFromLevelsWindow ? AbortToLevels : LevelFromExtras ? AbortToExtras : AbortToMap);
+    RequestTransition(LevelFromLevelsWindow ? AbortToLevels : LevelFromExtras ? AbortToExtras : AbortToMap);
     GameLog::Write("--- ABORT GAME ---\n", true);
 }
 

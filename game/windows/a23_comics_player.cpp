@@ -15,12 +15,12 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/app/screen_transition.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/frame_state.h"
 #include "game/services/fx_player.h"
 #include "game/services/game_keys.h"
+#include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "platform/hge/hge.h"
@@ -223,7 +223,7 @@ bool ReadScript(const std::string& name) {
 }
 
 void AskForTheEnd() {
-    if (g_comics.end_transition >= 0) StartTransition(g_comics.end_transition);
+    if (g_comics.end_transition >= 0) RequestTransition(g_comics.end_transition);
 }
 
 void A23_End() {
@@ -410,7 +410,7 @@ void A23_Open(const std::string& comics) {
 }
 
 void A23_Input() {
-    if (IsTransitionActive() || g_comics.closing) return;
+    if (IsTransitionRunning() || g_comics.closing) return;
     g_comics.input_consumed = false;
     if (g_comics.close_shown) {
         if (key_escape.IsReleased()) {
@@ -426,7 +426,7 @@ void A23_Input() {
 void A23_Update() {
     if (g_comics.closing) {
         // A change refused while another ran is asked for again until the router takes it.
-        if (!IsTransitionActive()) AskForTheEnd();
+        if (!IsTransitionRunning()) AskForTheEnd();
         return;
     }
     if (g_comics.skip_blocked) {

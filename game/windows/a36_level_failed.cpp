@@ -2,13 +2,13 @@
 
 #include <boost/format.hpp>
 
-#include "game/app/screen_transition.h"
 #include "game/level/level_screen.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
@@ -112,8 +112,8 @@ void A36_Update() {
 void A36_Render() { DialogRender(Frame(), false); }
 
 void A36_OnMenu(z_engine::Gui::Button*) {
-    if (IsTransitionActive()) return;
-    StartTransition(LevelFromLevelsWindow ? LevelEndToLevels : LevelFromExtras ? LevelEndToExtras : FailToMap);
+    if (IsTransitionRunning()) return;
+    RequestTransition(LevelFromLevelsWindow ? LevelEndToLevels : LevelFromExtras ? LevelEndToExtras : FailToMap);
 }
 
 void A36_OnRestart(z_engine::Gui::Button*) {

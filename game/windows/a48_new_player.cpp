@@ -1,10 +1,10 @@
 #include "game/windows/a48_new_player.h"
 
-#include "game/app/screen_transition.h"
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
@@ -36,7 +36,7 @@ void A48_Close() {
 }
 
 void A48_Input() {
-    if (!IsTransitionActive()) DialogInput(Frame(), "win_dialog", [] { A48_OnNo(nullptr); });
+    if (!IsTransitionRunning()) DialogInput(Frame(), "win_dialog", [] { A48_OnNo(nullptr); });
 }
 
 void A48_Update() {
@@ -69,7 +69,7 @@ bool A48_CreateTempPlayer() {
 
 // The window stays until the new-player transition closes it.
 void A48_OnYes(z_engine::Gui::Button*) {
-    if (A48_CreateTempPlayer()) StartTransition(NewPlayerIntro);
+    if (A48_CreateTempPlayer()) RequestTransition(NewPlayerIntro);
 }
 
 void A48_OnNo(z_engine::Gui::Button*) { A48_Vanish(); }

@@ -2,7 +2,6 @@
 
 #include <boost/format.hpp>
 
-#include "game/app/screen_transition.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/save/level_records.h"
@@ -10,6 +9,7 @@
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a16_player_name.h"
 #include "game/windows/a17_delete_player.h"
@@ -126,7 +126,7 @@ void A9_Vanish() {
     if (changed) {
         ActivateProfile();
         A3_ShowPlayerName();
-        if (!IsTransitionActive()) StartTransition(ChangePlayer);
+        if (!IsTransitionRunning()) RequestTransition(ChangePlayer);
         return;
     }
     if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();

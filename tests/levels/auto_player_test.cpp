@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/field/field_fixture.h"
+#include "tests/game/level/level_board_fixture.h"
 #include "tests/levels/level_play_fixture.h"
 #include "tests/support/auto_player.h"
 
@@ -16,7 +16,7 @@ namespace {
 using ztest::BoardCell;
 using Cells = std::vector<BoardCell>;
 
-class ChooseChainTest : public ztest::FieldTest {
+class ChooseChainTest : public ztest::LevelFieldTest {
 protected:
     static void Chips(const Cells& cells, int colour) {
         for (const BoardCell& c : cells) Put(ElId::kChip, c.first, c.second, colour);

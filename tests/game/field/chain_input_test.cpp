@@ -87,7 +87,7 @@ TEST_F(ChainTest, AChainOfColourlessPiecesIsNeverScored) {
     EXPECT_EQ(s_input.len, 0);
     EXPECT_TRUE(Queued(AmKind::kHit).empty());
     EXPECT_TRUE(Queued(AmKind::kHitNear).empty());
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 0);
+    EXPECT_EQ(board.chains, 0);
     EXPECT_FALSE(s_gen.run_request);  // no move made
     EXPECT_EQ(Sounds("g_chain_"), 0);
     EXPECT_EQ(Field().root->GetChildCount(), 3);  // the coins' holders alone: no mark or arrow
@@ -258,9 +258,9 @@ TEST_F(ChainTest, AReadyChainOfNineHitsItsCellsAndNeighboursAndLeavesThreeCoins)
             EXPECT_EQ(w.flag2, w.row == 7 ? 1 : 0) << w.row;
         }
     }
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 1);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChain], 9);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChainCoins], 1);
+    EXPECT_EQ(board.chains, 1);
+    EXPECT_EQ(board.chain_length, 9);
+    EXPECT_EQ(board.chain_coins, 1);
     EXPECT_EQ(Sounds("g_chain_"), 1);
     // One move: the generator stepped and its set built again from its one entry.
     EXPECT_TRUE(s_gen.run_request);

@@ -1,6 +1,8 @@
 // Shared set-up of the field tests: the engine on a headless interface, the geometry built and
 // field 0 current, with every cell present and its element store emptied. Levels are given as
-// level-file text, run as plain data, with the game data's tables for the level "t".
+// level-file text, run as plain data, with the game data's tables for the level "t". The board's
+// reports are kept in a log (`board`) instead of reaching a level; its answers are those of a
+// board with no level in play until a test sets them.
 #pragma once
 
 #include <string>
@@ -10,6 +12,8 @@
 
 #include "engine/core/z_lua.h"
 #include "engine/fx/z_fx.h"
+#include "engine/scene/z_delayed_calls.h"
+#include "game/field/board_events.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_edge.h"
@@ -20,16 +24,12 @@
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
 #include "game/field/s_power.h"
-#include "game/level/int_heroes.h"
-#include "game/level/int_res.h"
-#include "game/level/int_tool.h"
-#include "game/level/interface.h"
-#include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_keys.h"
 #include "game/services/screen_log.h"
+#include "platform/hge/hge_vector.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace ztest {
@@ -39,6 +39,72 @@ inline constexpr const char* kAmSettings =
     "g_interface = { am_tilewave_modes = 3, am_tilewave_k = { 2, 150 }, am_tilewave_pause = { 4000, 9000 }, "
     "am_chipwave_modes = 2, am_chipwave_k = { 2, 120 }, am_chipwave_pause = { 5000, 12000 }, "
     "am_chipblink_pause_min = 700, am_chipblink_pause = { 1500, 4000 } }";
+
+// What the board reported, and what it is answered.
+struct BoardLog {
+    // A flight off the board: `what` is the resources' kind, the tool slot or the chip's colour;
+    // `amount` and `index` are the resources' only.
+    struct Flight {
+        int what = 0;
+        int amount = 0;
+        hgeVector at;
+        int index = 0;
+        int col = 0;
+        int row = 0;
+        int el = -1;
+    };
+    int chains = 0;
+    int chain_length = 0;
+    int chain_coins = 0;
+    int tallies[kBoardTallies] = {};
+    std::vector<Flight> to_resources;
+    std::vector<Flight> to_hero;
+    std::vector<Flight> to_tools;
+    std::vector<hgeVector> to_collection;
+    int no_moves_refill = 0;
+    int no_moves_left = 0;
+    // Set by the board's idle report, as the level's statistics keep it.
+    bool field_idle = false;
+    // The answers: no hero takes a chip, and no level is in play, so the board's own acts are held.
+    bool hero_takes = false;
+    bool holds = true;
+    z_engine::DelayedCalls later;
+
+    int Tallied(BoardTally what) const { return tallies[static_cast<int>(what)]; }
+    int Resources(int kind) const {
+        int n = 0;
+        for (const Flight& f : to_resources) n += f.what == kind;
+        return n;
+    }
+
+    BoardEvents Events() {
+        BoardEvents e;
+        e.chain = [this](int length, int coins) {
+            ++chains;
+            chain_length += length;
+            chain_coins += coins;
+        };
+        e.tally = [this](BoardTally what) { ++tallies[static_cast<int>(what)]; };
+        e.idle = [this] { field_idle = true; };
+        e.to_resources = [this](int kind, int amount, float x, float y, int index, int col, int row) {
+            to_resources.push_back({kind, amount, hgeVector(x, y), index, col, row, -1});
+        };
+        e.to_hero = [this](int colour, float x, float y) {
+            to_hero.push_back({colour, 0, hgeVector(x, y), 0, 0, 0, -1});
+            return hero_takes;
+        };
+        e.to_tools = [this](int slot, float x, float y, int col, int row, int el) {
+            to_tools.push_back({slot, 0, hgeVector(x, y), 0, col, row, el});
+        };
+        e.to_collection = [this](float x, float y) { to_collection.push_back(hgeVector(x, y)); };
+        e.no_moves_refill = [this] { ++no_moves_refill; };
+        e.no_moves_left = [this] { ++no_moves_left; };
+        e.later = [this](std::function<void()> call, int ms) { later.Add(call, ms); };
+        e.can_check_moves = [this] { return field_idle && !s_field.fly_busy && !s_field.fall_pending; };
+        e.holds_board = [this] { return holds; };
+        return e;
+    }
+};
 
 class FieldTest : public SceneTest {
 protected:
@@ -60,11 +126,8 @@ protected:
         s_gen = S_GEN{};
         s_power = S_POWER{};
         s_field = S_FIELD_STATE{};
-        g_level_stat.Reset();
-        g_heroes.Reset();
-        g_int_res.Reset();
-        g_interface.fx.Reset(G_INTERFACE::kFxLayer);
-        g_int_tool.Reset();
+        board = BoardLog{};
+        SetBoardEvents(board.Events());
         key_click.Clear();
         key_click.AddKey(HGEK_LBUTTON);
         s_freenode.Reset();
@@ -84,6 +147,7 @@ protected:
     void TearDown() override {
         GameData().DoString("levels_chips = nil levels_fieldappear = nil g_interface = nil");
         level_ = z_engine::LuaData();
+        SetBoardEvents(BoardEvents{});
         s_freenode.Reset();
         s_field_fx.StopAll();
         for (int i = 0; i < kFieldCount; ++i) {
@@ -144,6 +208,7 @@ protected:
     }
 
     z_engine::LuaData level_;
+    BoardLog board;
 };
 
 // The field with its animation manager set up for the level.

@@ -140,7 +140,7 @@ TEST_F(BlastTest, ABombBlowsUpItsRingAndAMegabombTwoRings) {
         EXPECT_EQ(Sounds(k.sound), sounds + 1);
         EXPECT_EQ(GFEffect(), k.effect);
     }
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChip], 6 + 18 + 2 + 3);
+    EXPECT_EQ(board.Tallied(BoardTally::kChip), 6 + 18 + 2 + 3);
 }
 
 TEST_F(BlastTest, ABombGoneBeforeItsTimerSetsNothingOff) {
@@ -197,7 +197,7 @@ TEST_F(BlastTest, AChainThroughTheBlastIsDroppedAndOneElsewhereKept) {
     Bomb(ElId::kBomb, 8, 6);  // (9, 5) is in its ring
     Run(20);
     EXPECT_FALSE(s_input.selecting);
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 0);
+    EXPECT_EQ(board.chains, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -512,7 +512,7 @@ protected:
     void Frame() {
         FrameMs(10);
         S_Input();
-        g_level_stat.field_idle = false;
+        board.field_idle = false;
         S_Update();
         S_Render();
     }
@@ -559,7 +559,7 @@ TEST_F(TestLevelRun, ItsBlastsHoldTheBoardUntilTheLastSparkThenItRefillsShowsAHi
     }
 
     // The panels take what flew to them.
-    g_int_res.Reset();
+    board.to_resources.clear();
 
     // Left idle: a hint.
     const int hints = Sounds("g_hint");

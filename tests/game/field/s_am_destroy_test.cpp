@@ -15,7 +15,6 @@ class DestroyTest : public ztest::AmFieldTest {
 protected:
     // The record of the first element of a kind on the cell.
     static const ElRecord& Found(int kind, int col, int row) { return Rec(Field().FindElAny(kind, -1, col, row)); }
-    static int StatCalls(int event) { return g_level_stat.calls[event]; }
 };
 
 TEST_F(DestroyTest, ARopeLosesOneStrandOfTwoAndOtherwiseGoesWithItsDebris) {
@@ -42,29 +41,29 @@ TEST_F(DestroyTest, ATileOfThreeLayersFliesOnEveryHitAndCountsOnTheLast) {
     Put(ElId::kTile, 4, 4, 3);
     for (int hit = 0; hit < 3; ++hit) s_am.DestroyTile(4, 4, -1);
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.CountFlights(1), 3);
+    ASSERT_EQ(board.Resources(1), 3);
     for (int i = 0; i < 3; ++i) {
-        const ResFlight& f = g_int_res.flights[i];
+        const ztest::BoardLog::Flight& f = board.to_resources[i];
         EXPECT_EQ(f.amount, 1);
-        // Each layer flies as the picture of its own add value, from the cell.
-        EXPECT_EQ(CountLog(boost::str(boost::format("node [s_tile_fly_%1%] not found") % (3 - i))), 1);
-        const int slot = g_interface.fx.SlotOf(f.fx_id);
-        ASSERT_NE(slot, -1);
-        EXPECT_EQ(g_interface.fx.NodeAt(slot)->GetFx()->GetStartPoint(), Field().GetCellPos(4, 4));
+        // Each layer flies with the look of its own add value, from the cell.
+        EXPECT_EQ(f.index, 3 - i);
+        EXPECT_EQ(f.at, Field().GetCellPos(4, 4));
+        EXPECT_EQ(f.col, 4);
+        EXPECT_EQ(f.row, 4);
     }
-    EXPECT_EQ(StatCalls(LevelStatEvent::kTile), 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kTile), 1);
 }
 
 TEST_F(DestroyTest, LayeredHiddenTilesShowTheirContentOnlyWhenTheLastLayerGoes) {
     Put(ElId::kEHidden, 4, 4, 2);
     s_am.DestroyEHidden(4, 4, -1);
     EXPECT_EQ(Found(ElId::kEHidden, 4, 4).add, 1);
-    EXPECT_FALSE(g_int_res.AnyFlight());
+    EXPECT_TRUE(board.to_resources.empty());
     s_am.DestroyEHidden(4, 4, -1);
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.CountFlights(2), 1);
-    EXPECT_EQ(StatCalls(LevelStatEvent::kEhidden), 1);
-    EXPECT_EQ(StatCalls(LevelStatEvent::kEtile), 1);
+    ASSERT_EQ(board.Resources(2), 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kEhidden), 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kEtile), 1);
     EXPECT_EQ(CountLog("node [s_etile_expl] not found"), 2);
 }
 
@@ -79,16 +78,19 @@ TEST_F(DestroyTest, ABlackChipLeavesAPlainChipOfItsColour) {
 }
 
 TEST_F(DestroyTest, AChipAHeroTakesShowsNoFlightOfItsOwnButIsCounted) {
-    g_heroes.slots[1].active = true;
-    g_heroes.slots[1].chip_colour = 4;
     Put(ElId::kChip, 4, 4, 4);
     Put(ElId::kChip, 5, 5, 3);
+    board.hero_takes = true;
     s_am.DestroyChip(4, 4, -1, 0, 0);
+    board.hero_takes = false;
     s_am.DestroyChip(5, 5, -1, 0, 0);
-    EXPECT_TRUE(g_heroes.slots[1].IsChipFlying());
+    ASSERT_EQ(board.to_hero.size(), 2u);
+    EXPECT_EQ(board.to_hero[0].what, 4);
+    EXPECT_EQ(board.to_hero[0].at, Field().GetCellPos(4, 4));
+    EXPECT_EQ(board.to_hero[1].what, 3);
     EXPECT_EQ(CountLog("node [s_chip_fly_4] not found"), 0);
     EXPECT_EQ(CountLog("node [s_chip_fly_3] not found"), 1);
-    EXPECT_EQ(StatCalls(LevelStatEvent::kChip), 2);
+    EXPECT_EQ(board.Tallied(BoardTally::kChip), 2);
 }
 
 TEST_F(DestroyTest, ASignFliesToTheToolSlotOfItsNumber) {
@@ -98,13 +100,14 @@ TEST_F(DestroyTest, ASignFliesToTheToolSlotOfItsNumber) {
     };
     for (const Case k : {Case{3, 7}, Case{1, 5}, Case{10, 14}, Case{0, 5}, Case{11, 5}}) {
         SCOPED_TRACE(k.number);
-        g_int_tool.Reset();
+        board.to_tools.clear();
         const int sign = Put(ElId::kSign, 4, 4, k.number);
         s_am.DestroySign(4, 4, -1);
-        ASSERT_TRUE(g_int_tool.flights[0].used);
-        EXPECT_FALSE(g_int_tool.flights[1].used);
-        EXPECT_EQ(g_int_tool.flights[0].slot, k.slot);
-        EXPECT_EQ(g_int_tool.flights[0].number, Rec(sign).add);
+        ASSERT_EQ(board.to_tools.size(), 1u);
+        EXPECT_EQ(board.to_tools[0].what, k.slot);
+        EXPECT_EQ(board.to_tools[0].el, sign);  // the panel reads the sign's number from it
+        EXPECT_EQ(Rec(sign).add, k.number);
+        EXPECT_EQ(board.to_tools[0].at, Field().GetCellPos(4, 4));
         EXPECT_TRUE(Stack(4, 4).empty());
     }
 }
@@ -123,11 +126,11 @@ TEST_F(DestroyTest, AMonolithCracksUntilItsLastHitThenReleasesItsContentAndCount
         EXPECT_EQ(mono.id2, ElId::kChip);
         EXPECT_EQ(mono.add2, 5);
     }
-    EXPECT_EQ(StatCalls(LevelStatEvent::kMonolith), 0);
+    EXPECT_EQ(board.Tallied(BoardTally::kMonolith), 0);
     s_am.DestroyMono(4, 4, -1);
     ASSERT_EQ(Stack(4, 4), std::vector<int>({ElId::kChip}));
     EXPECT_EQ(Found(ElId::kChip, 4, 4).add, 5);
-    EXPECT_EQ(StatCalls(LevelStatEvent::kMonolith), 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kMonolith), 1);
     EXPECT_EQ(CountLog("node [s_mono_debris_3_"), 36);
     EXPECT_EQ(CountLog("node [s_mono_debris_2_"), 36);
     EXPECT_EQ(CountLog("node [s_mono_debris_1_"), 27);
@@ -177,14 +180,12 @@ TEST_F(DestroyTest, ACrystalLightsUntilItsLastLightThenIsCollected) {
     }
     EXPECT_EQ(CountLog("node [s_crystal_light_2] not found"), 2);
     EXPECT_EQ(CountLog("sound not found [g_crystal_light]"), 2);
-    EXPECT_FALSE(g_int_res.AnyFlight());
-    g_int_res.crystal_nodes[1] = NodePtr(new z_engine::BasicNode());
-    g_int_res.crystal_nodes[1]->SetId("crystal_2");
+    EXPECT_TRUE(board.to_resources.empty());
     s_am.DestroyCrystal(4, 4, -1);
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.CountFlights(9), 1);
-    EXPECT_EQ(g_int_res.flights[0].node->GetId(), "crystal_2");  // of its skin
-    EXPECT_EQ(StatCalls(LevelStatEvent::kCrystal), 1);
+    ASSERT_EQ(board.Resources(9), 1);
+    EXPECT_EQ(board.to_resources[0].index, 2);  // the look of its skin
+    EXPECT_EQ(board.Tallied(BoardTally::kCrystal), 1);
 }
 
 TEST_F(DestroyTest, AHandlerFindsNothingOnACellWithoutItsKind) {
@@ -194,7 +195,7 @@ TEST_F(DestroyTest, AHandlerFindsNothingOnACellWithoutItsKind) {
     s_am.DestroyCoin(4, 4, -1, 0, 0);
     s_am.DestroyCloud(5, 5, -1);
     EXPECT_EQ(Stack(4, 4), std::vector<int>({ElId::kChip}));
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kCoin] + g_level_stat.calls[LevelStatEvent::kCloud], 0);
+    EXPECT_EQ(board.Tallied(BoardTally::kCoin) + board.Tallied(BoardTally::kCloud), 0);
     EXPECT_EQ(CountLog("sound not found"), 0);
 }
 

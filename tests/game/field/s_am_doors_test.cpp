@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/level/level_screen.h"
 #include "tests/game/field/field_fixture.h"
 
 namespace {
@@ -154,7 +153,7 @@ TEST_F(DoorsTest, EyeMarksVanishOneByOneAndItsSoundsOutliveACancel) {
     const int before = CountLog("sound not found [g_eye_2]");
     for (int k = 0; k < 80; ++k) {
         FrameMs(100);
-        LevelDelayedCalls.Update(-1);
+        board.later.Update(-1);
     }
     EXPECT_EQ(CountLog("sound not found [g_eye_2]") - before, 10);
 }

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "game/level/level_screen.h"
-#include "game/map/a6_hero_window.h"
 #include "tests/game/field/field_fixture.h"
 
 namespace {
@@ -15,11 +13,6 @@ protected:
     void SetUp() override {
         AmFieldTest::SetUp();
         RunLua("FX.s_firestone_drop = { stopflags = 1, lifetime = 600 }");
-        LevelDelayedCalls = z_engine::DelayedCalls();
-    }
-    void TearDown() override {
-        LevelDelayedCalls = z_engine::DelayedCalls();
-        AmFieldTest::TearDown();
     }
     int Sounds(const std::string& name) const { return CountLog("sound not found [" + name + "]"); }
     // The cell-wait items on a cell.
@@ -35,10 +28,12 @@ TEST_F(DropTest, AGemFliesWithItsLookAndHoldsItsCellWithOneSound) {
     const int sounds = Sounds("g_fall");
     s_am.StartFallEffect(6, 10);
     EXPECT_EQ(Field().cell[6][10].num_el, 0);
-    ASSERT_EQ(g_int_res.CountFlights(3), 1);
-    const ResFlight& f = g_int_res.flights[0];
-    EXPECT_EQ(f.kind, 3);
+    ASSERT_EQ(board.Resources(3), 1);
+    const ztest::BoardLog::Flight& f = board.to_resources[0];
+    EXPECT_EQ(f.what, 3);
     EXPECT_EQ(f.amount, 1);
+    EXPECT_EQ(f.index, 7);  // its look
+    EXPECT_EQ(f.at, Field().GetCellPos(6, 10));
     EXPECT_EQ(Sounds("g_fall") - sounds, 1);
     EXPECT_EQ(Waits(6, 10), 1);
     EXPECT_TRUE(Field().IsCellBusy(6, 10));
@@ -67,14 +62,14 @@ TEST_F(DropTest, KeysFlyToTheirToolSlotsAndTheSwordToItsOwn) {
         SCOPED_TRACE(k.add);
         const int el = Put(k.kind, col, 10, k.add);
         s_am.StartFallEffect(col, 10);
-        const ToolFlight& f = g_int_tool.flights[col];
-        ASSERT_TRUE(f.used);
-        EXPECT_EQ(f.slot, k.slot);
-        EXPECT_EQ(f.number, k.add);  // read from the record just freed
+        ASSERT_EQ(board.to_tools.size(), static_cast<size_t>(col + 1));
+        const ztest::BoardLog::Flight& f = board.to_tools[col];
+        EXPECT_EQ(f.what, k.slot);
+        EXPECT_EQ(f.el, el);  // the panel reads the number from the record just freed
         EXPECT_EQ(Rec(el).add, k.add);
         ++col;
     }
-    EXPECT_FALSE(g_int_tool.flights[5].used);
+    EXPECT_EQ(board.to_tools.size(), 5u);
 }
 
 TEST_F(DropTest, LaurealsAndExtrasFlyToTheResourcesPanel) {
@@ -82,9 +77,9 @@ TEST_F(DropTest, LaurealsAndExtrasFlyToTheResourcesPanel) {
     Put(ElId::kExtra, 2, 10);
     s_am.StartFallEffect(1, 10);
     s_am.StartFallEffect(2, 10);
-    ASSERT_EQ(g_int_res.CountFlights(4) + g_int_res.CountFlights(5), 2);
-    EXPECT_EQ(g_int_res.flights[0].kind, 4);
-    EXPECT_EQ(g_int_res.flights[1].kind, 5);
+    ASSERT_EQ(board.Resources(4) + board.Resources(5), 2);
+    EXPECT_EQ(board.to_resources[0].what, 4);
+    EXPECT_EQ(board.to_resources[1].what, 5);
 }
 
 TEST_F(DropTest, AChestCountsAtOnceAndStartsItsWorkWithItsContent) {
@@ -101,8 +96,7 @@ TEST_F(DropTest, AChestCountsAtOnceAndStartsItsWorkWithItsContent) {
     r.amount[0] = 30;
     r.amount[1] = 40;
     s_am.StartFallEffect(3, 10);
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChest], 1);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChest], 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kChest), 1);
     const AmWork* chest = nullptr;
     for (const AmWork& w : s_am.work)
         if (w.active && w.kind == AmKind::kChest) chest = &w;
@@ -129,18 +123,18 @@ TEST_F(DropTest, AFirestoneFallsAwayAndItsStoneSoundFollowsOnTheLevelsDelayedCal
     EXPECT_EQ(Sounds("g_fall"), 1);
     EXPECT_EQ(Sounds("g_stone_down"), 0);
     EXPECT_EQ(Field().cell[4][10].num_el, 0);
-    LevelDelayedCalls.Update(0.39f);
+    board.later.Update(0.39f);
     EXPECT_EQ(Sounds("g_stone_down"), 0);
-    LevelDelayedCalls.Update(0.02f);
+    board.later.Update(0.02f);
     EXPECT_EQ(Sounds("g_stone_down"), 1);
 }
 
-TEST_F(DropTest, AShellFliesTheLevelsShellAndNothingWithoutAValidOne) {
+TEST_F(DropTest, AShellFliesToTheCollectionFromItsCell) {
     Put(ElId::kShell, 1, 10);
-    CurrentLevel.shell = -1;
     s_am.StartFallEffect(1, 10);
     EXPECT_EQ(Field().cell[1][10].num_el, 0);
-    for (const ShellFlight& f : A6_CaState().flights) EXPECT_FALSE(f.in_use);
+    ASSERT_EQ(board.to_collection.size(), 1u);
+    EXPECT_EQ(board.to_collection[0], Field().GetCellPos(1, 10));
     EXPECT_EQ(Waits(1, 10), 1);
 }
 

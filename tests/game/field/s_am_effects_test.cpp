@@ -34,7 +34,7 @@ TEST_F(EffectsTest, ACoinComesFiftyMillisecondsAfterTheChainAndHoldsItsCellAHund
     EXPECT_EQ(Stack(4, 4), std::vector<int>({ElId::kTile, ElId::kCoin}));
     // The pieces went without a show: no flight, no statistic.
     EXPECT_EQ(CountLog("node [s_chip_fly_"), 0);
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChip], 0);
+    EXPECT_EQ(board.Tallied(BoardTally::kChip), 0);
     EXPECT_EQ(CountLog("node [s_coin_create_fx] not found"), 1);
     EXPECT_EQ(CountLog("sound not found [g_coin_app]"), 1);
     EXPECT_TRUE(Field().IsCellBusy(4, 4));

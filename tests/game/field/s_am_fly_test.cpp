@@ -178,7 +178,7 @@ TEST_F(FlyTest, ABonusLevelsChestPaysGoldWithoutHoldingTheBoard) {
     EXPECT_EQ(s_am.work[i].flag, 1);
     EXPECT_FALSE(s_field.busy_request);
     RunOut(AmKind::kChest);
-    EXPECT_EQ(g_int_res.CountFlights(8), 1);
+    EXPECT_EQ(board.Resources(8), 1);
     EXPECT_EQ(s_am.CountWork(AmKind::kFlyEl), 0);
 }
 

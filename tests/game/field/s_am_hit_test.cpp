@@ -30,7 +30,7 @@ TEST_F(HitTest, ACloudTakesTheHitAloneAndProtectsWhatLiesUnderIt) {
     Put(ElId::kCloud, 4, 4, 0, 0, 3);
     EXPECT_TRUE(s_am.HitCell(4, 4, HitCause::kChain, 2));
     EXPECT_EQ(Stack(4, 4), std::vector<int>({ElId::kCell, ElId::kChip}));
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kCloud], 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kCloud), 1);
     EXPECT_EQ(Logged("node [s_cloud_3_dis] not found"), 1);
     EXPECT_EQ(Logged("sound not found [g_cloud_destroy]"), 1);
 }
@@ -66,7 +66,7 @@ TEST_F(HitTest, ABusyCellAndAnUnknownCauseAreNotHit) {
         EXPECT_FALSE(s_am.HitCell(4, 4, k.cause, 0));
         EXPECT_EQ(Stack(4, 4), std::vector<int>({ElId::kChip, ElId::kTile}));
     }
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChip], 0);
+    EXPECT_EQ(board.Tallied(BoardTally::kChip), 0);
     EXPECT_FALSE(s_am.HitCell(-1, 4, HitCause::kChain, 0));
 }
 
@@ -76,12 +76,12 @@ TEST_F(HitTest, EveryPieceOfACellReactsInOrder) {
     Put(ElId::kPhoenix, 4, 4);
     EXPECT_TRUE(s_am.HitCell(4, 4, HitCause::kChain, 2));
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_TRUE(g_int_res.flights[0].used && g_int_res.flights[1].used);
-    EXPECT_EQ(g_int_res.flights[0].kind, 6);  // the phoenix first
-    EXPECT_EQ(g_int_res.flights[1].kind, 1);  // the tile last
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kPhoenix], 1);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChip], 1);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kTile], 1);
+    ASSERT_EQ(board.to_resources.size(), 2u);
+    EXPECT_EQ(board.to_resources[0].what, 6);  // the phoenix first
+    EXPECT_EQ(board.to_resources[1].what, 1);  // the tile last
+    EXPECT_EQ(board.Tallied(BoardTally::kPhoenix), 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kChip), 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kTile), 1);
 }
 
 TEST_F(HitTest, ABlastThrowsAChipAwayInItsDirection) {
@@ -135,14 +135,14 @@ TEST_F(HitTest, WingsReactOnlyToTheChainAndStopTheHitOtherwise) {
     for (const Case k : {Case{HitCause::kLightning, 0, 0}, Case{HitCause::kChain, 1, 1}}) {
         SCOPED_TRACE(k.cause);
         s_am.Init();
-        g_level_stat.Reset();
+        board.tallies[static_cast<int>(BoardTally::kTrans)] = 0;
         Field().DelElFromGF(4, 4, -1, true);
         Put(ElId::kTrans, 4, 4, 2, 1);
         Put(ElId::kWings, 4, 4, 2);
         EXPECT_TRUE(s_am.HitCell(4, 4, k.cause, 0));
         EXPECT_EQ(s_am.CountWork(AmKind::kWings), k.wings);
         EXPECT_EQ(s_am.CountWork(AmKind::kTrans), k.trans);
-        EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kTrans], k.trans);
+        EXPECT_EQ(board.Tallied(BoardTally::kTrans), k.trans);
     }
     for (const AmWork& w : s_am.work) {
         if (w.active && w.kind == AmKind::kWings) {
@@ -152,15 +152,13 @@ TEST_F(HitTest, WingsReactOnlyToTheChainAndStopTheHitOtherwise) {
 }
 
 TEST_F(HitTest, ANeighbourHitBreaksPlantsBlackChipsMonolithsAndCrystalsButNotChips) {
-    g_int_res.plant_nodes[1] = NodePtr(new z_engine::BasicNode());
-    g_int_res.plant_nodes[1]->SetId("plant_2");
     Put(ElId::kPlant, 4, 4, 0, 0, 2);
     Put(ElId::kMono, 4, 4, 1);
     EXPECT_TRUE(s_am.HitCell(4, 4, HitCause::kNeighbour, 3));
     EXPECT_TRUE(Stack(4, 4).empty());
-    ASSERT_EQ(g_int_res.CountFlights(7), 1);
-    EXPECT_EQ(g_int_res.flights[0].node->GetId(), "plant_2");  // of its skin
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kMonolith], 1);
+    ASSERT_EQ(board.Resources(7), 1);
+    EXPECT_EQ(board.to_resources[0].index, 2);  // the look of its skin
+    EXPECT_EQ(board.Tallied(BoardTally::kMonolith), 1);
 
     Put(ElId::kChip, 5, 5, 1);
     Put(ElId::kTile, 5, 5, 1);
@@ -221,7 +219,7 @@ TEST_F(HitTest, TriggerEntriesOpenACellDeleteWhatStandsOnItOrReplaceALayer) {
 
     s_am.TriggerCellAction(0, 1);
     EXPECT_TRUE(Stack(3, 3).empty());
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kMonolith], 1);
+    EXPECT_EQ(board.Tallied(BoardTally::kMonolith), 1);
     EXPECT_EQ(Logged("sound not found [g_megamonolith_destroy]"), 1);
 
     s_am.TriggerCellAction(0, 2);

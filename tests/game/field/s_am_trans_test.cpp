@@ -5,10 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/screen_transition.h"
-#include "game/level/level_screen.h"
 #include "game/progress/current_level.h"
-#include "game/services/window_registry.h"
 #include "tests/game/field/field_fixture.h"
 
 namespace {
@@ -129,73 +126,10 @@ TEST_F(TransTest, ACounterNumberOutsideTheLevelsCountersNeverActivates) {
 
 TEST_F(TransTest, NoCallsWhileTheLevelIsBusy) {
     TransOn(0, 4, 10, 1);
-    ASSERT_TRUE(IsLevelBusy());  // no level in play
+    ASSERT_TRUE(board.holds);  // no level in play
     const int before = s_field_fx.Play("probe", "");
     for (int k = 0; k < 100; ++k) Advance(100);
     EXPECT_EQ(s_field_fx.Play("probe", ""), before + 1);
-}
-
-}  // namespace
-
-namespace {
-
-// The calls need a level in play: a small level entered through the level flow.
-class TransCallTest : public ztest::AmFieldTest {
-protected:
-    void SetUp() override {
-        AmFieldTest::SetUp();
-        RunLua("dir_leveldata = [[" + dir_.Str() + "/]]");
-        WindowRegistry::Init();
-        InitTransition();
-    }
-    void TearDown() override {
-        LevelLeave();
-        InitTransition();
-        RunLua("dir_leveldata = nil");
-        AmFieldTest::TearDown();
-    }
-    ztest::TempDir dir_;
-};
-
-TEST_F(TransCallTest, NormalTransCallEvery8sActivatedOnesEvery3sAndNoneWhileBusy) {
-    std::string records;
-    for (const auto& cell : {std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 2}, std::pair{4, 4}, std::pair{6, 4}})
-        records += Record(ElId::kCell, cell.first, cell.second);
-    for (int r = 0; r < 3; ++r) records += Record(ElId::kChip, 0, r, 1);  // a move is left
-    records += "{ id = 501, pos = { 4, 4 }, num = 1, flag = { 0, 0 } },";
-    records += "{ id = 501, pos = { 6, 4 }, num = 2, flag = { 0, 0 }, amount = { 5, 1 } },";
-    dir_.Write("t.lua", "lea_amount = 1\n" + Lea(1, records));
-    GameData().DoString("levels_mode = levels_mode or {} levels_mode.t = { name = 'gold', back = '' }");
-    CurrentLevel.name = "t";
-    LevelEnter();
-    ASSERT_TRUE(IsLevelLoaded()) << ScreenLog::GetLine(0);
-    for (int i = 0; i < 100 && CurrentLevelPhase() != kLevelPlay; ++i) {
-        FrameMs(101);
-        LevelUpdate();
-    }
-    ASSERT_EQ(CurrentLevelPhase(), kLevelPlay);
-    trigger_count[5] = 1;
-    s_am.AddWorkTransDel();  // activates the second
-    const int calls = Field().FindEl(ElId::kTrans, -1, 6, 4);
-    ASSERT_NE(calls, -1);
-    EXPECT_EQ(Rec(calls).work_state, 1);
-    const auto plays = [] { return s_field_fx.Play("probe", ""); };
-    const auto frames = [&](int n) {
-        const int before = plays();
-        for (int k = 0; k < n; ++k) {
-            FrameMs(100);
-            LevelUpdate();
-        }
-        return plays() - before - 1;
-    };
-    s_am.trans_call_timer_a.Start(8000);
-    s_am.trans_call_timer_b.Start(3000);
-    // 24 s: the normal one at 8.1 and 16.2 s, the activated one every 3.1 s, seven times.
-    EXPECT_EQ(frames(240), 2 + 7);
-    // A window over the level: nothing, and the timers wait.
-    CurrentLevel.overlay_open = true;
-    EXPECT_EQ(frames(100), 0);
-    CurrentLevel.overlay_open = false;
 }
 
 }  // namespace

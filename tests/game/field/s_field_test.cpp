@@ -185,7 +185,7 @@ TEST_F(FacadeTest, LockingInputCancelsTheChainAndHoldsThePointerStepBack) {
     ASSERT_EQ(s_input.len, 2);
     S_LockInput();
     EXPECT_FALSE(s_input.selecting);  // dropped, not scored
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 0);
+    EXPECT_EQ(board.chains, 0);
     press(6);
     S_Update();
     press(6);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/z_random.h"
-#include "game/level/level_screen.h"
 #include "tests/game/field/field_fixture.h"
 
 namespace {
@@ -25,7 +24,6 @@ protected:
         s_input.hint_timer.Start(s_input.hint_ms);
         s_input.nomove_timer.Start(s_input.nomove_ms);
         s_field.refill_enabled = true;
-        SetLevelPhaseSkip();  // any phase but the fail phase, which a test waits for
     }
 
     static void Chip(int col, int row, int colour) { Put(ElId::kChip, col, row, colour); }
@@ -33,7 +31,7 @@ protected:
     void Idle(int ms) {
         for (int t = 0; t < ms; t += 10) {
             FrameMs(10);
-            g_level_stat.field_idle = true;
+            board.field_idle = true;
             s_field.fall_pending = false;
             s_input.UpdateHint();
         }
@@ -204,7 +202,7 @@ TEST_F(HintTest, AHeldReadyChainOrABusyBoardHoldsBothTimers) {
     // A board busy with work (a fall pending) holds them too.
     for (int t = 0; t < 1500; t += 10) {
         FrameMs(10);
-        g_level_stat.field_idle = true;
+        board.field_idle = true;
         s_field.fall_pending = true;
         s_input.UpdateHint();
     }
@@ -221,7 +219,7 @@ TEST_F(HintTest, WhenBothTimersEndInOneFrameTheNoMoveCheckWins) {
     EXPECT_EQ(s_am.CountWork(AmKind::kNoMoves), 0);
 }
 
-TEST_F(HintTest, NoMoveLeftRedealsTheBoardOrFailsALevelWithoutRefill) {
+TEST_F(HintTest, NoMoveLeftRedealsTheBoardOrIsReportedToTheLevelWithoutRefill) {
     Chip(4, 3, kRed);
     Chip(4, 4, kBlue);
     Chip(4, 5, kRed);
@@ -230,14 +228,15 @@ TEST_F(HintTest, NoMoveLeftRedealsTheBoardOrFailsALevelWithoutRefill) {
     Idle(20);
     EXPECT_EQ(s_am.CountWork(AmKind::kNoMoves), 1);
     EXPECT_EQ(CountLog("sound not found [g_no_moves]"), 1);  // its first stage ran at once
-    EXPECT_EQ(CurrentLevelPhase(), kLevelSkip);
+    EXPECT_EQ(board.no_moves_refill, 1);
+    EXPECT_EQ(board.no_moves_left, 0);
     EXPECT_EQ(Hints(), 0);
 
     s_am.Init();
     s_field.refill_enabled = false;
     Idle(720);
     EXPECT_EQ(s_am.CountWork(AmKind::kNoMoves), 0);
-    EXPECT_EQ(CurrentLevelPhase(), kLevelFail);
+    EXPECT_EQ(board.no_moves_left, 1);
 }
 
 TEST_F(HintTest, TheLevelStartRestartsTheIdleTimersButNotThePoll) {

@@ -10,7 +10,7 @@
 #include "engine/fx/z_fx.h"
 #include "game/level/level_screen.h"
 #include "game/services/wide_layout.h"
-#include "tests/game/field/field_fixture.h"
+#include "tests/game/level/level_board_fixture.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ const std::map<std::string, int> kFxMs = {
     {"g_fly_key_show_left", 314}, {"g_fly_key_show_left_short", 315}, {"g_fly_key_dis", 316},
     {"g_fly_sign_start", 317}, {"g_fly_swordmedusa_start", 318}, {"noalpha", 319}};
 
-class ToolTest : public ztest::AmFieldTest {
+class ToolTest : public ztest::LevelAmFieldTest {
 protected:
     void SetUp() override {
-        AmFieldTest::SetUp();
+        ztest::LevelAmFieldTest::SetUp();
         std::string fx = "FX.nofx = {} ";
         for (const auto& [name, ms] : kFxMs) fx += "FX." + name + " = { stopflags = 1, lifetime = " + std::to_string(ms) + " } ";
         RunLua(fx);
@@ -52,7 +52,7 @@ protected:
         LevelFx.StopAll();
         LevelDelayedCalls = z_engine::DelayedCalls();
         InLevelPanelPositions = InLevelPanelPositionSet{};
-        AmFieldTest::TearDown();
+        ztest::LevelAmFieldTest::TearDown();
     }
     // One frame of the panel alone.
     void Step(int ms) {

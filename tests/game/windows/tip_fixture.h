@@ -14,14 +14,14 @@
 #include "game/services/window_registry.h"
 #include "game/windows/a8_tip_window.h"
 #include "game/windows/tip_catalogue.h"
-#include "tests/game/field/field_fixture.h"
+#include "tests/game/level/level_board_fixture.h"
 
 namespace ztest {
 
-class TipTest : public FieldTest {
+class TipTest : public LevelFieldTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
+        LevelFieldTest::SetUp();
         WindowRegistry::Init();
         GameData().DoString("a8_tips = { TIP_G_CHAIN = { show_pause = 300.7 }, TIP_G_CRASH = { is_show_always = true }, "
                             "TIP_G_TIMER = { is_not_off = true } }");
@@ -43,7 +43,7 @@ protected:
         if (A8_IsOpen()) A8_Close();
         WindowRegistry::Init();
         GameData().DoString("a8_tips = nil");
-        FieldTest::TearDown();
+        LevelFieldTest::TearDown();
     }
     static bool Accepted(int id) {
         Tips.Clear();

@@ -1,0 +1,56 @@
+#include "game/field/board_events.h"
+
+#include <utility>
+
+#include "game/field/s_field.h"
+
+namespace {
+BoardEvents g_events;
+}  // namespace
+
+void SetBoardEvents(BoardEvents events) { g_events = std::move(events); }
+
+void BoardChain(int length, int coins) {
+    if (g_events.chain) g_events.chain(length, coins);
+}
+
+void BoardCount(BoardTally what) {
+    if (g_events.tally) g_events.tally(what);
+}
+
+void BoardIdle() {
+    if (g_events.idle) g_events.idle();
+}
+
+void BoardToResources(int kind, int amount, float x, float y, int index, int col, int row) {
+    if (g_events.to_resources) g_events.to_resources(kind, amount, x, y, index, col, row);
+}
+
+bool BoardToHero(int colour, float x, float y) { return g_events.to_hero && g_events.to_hero(colour, x, y); }
+
+void BoardToTools(int slot, float x, float y, int col, int row, int el) {
+    if (g_events.to_tools) g_events.to_tools(slot, x, y, col, row, el);
+}
+
+void BoardToCollection(float x, float y) {
+    if (g_events.to_collection) g_events.to_collection(x, y);
+}
+
+void BoardNoMovesRefill() {
+    if (g_events.no_moves_refill) g_events.no_moves_refill();
+}
+
+void BoardNoMovesLeft() {
+    if (g_events.no_moves_left) g_events.no_moves_left();
+}
+
+void BoardLater(std::function<void()> call, int ms) {
+    if (g_events.later) g_events.later(std::move(call), ms);
+}
+
+bool BoardCanCheckMoves() {
+    if (g_events.can_check_moves) return g_events.can_check_moves();
+    return s_field.field_idle && !s_field.fly_busy && !s_field.fall_pending;
+}
+
+bool BoardHeld() { return g_events.holds_board && g_events.holds_board(); }

@@ -1,0 +1,63 @@
+#include "game/level/level_board.h"
+
+#include <functional>
+#include <utility>
+
+#include "game/field/board_events.h"
+#include "game/level/int_heroes.h"
+#include "game/level/int_res.h"
+#include "game/level/int_tool.h"
+#include "game/level/level_screen.h"
+#include "game/level/level_stat.h"
+#include "game/map/a6_collection_counter.h"
+#include "game/progress/current_level.h"
+
+namespace {
+
+void Tally(BoardTally what) {
+    G_LEVEL_STAT& s = g_level_stat;
+    switch (what) {
+        case BoardTally::kChip: s.AddChip(1); break;
+        case BoardTally::kMonolith: s.AddMonolith(1); break;
+        case BoardTally::kCoin: s.AddCoin(1); break;
+        case BoardTally::kTile: s.AddTile(1); break;
+        case BoardTally::kEtile: s.AddEtile(1); break;
+        case BoardTally::kPhoenix: s.AddPhoenix(1); break;
+        case BoardTally::kCloud: s.AddCloud(1); break;
+        case BoardTally::kTrans: s.AddTrans(1); break;
+        case BoardTally::kMedusa: s.AddMedusa(1); break;
+        case BoardTally::kEhidden: s.AddEhidden(1); break;
+        case BoardTally::kPlant: s.AddPlant(1); break;
+        case BoardTally::kCrystal: s.AddCrystal(1); break;
+        case BoardTally::kChest: s.AddChest(1); break;
+        case BoardTally::kBomb: s.AddBomb(1); break;
+        case BoardTally::kLightning: s.AddLightning(1); break;
+    }
+}
+
+}  // namespace
+
+void InstallLevelBoardEvents() {
+    BoardEvents e;
+    e.chain = [](int length, int coins) {
+        g_level_stat.AddChain(length);
+        g_level_stat.AddChainCoins(coins);
+    };
+    e.tally = &Tally;
+    e.idle = [] { g_level_stat.SetFieldIdle(); };
+    e.to_resources = [](int kind, int amount, float x, float y, int index, int col, int row) {
+        g_int_res.AddFly(kind, amount, x, y, index, col, row);
+    };
+    e.to_hero = [](int colour, float x, float y) { return g_heroes.AddChip(colour, x, y); };
+    e.to_tools = [](int slot, float x, float y, int col, int row, int el) { g_int_tool.AddFly(slot, x, y, col, row, el); };
+    // The counter ignores an index outside its table: a level without a shell flies nothing.
+    e.to_collection = [](float x, float y) { A6_CaFly(CurrentLevel.shell, x, y); };
+    e.no_moves_refill = [] { LevelFx.Play("nt_g_int_no_moves", "nt_g_int_no_moves"); };
+    e.no_moves_left = [] {
+        if (!g_heroes.AnyCharged()) SetLevelPhaseFail();
+    };
+    e.later = [](std::function<void()> call, int ms) { LevelDelayedCalls.Add(std::move(call), ms); };
+    e.can_check_moves = &CanCheckMoves;
+    e.holds_board = &IsLevelBusy;
+    SetBoardEvents(std::move(e));
+}
