@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "bench/bench_engine.h"
+#include "bench/bench_game_data.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "engine/resources/z_texture.h"
@@ -29,15 +30,7 @@ namespace {
 class LevelFrameBench {
 public:
     LevelFrameBench() {
-        std::filesystem::current_path(ZE_BENCH_DATA_DIR);  // texture and level files are named from here
-        z_engine::Lua::Instance().DoFile("z_engine.lua");
-        z_engine::LoadTextureDescriptors();
-        GameData().DoFile("z_game.lua");
-        LoadGameTables(GameData());
-        ResetProfileState();
-        PlayerProfile.dif = 1;
-        PlayerProfile.is_time = true;
-        WindowRegistry::Init();
+        LoadBenchGameData();
         CurrentLevel = CurrentLevelState{};
         CurrentLevel.name = "test_level";
         CurrentLevel.mode = "gold";

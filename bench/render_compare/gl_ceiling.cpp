@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/render_compare/gl_shader.h"
 #include "bench/render_compare/workload.h"
 
 namespace {
@@ -59,21 +60,6 @@ std::string FragmentShader(int units, bool indexed) {
         s += "    else t = vec4(0.0);\n    o_color = t * v_color;\n";
     }
     return s + "}\n";
-}
-
-GLuint Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader: %s\n", log);
-        std::exit(1);
-    }
-    return shader;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/render_compare/game_frame.h"
+#include "bench/render_compare/gl_shader.h"
 #include "bench/render_compare/workload.h"
 
 namespace {
@@ -62,21 +63,6 @@ void main() {
     o_color = vec4(t.rgb + v_color.rgb, t.a * v_color.a);
 }
 )";
-
-GLuint Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader: %s\n", log);
-        std::exit(1);
-    }
-    return shader;
-}
 
 GLuint Program(const char* fragment, int width, int height) {
     const GLuint program = glCreateProgram();

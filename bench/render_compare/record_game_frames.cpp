@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/bench_engine.h"
+#include "bench/bench_game_data.h"
 #include "bench/render_compare/game_frame.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
@@ -42,15 +43,7 @@ public:
         // The design size, which the game draws in when no layout is set.
         engine_->Hge().System_SetState(HGE_SCREENWIDTH, 1024);
         engine_->Hge().System_SetState(HGE_SCREENHEIGHT, 768);
-        std::filesystem::current_path(ZE_BENCH_DATA_DIR);  // texture and level files are named from here
-        z_engine::Lua::Instance().DoFile("z_engine.lua");
-        z_engine::LoadTextureDescriptors();
-        GameData().DoFile("z_game.lua");
-        LoadGameTables(GameData());
-        ResetProfileState();
-        PlayerProfile.dif = 1;
-        PlayerProfile.is_time = true;
-        WindowRegistry::Init();
+        LoadBenchGameData();
         ResetWindowHandlers();
         TickClock::Init();
         EngineRandom::Seed(35);
