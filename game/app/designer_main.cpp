@@ -4,8 +4,10 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/system/heap_policy.h"
 
 int main() {
+    platform::KeepLargeBlocksOutOfTheHeap();
     InstallHgeBackend(&SdlBackend());
     platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
     platform::SetDesktopQuery(&sdl_backend::ReadDesktop);
