@@ -9,7 +9,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "game/field/board_events.h"
 #include "game/field/s_el.h"
-#include "game/field/s_field.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
 #include "game/progress/current_level.h"

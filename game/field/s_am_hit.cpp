@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/z_sound.h"
-#include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_edge.h"
 #include "game/field/s_el.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
 
@@ -68,7 +68,7 @@ bool S_AM::HitCell(int col, int row, int cause, int value) {
         return hit;
     }
     if (!Destroying(cause)) return false;
-    if (cause == HitCause::kLightning) S_INPUT::CancelChain(col, row);
+    if (cause == HitCause::kLightning) S_CancelChain(col, row);
 
     // Covers and blockers: the first present takes the hit alone.
     static constexpr int kBlockers[] = {ElId::kCloud,     ElId::kRope, ElId::kMono,      ElId::kCrystal,
@@ -176,6 +176,6 @@ void S_AM::TriggerCellAction(int list, int entry) {
             f.AddStaged();
         }
     }
-    S_INPUT::CancelChain(-1, -1);
+    S_CancelChain(-1, -1);
     z_engine::SoundManager::Play("g_trigger_cell_action", -1000);
 }
