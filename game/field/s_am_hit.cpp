@@ -44,6 +44,20 @@ int LightningDelay(int cause) {
 
 }  // namespace
 
+// The hits of a chain's cells and of their neighbours.
+void S_AM::DoHit(int i) {
+    S_SetBusy();
+    HitCell(work[i].col, work[i].row, HitCause::kChain, work[i].value2);
+    FreeWork(i);
+}
+
+void S_AM::DoHitNear(int i) {
+    S_SetBusy();
+    HitCell(work[i].col, work[i].row, HitCause::kNeighbour, work[i].value2);
+    FreeWork(i);
+}
+
+
 bool S_AM::HitCell(int col, int row, int cause, int value) {
     S_GF& f = Field();
     if (!f.IsCellFree(col, row)) return false;
