@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/field/s_field.h"
+#include "game/field/s_field_state.h"
 
 namespace {
 BoardEvents g_events;

@@ -8,6 +8,7 @@
 #include "game/field/board_events.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
@@ -51,7 +52,11 @@ NodePtr PlaceCopy(const NodePtr& source, int col, int row) {
 
 }  // namespace
 
-S_INPUT::S_INPUT() { ClearTables(); }
+// The one chain object offers its dropping to the work on the board, which stands below it.
+S_INPUT::S_INPUT() {
+    ClearTables();
+    S_SetChainCancel(&S_INPUT::CancelChain);
+}
 
 void S_INPUT::ClearTables() {
     for (int c = 0; c < kFieldCols; ++c) {

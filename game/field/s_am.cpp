@@ -9,7 +9,6 @@
 #include "engine/scene/z_node_factory.h"
 #include "game/field/board_events.h"
 #include "game/field/s_el.h"
-#include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
 #include "game/progress/current_level.h"
@@ -27,15 +26,6 @@ constexpr int kCoinWaitMs = 50;
 constexpr int kLightningMoveMs = 10;
 constexpr int kTransCallMsA = 8000;
 constexpr int kTransCallMsB = 3000;
-// The order in which the dispatch offers an item to the handlers.
-constexpr int kDispatchOrder[] = {AmKind::kHit,       AmKind::kHitNear,       AmKind::kBomb,      AmKind::kLightning,
-                                  AmKind::kLightningMove, AmKind::kCellWait,  AmKind::kCoinCreate, AmKind::kGFEffect,
-                                  AmKind::kTileWave,  AmKind::kTileBlink,     AmKind::kFieldChipWave, AmKind::kChipBlink,
-                                  AmKind::kDoor,      AmKind::kSword,         AmKind::kSign,      AmKind::kEye,
-                                  AmKind::kFlyEl,     AmKind::kChest,         AmKind::kCoverEl,   AmKind::kWings,
-                                  AmKind::kNoMoves,   AmKind::kMon45,         AmKind::kTrans,     AmKind::kTransDel,
-                                  AmKind::kTransCall};
-
 S_GF& Field() { return s_gf[cur_field]; }
 
 NodePtr Template(const boost::format& name) { return NodeFactory::Instance().GetNode(name.str()); }
@@ -72,7 +62,7 @@ const char* S_GFEffectName(int effect) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Set-up and dispatch
+// Set-up
 
 void S_AM::Init() {
     for (AmWork& w : work) w.active = 0;
@@ -115,53 +105,18 @@ void S_AM::ReadSettings() {
     }
 }
 
-void S_AM::Update() {
-    int fall = -1;
-    for (int i = 0; i < kAmWorks; ++i) {
-        if (!work[i].active) continue;
-        if (work[i].kind == AmKind::kFall) {
-            fall = i;
-            continue;
-        }
-        Dispatch(i);
-    }
-    if (fall != -1 && work[fall].kind == AmKind::kFall && s_field.fall_pending) DoFall(fall);
+// ---------------------------------------------------------------------------------------------
+// The handlers, by kind
+
+S_AM::Handler S_AM::handlers_[kAmKinds] = {};
+
+void S_AM::SetHandler(int kind, Handler handler) {
+    if (kind >= 0 && kind < kAmKinds) handlers_[kind] = handler;
 }
 
-// Every test re-reads the kind: a handler that frees its item and queues new work may hand the
-// same index to the new item, which then runs at its own test in this pass.
-void S_AM::Dispatch(int i) {
-    for (int kind : kDispatchOrder) {
-        if (work[i].kind != kind) continue;
-        switch (kind) {
-            case AmKind::kHit: DoHit(i); break;
-            case AmKind::kHitNear: DoHitNear(i); break;
-            case AmKind::kCoinCreate: DoCoinCreate(i); break;
-            case AmKind::kGFEffect: DoGFEffect(i); break;
-            case AmKind::kCellWait: DoCellWait(i); break;
-            case AmKind::kBomb: DoBomb(i); break;
-            case AmKind::kLightning: DoLightning(i); break;
-            case AmKind::kLightningMove: DoLightningMove(i); break;
-            case AmKind::kNoMoves: DoNoMoves(i); break;
-            case AmKind::kMon45: DoMon45(i); break;
-            case AmKind::kTileWave: DoTileWave(i); break;
-            case AmKind::kTileBlink: DoTileBlink(i); break;
-            case AmKind::kFieldChipWave: DoFieldChipWave(i); break;
-            case AmKind::kChipBlink: DoChipBlink(i); break;
-            case AmKind::kDoor: DoDoor(i); break;
-            case AmKind::kSword: DoSword(i); break;
-            case AmKind::kSign: DoSign(i); break;
-            case AmKind::kEye: DoEye(i); break;
-            case AmKind::kFlyEl: DoFlyEl(i); break;
-            case AmKind::kChest: DoChest(i); break;
-            case AmKind::kCoverEl: DoCoverEl(i); break;
-            case AmKind::kWings: DoWings(i); break;
-            case AmKind::kTrans: DoTrans(i); break;
-            case AmKind::kTransDel: DoTransDel(i); break;
-            case AmKind::kTransCall: DoTransCall(i); break;
-            default: FreeWork(i); break;
-        }
-    }
+void S_AM::Run(int index) {
+    const int kind = work[index].kind;
+    if (kind >= 0 && kind < kAmKinds && handlers_[kind]) (this->*handlers_[kind])(index);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -317,7 +272,7 @@ int S_AM::AddWorkGFEffect(int effect, int ms) {
     w.flag = effect;
     w.stage = 0;
     w.timer.Start(ms);
-    DoGFEffect(i);
+    Run(i);
     return i;
 }
 
@@ -347,7 +302,7 @@ int S_AM::AddWorkDoor(int door, int delay) {
     if (i == -1) return -1;
     work[i].value2 = door;
     work[i].delay = delay;
-    DoDoor(i);
+    Run(i);
     return i;
 }
 
@@ -357,7 +312,7 @@ int S_AM::AddWorkSword(float x, float y, int delay) {
     work[i].target = hgeVector(x, y);
     work[i].delay = delay;
     work[i].col2 = work[i].row2 = -1;
-    DoSword(i);
+    Run(i);
     return i;
 }
 
@@ -366,7 +321,7 @@ int S_AM::AddWorkSign(int sign, int delay) {
     if (i == -1) return -1;
     work[i].value2 = sign;
     work[i].delay = delay;
-    DoSign(i);
+    Run(i);
     return i;
 }
 
@@ -418,7 +373,7 @@ int S_AM::AddWorkChest(int col, int row, int col2, int row2, int value, int valu
     work[i].param5 = p5;
     // A bonus level's chests always pay out gold.
     work[i].flag = CurrentLevel.mode == "bonus" ? 1 : flag;
-    DoChest(i);
+    Run(i);
     return i;
 }
 
@@ -429,7 +384,7 @@ int S_AM::AddWorkCoverEl(int value, int value2, int delay, int col, int row) {
     work[i].value2 = value2;
     work[i].delay = delay;
     work[i].param1 = 0;
-    DoCoverEl(i);
+    Run(i);
     return i;
 }
 
@@ -449,7 +404,7 @@ int S_AM::AddWorkWings(int col, int row, int slot) {
     w.slot = slot;
     w.el = StackElement(col, row, slot);
     w.delay = w.el >= 0 ? s_el[cur_field].el[w.el].extra : 0;
-    DoWings(i);
+    Run(i);
     return i;
 }
 
@@ -458,7 +413,7 @@ int S_AM::AddWorkNoMoves() {
     if (i == -1) return -1;
     // Its first stage runs at once.
     work[i].timer = CountdownTimer();
-    DoNoMoves(i);
+    Run(i);
     return i;
 }
 
@@ -467,7 +422,7 @@ int S_AM::AddWorkMon45(int col, int row, int delay, int val) {
     if (i == -1) return -1;
     work[i].delay = delay;
     work[i].val = val;
-    DoMon45(i);
+    Run(i);
     return i;
 }
 
@@ -481,7 +436,7 @@ int S_AM::AddWorkTrans(int col, int row, int slot) {
     w.flag2 = 0;
     w.delay = -1;
     BoardCount(BoardTally::kTrans);
-    DoTrans(i);
+    Run(i);
     return i;
 }
 
@@ -489,28 +444,12 @@ int S_AM::AddWorkTransDel() {
     const int i = TakeStaged(AmKind::kTransDel);
     if (i == -1) return -1;
     work[i].flag = 0;
-    DoTransDel(i);
+    Run(i);
     return i;
 }
 
 int S_AM::AddWorkTransCall() {
     const int i = Take(AmKind::kTransCall);
-    if (i != -1) DoTransCall(i);
+    if (i != -1) Run(i);
     return i;
 }
-
-// ---------------------------------------------------------------------------------------------
-// Handlers
-
-void S_AM::DoHit(int i) {
-    S_SetBusy();
-    HitCell(work[i].col, work[i].row, HitCause::kChain, work[i].value2);
-    FreeWork(i);
-}
-
-void S_AM::DoHitNear(int i) {
-    S_SetBusy();
-    HitCell(work[i].col, work[i].row, HitCause::kNeighbour, work[i].value2);
-    FreeWork(i);
-}
-

@@ -4,14 +4,17 @@
 // the node templates and settings its handlers share, 20 scratch grids they borrow, and the hits
 // that decide which element of a cell reacts and destroy it.
 //
-// Built here: the pool and its dispatch, the hits of a chain and of its neighbours (kinds 0 and
-// 13), the hover wave (12), coin creation (6) and the field effects (7), the hit rules, the
-// trigger entries and the destroy handlers, the fall and refill pass (4, run last and only while a
-// fall is wanted) with its cell wait (5), and the drop of collectibles and firestones out of the
-// board; bombs (1), lightnings and their balls (2, 3), the no-moves re-deal (22) and monolith
-// explosions (23) in s_am_blast.cpp. The idle waves and blinks (8 to 11), doors, signs, the sword
-// and the eye (14 to 17), flying elements and chests (18, 19), cover elements and wings (20, 21)
-// and the trans elements (24, 25, 27) have units of their own.
+// Built here: the pool, the queuing of every kind, the hover wave (12) and the settings. An item
+// that starts as it is queued runs its first stage through the handler table, which the units of
+// handlers stand above and s_am_dispatch.cpp fills; there too the frame's pass over the items.
+// The hits of a chain and of its neighbours (kinds 0 and 13), the hit rules and the trigger
+// entries in s_am_hit.cpp; the destroy handlers in s_am_destroy.cpp; coin creation (6) and the
+// field effects (7) in s_am_effects.cpp; the fall and refill pass (4, run last and only while a
+// fall is wanted) with its cell wait (5) in s_fall.cpp, and the drop of collectibles and
+// firestones out of the board in s_am_drop.cpp; bombs (1), lightnings and their balls (2, 3), the
+// no-moves re-deal (22) and monolith explosions (23) in s_am_blast.cpp. The idle waves and blinks
+// (8 to 11), doors, signs, the sword and the eye (14 to 17), flying elements and chests (18, 19),
+// cover elements and wings (20, 21) and the trans elements (24, 25, 27) have units of their own.
 #pragma once
 
 #include "engine/scene/z_node.h"
@@ -35,6 +38,7 @@ inline constexpr int kHit = 0, kBomb = 1, kLightning = 2, kLightningMove = 3, kF
                      kFlyEl = 18, kChest = 19, kCoverEl = 20, kWings = 21, kNoMoves = 22, kMon45 = 23, kTrans = 24,
                      kTransDel = 25, kTransCall = 27;
 }
+inline constexpr int kAmKinds = 28;
 
 // HitCause
 namespace HitCause {
@@ -99,8 +103,14 @@ public:
     // Per level (re)start: every item dropped, the templates and settings read, the items that
     // live for the level queued (items 0 to 5).
     void Init();
-    // Once a frame: every active item by index, the fall pass last.
+    // Once a frame: every active item by index, the fall pass last (s_am_dispatch.cpp).
     void Update();
+
+    // The handler of a kind. Every kind's is installed before main (s_am_dispatch.cpp).
+    using Handler = void (S_AM::*)(int index);
+    static void SetHandler(int kind, Handler handler);
+    // The handler of the item's kind, once: the first stage of an item that starts as it is queued.
+    void Run(int index);
 
     // The pool. GenNum gives the lowest free index, or -1 ("_S_AM::GenNum: full" logged).
     int GenNum();
@@ -146,9 +156,10 @@ public:
     int AddWorkTransDel();
     int AddWorkTransCall();
 
-    // Handlers of the kinds built here.
+    // The hits of a chain and of its neighbours (s_am_hit.cpp).
     void DoHit(int index);
     void DoHitNear(int index);
+    // Coin creation and the field effects (s_am_effects.cpp).
     void DoCoinCreate(int index);
     void DoGFEffect(int index);
     // One fall and refill pass over the current field (s_fall.cpp).
@@ -242,6 +253,8 @@ private:
     // A lightning ball lands at the point: its landing plays there, its node and item go.
     void LandBall(int index, const hgeVector& at);
     void ReadSettings();
+
+    static Handler handlers_[kAmKinds];
 };
 
 extern S_AM s_am;

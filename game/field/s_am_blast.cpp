@@ -10,10 +10,9 @@
 #include "engine/core/z_sound.h"
 #include "engine/fx/z_fx.h"
 #include "game/field/board_events.h"
-#include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
-#include "game/field/s_field.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
@@ -64,11 +63,11 @@ void S_AM::DoBomb(int i) {
     // The hits below may queue more work; the area they answer is this blast's.
     int area[kFieldCols][kFieldRows];
     std::copy(&s_geom.area[0][0], &s_geom.area[0][0] + kFieldCols * kFieldRows, &area[0][0]);
-    S_INPUT::CancelChain(col, row);
+    S_CancelChain(col, row);
     for (int r = 0; r < kFieldRows; ++r) {
         for (int c = 0; c < kFieldCols; ++c) {
             if (area[c][r] == -1) continue;
-            S_INPUT::CancelChain(c, r);
+            S_CancelChain(c, r);
             HitCell(c, r, HitCause::kBomb, area[c][r]);
         }
     }

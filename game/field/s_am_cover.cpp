@@ -9,7 +9,7 @@
 #include "engine/core/z_sound.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
-#include "game/field/s_field.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
 #include "game/services/geometry.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/z_sound.h"
-#include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_edge.h"
 #include "game/field/s_el.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
 
@@ -44,6 +44,20 @@ int LightningDelay(int cause) {
 
 }  // namespace
 
+// The hits of a chain's cells and of their neighbours.
+void S_AM::DoHit(int i) {
+    S_SetBusy();
+    HitCell(work[i].col, work[i].row, HitCause::kChain, work[i].value2);
+    FreeWork(i);
+}
+
+void S_AM::DoHitNear(int i) {
+    S_SetBusy();
+    HitCell(work[i].col, work[i].row, HitCause::kNeighbour, work[i].value2);
+    FreeWork(i);
+}
+
+
 bool S_AM::HitCell(int col, int row, int cause, int value) {
     S_GF& f = Field();
     if (!f.IsCellFree(col, row)) return false;
@@ -68,7 +82,7 @@ bool S_AM::HitCell(int col, int row, int cause, int value) {
         return hit;
     }
     if (!Destroying(cause)) return false;
-    if (cause == HitCause::kLightning) S_INPUT::CancelChain(col, row);
+    if (cause == HitCause::kLightning) S_CancelChain(col, row);
 
     // Covers and blockers: the first present takes the hit alone.
     static constexpr int kBlockers[] = {ElId::kCloud,     ElId::kRope, ElId::kMono,      ElId::kCrystal,
@@ -176,6 +190,6 @@ void S_AM::TriggerCellAction(int list, int entry) {
             f.AddStaged();
         }
     }
-    S_INPUT::CancelChain(-1, -1);
+    S_CancelChain(-1, -1);
     z_engine::SoundManager::Play("g_trigger_cell_action", -1000);
 }

@@ -5,7 +5,6 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_node_factory.h"
-#include "game/field/s_am.h"
 #include "game/progress/current_level.h"
 #include "game/services/screen_log.h"
 
@@ -15,6 +14,13 @@ S_EL s_el[kFieldCount];
 int trigger_count[kTriggerCounters] = {};
 
 namespace {
+
+// A plain pointer, set before main: nothing of the static start-up can reset it after that.
+TriggerMovedCall g_trigger_moved = nullptr;
+
+void TriggerMoved() {
+    if (g_trigger_moved) g_trigger_moved();
+}
 
 bool Present(const LuaRef& v) { return !v.IsNil(); }
 
@@ -28,6 +34,8 @@ bool ReadPair(const LuaRef& table, const char* key, int& a, int& b) {
 }
 
 }  // namespace
+
+void S_SetTriggerMoved(TriggerMovedCall moved) { g_trigger_moved = moved; }
 
 void S_EL::Init(int field) {
     gf = field;
@@ -227,10 +235,10 @@ void S_EL::Free(int index) {
     if (counter > 0 && counter < kTriggerCounters) {
         if (r.flag[1] == -1) {
             ++trigger_count[counter];
-            s_am.AddWorkTransDel();
+            TriggerMoved();
         } else if (r.flag[1] == -2) {
             --trigger_count[counter];
-            s_am.AddWorkTransDel();
+            TriggerMoved();
         } else if (r.flag[1] >= 0) {
             trigger_count[counter] = r.flag[1];
         }

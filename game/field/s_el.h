@@ -75,3 +75,8 @@ public:
 
 extern S_EL s_el[kFieldCount];
 extern int trigger_count[kTriggerCounters];
+
+// Told when a freed element moves its trigger counter up or down by one; the animation manager
+// installs it, for the trans elements that watch the counters. Nothing is told without one.
+using TriggerMovedCall = void (*)();
+void S_SetTriggerMoved(TriggerMovedCall moved);

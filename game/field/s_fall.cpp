@@ -8,10 +8,9 @@
 
 #include "engine/core/z_sound.h"
 #include "engine/fx/z_fx.h"
-#include "game/field/chain_input.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
-#include "game/field/s_field.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
 
@@ -84,7 +83,7 @@ void S_AM::DoFall(int) {
             }
             if (r == 2) {
                 fall_state[tc][tr] = 1;
-                S_INPUT::CancelChain(col, row);
+                S_CancelChain(col, row);
             } else if (r == 3) {
                 fall_state[tc][tr] = 1;
             }

@@ -18,9 +18,6 @@
 #include "game/save/game_data.h"
 #include "game/services/screen_log.h"
 
-S_FIELD_STATE s_field;
-FxPlayer s_field_fx;
-
 namespace {
 
 constexpr int kMaxFields = 4;
@@ -284,15 +281,3 @@ void S_FailDis() { PlayCurrentRoot("s_level_win_gf_dis"); }
 void S_WinDis() { PlayCurrentRoot("s_level_win_gf_dis2"); }
 void S_ViewHide() { PlayCurrentRoot("s_view_hide"); }
 void S_ViewShow() { PlayCurrentRoot("s_view_show"); }
-
-void S_SetBusy() {
-    s_field.field_busy = s_field.busy_request = true;
-    s_field.fall_pending = true;
-}
-
-void S_SetFlyBusy() { s_field.fly_busy = s_field.fly_request = true; }
-
-void S_LockInput() {
-    s_field.input_locked = s_field.lock_request = true;
-    S_INPUT::CancelChain(-1, -1);
-}

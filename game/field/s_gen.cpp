@@ -8,7 +8,7 @@
 #include "engine/core/z_lua.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
-#include "game/field/s_field.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_gf.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"

@@ -4,10 +4,17 @@
 
 #include <boost/format.hpp>
 
-#include "game/field/s_gf.h"
+#include "game/progress/current_level.h"
+#include "game/save/level_records.h"
 #include "game/services/game_random.h"
 
 S_GEOM s_geom;
+
+std::string S_ShellNodeName() {
+    const int shell = CurrentLevel.shell;
+    if (shell < 0 || shell >= shell_count || shell >= kMaxShells) return std::string();
+    return shell_info[shell].nodeobj;
+}
 
 namespace {
 
@@ -16,11 +23,6 @@ constexpr int kSlotBase[kDrawSlots] = {10, 10, 237, 474, 474, 474, 474, 948, 711
 void SetTable(S_AREA_TABLE& t, int entry, int centre, const int (&marks)[6]) {
     t.centre[entry] = centre;
     for (int k = 0; k < 6; ++k) t.mark[entry][k] = marks[k];
-}
-
-void ClearArea(int (&area)[kFieldCols][kFieldRows]) {
-    for (auto& column : area)
-        for (int& v : column) v = -1;
 }
 
 }  // namespace
@@ -68,65 +70,11 @@ void S_GEOM::Build() {
     for (int d = 0; d < 6; ++d) edge_offset[d] = edges[d];
 }
 
-void S_GEOM::CalcBlastArea(int kind, int col, int row) {
-    ClearArea(area);
-    const S_AREA_TABLE* table = kind == ElId::kBomb ? &bomb_area : kind == ElId::kMegabomb ? &megabomb_area : nullptr;
-    if (table == nullptr || !InGrid(col, row)) return;
-    const S_GF& field = s_gf[cur_field];
-    for (int e = 0; e < table->count; ++e) {
-        int cc = col;
-        int cr = row;
-        if (table->centre[e] != -1) {
-            cc = nb_col[table->centre[e]][col][row];
-            cr = nb_row[table->centre[e]][col][row];
-            if (cc == -1 || cr == -1) continue;
-        }
-        for (int k = 0; k < 6; ++k) {
-            if (table->mark[e][k] == -1) continue;
-            const int nc = nb_col[k][cc][cr];
-            const int nr = nb_row[k][cc][cr];
-            if (nc == -1 || nr == -1 || !field.CellExists(nc, nr)) continue;
-            area[nc][nr] = table->mark[e][k];
-        }
-    }
-}
-
-void S_GEOM::CalcPowerArea(int mode, int col, int row) {
-    ClearArea(area);
-    if (mode < 0 || mode > 3) return;
-    const S_GF& field = s_gf[cur_field];
-    if (!field.CellExists(col, row)) return;
-    area[col][row] = 0;
-    for (int i = 0; i < 6; ++i) {
-        const int v = power_area[mode][i];
-        if (v == -1) continue;
-        const int nc = nb_col[i][col][row];
-        const int nr = nb_row[i][col][row];
-        if (nc == -1 || nr == -1 || !field.CellExists(nc, nr)) continue;
-        area[nc][nr] = v;
-    }
-}
-
 int S_GEOM::GetDir(int col, int row, int col2, int row2) const {
     if (col < 0 || row < 0 || col2 < 0 || row2 < 0 || !InGrid(col, row)) return -1;
     for (int d = 0; d < 6; ++d)
         if (nb_col[d][col][row] == col2 && nb_row[d][col][row] == row2) return d;
     return -1;
-}
-
-bool S_GEOM::PointInCell(int x, int y, int col, int row) const {
-    const hgeVector centre = s_gf[cur_field].GetCellPos(col, row);
-    const int cx = static_cast<int>(centre.x);
-    const int cy = static_cast<int>(centre.y);
-    if (!(cx - 35 < x && x < cx + 35 && cy - 31 < y && y <= cy + 31)) return false;
-    if (cx - 16 < x && x < cx + 16) return true;
-    const int t = std::abs(x - cx) - 16;
-    const int h = 2 * (19 - t);
-    return cy - h < y && y < cy + h;
-}
-
-bool S_GEOM::IsAboveCentre(int /*x*/, int y, int col, int row) const {
-    return y < static_cast<int>(s_gf[cur_field].GetCellPos(col, row).y);
 }
 
 int S_GEOM::GetLayer(int kind) {

@@ -108,11 +108,14 @@ struct S_GEOM {
     hgeVector edge_offset[6];
 
     void Build();
+    int GetDir(int col, int row, int col2, int row2) const;
+
+    // Read against the current field's cells (s_geom_field.cpp): the areas leave out the cells
+    // it lacks, and a point is tested against a cell where the field places it.
     // Fills `area` for a bomb (103) or megabomb (104) hitting (col, row) on the current field.
     void CalcBlastArea(int kind, int col, int row);
     // Fills `area` with the cell and the neighbours of the power mode 0..3.
     void CalcPowerArea(int mode, int col, int row);
-    int GetDir(int col, int row, int col2, int row2) const;
     bool PointInCell(int x, int y, int col, int row) const;
     bool IsAboveCentre(int x, int y, int col, int row) const;
 
@@ -128,3 +131,7 @@ struct S_GEOM {
 };
 
 extern S_GEOM s_geom;
+
+// The node name of the current level's shell; empty when the level has none or its index is
+// outside the shell table.
+std::string S_ShellNodeName();

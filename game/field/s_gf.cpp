@@ -9,8 +9,6 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/field/s_edge.h"
 #include "game/field/s_el.h"
-#include "game/progress/current_level.h"
-#include "game/save/level_records.h"
 #include "game/services/screen_log.h"
 
 using z_engine::NodeFactory;
@@ -18,12 +16,6 @@ using z_engine::NodeFactory;
 S_GF s_gf[kFieldCount];
 int cur_field = 0;
 int lea_amount = 0;
-
-std::string S_ShellNodeName() {
-    const int shell = CurrentLevel.shell;
-    if (shell < 0 || shell >= shell_count || shell >= kMaxShells) return std::string();
-    return shell_info[shell].nodeobj;
-}
 
 void S_GF::Reset(int index) {
     gf = index;

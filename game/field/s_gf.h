@@ -133,7 +133,3 @@ private:
 extern S_GF s_gf[kFieldCount];
 extern int cur_field;   // the field in play, 0..4
 extern int lea_amount;  // fields of the level
-
-// The node name of the current level's shell; empty when the level has none or its index is
-// outside the shell table.
-std::string S_ShellNodeName();

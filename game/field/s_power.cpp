@@ -13,7 +13,7 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
-#include "game/field/s_field.h"
+#include "game/field/s_field_state.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gen.h"
 #include "game/field/s_gf.h"
