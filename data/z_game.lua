@@ -957,7 +957,7 @@ levels_chips.level_gx_01 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_01 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_01 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_01 = { { type = 13, num = 14 } }
-levels_timer.level_gx_01 = { ttime1 = 130, ttime2 = 71, gold1 = 48, gold2 = 33 }
+levels_timer.level_gx_01 = { ttime1 = 110, ttime2 = 72, gold1 = 47, gold2 = 33 }
 levels_mode.level_gx_02 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_02 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_02 = { field_appear = { { 8, 5 } } }
@@ -987,7 +987,7 @@ levels_chips.level_gx_06 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_06 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_06 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_gx_06 = { { type = 13, num = 12 } }
-levels_timer.level_gx_06 = { ttime1 = 190, ttime2 = 72, gold1 = 47, gold2 = 33 }
+levels_timer.level_gx_06 = { ttime1 = 250, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_07 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_07 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_07 = { field_appear = { { 8, 5 } } }
@@ -1017,7 +1017,7 @@ levels_chips.level_gx_11 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_11 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_11 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_gx_11 = { { type = 13, num = 12 } }
-levels_timer.level_gx_11 = { ttime1 = 110, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_gx_11 = { ttime1 = 130, ttime2 = 74, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_12 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_12 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_12 = { field_appear = { { 8, 5 } } }
@@ -1047,7 +1047,7 @@ levels_chips.level_gx_16 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_16 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_16 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_16 = { { type = 13, num = 8 } }
-levels_timer.level_gx_16 = { ttime1 = 250, ttime2 = 74, gold1 = 46, gold2 = 33 }
+levels_timer.level_gx_16 = { ttime1 = 220, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_17 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_17 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_17 = { field_appear = { { 8, 5 } } }
@@ -1077,7 +1077,7 @@ levels_chips.level_gx_21 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_21 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_21 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 301, add = 0, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 4, 7, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_21 = { { type = 13, num = 9 } }
-levels_timer.level_gx_21 = { ttime1 = 100, ttime2 = 72, gold1 = 47, gold2 = 34 }
+levels_timer.level_gx_21 = { ttime1 = 150, ttime2 = 75, gold1 = 45, gold2 = 33 }
 levels_mode.level_gx_22 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_22 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_22 = { field_appear = { { 8, 5 } } }
@@ -1107,7 +1107,7 @@ levels_chips.level_gx_26 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_26 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_26 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } } }
 levels_task.level_gx_26 = { { type = 13, num = 9 } }
-levels_timer.level_gx_26 = { ttime1 = 200, ttime2 = 73, gold1 = 46, gold2 = 33 }
+levels_timer.level_gx_26 = { ttime1 = 270, ttime2 = 74, gold1 = 46, gold2 = 33 }
 levels_mode.level_gx_27 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_27 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_27 = { field_appear = { { 8, 5 } } }
@@ -1137,7 +1137,7 @@ levels_chips.level_gx_31 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_31 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_31 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_31 = { { type = 13, num = 10 } }
-levels_timer.level_gx_31 = { ttime1 = 430, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_31 = { ttime1 = 120, ttime2 = 73, gold1 = 46, gold2 = 32 }
 levels_mode.level_gx_32 = { name = "crystal", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_gx_32 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", hero_2 = "h02", hero_3 = "h04" }
 levels_fieldappear.level_gx_32 = { field_appear = { { 8, 5 } } }
@@ -1167,7 +1167,7 @@ levels_chips.level_gx_36 = { num = 5, skin = { 1, 2, 3, 4, 5 }, hero_1 = "h01", 
 levels_fieldappear.level_gx_36 = { field_appear = { { 8, 5 } } }
 levels_ver.level_gx_36 = { { el = 102, add = -100, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 4, 9, 0 }, { 1, 3, 3 } } }, { el = 103, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 5, 10, 0 }, { 1, 3, 3 } } }, { el = 104, add = 0, flag = { 0, 0 }, max_num = 1, scens_num = 2, scens = { { 8, 14, 0 }, { 1, 2, 2 } } }, { el = 800, add = 1, flag = { 0, 0 }, max_num = 3, scens_num = 2, scens = { { 3, 6, 0, 0 }, { 1, 2, 40, 1 } } }, { el = 900, add = 0, flag = { 0, 0 }, max_num = 2, scens_num = 2, scens = { { 5, 8, 0, 0 }, { 1, 2, 30, 1 } } } }
 levels_task.level_gx_36 = { { type = 13, num = 11 } }
-levels_timer.level_gx_36 = { ttime1 = 170, ttime2 = 75, gold1 = 45, gold2 = 33 }
+levels_timer.level_gx_36 = { ttime1 = 160, ttime2 = 74, gold1 = 46, gold2 = 33 }
 -- The buildings' stages, from the gold each level's win brings (see tools/level_story.py).
 a3_map.res_need = {
   { 1190, 2360, 3380, 4410, 5270, 6260, 7230 },

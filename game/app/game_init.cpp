@@ -22,6 +22,7 @@
 #include "game/save/options.h"
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
+#include "game/scenery/level_background.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
 #include "game/services/geometry.h"
@@ -193,6 +194,7 @@ bool GameInit() {
     z_engine::SoundManager::SetGroupVolume(0, GameOptions.sound_volume);
     z_engine::SoundManager::SetGroupVolume(1, GameOptions.music_volume);
     if (!InitTransition()) EngineCore::RequestExit();
+    LevelBackground::Init();
 
     z_engine::NodeFactory& nodes = z_engine::NodeFactory::Instance();
     Dispatch.wide_border_up = nodes.GetNode("wide_upborder_black_u");

@@ -185,6 +185,8 @@ void BackgroundScenario::Render() {
 
 namespace LevelBackground {
 
+void Init() { g_back = BackgroundState{}; }
+
 bool Load(const std::string& name, int scenario) {
     if (g_back.groups_loaded) Unload();
     g_back.name = name;

@@ -57,6 +57,9 @@ namespace LevelBackground {
 
 inline constexpr int kMaxGroups = 20;
 
+// A game starts with no background: no mask, and no ambient pack for a first background without
+// packs of its own to keep.
+void Init();
 // Runs the background file (restricted, bounded), loads its groups, picks an ambient pack, builds
 // the mask and loads the scenario. False, logged, when the file cannot be run: the level is left.
 bool Load(const std::string& name, int scenario);
