@@ -4360,20 +4360,20 @@ do
   NODES.nt_g_int_level_win = lv_text("nt_title", "Level complete!", 512, 360, WIN_GOLD, "g_level_end_life", 1.3)
   NODES.nt_g_int_level_win_battle = lv_text("nt_title", "Victory!", 512, 360, WIN_GOLD, "g_level_end_life", 1.4)
 
-  -- The level-win window: the modal frame with the prize's icon, the title, the body text and the
-  -- amount; the continue line under it.
+  -- The level-win window: the modal frame with the title, the body text that names the prize
+  -- under it, then the prize's icon and the amount; the continue line under the frame.
   local prize_icons = { gold1 = "g_icon_gold", gold2 = "g_icon_gold", gold3 = "g_icon_gold", gold4 = "g_icon_gold",
     weapon = "g_icon_gem", crash = "g_icon_stone", object = "g_icon_chest", crystal = "g_icon_crystal" }
   local function win_window(icon)
     return { type = 1, image = "win_light_small_2", node_data = win_at(512, 384),
-      children = { { type = 1, image = icon, node_data = win_at(-90, 20, 0.3, 1.4) } } }
+      children = { { type = 1, image = icon, node_data = win_at(-55, 45, 0.3, 1.4) } } }
   end
   for k, icon in pairs(prize_icons) do NODES["g_int_levelwin_normal_" .. k] = win_window(icon) end
   NODES.g_int_levelwin_monster = win_window("g_icon_animal")
   NODES.nt_g_levelwin_title = win_text("nt_title", "", 0, -95, WIN_GOLD)
-  NODES.nt_g_levelwin_text = win_text("nt_main", "", 0, 85, WIN_INK, 1, 380)
+  NODES.nt_g_levelwin_text = win_text("nt_main", "", 0, -35, WIN_INK, 1, 380)
   NODES.nt_g_levelwin_monster_text = win_text("nt_main", "", 0, 85, WIN_INK, 1, 380)
-  for d = 1, 4 do NODES["nt_g_levelwin_num" .. d] = win_text("nt_title", "", 50 + (d - 1) * 8, 20, WIN_RED_INK) end
+  for d = 1, 4 do NODES["nt_g_levelwin_num" .. d] = win_text("nt_title", "", 30 + (d - 1) * 8, 45, WIN_RED_INK) end
   NODES.g_int_levelwin_con = { type = 0, node_data = win_at(512, 560, 0.4) }
   NODES.nt_g_levelwin_continue = win_text("nt_bold", "Click to continue", 0, 0, { 255, 255, 244, 214 })
   FX.g_int_levelwin_con_live = { stopflags = 1, restarts = -1, lifetime = 1600, pos = { -1000, -1000, -1000, -1000 },
