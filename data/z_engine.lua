@@ -4292,11 +4292,11 @@ TEXTURES.gb4_back = { file = "g_back/gb4_back.png", group = "304" }
 TEXTURES.gb4_decor = { file = "g_back/gb4_decor.png", group = "304" }
 IMAGES.gb4_back = { tex = "gb4_back", x = 0, y = 0, w = 1366, h = 768, hot_spot = { 683, 384 }, blend_mode = 2 }
 NODES.gb4_back = { type = 1, image = "gb4_back", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
-IMAGES.gb4_cloud_2 = { tex = "gb4_decor", x = 0, y = 362, w = 500, h = 160, hot_spot = { 250, 80 }, blend_mode = 2 }
+IMAGES.gb4_cloud_2 = { tex = "gb4_decor", x = 1002, y = 362, w = 500, h = 160, hot_spot = { 250, 80 }, blend_mode = 2 }
 NODES.gb4_cloud_2 = { type = 1, image = "gb4_cloud_2", fx = "gb_drift_slow", node_data = { x = 760, y = 170, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
-IMAGES.gb4_grass_1 = { tex = "gb4_decor", x = 636, y = 0, w = 700, h = 180, hot_spot = { 350, 90 }, blend_mode = 2 }
+IMAGES.gb4_grass_1 = { tex = "gb4_decor", x = 636, y = 0, w = 1000, h = 180, hot_spot = { 500, 90 }, blend_mode = 2 }
 NODES.gb4_grass_1 = { type = 1, image = "gb4_grass_1", node_data = { x = 150, y = 680, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
-IMAGES.gb4_grass_2 = { tex = "gb4_decor", x = 1338, y = 0, w = 700, h = 180, hot_spot = { 350, 90 }, blend_mode = 2 }
+IMAGES.gb4_grass_2 = { tex = "gb4_decor", x = 0, y = 362, w = 1000, h = 180, hot_spot = { 500, 90 }, blend_mode = 2 }
 NODES.gb4_grass_2 = { type = 1, image = "gb4_grass_2", node_data = { x = 880, y = 690, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 IMAGES.gb4_tower = { tex = "gb4_decor", x = 0, y = 0, w = 150, h = 360, hot_spot = { 75, 180 }, blend_mode = 2 }
 NODES.gb4_tower = { type = 1, image = "gb4_tower", node_data = { x = 1040, y = 470, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }

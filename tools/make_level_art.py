@@ -158,18 +158,29 @@ def tree(w, h, seed, leaf, trunk=(92, 60, 36)):
     return c.image()
 
 
-def grass(w, h, seed, colour):
+def grass(w, h, seed, colour, tuft=None, feather=0):
+    """A strip of ground: a low mound, darker below, with blades standing out of it, 60 to every
+    tuft pixels of width and leaning up to a tenth of tuft (tuft is the strip's own width by
+    default, so a strip made wider keeps the blades of a narrower one). A feather fades both ends
+    out over that many pixels, for strips that overlap a neighbour: no cut edge of mound or blades
+    shows."""
     rng = random.Random(seed)
     c = Canvas(w, h)
+    tuft = tuft or w
     c.paint(mask(w, h, lambda d, s: d.ellipse([-w * 0.1 * s, h * 0.6 * s, w * 1.1 * s, h * 1.4 * s], fill=255)),
             vertical(h, w, colour, tuple(max(0, v - 50) for v in colour)))
-    for _ in range(60):
+    for _ in range(round(60 * w / tuft)):
         x = rng.uniform(0, w)
         top = rng.uniform(0.05, 0.6) * h
-        bend = rng.uniform(-0.1, 0.1) * w
+        bend = rng.uniform(-0.1, 0.1) * tuft
         shade = tuple(min(255, max(0, v + rng.randint(-30, 40))) for v in colour)
         c.paint(mask(w, h, lambda d, s: d.polygon([((x - 3) * s, h * 0.85 * s), ((x + bend) * s, top * s), ((x + 3) * s, h * 0.85 * s)],
                                                   fill=255)), shade)
+    if feather:
+        xx = np.arange(w, dtype=np.float32) + 0.5
+        fade = np.clip(np.minimum(xx, w - xx) / feather, 0, 1)[None, :]
+        c.a *= fade
+        c.rgb *= fade[..., None]
     return c.image()
 
 
@@ -291,9 +302,12 @@ SCENARIOS = {
     4: dict(bg="g_back_heart", sky=((110, 170, 230), (230, 220, 240), (700, 140, 460, (255, 240, 230)), 61,
                                     [(480, 60, (140, 170, 150)), (560, 50, (110, 150, 100))]),
             mask=(100, 30, 10, 30), ambient=True,
+            # The two grass strips overlap at every width: their factors move them 103 pixels further
+            # apart on a 1024 screen (centres 833 apart there, 730 at 1366), so 1000 wide with
+            # 60-pixel feathered ends they still cross over 167 pixels and the ground has no seam.
             pieces=[("gb4_cloud_2", lambda: glow(500, 160, (255, 255, 255)), 500, 160, 760, 170, "gb_drift_slow"),
-                    ("gb4_grass_1", lambda: grass(700, 180, 62, (100, 170, 70)), 700, 180, 150, 680, None),
-                    ("gb4_grass_2", lambda: grass(700, 180, 63, (86, 150, 60)), 700, 180, 880, 690, None),
+                    ("gb4_grass_1", lambda: grass(1000, 180, 62, (100, 170, 70), 700, 60), 1000, 180, 150, 680, None),
+                    ("gb4_grass_2", lambda: grass(1000, 180, 63, (86, 150, 60), 700, 60), 1000, 180, 880, 690, None),
                     ("gb4_tower", lambda: tower(150, 360), 150, 360, 1040, 470, None),
                     ("gb4_tree_1", lambda: tree(260, 340, 64, (80, 150, 70)), 260, 340, -40, 520, None),
                     ("gb4_tree_2", lambda: tree(220, 300, 65, (96, 160, 60)), 220, 300, 70, 600, None)],
