@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +39,26 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// What a player at the screen does with one game window, points in the window's own terms: reads
+// it, points, clicks, drags with the button held, waits for frames, reads the gameplay log.
+struct ScreenHands {
+    std::function<platform::DecodedImage()> screen;
+    std::function<void(int, int)> move;
+    std::function<void(int, int)> click;
+    std::function<void(const std::vector<std::pair<int, int>>&)> drag;
+    std::function<void(int)> wait_frames;
+    std::function<std::string()> game_log;
+};
+
 // The part of the screen inside the rectangle.
 inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r) {
     platform::DecodedImage out;
-    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, screen.height); ++y)
-        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, screen.width); ++x)
-            out.texels.push_back(screen.texels[static_cast<std::size_t>(y) * screen.width + x]);
+    // A row at a time: the tests' unoptimised build reads whole screens many times a second.
+    const int left = std::max(r.x, 0), right = std::min(r.x + r.w, screen.width);
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, screen.height) && left < right; ++y) {
+        const auto row = screen.texels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * screen.width);
+        out.texels.insert(out.texels.end(), row + left, row + right);
+    }
     out.width = r.w;
     out.height = r.h;
     return out;
@@ -240,6 +255,22 @@ protected:
     }
     bool WaitStill(const ztest::XServer& x, Rect window, std::chrono::milliseconds guard = kGuard) const {
         return WaitStill(x, window, {0, 0, window.w, window.h}, guard);
+    }
+
+    // The hands of a player at the window w, as the helpers above act; good while x and the game
+    // live.
+    ScreenHands Hands(const ztest::XServer& x, Rect w) const {
+        ScreenHands h;
+        h.screen = [&x, w] {
+            const std::optional<platform::DecodedImage> screen = x.Screen();
+            return screen ? Crop(*screen, w) : platform::DecodedImage{};
+        };
+        h.move = [this, &x, w](int px, int py) { PointAt(x, w.x + px, w.y + py); };
+        h.click = [this, &x, w](int px, int py) { ClickAtScreen(x, w.x + px, w.y + py); };
+        h.drag = [this, &x, w](const std::vector<std::pair<int, int>>& points) { DragThrough(x, w, points); };
+        h.wait_frames = [this, &x](int n) { WaitFrames(x, n); };
+        h.game_log = [this] { return ztest::ReadWholeFile(UserFolder() / "gameplay.log"); };
+        return h;
     }
 
     // Replaces a text of the program's game data.

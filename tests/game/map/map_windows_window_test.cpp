@@ -5,27 +5,29 @@
 // the first level's speech pointing at Play; opens the levels window with the map's levels
 // button, turns a page, looks at the extra levels (whose reel says they open later), and plays the
 // first level from its spot, which leads into its board; from the map's menu it opens the awards
-// and the collection page. A new player, from a fresh home, goes through the intro comic and the
-// same reel, types a name and picks a mode, plays the first level from the Play button on its real
-// board, and on the next start finds the name on the map again. With ZE_SCREENSHOT_DIR set, the
-// windows are written there as "screenshot-reel.png", "screenshot-hero.png",
-// "screenshot-levels.png", "screenshot-awards.png", "screenshot-collection.png" and
-// "screenshot-new-player.png". Skipped without Xvfb or xdotool.
+// and the collection page. The player's tour: a new player, from a fresh home, at fifteen frames a
+// second and with each click given once, goes through the intro comic and the same reel, types a
+// name and picks a mode, wins the first level from the Play button on its real board, opens every
+// window of the main menu, the player list and the extras, plays the second level timed until its
+// time runs out past the hurry tip and relaxed until it is won through its gate, and on the next
+// start finds the name on the map again. With ZE_SCREENSHOT_DIR set, the windows are written there
+// as "screenshot-reel.png", "screenshot-hero.png", "screenshot-levels.png",
+// "screenshot-awards.png", "screenshot-collection.png", "screenshot-new-player.png",
+// "screenshot-hurry-tip-closed.png" and "screenshot-out-of-time.png". Skipped without Xvfb or
+// xdotool.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <limits>
-#include <map>
 #include <optional>
-#include <regex>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
+#include "tests/support/screen_board.h"
 #include "tests/support/x_server.h"
 
 namespace {
@@ -177,6 +180,10 @@ protected:
     // (still sliding in) is given again.
     bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test,
                     int tries = 3, std::chrono::milliseconds each = std::chrono::seconds(15)) {
+        if (one_click_) {
+            tries = 1;
+            each = std::max<std::chrono::milliseconds>(each, std::chrono::seconds(30));
+        }
         for (int i = 0; i < tries; ++i) {
             Click(x, at);
             if (WaitForScreen(x, w, test, each)) return true;
@@ -285,7 +292,7 @@ protected:
         x.Xdotool({"windowfocus", "--sync", window_});
         for (const char c : name) {
             bool typed = false;
-            for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+            for (int attempt = 0; attempt < (one_click_ ? 1 : 3) && !typed; ++attempt) {
                 const int before = NameLeftEdge(Screen(x, w));
                 x.Xdotool({"type", std::string(1, c)});
                 typed = WaitForScreen(x, w, [before](const platform::DecodedImage& i) { return NameLeftEdge(i) != before; },
@@ -293,20 +300,24 @@ protected:
             }
             if (!typed) return false;
         }
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < (one_click_ ? 1 : 3); ++attempt) {
             TapKey(x, "Return");
-            if (WaitForLog(x, "--- NEW PLAYER - " + name + " ---", 1, std::chrono::seconds(10))) return true;
+            if (WaitForLog(x, "--- NEW PLAYER - " + name + " ---", 1, std::chrono::seconds(one_click_ ? 30 : 10))) return true;
         }
         return false;
     }
     // Picks the first mode (the OK lights up), then OK until the window has gone.
-    bool PickTheFirstMode(const ztest::XServer& x, Rect w) {
+    bool PickTheFirstMode(const ztest::XServer& x, Rect w) { return PickMode(x, w, kFirstMode); }
+    bool PickMode(const ztest::XServer& x, Rect w, At mode) {
         const int closed = Occurrences(GameLog(), "A20_Update - 3");
-        if (!ClickUntil(x, w, kFirstMode, &ModeOkLit, 4, std::chrono::seconds(8))) return false;
+        if (!ClickUntil(x, w, mode, &ModeOkLit, 4, std::chrono::seconds(8))) return false;
         const auto gone = [&](const platform::DecodedImage&) { return Occurrences(GameLog(), "A20_Vanish - 1") > closed; };
         return ClickUntil(x, w, kModeOk, gone, 4, std::chrono::seconds(8)) && WaitForLog(x, "A20_Update - 3", closed + 1);
     }
     platform::DecodedImage Screen(const ztest::XServer& x, Rect w) const { return Crop(*x.Screen(), w); }
+    // Each click and key is given once: a window that lost it fails the test instead of being
+    // given another.
+    bool one_click_ = false;
     void Shot(const ztest::XServer& x, Rect w, const char* name) const {
         const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
         if (!dir) return;
@@ -518,118 +529,6 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
 
 namespace {
 
-// The first level's board as it stands on the screen: its cells where the level's file places
-// them (by column and row, odd columns half a cell lower); chips of four colours, read on their
-// right beside the symbol, and wilted flowers, which fall as chips do and bloom when a chain
-// passes beside them; there the cell's own blue shows. Coins, which the level drops in now and
-// then, go in a chain of any colour (left out, they would fill the board).
-constexpr int kChipColours[4][3] = {{211, 201, 58}, {75, 159, 205}, {0, 139, 101}, {203, 140, 0}};
-constexpr int kCoin = -3, kFlower = -2, kUnread = -1;  // besides the chips' colours 0 to 3
-using Cell = std::pair<int, int>;  // column, row
-using Board = std::map<Cell, int>;
-
-At CellAt(Cell c) { return {80 + 54 * c.first, (c.first % 2 ? 105 : 74) + 62 * c.second}; }
-
-// The cells a level's file lays out: its elements of id 10.
-std::vector<Cell> LevelCells(const fs::path& file) {
-    const std::string text = ztest::ReadWholeFile(file);
-    static const std::regex kCellElement(R"(\{ id = 10; pos = \{(\d+),(\d+)\})");
-    std::vector<Cell> cells;
-    for (std::sregex_iterator i(text.begin(), text.end(), kCellElement), end; i != end; ++i)
-        cells.emplace_back(std::stoi((*i)[1].str()), std::stoi((*i)[2].str()));
-    return cells;
-}
-
-Board ReadBoard(const platform::DecodedImage& w, const std::vector<Cell>& cells) {
-    Board b;
-    for (Cell c : cells) {
-        const At at = CellAt(c);
-        const platform::DecodedImage spot = Crop(w, {at.x + 13, at.y - 2, 5, 5});
-        const auto is = [&spot](int red, int green, int blue, int tolerance) {
-            return ztest::CountColor(spot, red, green, blue, tolerance) >= 20;
-        };
-        // A coin's gold is near the orange chips'.
-        int& on = b[c];
-        on = is(218, 155, 32, 12) ? kCoin : is(133, 167, 212, 25) ? kFlower : kUnread;
-        for (int k = 0; k < 4 && on == kUnread; ++k)
-            if (is(kChipColours[k][0], kChipColours[k][1], kChipColours[k][2], 25)) on = k;
-    }
-    return b;
-}
-std::vector<Cell> Neighbours(const Board& b, Cell c) {
-    const int col = c.first, row = c.second, odd = col % 2;
-    std::vector<Cell> out;
-    for (Cell n : {Cell{col, row - 1}, Cell{col, row + 1}, Cell{col - 1, row - 1 + odd}, Cell{col + 1, row - 1 + odd},
-                   Cell{col - 1, row + odd}, Cell{col + 1, row + odd}})
-        if (b.count(n)) out.push_back(n);
-    return out;
-}
-int CountOf(const Board& b, int what) {
-    int n = 0;
-    for (const auto& [cell, on] : b) n += on == what ? 1 : 0;
-    return n;
-}
-// The chain to draw: of three to five chips of one colour and coins, the one beside the most
-// standing flowers, then the one nearest a flower (what it clears is refilled from above, which
-// brings new chips beside a flower no chain reaches now), then the longest; empty when the board
-// offers none.
-std::vector<Cell> ChooseChain(const Board& b) {
-    std::vector<Cell> flowers;
-    for (const auto& [cell, on] : b)
-        if (on == kFlower) flowers.push_back(cell);
-    std::vector<Cell> best, path;
-    // Flowers beside, the nearness to the nearest flower (minus its squared distance on the
-    // screen), the length.
-    std::tuple<int, int, std::size_t> best_score{-1, 0, 0};
-    const auto score = [&] {
-        int beside = 0, near = std::numeric_limits<int>::min();
-        for (Cell f : flowers) {
-            bool by = false;
-            for (Cell p : path) {
-                const std::vector<Cell> around = Neighbours(b, p);
-                by = by || std::find(around.begin(), around.end(), f) != around.end();
-                const int dx = CellAt(p).x - CellAt(f).x, dy = CellAt(p).y - CellAt(f).y;
-                near = std::max(near, -(dx * dx + dy * dy));
-            }
-            beside += by ? 1 : 0;
-        }
-        return std::tuple<int, int, std::size_t>{beside, flowers.empty() ? 0 : near, path.size()};
-    };
-    std::function<void()> extend = [&] {
-        if (path.size() >= 3) {
-            const auto s = score();
-            if (s > best_score) {
-                best_score = s;
-                best = path;
-            }
-        }
-        if (path.size() == 5) return;
-        int colour = kCoin;
-        for (Cell p : path) colour = colour == kCoin ? b.at(p) : colour;
-        for (Cell n : Neighbours(b, path.back())) {
-            const int on = b.at(n);
-            if ((on == kCoin || (on >= 0 && (colour == kCoin || on == colour))) && std::find(path.begin(), path.end(), n) == path.end()) {
-                path.push_back(n);
-                extend();
-                path.pop_back();
-            }
-        }
-    };
-    for (const auto& [cell, on] : b)
-        if (on >= 0 || on == kCoin) {
-            path = {cell};
-            extend();
-        }
-    return best;
-}
-
-// A tip's parchment, wherever it stands (the goal's panel at the top right left out); a click
-// beside the board closes it.
-bool ShowsATip(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {0, 90, 840, 678}), 252, 240, 211, 20) > 15000;
-}
-constexpr At kBesideTheBoard{200, 300};
-
 // The comic's page: a dark blue margin at the top right and the first panel's sky over its castle.
 bool ShowsTheComic(const platform::DecodedImage& w) {
     const auto count = [](const platform::DecodedImage& part, const std::function<bool(int, int, int)>& test) {
@@ -642,132 +541,304 @@ bool ShowsTheComic(const platform::DecodedImage& w) {
                320 * 100 / 3;
 }
 
-// A new player from a fresh home, as the game first meets one.
-class NewPlayerWindowTest : public MapWindowsWindowTest {
+// Where the main menu's, the options', the player list's, the awards' and the extras' parts stand
+// on a 1024x768 window; the map's player panel and extras button; the buttons of the player
+// list's questions (their "no" on the right); the hurry tip's OK.
+constexpr At kMenuOptions{512, 249};
+constexpr At kMenuBack{512, 549};
+constexpr At kOptionsMode{380, 516};
+constexpr At kOptionsCredits{640, 516};
+constexpr At kOptionsOk{510, 584};
+constexpr At kCreditsOk{512, 598};
+constexpr At kTimedMode{512, 397};
+constexpr At kMapPlayer{150, 40};
+constexpr At kMapExtras{314, 42};
+constexpr At kListNew{762, 226};
+constexpr At kListRename{762, 296};
+constexpr At kListDelete{762, 366};
+constexpr At kListOk{512, 604};
+constexpr At kQuestionNo{627, 484};
+constexpr At kAwardsUp{763, 174};
+constexpr At kAwardsDown{763, 588};
+constexpr Rect kAwardsList{252, 140, 470, 455};
+constexpr At kExtrasTabs[] = {{230, 176}, {230, 238}, {230, 300}, {230, 362}, {230, 424}, {230, 486}};
+constexpr At kExtrasOk{230, 598};
+constexpr Rect kExtrasPage{360, 150, 530, 400};
+constexpr At kHurryOk{530, 330};
+constexpr At kFailedMap{400, 437};
+// The win window's "Click to continue" under it, which shows once the window takes the click.
+bool ShowsClickToContinue(const platform::DecodedImage& w) {
+    int light = 0;
+    for (std::uint32_t p : Crop(w, {400, 546, 220, 28}).texels) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        light += r > 190 && g > 190 && b > 190 && std::abs(r - b) < 30;
+    }
+    return light > 300;
+}
+// The level's sand glass at the top left.
+constexpr Rect kSandGlass{24, 16, 76, 206};
+// The hurry tip: its parchment right of the glass, where the tip stands.
+bool ShowsTheHurryTip(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {220, 210, 280, 100}), 252, 240, 211, 20) > 280 * 100 / 2;
+}
+// The middle of the screen, where every dialog window stands.
+constexpr Rect kMiddle{262, 134, 500, 500};
+
+// The game as a player on a busy machine meets it: every frame held to a fifteenth of a second
+// by a library preloaded into the game; each click and key given once, when what it lands on
+// stands ready.
+class PlayersTourWindowTest : public MapWindowsWindowTest {
 protected:
     void SetUp() override {
         MapWindowsWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // A fresh home: a player with no name yet, whom the title leads into the intro comic.
         fs::create_directories(UserFolder());
         std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
         ChangeGameData("is_gamelog = false", "is_gamelog = true");
         KeepThePromptWaiting();
+        // The second level's clock, short enough for the tour to wait it out.
+        ChangeGameData("levels_timer.level_002_flower = { ttime1 = 60,", "levels_timer.level_002_flower = { ttime1 = 25,");
+        one_click_ = true;
     }
-    // Starts the game and keys through the title until the screen passes the test; the window.
-    std::optional<Rect> StartAndKeyUntil(const ztest::XServer& x, const std::function<bool(const platform::DecodedImage&)>& test) {
+    std::optional<Rect> StartSlowAndKeyUntil(const ztest::XServer& x, const std::function<bool(const platform::DecodedImage&)>& test) {
         window_.clear();
-        StartGame(x);
+        StartGame(x, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY,
+                      "ASAN_OPTIONS=" + ztest::AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"});
         if (HasFatalFailure()) return std::nullopt;
         const std::optional<Rect> window = WindowRect(x, 1024, 768);
         if (!window || !KeysUntil(x, *window, test)) return std::nullopt;
         return window;
     }
-    // Draws a chain with the button held, each cell read by a frame before the next; then the
-    // pointer leaves the board, so that no cell is read lit under it.
-    void Drag(const ztest::XServer& x, Rect w, const std::vector<Cell>& chain) const {
-        std::vector<std::pair<int, int>> points;
-        for (Cell c : chain) points.emplace_back(CellAt(c).x, CellAt(c).y);
-        DragThrough(x, w, points);
-        Move(x, kBesideTheBoard);
+    // A click where the pointer stands, held until a frame has read the press.
+    void ClickHere(const ztest::XServer& x) const {
+        x.Xdotool({"mousedown", "1"});
+        WaitFrames(x, 3);
+        x.Xdotool({"mouseup", "1"});
+        WaitFrames(x, 3);
     }
-    // Plays the first level on its board until the log tells its win: a chain beside the flowers
-    // each time the board has settled (read alike three times in a row, frames apart), tips
-    // closed by a click. A board that does not settle for long has something over it that a click
-    // closes (a tip elsewhere): a click beside the board.
-    bool WinTheFirstLevel(const ztest::XServer& x, Rect w, int& chains) {
-        const std::vector<Cell> cells = LevelCells(program_ / "levels" / "level_001_flower.lua");
-        if (cells.empty()) {
-            ADD_FAILURE() << "the first level's file lays out no cells";
-            return false;
+    // What a click at the point lands on: a button about there.
+    static Rect Around(At at) { return {at.x - 60, at.y - 25, 120, 50}; }
+    // One click on what stands at the point once it holds still (or the part given does); whether
+    // the window then passed the test.
+    bool Once(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test,
+              std::optional<Rect> ready = std::nullopt) {
+        Move(x, at);
+        WaitStill(x, w, ready ? *ready : Around(at), std::chrono::seconds(30));
+        ClickHere(x);
+        return WaitForScreen(x, w, test, std::chrono::seconds(30));
+    }
+    // From the map: the menu, the options, their game mode, the mode given and its OK; the window
+    // gone, the map is left.
+    void PickModeFromTheMenu(const ztest::XServer& x, Rect w, At mode) {
+        if (!MenuUp(Screen(x, w))) {
+            ASSERT_TRUE(Once(x, w, kMapMenu, &MenuUp)) << "no main menu";
         }
-        std::vector<Board> reads;
-        Clock::time_point since = Clock::now();
-        for (const Clock::time_point end = Clock::now() + std::chrono::minutes(3); Clock::now() < end;) {
-            if (GameLog().find("--- LEVEL WIN - FLOWER - level_001_flower") != std::string::npos) return true;
+        ASSERT_TRUE(OnceChanges(x, w, kMenuOptions, kMiddle, 0.2)) << "no options";
+        const int modes = Occurrences(GameLog(), "A20_Update - 2");
+        ASSERT_TRUE(Once(x, w, kOptionsMode, [&](const platform::DecodedImage&) { return Occurrences(GameLog(), "A20_Update - 2") > modes; }))
+            << "no game mode window";
+        EXPECT_TRUE(OnceChanges(x, w, mode, {230, 220, 564, 350}, 0.02)) << "the mode was not picked";
+        const int closed = Occurrences(GameLog(), "A20_Update - 3");
+        EXPECT_TRUE(Once(x, w, kModeOk, [&](const platform::DecodedImage&) { return Occurrences(GameLog(), "A20_Update - 3") > closed; }))
+            << "the game mode took no OK";
+        EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& i) { return ztest::ShowsTheMap(i) && !MenuUp(i); }))
+            << "no map after the game mode";
+    }
+    // One click after which the part given changed clearly.
+    bool OnceChanges(const ztest::XServer& x, Rect w, At at, Rect part, double share = 0.05, std::optional<Rect> ready = std::nullopt) {
+        Move(x, at);
+        WaitStill(x, w, ready ? *ready : Around(at), std::chrono::seconds(30));
+        const platform::DecodedImage before = Crop(Screen(x, w), part);
+        ClickHere(x);
+        return WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return Changed(before, Crop(i, part)) > share; },
+                             std::chrono::seconds(30));
+    }
+    // One chain on the first field once its board has settled (tips at the level's start closed by
+    // a click).
+    bool OneChain(const ztest::XServer& x, Rect w, const fs::path& level) {
+        const ztest::ScreenField field = ztest::ReadScreenFields(level).at(0);
+        const At beside{ztest::kBesideTheBoard.x, ztest::kBesideTheBoard.y};
+        std::vector<ztest::ScreenBoard> reads;
+        for (const Clock::time_point end = Clock::now() + std::chrono::seconds(90); Clock::now() < end;) {
             const platform::DecodedImage s = Screen(x, w);
-            if (ShowsATip(s)) {
-                ClickUntil(x, w, kBesideTheBoard, [](const platform::DecodedImage& i) { return !ShowsATip(i); }, 4,
-                           std::chrono::seconds(4));
+            if (ztest::ShowsATip(s)) {
+                Once(x, w, beside, [](const platform::DecodedImage& i) { return !ztest::ShowsATip(i); });
                 reads.clear();
-                since = Clock::now();
                 continue;
             }
-            const Board b = ReadBoard(s, cells);
-            reads.push_back(b);
+            reads.push_back(ztest::ReadScreenBoard(s, field));
             if (reads.size() > 3) reads.erase(reads.begin());
-            const int unread = CountOf(b, kUnread);
-            const bool settled = reads.size() == 3 && reads[0] == b && reads[1] == b && unread == 0;
-            if (!settled) {
-                if (Clock::now() - since > std::chrono::seconds(8)) {
-                    Click(x, kBesideTheBoard);
-                    reads.clear();
-                    since = Clock::now();
-                }
+            const std::vector<ztest::ScreenCell> chain =
+                reads.size() == 3 && reads[0] == reads[2] && reads[1] == reads[2] ? ztest::ChooseScreenChain(reads[2]) : std::vector<ztest::ScreenCell>{};
+            if (chain.empty()) {
                 WaitFrames(x, 4);
                 continue;
             }
-            const std::vector<Cell> chain = ChooseChain(b);
-            if (chain.empty()) {
-                WaitFrames(x, 8);
-                continue;
-            }
-            Drag(x, w, chain);
-            ++chains;
-            // The chain taken: the board changes before it settles again.
-            WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return ReadBoard(i, cells) != b; }, std::chrono::seconds(5));
-            reads.clear();
-            since = Clock::now();
+            std::vector<std::pair<int, int>> points;
+            for (ztest::ScreenCell c : chain) points.emplace_back(ztest::ScreenCellAt(c).x, ztest::ScreenCellAt(c).y);
+            DragThrough(x, w, points);
+            Move(x, beside);
+            return WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return ztest::ReadScreenBoard(i, field) != reads[2]; },
+                                 std::chrono::seconds(10));
         }
         return false;
     }
+    // Frames a second the window presents, counted over a few seconds.
+    double FrameRate(const ztest::XServer& x) const {
+        const Clock::time_point start = Clock::now();
+        WaitFrames(x, 30);
+        return 30.0 / std::chrono::duration<double>(Clock::now() - start).count();
+    }
 };
 
-TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameInTheFirstReelWinsTheFirstLevelAndFindsTheNameOnTheMapAtTheNextStart) {
+TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWithOneClick) {
     const ztest::XServer x(1024, 768);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    // A fresh home makes a player with no name yet: the title leads into the intro comic, which
-    // Escape takes to its end and on to the map, where the first reel asks the name.
-    std::optional<Rect> window = StartAndKeyUntil(x, &ShowsTheComic);
+    const auto level_started = [this](const std::string& level) {
+        return [this, level](const platform::DecodedImage&) { return GameLog().find("--- LEVEL START - " + level) != std::string::npos; };
+    };
+    const auto back_on_the_map = [](const platform::DecodedImage& i) { return ztest::ShowsTheMap(i) && ShowsAName(i); };
+    // How long each part took, for a run that comes near its guard.
+    const Clock::time_point begun = Clock::now();
+    const auto mark = [&](const char* part) {
+        std::fprintf(stderr, "[tour] %s at %.0f s\n", part, std::chrono::duration<double>(Clock::now() - begun).count());
+    };
+    std::optional<Rect> window = StartSlowAndKeyUntil(x, &ShowsTheComic);
     ASSERT_TRUE(window) << "the intro comic never showed\n" << Stderr();
+    const double fps = FrameRate(x);
+    EXPECT_LT(fps, 16.5) << "the frames are not held";
     TapKey(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel on the map\n" << Stderr();
 
-    const StartReel seen = PlayTheStartReel(x, *window, "Robin");
+    // The first reel: each speech's OK, the name typed a key at a time, the first mode and its OK,
+    // the hero page's OK, each once.
+    const StartReel seen = PlayTheStartReel(x, *window, "Tess");
+    ASSERT_TRUE(seen.first_level) << "the reel stopped at: " << seen.last << "\n" << Stderr();
     EXPECT_TRUE(seen.named) << "the name window took no name";
     EXPECT_TRUE(seen.mode) << "the game mode";
     EXPECT_TRUE(seen.hero) << "the hero page";
     EXPECT_GE(seen.speeches, 4) << "the reel's speech windows";
-    ASSERT_TRUE(seen.first_level) << "the reel did not end on the first level's speech (last: " << seen.last << ")\n"
-                                  << Stderr();
     // The name typed is the player's, on the map's player panel.
-    EXPECT_EQ(Occurrences(GameLog(), "--- NEW PLAYER - Robin ---"), 1) << GameLog();
+    EXPECT_EQ(Occurrences(GameLog(), "--- NEW PLAYER - Tess ---"), 1) << GameLog();
     const platform::DecodedImage named = Steady(x, *window, kPlayerName);
     EXPECT_TRUE(ShowsAName(named)) << "no name on the player panel";
     const platform::DecodedImage name = Crop(named, kPlayerName);
     Shot(x, *window, "screenshot-new-player.png");
+    mark("the first reel");
 
-    // Only Play works now; it starts the first level, whose board the player wins.
-    const auto level_started = [this](const platform::DecodedImage&) {
-        return GameLog().find("--- LEVEL START - level_001_flower") != std::string::npos;
-    };
-    ASSERT_TRUE(ClickUntil(x, *window, kPlay, level_started, 6, std::chrono::seconds(5))) << "Play started no level\n" << Stderr();
-    int chains = 0;
-    ASSERT_TRUE(WinTheFirstLevel(x, *window, chains)) << "the first level was not won after " << chains << " chains\n" << Stderr();
-    // A click on the win window leads back to the map.
-    const auto back_on_the_map = [](const platform::DecodedImage& i) { return ztest::ShowsTheMap(i) && ShowsAName(i); };
-    EXPECT_TRUE(ClickUntil(x, *window, {512, 300}, back_on_the_map, 12, std::chrono::seconds(5))) << "no map after the win\n" << Stderr();
+    // Only Play works now; the first level is won on its board and a click on the win window
+    // leads back to the map.
+    ASSERT_TRUE(Once(x, *window, kPlay, level_started("level_001_flower"))) << "Play started no level\n" << Stderr();
+    const ztest::ScreenPlay first = ztest::PlayLevelOnScreen(Hands(x, *window), program_ / "levels" / "level_001_flower.lua",
+                                                            std::chrono::minutes(3));
+    ASSERT_TRUE(first.won) << "the first level was not won: " << first.stopped << " " << first.trail << "\n" << Stderr();
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsClickToContinue, std::chrono::seconds(60))) << "no win window\n" << Stderr();
+    ASSERT_TRUE(Once(x, *window, {512, 300}, back_on_the_map)) << "no map after the win\n" << Stderr();
+    mark("the first level");
+
+    // The main menu and its windows.
+    WaitForTheMapsButtons(x, *window);
+    ASSERT_TRUE(Once(x, *window, kMapMenu, &MenuUp)) << "no main menu";
+    EXPECT_TRUE(OnceChanges(x, *window, kMenuOptions, kMiddle, 0.2)) << "no options";
+    EXPECT_TRUE(OnceChanges(x, *window, kOptionsCredits, kMiddle, 0.2)) << "no credits";
+    EXPECT_TRUE(OnceChanges(x, *window, kCreditsOk, kMiddle, 0.2)) << "the credits took no OK";
+    EXPECT_TRUE(OnceChanges(x, *window, kOptionsOk, kMiddle, 0.2)) << "the options took no OK";
+    // The game mode from the options, which it replaces: the timed mode picked, then its OK.
+    PickModeFromTheMenu(x, *window, kTimedMode);
+    if (HasFatalFailure()) return;
+    // The awards: the arrows move the list a step a click.
+    if (!MenuUp(Screen(x, *window))) {
+        ASSERT_TRUE(Once(x, *window, kMapMenu, &MenuUp)) << "no main menu";
+    }
+    ASSERT_TRUE(Once(x, *window, kMenuAwards, &ShowsTheAwards)) << "no awards";
+    const platform::DecodedImage top = Crop(Steady(x, *window, kAwardsList), kAwardsList);
+    for (At arrow : {kAwardsDown, kAwardsDown, kAwardsDown, kAwardsUp})
+        EXPECT_TRUE(OnceChanges(x, *window, arrow, kAwardsList, 0.02, kAwardsList)) << "an arrow did not move the awards";
+    // Two quick clicks are two steps: back at the top.
+    Click(x, kAwardsUp);
+    Click(x, kAwardsUp);
+    EXPECT_LT(Changed(top, Crop(Steady(x, *window, kAwardsList), kAwardsList)), 0.01) << "two quick clicks did not make two steps";
+    EXPECT_TRUE(Once(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
+        << "the awards took no OK";
+    // The collection page.
+    if (!MenuUp(Screen(x, *window))) {
+        ASSERT_TRUE(Once(x, *window, kMapMenu, &MenuUp)) << "no main menu";
+    }
+    ASSERT_TRUE(Once(x, *window, kMenuCollections, &ShowsTheCollectionPage)) << "no collection page";
+    EXPECT_TRUE(Once(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsTheCollectionPage(w); }))
+        << "the collection page took no OK";
+    if (MenuUp(Screen(x, *window))) {
+        EXPECT_TRUE(OnceChanges(x, *window, kMenuBack, kMiddle, 0.2)) << "the menu took no Back";
+    }
+
+    // The player list and its three questions, each answered no.
+    ASSERT_TRUE(OnceChanges(x, *window, kMapPlayer, kMiddle, 0.2)) << "no player list";
+    for (At button : {kListNew, kListRename, kListDelete}) {
+        EXPECT_TRUE(OnceChanges(x, *window, button, {312, 334, 400, 200}, 0.1)) << "a list button opened nothing";
+        EXPECT_TRUE(OnceChanges(x, *window, kQuestionNo, {312, 334, 400, 200}, 0.1)) << "a question took no no";
+    }
+    EXPECT_TRUE(OnceChanges(x, *window, kListOk, kMiddle, 0.2)) << "the list took no OK";
+    // The extras: each tab shows its page.
+    ASSERT_TRUE(OnceChanges(x, *window, kMapExtras, kMiddle, 0.2)) << "no extras";
+    for (int tab : {1, 2, 3, 4, 5, 0})
+        EXPECT_TRUE(OnceChanges(x, *window, kExtrasTabs[tab], kExtrasPage, 0.05, kExtrasPage)) << "tab " << tab << " showed no page";
+    EXPECT_TRUE(OnceChanges(x, *window, kExtrasOk, kMiddle, 0.2)) << "the extras took no OK";
+    mark("the windows");
+
+    // The second level in the timed mode: one chain starts the clock; when the sand turns red the
+    // hurry tip comes, its OK closes it for good, the time runs out and the failed window opens.
+    ASSERT_TRUE(Once(x, *window, kPlay, level_started("level_002_flower"))) << "Play started no level\n" << Stderr();
+    // A chain taken starts the clock: the sand in the glass sinks.
+    bool sinking = false;
+    for (int chain = 0; chain < 5 && !sinking; ++chain) {
+        ASSERT_TRUE(OneChain(x, *window, program_ / "levels" / "level_002_flower.lua")) << "no chain\n" << Stderr();
+        const platform::DecodedImage glass = Crop(Screen(x, *window), kSandGlass);
+        sinking = WaitForScreen(x, *window, [&](const platform::DecodedImage& i) { return Changed(glass, Crop(i, kSandGlass)) > 0.01; },
+                                std::chrono::seconds(8));
+    }
+    ASSERT_TRUE(sinking) << "the clock never started";
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheHurryTip, std::chrono::seconds(90))) << "no hurry tip\n" << Stderr();
+    const auto no_tip = [](const platform::DecodedImage& i) { return !ShowsTheHurryTip(i); };
+    ASSERT_TRUE(Once(x, *window, kHurryOk, no_tip)) << "the hurry tip took no OK";
+    WaitFrames(x, 10);
+    EXPECT_TRUE(no_tip(Screen(x, *window))) << "the hurry tip came back";
+    Shot(x, *window, "screenshot-hurry-tip-closed.png");
+    EXPECT_TRUE(WaitForLog(x, "--- LEVEL FAILED - level_002_flower", 1, std::chrono::seconds(90))) << "the time did not run out\n" << Stderr();
+    WaitStill(x, *window, std::chrono::seconds(30));
+    Shot(x, *window, "screenshot-out-of-time.png");
+    ASSERT_TRUE(Once(x, *window, kFailedMap, back_on_the_map)) << "the failed window took no Main map";
+    mark("the timed level");
+
+    // The second level again in the relaxed mode, won through the gate as its tip says.
+    PickModeFromTheMenu(x, *window, kFirstMode);
+    if (HasFatalFailure()) return;
+    const int starts = Occurrences(GameLog(), "--- LEVEL START - level_002_flower");
+    ASSERT_TRUE(Once(x, *window, kPlay, [&](const platform::DecodedImage&) {
+        return Occurrences(GameLog(), "--- LEVEL START - level_002_flower") > starts;
+    })) << "Play started no level\n" << Stderr();
+    // The player reads only what this play writes to the log: the failure above is not its end.
+    ztest::ScreenHands hands = Hands(x, *window);
+    hands.game_log = [this, from = GameLog().size()] { return GameLog().substr(std::min(from, GameLog().size())); };
+    const ztest::ScreenPlay second = ztest::PlayLevelOnScreen(hands, program_ / "levels" / "level_002_flower.lua");
+    ASSERT_TRUE(second.won) << "the second level was not won: " << second.stopped << " " << second.trail << "\n" << Stderr();
+    EXPECT_GE(second.gates, 1) << "won without the gate: " << second.trail;
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsClickToContinue, std::chrono::seconds(60))) << "no win window\n" << Stderr();
+    ASSERT_TRUE(Once(x, *window, {512, 300}, back_on_the_map)) << "no map after the win\n" << Stderr();
+
+    mark("the relaxed level");
+
+    // The next start: the named player goes from the title straight to the map, with the name and
+    // the levels won.
     std::optional<int> status = CloseAndWait(x);
     ASSERT_TRUE(status && WIFEXITED(*status)) << Stderr();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
     const std::string list = ztest::ReadWholeFile(UserFolder() / "profile_list.lua");
-    EXPECT_NE(list.find("\"Robin\""), std::string::npos) << list;
-    EXPECT_EQ(list.find("a1994505"), std::string::npos) << list;
-
-    // The next start: the named player goes from the title straight to the map, with the name and
-    // the level won.
+    EXPECT_NE(list.find("\"Tess\""), std::string::npos) << list;
+    EXPECT_EQ(list.find(kPlaceholderName), std::string::npos) << list;
     const std::size_t first_run = GameLog().size();
     bool comic = false;
-    window = StartAndKeyUntil(x, [&comic](const platform::DecodedImage& i) {
+    window = StartSlowAndKeyUntil(x, [&comic](const platform::DecodedImage& i) {
         comic = comic || ShowsTheComic(i);
         return ztest::ShowsTheMap(i);
     });
@@ -782,8 +853,8 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameInTheFirstReelWinsTheFirstLevelA
     const std::string again = GameLog().substr(first_run);
     EXPECT_EQ(again.find("--- NEW PLAYER"), std::string::npos) << again;
     const std::string profile = ztest::ReadWholeFile(UserFolder() / "profile_0.lua");
-    EXPECT_NE(profile.find("level_num = 1;"), std::string::npos) << profile.substr(0, 400);
-    EXPECT_NE(profile.find("levels_status = { 2,"), std::string::npos) << profile.substr(0, 600);
+    EXPECT_NE(profile.find("level_num = 2;"), std::string::npos) << profile.substr(0, 400);
+    EXPECT_NE(profile.find("levels_status = { 2,2,"), std::string::npos) << profile.substr(0, 600);
 }
 
 }  // namespace

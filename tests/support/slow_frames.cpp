@@ -1,0 +1,32 @@
+// Preloaded into the game by the real-window tests that play as on a busy machine: every frame is
+// held to at least a fifteenth of a second before the driver presents it. The game itself knows
+// nothing of it.
+#include <dlfcn.h>
+#include <time.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::int64_t kFrameNs = 1000000000LL / 15;
+
+std::int64_t Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+}  // namespace
+
+extern "C" void SDL_GL_SwapWindow(void* window) {
+    using Swap = void (*)(void*);
+    static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    static std::int64_t last = 0;
+    const std::int64_t due = last + kFrameNs;
+    for (std::int64_t now = Now(); last != 0 && now < due; now = Now()) {
+        const timespec rest{static_cast<time_t>((due - now) / 1000000000LL), static_cast<long>((due - now) % 1000000000LL)};
+        nanosleep(&rest, nullptr);
+    }
+    last = Now();
+    if (real) real(window);
+}
