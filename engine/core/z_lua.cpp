@@ -859,6 +859,8 @@ Lua::~Lua() {
     if (state_) lua_close(state_);
 }
 
+void Lua::CollectGarbage() { lua_gc(state_, LUA_GCCOLLECT, 0); }
+
 Lua& Lua::Instance() {
     static Lua instance;
     return instance;

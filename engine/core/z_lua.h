@@ -78,6 +78,10 @@ public:
 
     class LuaRef GetGlobal(const std::string& name);
 
+    // A full collection. Loading runs whole files whose chunks are garbage once run; collected
+    // when a load ends, their memory serves what comes next instead of adding to it.
+    void CollectGarbage();
+
     lua_State* State() const { return state_; }
 
     // Limits of every chunk run in a Data state (the program's data files).

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "engine/core/z_lua.h"
 #include "engine/core/z_sound.h"
 #include "engine/frame/z_core.h"
 #include "engine/fx/z_fx.h"
@@ -15,6 +16,7 @@
 #include "game/map/a7_levels_window.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
+#include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
@@ -286,6 +288,8 @@ void UpdateTransition() {
         // Quit builds no opening node: its finished cover ends the transition in this frame.
         if (family) g_router.node = BuildNode(family->open_node);
         Switch(id);
+        z_engine::Lua::Instance().CollectGarbage();
+        GameData().CollectGarbage();
         if (family) PlaySound(family->open_sound);
     }
     if (g_router.opening && NodeDone(g_router.node)) {

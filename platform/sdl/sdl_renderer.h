@@ -48,10 +48,13 @@ struct Pixels {
 
 class GlRenderer {
 public:
-    // Quads per draw call at most (16-bit indices); a longer batch is split.
-    static constexpr int kMaxBatchQuads = 16384;
-    // Texture units a batch may use at most (fewer when the driver has fewer).
-    static constexpr int kMaxUnits = 16;
+    // Quads per draw call at most; a longer batch is split. A screen draws a few hundred quads a
+    // frame, and the vertex ring holds two such batches: every page of it is written as it turns.
+    static constexpr int kMaxBatchQuads = 4096;
+    // Texture units a batch may use at most (fewer when the driver has fewer). A software
+    // rasteriser compiles the program again for every new mix of textures on its units, at a cost
+    // that grows with their number; four keep a screen's first frames short.
+    static constexpr int kMaxUnits = 4;
 
     // How a fragment finds its vertex's texture unit: indexing the sampler array where the driver
     // allows it (Mesa's software rasteriser), else one branch per unit; or branches whatever the

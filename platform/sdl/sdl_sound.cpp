@@ -111,6 +111,13 @@ struct Sample {
     float pan = 0;
 };
 
+// The converter decodes into a buffer several times the frames it yields (room for every step of
+// a conversion from a mono file at half the output rate); the chunk keeps it all unless cut back.
+void KeepOnlyTheFrames(Mix_Chunk& chunk) {
+    if (!chunk.allocated || chunk.alen == 0) return;
+    if (void* tight = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(tight);
+}
+
 class MixerSoundDevice;
 
 struct Slot {
@@ -251,6 +258,7 @@ public:
         if (!rw) return Fail(kSoundErrorFileOpen), 0;
         Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);  // decoded whole: the bytes may go
         if (!chunk) return Fail(kSoundErrorFormat), 0;
+        KeepOnlyTheFrames(*chunk);
         const SoundHandle handle = kSampleTag | ++next_sample_;
         Sample& s = samples_[handle];
         s.chunk = chunk;

@@ -3,14 +3,39 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/mman.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 
 #include "platform/system/image_formats.h"
 
 namespace platform {
+
+void TexelBuffer::Allocate(std::size_t count) {
+    Clear();
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    void* room = nullptr;
+    if (bytes >= kHugePage) {
+        const std::size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        room = std::aligned_alloc(kHugePage, whole);
+#ifdef MADV_HUGEPAGE
+        if (room) madvise(room, whole, MADV_HUGEPAGE);  // advice only: refused, the room stays as it is
+#endif
+    } else {
+        room = std::malloc(bytes > 0 ? bytes : 1);
+    }
+    if (!room) throw std::bad_alloc();
+    texels_.reset(static_cast<std::uint32_t*>(room));
+    size_ = count;
+}
+
+void TexelBuffer::Free::operator()(std::uint32_t* p) const { std::free(p); }
 
 namespace {
 

@@ -24,14 +24,13 @@ struct DecodedImage {
 };
 
 // Room for texels that is not cleared first (a decoder writes every texel it keeps): what a
-// backend hands its driver, filled by the decoder straight away.
+// backend hands its driver, filled by the decoder straight away. Room of 2 MiB and more is asked
+// for in huge pages where the system gives them: written for the first time, fresh memory takes a
+// page fault for every 4 KiB otherwise, a good part of a screen's loading.
 class TexelBuffer {
 public:
-    // Uninitialised room for count texels.
-    void Allocate(std::size_t count) {
-        texels_.reset(new std::uint32_t[count]);
-        size_ = count;
-    }
+    // Uninitialised room for count texels, in place of any held before. Throws std::bad_alloc.
+    void Allocate(std::size_t count);
     void Clear() {
         texels_.reset();
         size_ = 0;
@@ -47,7 +46,10 @@ public:
     const std::uint32_t* end() const { return data() + size_; }
 
 private:
-    std::unique_ptr<std::uint32_t[]> texels_;
+    struct Free {
+        void operator()(std::uint32_t* p) const;
+    };
+    std::unique_ptr<std::uint32_t[], Free> texels_;
     std::size_t size_ = 0;
 };
 

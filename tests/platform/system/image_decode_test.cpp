@@ -1,7 +1,8 @@
 // Image decoding: every format comes out as the texels it was written with (PNG colour types and
 // keys, TGA kinds, orders and packets, QOI chunks, a GIF frame on its screen, BMP, opaque unless
 // its header gives an alpha mask, JPEG colour spaces and inks), a file cut short is refused as
-// truncated (a PNG within a second wherever it is cut), and every refusal says why.
+// truncated (a PNG within a second wherever it is cut), and every refusal says why; one buffer
+// decoded into again and again holds each image alone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -408,6 +409,31 @@ TEST(ImageDecodeTest, EveryRefusalSaysWhy) {
     const std::string fine = ztest::MakePng(1, 1, 8, 6, std::string(4, '\x7F'));
     EXPECT_TRUE(platform::DecodeImage(fine.data(), fine.size(), image));
     EXPECT_TRUE(image.error.empty());
+}
+
+// One buffer decoded into again and again: each image comes out whole and alone, whatever was
+// decoded before it, and a refusal in between leaves nothing behind.
+TEST(ImageDecodeTest, ABufferDecodedIntoAgainHoldsEachImageAlone) {
+    std::string big_texels;
+    for (int i = 0; i < 12; ++i) big_texels += Bytes({200, 100, 50, 255});
+    const std::string big = ztest::MakePng(4, 3, 8, 6, big_texels);
+    const std::string small = ztest::MakePng(2, 1, 8, 6, Bytes({10, 20, 30, 40, 250, 240, 230, 255}));
+    const std::string cut = small.substr(0, small.size() / 2);
+    platform::DecodedTexels image;
+    const auto decode = [&](const std::string& bytes) { return platform::DecodeImage(bytes.data(), bytes.size(), image); };
+    const auto texels = [&] { return std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()); };
+
+    ASSERT_TRUE(decode(big));
+    EXPECT_EQ(texels(), std::vector<std::uint32_t>(12, 0xFFC86432u));
+    ASSERT_TRUE(decode(small));
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(image.height, 1);
+    EXPECT_EQ(texels(), (std::vector<std::uint32_t>{0x280A141Eu, 0xFFFAF0E6u}));
+    EXPECT_FALSE(decode(cut));
+    EXPECT_EQ(image.width, 0);
+    EXPECT_TRUE(image.texels.empty());
+    ASSERT_TRUE(decode(big));
+    EXPECT_EQ(texels(), std::vector<std::uint32_t>(12, 0xFFC86432u));
 }
 
 }  // namespace
