@@ -664,6 +664,267 @@ int TableInsert(lua_State* L) {
     }
 }
 
+// table.remove moves every element after the position down by one.
+int TableRemove(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const std::int64_t e = static_cast<std::int64_t>(lua_objlen(L, 1));
+    const std::int64_t pos = lua_isnoneornil(L, 2) ? e : luaL_checkinteger(L, 2);
+    if (pos < 1 || pos > e) return 0;  // nothing to remove
+    Charge(L, static_cast<std::uint64_t>(e - pos));  // one step per element moved
+    lua_rawgeti(L, 1, static_cast<int>(pos));       // the result
+    for (std::int64_t i = pos; i < e; ++i) {
+        lua_rawgeti(L, 1, static_cast<int>(i + 1));
+        lua_rawseti(L, 1, static_cast<int>(i));
+    }
+    lua_pushnil(L);
+    lua_rawseti(L, 1, static_cast<int>(e));
+    return 1;
+}
+
+// table.sort: Lua 5.1's quicksort, each comparison charged as a step. The comparisons of the
+// built-in order run inside one instruction, and a sort's are n log n on average but n squared
+// at worst: counted one by one, both end with the chunk's budget.
+bool SortLess(lua_State* L, int a, int b) {
+    Charge(L, 1);
+    if (!lua_isnil(L, 2)) {  // a comparison function
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, a - 1);  // -1 to compensate for the function
+        lua_pushvalue(L, b - 2);  // -2: the function and `a' are on the stack
+        lua_call(L, 2, 1);
+        const bool less = lua_toboolean(L, -1) != 0;
+        lua_pop(L, 1);
+        return less;
+    }
+    return lua_lessthan(L, a, b) != 0;
+}
+
+void SortSet(lua_State* L, int i, int j) {
+    lua_rawseti(L, 1, i);
+    lua_rawseti(L, 1, j);
+}
+
+void AuxSort(lua_State* L, int l, int u) {
+    while (l < u) {  // for tail recursion
+        // sort elements a[l], a[(l+u)/2] and a[u]
+        lua_rawgeti(L, 1, l);
+        lua_rawgeti(L, 1, u);
+        if (SortLess(L, -1, -2)) SortSet(L, l, u);  // a[u] < a[l]: swap them
+        else lua_pop(L, 2);
+        if (u - l == 1) break;  // only 2 elements
+        int i = (l + u) / 2;
+        lua_rawgeti(L, 1, i);
+        lua_rawgeti(L, 1, l);
+        if (SortLess(L, -2, -1)) {  // a[i] < a[l]?
+            SortSet(L, i, l);
+        } else {
+            lua_pop(L, 1);  // the other
+            lua_rawgeti(L, 1, u);
+            if (SortLess(L, -1, -2)) SortSet(L, i, u);  // a[u] < a[i]?
+            else lua_pop(L, 2);
+        }
+        if (u - l == 2) break;  // only 3 elements
+        lua_rawgeti(L, 1, i);  // the pivot
+        lua_pushvalue(L, -1);
+        lua_rawgeti(L, 1, u - 1);
+        SortSet(L, i, u - 1);
+        // a[l] <= P == a[u-1] <= a[u], only need to sort from l+1 to u-2
+        i = l;
+        int j = u - 1;
+        for (;;) {  // invariant: a[l..i] <= P <= a[j..u]
+            // repeat ++i until a[i] >= P
+            while (lua_rawgeti(L, 1, ++i), SortLess(L, -1, -2)) {
+                if (i > u) luaL_error(L, "invalid order function for sorting");
+                lua_pop(L, 1);
+            }
+            // repeat --j until a[j] <= P
+            while (lua_rawgeti(L, 1, --j), SortLess(L, -3, -1)) {
+                if (j < l) luaL_error(L, "invalid order function for sorting");
+                lua_pop(L, 1);
+            }
+            if (j < i) {
+                lua_pop(L, 3);  // the pivot and a[i], a[j]
+                break;
+            }
+            SortSet(L, i, j);
+        }
+        lua_rawgeti(L, 1, u - 1);
+        lua_rawgeti(L, 1, i);
+        SortSet(L, u - 1, i);  // swap the pivot (a[u-1]) with a[i]
+        // a[l..i-1] <= a[i] == P <= a[i+1..u]; recursion into the smaller half
+        if (i - l < u - i) {
+            j = l;
+            i = i - 1;
+            l = i + 2;
+        } else {
+            j = i + 1;
+            i = u;
+            u = j - 2;
+        }
+        AuxSort(L, j, i);
+    }
+}
+
+int TableSort(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const int n = static_cast<int>(lua_objlen(L, 1));
+    luaL_checkstack(L, 40, "");  // assume the array is not bigger than 2^40
+    if (!lua_isnoneornil(L, 2)) luaL_checktype(L, 2, LUA_TFUNCTION);  // a comparison function
+    lua_settop(L, 2);
+    AuxSort(L, 1, n);
+    return 0;
+}
+
+// string.format as Lua 5.1 writes it, its result measured first: a result past the string bound
+// is refused before anything is built, and its bytes are charged as steps. The items are those
+// of Lua 5.1 (flags "-+ #0", width and precision of two digits at most), each formatted by the C
+// library as Lua's own does; %q and a long %s are copied here.
+constexpr const char* kFormatFlags = "-+ #0";
+constexpr int kMaxFormat = 32;
+constexpr int kMaxItem = 512;
+
+const char* ScanFormat(lua_State* L, const char* strfrmt, char* form) {
+    const char* p = strfrmt;
+    while (*p != '\0' && std::strchr(kFormatFlags, *p) != nullptr) p++;  // skip flags
+    if (static_cast<std::size_t>(p - strfrmt) >= std::strlen(kFormatFlags) + 1)
+        luaL_error(L, "invalid format (repeated flags)");
+    if (std::isdigit(Uchar(*p))) p++;  // skip width
+    if (std::isdigit(Uchar(*p))) p++;  // (2 digits at most)
+    if (*p == '.') {
+        p++;
+        if (std::isdigit(Uchar(*p))) p++;  // skip precision
+        if (std::isdigit(Uchar(*p))) p++;  // (2 digits at most)
+    }
+    if (std::isdigit(Uchar(*p))) luaL_error(L, "invalid format (width or precision too long)");
+    *(form++) = '%';
+    const std::size_t n = static_cast<std::size_t>(p - strfrmt) + 1;
+    std::memcpy(form, strfrmt, n);
+    form[n] = '\0';
+    return p;
+}
+
+// The integer items take a long, as Lua 5.1 has them.
+void AddLongLength(char* form) {
+    const std::size_t l = std::strlen(form);
+    const char spec = form[l - 1];
+    form[l - 1] = 'l';
+    form[l] = spec;
+    form[l + 1] = '\0';
+}
+
+// Where the pieces go: counted only (out null), or written.
+struct FormatSink {
+    char* out = nullptr;
+    std::size_t size = 0;
+    void Add(const char* s, std::size_t n) {
+        if (out) std::memcpy(out + size, s, n);
+        size += n;
+    }
+    void Add(char c) { Add(&c, 1); }
+};
+
+void AddQuoted(lua_State* L, FormatSink& sink, int arg) {
+    std::size_t l = 0;
+    const char* s = luaL_checklstring(L, arg, &l);
+    sink.Add('"');
+    for (; l > 0; --l, ++s) {
+        switch (*s) {
+            case '"':
+            case '\\':
+            case '\n':
+                sink.Add('\\');
+                sink.Add(*s);
+                break;
+            case '\r': sink.Add("\\r", 2); break;
+            case '\0': sink.Add("\\000", 4); break;
+            default: sink.Add(*s); break;
+        }
+    }
+    sink.Add('"');
+}
+
+// One pass over the format: raises the errors Lua's string.format raises, where it raises them.
+// The item's format is built from the checked pieces above, as Lua's own is.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+void FormatPass(lua_State* L, int top, FormatSink& sink) {
+    int arg = 1;
+    std::size_t sfl = 0;
+    const char* strfrmt = luaL_checklstring(L, arg, &sfl);
+    const char* strfrmt_end = strfrmt + sfl;
+    while (strfrmt < strfrmt_end) {
+        if (*strfrmt != '%') {
+            sink.Add(*strfrmt++);
+            continue;
+        }
+        if (*++strfrmt == '%') {
+            sink.Add(*strfrmt++);  // %%
+            continue;
+        }
+        char form[kMaxFormat];
+        char buff[kMaxItem];
+        if (++arg > top) luaL_argerror(L, arg, "no value");
+        strfrmt = ScanFormat(L, strfrmt, form);
+        switch (*strfrmt++) {
+            case 'c':
+                std::snprintf(buff, sizeof buff, form, static_cast<int>(luaL_checknumber(L, arg)));
+                break;
+            case 'd':
+            case 'i':
+                AddLongLength(form);
+                std::snprintf(buff, sizeof buff, form, static_cast<long>(luaL_checknumber(L, arg)));
+                break;
+            case 'o':
+            case 'u':
+            case 'x':
+            case 'X':
+                AddLongLength(form);
+                std::snprintf(buff, sizeof buff, form, static_cast<unsigned long>(luaL_checknumber(L, arg)));
+                break;
+            case 'e':
+            case 'E':
+            case 'f':
+            case 'g':
+            case 'G':
+                std::snprintf(buff, sizeof buff, form, static_cast<double>(luaL_checknumber(L, arg)));
+                break;
+            case 'q':
+                AddQuoted(L, sink, arg);
+                continue;
+            case 's': {
+                std::size_t l = 0;
+                const char* s = luaL_checklstring(L, arg, &l);
+                if (std::strchr(form, '.') == nullptr && l >= 100) {
+                    // No precision and too long to be formatted: the string as it is.
+                    sink.Add(s, l);
+                    continue;
+                }
+                std::snprintf(buff, sizeof buff, form, s);
+                break;
+            }
+            default:
+                luaL_error(L, "invalid option '%%%c' to 'format'", *(strfrmt - 1));
+                return;
+        }
+        sink.Add(buff, std::strlen(buff));
+    }
+}
+#pragma GCC diagnostic pop
+
+int StrFormat(lua_State* L) {
+    const int top = lua_gettop(L);
+    FormatSink measure;
+    FormatPass(L, top, measure);
+    if (measure.size > Lua::kMaxStringResult) return luaL_error(L, "resulting string too large");
+    Charge(L, measure.size);  // one step per byte of the result
+    // Built in one block of the state's memory, as string.rep builds its result; the block lies
+    // above the arguments, which the second pass reads as the first did.
+    FormatSink write;
+    write.out = static_cast<char*>(lua_newuserdata(L, measure.size > 0 ? measure.size : 1));
+    FormatPass(L, top, write);
+    lua_pushlstring(L, write.out, write.size);
+    return 1;
+}
+
 void SetField(lua_State* L, const char* table, const char* name, lua_CFunction f) {
     lua_getfield(L, LUA_GLOBALSINDEX, table);
     if (lua_istable(L, -1)) {
@@ -682,6 +943,9 @@ void InstallBoundedLibraryCalls(lua_State* L) {
     SetField(L, "string", "rep", StrRep);
     SetField(L, "table", "concat", TableConcat);
     SetField(L, "table", "insert", TableInsert);
+    SetField(L, "table", "remove", TableRemove);
+    SetField(L, "table", "sort", TableSort);
+    SetField(L, "string", "format", StrFormat);
     lua_pushcfunction(L, Unpack);
     lua_setfield(L, LUA_GLOBALSINDEX, "unpack");
 }
@@ -762,11 +1026,22 @@ struct LuaAllocator {
         if (nsize > osize) {
             const std::size_t grown = lua->memory_used_ + (nsize - osize);
             if (grown > 2 * lua->memory_limit_) return nullptr;
-            // Past the limit the count may be garbage: the allocator cannot collect (the state is
-            // in the middle of an operation), so the hook does it at the very next instruction.
-            if (grown > lua->memory_limit_ && lua->running_ && !lua->collect_pending_) {
-                lua->collect_pending_ = true;
-                lua_sethook(lua->state_, &CountHook, LUA_MASKCOUNT, 1);
+            if (lua->running_) {
+                // A block past the bound fails as memory does: the chunk ends "not enough memory".
+                if (nsize > Lua::kMaxBlockBytes) return nullptr;
+                // The allocator cannot raise an error (the state is in the middle of an operation):
+                // what it finds is dealt with by the hook at the very next instruction.
+                bool check_now = false;
+                if (nsize >= Lua::kChargedBlockBytes) {
+                    lua->instructions_ += static_cast<long>(nsize - osize);
+                    check_now = lua->instructions_ > lua->instruction_limit_;
+                }
+                // Past the limit the count may be garbage, collected at the next instruction.
+                if (grown > lua->memory_limit_ && grown >= lua->next_collect_ && !lua->collect_pending_) {
+                    lua->collect_pending_ = true;
+                    check_now = true;
+                }
+                if (check_now) lua_sethook(lua->state_, &CountHook, LUA_MASKCOUNT, 1);
             }
         }
         void* p = std::realloc(ptr, nsize);
@@ -779,11 +1054,12 @@ struct LuaAllocator {
         void* ud = nullptr;
         lua_getallocf(L, &ud);
         auto* lua = static_cast<Lua*>(ud);
+        lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
         if (lua->collect_pending_) {
             lua->collect_pending_ = false;
-            lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
             lua_gc(L, LUA_GCCOLLECT, 0);
             if (lua->memory_used_ > lua->memory_limit_) luaL_error(L, "not enough memory");
+            lua->next_collect_ = lua->memory_used_ + lua->memory_limit_ / 8;
         }
         lua->instructions_ += kHookInterval;
         if (lua->instructions_ > lua->instruction_limit_) luaL_error(L, "instruction limit exceeded");
@@ -819,6 +1095,7 @@ struct LuaAllocator {
         lua_State* L = lua.State();
         lua.instructions_ = 0;
         lua.collect_pending_ = false;
+        lua.next_collect_ = 0;
         lua.running_ = true;
         lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
         const int status = lua_pcall(L, 0, results, 0);

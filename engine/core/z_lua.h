@@ -84,16 +84,21 @@ public:
 
     lua_State* State() const { return state_; }
 
-    // Limits of every chunk run in a Data state (the program's data files).
+    // Limits of every chunk run in a Data state (the program's data files, whose tables take some
+    // 5 MiB; the memory bound is the state's, kept small so that a chunk that keeps allocating ends
+    // within seconds rather than after filling half a gigabyte of tiny objects).
     static constexpr long kInstructionLimit = 200'000'000;
-    static constexpr std::size_t kMemoryLimit = 512u * 1024u * 1024u;
+    static constexpr std::size_t kMemoryLimit = 64u * 1024u * 1024u;
     // Limits of every chunk run in a Bare state (outside data: configuration, options, profiles,
     // level files, effect texts).
     static constexpr long kBareInstructionLimit = 20'000'000;
     static constexpr std::size_t kBareMemoryLimit = 64u * 1024u * 1024u;
     // Memory is counted with the garbage not yet collected: past the limit a full collection runs
     // at the next instruction and the chunk fails only when the live data stays above it. A single
-    // allocation that would take the count past twice the limit fails at once.
+    // allocation that would take the count past twice the limit fails at once. After a collection
+    // that left the count near the limit, the next one waits until an eighth of the limit more
+    // has been asked for: a chunk that keeps its data just under the bound cannot make every
+    // allocation a full collection.
 
     // Whole-file reads of Lua text (DoFile, DoStream, LoadLuaData) refuse larger files.
     static constexpr std::size_t kMaxChunkBytes = 32u * 1024u * 1024u;
@@ -103,10 +108,19 @@ public:
     // of each call (its steps, or the bytes or elements it builds or moves) also counts as that
     // many instructions, so that a loop of calls, each within its bound, still ends with the
     // chunk's instruction limit.
-    // string.rep and table.concat: the length of the result.
+    // string.rep, string.format, table.concat and the `..` operator: the length of the result.
     static constexpr std::size_t kMaxStringResult = 16u * 1024u * 1024u;
+    // One block of a running chunk's memory, in any state: a string of kMaxStringResult bytes and
+    // its header, a table of 2^20 array slots or of 2^18 keys. This is what holds `..`, which runs
+    // inside the virtual machine, to the string bound. Blocks of 4 KiB and more are also charged
+    // to the instruction budget by their bytes, so that a loop that builds long strings, or
+    // rebuilds one a piece at a time, ends with its budget however few instructions it runs.
+    static constexpr std::size_t kMaxBlockBytes = kMaxStringResult + 64;
+    static constexpr std::size_t kChargedBlockBytes = 4096;
     // unpack: the number of results.
     static constexpr int kMaxUnpack = 4096;
+    // table.remove with a position and table.sort are charged by their work: one step per
+    // element moved, one per comparison made.
     // string.find, match, gmatch and gsub: the nesting of the matcher (one level per optional
     // item, capture or back-tracking repetition of the pattern) and the work of one call (one step
     // per position tried by an item, per byte compared or per byte of the result).
@@ -123,6 +137,7 @@ private:
     long instruction_limit_ = kInstructionLimit;
     long instructions_ = 0;
     bool collect_pending_ = false;
+    std::size_t next_collect_ = 0;  // no forced collection below this count
     bool running_ = false;
     std::string last_error_;
     friend struct LuaAllocator;

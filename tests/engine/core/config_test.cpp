@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileConfigTest,
     ::testing::Values(
         HostileConfig{"endless_loop", "while true do end", "instruction limit exceeded"},
-        HostileConfig{"memory_bomb", "local s = 'x' while true do s = s .. s end", "not enough memory"},
+        HostileConfig{"memory_bomb", "local t = {} local i = 0 while true do i = i + 1 t[i] = {} end", "not enough memory"},
         HostileConfig{"pattern_bomb", "CONFIG = {} (string.rep('a', 300000)):find(string.rep('a?', 300000))",
                       "attempt to index global 'string'"},
         HostileConfig{"rep_of_nothing", "CONFIG = {} local x = ('').rep('', 2^31)", "attempt to index a string value"},

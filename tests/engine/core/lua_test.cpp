@@ -266,6 +266,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"huge string",
                                   "local s = string.rep('x', 2^24) while true do s = s .. s .. s .. s .. s .. s .. s .. s end",
                                   "not enough memory"},
+                      // Memory bombs end by the state's own bound: a collection past it that frees little
+                      // is not run again at each allocation.
+                      HostileCase{"table bomb", "local t = {} local i = 0 while true do i = i + 1 t[i] = {} end",
+                                  "not enough memory"},
+                      HostileCase{"string bomb",
+                                  "local t = {} local i = 0 while true do i = i + 1 t[i] = tostring(i) .. 'abcdefgh' end",
+                                  "not enough memory"},
                       HostileCase{"bytecode", "\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00", "binary chunks are not accepted"}),
     [](const ::testing::TestParamInfo<HostileCase>& param_info) {
         std::string n = param_info.param.name;
@@ -364,7 +371,19 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"concat_of_a_missing_element", "table.concat({}, '', 1, 2^31 - 1)", "invalid value (at index 1)"},
         BoundCase{"unpack_of_a_huge_range", "unpack({}, 1, 2^31 - 1)", "too many results to unpack"},
         BoundCase{"unpack_of_an_overflowing_range", "unpack({}, -2^31, 2^31 - 1)", "too many results to unpack"},
-        BoundCase{"insert_far_below_the_first", "table.insert({}, -2^31, 1)", "position out of bounds"}),
+        BoundCase{"insert_far_below_the_first", "table.insert({}, -2^31, 1)", "position out of bounds"},
+        // `..` runs in the virtual machine: the block its result needs is refused past the bound,
+        // whether one step or sixteen at once (256 MiB) would take it there.
+        BoundCase{"concat_operator_past_the_bound",
+                  "local s = string.rep('x', 2^24) local t = s .. string.rep('y', 64)", "not enough memory"},
+        BoundCase{"concat_operator_of_256_mib",
+                  "local s = string.rep('x', 2^24) local t = s..s..s..s..s..s..s..s..s..s..s..s..s..s..s..s",
+                  "not enough memory"},
+        // Measured before anything is built: a quoted text twice its length, or a long string twice.
+        BoundCase{"format_quoted_past_the_bound", "string.format('%q', string.rep('\\n', 2^23))",
+                  "resulting string too large"},
+        BoundCase{"format_of_long_strings_past_the_bound",
+                  "local s = string.rep('x', 2^23) string.format('%s%s-', s, s)", "resulting string too large"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
@@ -441,6 +460,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "instruction limit exceeded"},
         BoundCase{"gsubs_that_copy_a_long_rest",
                   "local s = string.rep('a', 1000000) while true do local t = s:gsub('^x', '') end",
+                  "instruction limit exceeded"},
+        BoundCase{"removes_at_the_front",
+                  "local t = {} for i = 1, 200000 do t[i] = i end while #t > 0 do table.remove(t, 1) end",
+                  "instruction limit exceeded"},
+        BoundCase{"sorts", "local t = {} for i = 1, 100000 do t[i] = i end while true do table.sort(t) end",
+                  "instruction limit exceeded"},
+        BoundCase{"formats", "local s = string.rep('x', 1000000) while true do local t = string.format('%s', s) end",
+                  "instruction limit exceeded"},
+        // `..` copies both its operands: the bytes of its result are charged like a call's.
+        BoundCase{"concat_operators", "local s = string.rep('x', 100000) local i = 0 "
+                  "while true do i = i + 1 local t = s .. i end", "instruction limit exceeded"},
+        BoundCase{"a_string_grown_one_byte_at_a_time", "local s = '' while true do s = s .. 'x' end",
                   "instruction limit exceeded"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
@@ -491,8 +522,56 @@ TEST_F(LuaTest, BackReferencesToAPositionCaptureGiveLuasResults) {
     }
 }
 
-TEST_F(LuaTest, PatternErrorsKeepTheirMessages) {
+// The replaced table.remove, table.sort and string.format give the results of Lua 5.1's own.
+TEST_F(LuaTest, RemoveSortAndFormatGiveLuasResults) {
+    const char* chunk = R"(
+        R = {}
+        R[1] = string.format('%q', 'a"b\\c\nd\re\0f')
+        R[2] = string.format('[%5.2f|%-6d|%x|%X|%o|%+d|%05d|%e|%g|%c%c|%%|%5s|%-5s|%.2s]', 3.14159, 42, 255, 255,
+                             8, 7, -3, 12345.678, 0.0001, 65, 66, 'ab', 'ab', 'abcdef')
+        R[3] = #string.format('%s', string.rep('x', 150))
+        R[4] = string.format('%.3s|%10.4s|', string.rep('y', 150), string.rep('z', 150))
+        R[5] = string.format('%d %s %s', '12', 1.5, 10)
+        R[6] = string.format('no items')
+        R[7] = string.format('%c', 0) .. '|'
+        local t = { 5, 2, 9, 1, 7 } table.sort(t) R[8] = table.concat(t, ',')
+        t = { 'pear', 'apple', 'fig' } table.sort(t, function(a, b) return a > b end) R[9] = table.concat(t, ',')
+        t = { 3, 1, 2 }
+        R[10] = table.remove(t, 1) .. ':' .. table.concat(t, ',') .. ':' .. tostring(table.remove(t)) .. ':' ..
+                table.concat(t, ',')
+        R[11] = select('#', table.remove({})) .. select('#', table.remove({ 1 }, 5)) .. tostring((table.remove({ 1, 2 }, 1)))
+        t = {} for i = 1, 200 do t[i] = (i * 37) % 101 end table.sort(t)
+        local sorted = true for i = 2, 200 do sorted = sorted and t[i - 1] <= t[i] end R[12] = tostring(sorted)
+    )";
+    ASSERT_EQ(lua.DoString(chunk), 0) << LogText();
+    const char* expected[] = {"\"a\\\"b\\\\c\\\nd\\re\\000f\"",
+                              "[ 3.14|42    |ff|FF|10|+7|-0003|1.234568e+04|0.0001|AB|%|   ab|ab   |ab]",
+                              "150",
+                              "yyy|      zzzz|",
+                              "12 1.5 10",
+                              "no items",
+                              "|",
+                              "1,2,5,7,9",
+                              "pear,fig,apple",
+                              "3:1,2:2:1",
+                              "001",
+                              "true"};
+    const LuaRef r = lua.GetGlobal("R");
+    for (int i = 0; i < static_cast<int>(std::size(expected)); ++i)
+        EXPECT_EQ(r[i + 1].ToString(), expected[i]) << "R[" << i + 1 << "]";
+}
+
+TEST_F(LuaTest, ReplacedCallsKeepLuasErrorMessages) {
     const std::pair<const char*, const char*> cases[] = {
+        {"string.format('%y', 1)", "invalid option '%y' to 'format'"},
+        {"string.format('%d')", "bad argument #2 to 'format' (no value)"},
+        {"string.format('%')", "bad argument #2 to 'format' (no value)"},
+        {"string.format('%d', 'x')", "bad argument #2 to 'format' (number expected, got string)"},
+        {"string.format('%s', {})", "bad argument #2 to 'format' (string expected, got table)"},
+        {"string.format('%123d', 1)", "invalid format (width or precision too long)"},
+        {"string.format('%------d', 1)", "invalid format (repeated flags)"},
+        {"table.sort({ 3, 1, 2, 5, 4 }, function(a, b) return true end)", "invalid order function for sorting"},
+        {"table.sort({ 1, 'x' })", "attempt to compare"},
         {"string.find('a', '[a')", "malformed pattern (missing ']')"},
         {"string.find('a', 'a%')", "malformed pattern (ends with '%')"},
         {"string.find('a', '%b')", "unbalanced pattern"},
@@ -571,7 +650,8 @@ TEST_F(LuaTest, LuaDataRefusesEveryLibraryAndEveryBound) {
         {"loadstring('os.exit()')()", "attempt to call global 'loadstring'"},
         {"os.exit(1)", "attempt to index global 'os'"},
         {"while true do end", "instruction limit exceeded"},
-        {"local s = 'xxxxxxxxxxxxxxxx' while true do s = s .. s end", "not enough memory"},
+        // Its copies are charged: the budget ends it before the memory bound.
+        {"local s = 'xxxxxxxxxxxxxxxx' while true do s = s .. s end", "instruction limit exceeded"},
         {"local t = {} local i = 0 while true do i = i + 1 t[i] = {} end", "not enough memory"},
         {"\x1bLuaQ", "binary chunks are not accepted"},
         {"X = ", "unexpected symbol"},
@@ -584,13 +664,14 @@ TEST_F(LuaTest, LuaDataRefusesEveryLibraryAndEveryBound) {
         EXPECT_EQ(data.Globals().Type(), LUA_TTABLE);
     }
     // Garbage is collected before the cap refuses: with some 40 MiB alive, a loop that makes
-    // garbage of five times the cap runs to its end.
-    const z_engine::LuaData churn = z_engine::LoadLuaData(
-        "local s = 'xxxxxxxx' for i = 1, 21 do s = s .. s end "
-        "local c = 'cccccccc' for i = 1, 20 do c = c .. c end "
-        "local t for j = 1, 40 do t = c .. j end N = #s + #t", "churn");
-    EXPECT_TRUE(churn.Ok()) << churn.Error();
-    EXPECT_EQ(churn.Global("N").ToInt(), 16777216 + 8388610);
+    // garbage of five times the cap runs to its end (given the budget its copies are charged).
+    Lua churn(Lua::Kind::Bare, 1'000'000'000);
+    EXPECT_EQ(churn.DoString("local s = 'xxxxxxxx' for i = 1, 21 do s = s .. s end "
+                             "local c = 'cccccccc' for i = 1, 20 do c = c .. c end "
+                             "local t for j = 1, 40 do t = c .. j end N = #s + #t"),
+              0)
+        << LogText();
+    EXPECT_EQ(churn.GetGlobal("N").ToInt(), 16777216 + 8388610);
 
     const z_engine::LuaData missing = z_engine::LoadLuaDataFile("/nonexistent/config.lua");
     EXPECT_EQ(missing.Status(), 6);
