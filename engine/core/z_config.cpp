@@ -1,5 +1,6 @@
 #include "engine/core/z_config.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -128,9 +129,13 @@ void Save() {
     z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
     if (!fs) return;
     const std::wstring path = fs->FullPath(kFileName);
-    // Replaced whole, so that a crash or a full disk leaves the previous settings readable.
-    if (!z_engine::WriteFileAtomic(path, SaveText()))
-        Z_LOGF(EngineLog::Error, boost::format("can't save config file [%1%]") % z_engine::ToNarrow(path));
+    // Replaced whole, so that a crash or a full disk leaves the previous settings readable. A failure
+    // is shown as the game's own saves show theirs: the settings of this run are lost.
+    errno = 0;
+    if (z_engine::WriteFileAtomic(path, SaveText())) return;
+    const int error = errno;
+    Z_LOGF(EngineLog::Error, boost::format("can't save config file [%1%]") % z_engine::ToNarrow(path));
+    z_engine::ShowFailedSave(z_engine::ToNarrow(path), error);
 }
 
 }  // namespace EngineConfig

@@ -12,6 +12,7 @@
 #include "engine/core/z_platform.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_string.h"
+#include "platform/system/message_box.h"
 #include "platform/system/regular_file.h"
 
 namespace z_engine {
@@ -191,6 +192,12 @@ void RemoveInterruptedSaves(const std::wstring& folder) {
         if (::unlink(entry.path().c_str()) == 0)
             Z_LOGF(EngineLog::Notice, boost::format("removed unfinished save [%1%]") % entry.path().string());
     }
+}
+
+void ShowFailedSave(const std::string& path, int error) {
+    const std::string reason = error != 0 ? std::strerror(error) : "unknown error";
+    platform::ShowErrorBox("Can't save " + std::filesystem::path(path).filename().string(),
+                           "Can't save file [" + path + "]: " + reason);
 }
 
 bool WriteFileAtomic(const std::wstring& path, const std::string& content) {

@@ -138,5 +138,9 @@ void RemoveInterruptedSaves(const std::wstring& folder);
 // to the disk and renamed over the old one, so a crash or a full disk never leaves half a file.
 // False (and the old file untouched) on any failure.
 bool WriteFileAtomic(const std::wstring& path, const std::string& content);
+// Tells the player that a save failed, in an error box titled "Can't save <file name>" that gives
+// the path and the reason (error, an errno value as the failed write left it; 0 when unknown): the
+// game keeps no log of its own, and a lost save must not go unseen.
+void ShowFailedSave(const std::string& path, int error);
 
 }  // namespace z_engine

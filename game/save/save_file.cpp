@@ -1,7 +1,6 @@
 #include "game/save/save_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +8,6 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_platform.h"
 #include "engine/core/z_string.h"
-#include "platform/system/message_box.h"
 
 namespace {
 
@@ -47,10 +45,8 @@ bool Write(const std::wstring& name, const std::string& text) {
     errno = 0;
     if (z_engine::WriteFileAtomic(PathOf(name), text)) return true;
     const int error = errno;
-    const std::string reason = error != 0 ? std::strerror(error) : "unknown error";
     Z_LOG(EngineLog::Error, "can't save file [" + path.string() + "]");
-    platform::ShowErrorBox("Can't save " + path.filename().string(),
-                           "Can't save file [" + path.string() + "]: " + reason);
+    z_engine::ShowFailedSave(path.string(), error);
     return false;
 }
 

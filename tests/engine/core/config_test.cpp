@@ -10,6 +10,7 @@
 
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_hge.h"
 #include "tests/support/engine_start_fixture.h"
 
@@ -208,12 +209,17 @@ TEST_F(ConfigTest, CrashWhileWritingLeavesTheOldFileWhole) {
     EXPECT_NE(ReadFile(ConfigPath()).find("music_volume = 99;\n"), std::string::npos);
 }
 
-TEST_F(ConfigTest, FailedSaveIsLoggedAndLeavesNoFile) {
+// A lost save is shown, as the game's own saves are: the box names the file and the reason.
+TEST_F(ConfigTest, FailedSaveIsLoggedShownAndLeavesNoFile) {
     Start();
     std::filesystem::remove_all(UserFolder());
+    ClearHeadlessErrorBoxes();
     EngineCore::Shutdown();
     EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
     EXPECT_NE(GameLog().find("can't save config file [" + ConfigPath() + "]"), std::string::npos) << GameLog();
+    EXPECT_EQ(HeadlessErrorBoxes(),
+              std::vector<std::string>{"Can't save config.lua|Can't save file [" + ConfigPath() +
+                                       "]: No such file or directory"});
 }
 
 }  // namespace

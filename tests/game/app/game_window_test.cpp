@@ -438,7 +438,7 @@ TEST_F(GameWindowTest, SavesThatFailAtExitKeepTheFilesAndAreShownOneBoxPerFile) 
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 0);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Can't save options.lua", "Can't save profile_list.lua",
-                                               "Can't save profile_0.lua"}));
+                                               "Can't save profile_0.lua", "Can't save config.lua"}));
     for (std::size_t i = 0; i < std::size(saves); ++i)
         EXPECT_EQ(ztest::ReadWholeFile(UserFolder() / saves[i]), before[i]) << saves[i];
 }
