@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <boost/format.hpp>
@@ -117,7 +119,12 @@ std::string A18_DownloadFolder() {
         return {};
     }
     const std::string folder = docs + (docs.back() == '/' ? "" : "/") + kFolderName;
-    ::mkdir(folder.c_str(), 0755);
+    // A folder that cannot be made (read-only documents, no space) is named by its reason; one
+    // that exists must be a real folder.
+    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+        Z_LOGF(EngineLog::Error, boost::format("a18: can't make the folder [%1%]: %2%") % folder % std::strerror(errno));
+        return {};
+    }
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         Z_LOGF(EngineLog::Error, boost::format("a18: [%1%] is not a folder of its own") % folder);

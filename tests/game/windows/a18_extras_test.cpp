@@ -241,4 +241,29 @@ TEST_F(ExtrasTest, OnlyPlainFileNamesAreCopiedAndALinkedFolderIsRefused) {
     EXPECT_TRUE(RunSteps());
 }
 
+// A documents folder the game may not write to: the refusal says that the folder could not be
+// made, and why. Root writes anywhere, so the folder is asked for as another user, in a process
+// of its own.
+TEST_F(ExtrasTest, AFolderThatCannotBeMadeIsRefusedWithItsReason) {
+    // The test's folder is passed through by anyone, the documents written by nobody.
+    const auto read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::create_directories(Path("docs"));
+    fs::permissions(Path(""), read_only | fs::perms::owner_write);
+    fs::permissions(Path("docs"), read_only);
+    Do([&] {
+        const std::string expected = "a18: can't make the folder [" + Folder().string() + "]: Permission denied";
+        EXPECT_EXIT(
+            {
+                if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+                const bool refused = A18_DownloadFolder().empty();
+                int named = 0;
+                for (const std::string& line : hge_->LogLines()) named += line.find(expected) != std::string::npos;
+                std::_Exit(refused && named == 1 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
 }  // namespace
