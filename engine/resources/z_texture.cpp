@@ -1,5 +1,7 @@
 #include "engine/resources/z_texture.h"
 
+#include <new>
+
 #include <boost/shared_ptr.hpp>
 
 #include "engine/core/z_platform.h"
@@ -34,15 +36,22 @@ bool Texture::Create() {
     // "texture.null" has no file; the program folder itself is no image.
     if (!hge || file_.empty()) return false;
     // The engine log is the one place a missing or broken image shows; the game draws on
-    // without it.
-    boost::shared_ptr<IStream> file = OpenProgramFile(file_);
-    IMemoryStream memory(*file);
-    if (!memory.IsOpen()) {
-        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) %
-                                     (file->IsOpen() ? "file too large or empty" : "no such file"));
+    // without it. Memory that cannot be had for the file, its texels or their upload is such a
+    // refusal too: the game goes on without the picture.
+    HTEXTURE tex = 0;
+    try {
+        boost::shared_ptr<IStream> file = OpenProgramFile(file_);
+        IMemoryStream memory(*file);
+        if (!memory.IsOpen()) {
+            Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) %
+                                         (file->IsOpen() ? "file too large or empty" : "no such file"));
+            return false;
+        }
+        tex = hge->Texture_LoadFromMemory(memory.Data(), memory.GetSize());
+    } catch (const std::bad_alloc&) {
+        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: out of memory") % ToNarrow(file_));
         return false;
     }
-    const HTEXTURE tex = hge->Texture_LoadFromMemory(memory.Data(), memory.GetSize());
     if (tex == 0) {
         Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) %
                                      hge->System_GetErrorMessage());

@@ -16,7 +16,7 @@
 
 namespace platform {
 
-void TexelBuffer::Allocate(std::size_t count) {
+bool TexelBuffer::Allocate(std::size_t count) {
     Clear();
     constexpr std::size_t kHugePage = std::size_t{2} << 20;
     const std::size_t bytes = count * sizeof(std::uint32_t);
@@ -30,9 +30,10 @@ void TexelBuffer::Allocate(std::size_t count) {
     } else {
         room = std::malloc(bytes > 0 ? bytes : 1);
     }
-    if (!room) throw std::bad_alloc();
+    if (!room) return false;
     texels_.reset(static_cast<std::uint32_t*>(room));
     size_ = count;
+    return true;
 }
 
 void TexelBuffer::Free::operator()(std::uint32_t* p) const { std::free(p); }
@@ -137,14 +138,19 @@ bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max
         return RefuseImage(out, "too large: " + std::to_string(width) + " x " + std::to_string(height) +
                                     ", more than " + std::to_string(kMaxImageBytes >> 20) + " MiB decoded");
     bool decoded = false;
-    switch (format) {
-        case ImageFormat::Png: decoded = DecodePng(p, size, out); break;
-        case ImageFormat::Jpeg: decoded = DecodeJpeg(p, size, out); break;
-        case ImageFormat::Bmp: decoded = DecodeBmp(p, size, out); break;
-        case ImageFormat::Gif: decoded = DecodeGif(p, size, out, max_side); break;
-        case ImageFormat::Qoi: decoded = DecodeQoi(p, size, out); break;
-        case ImageFormat::Tga: decoded = DecodeTga(p, size, out); break;
-        case ImageFormat::Unknown: break;
+    try {
+        switch (format) {
+            case ImageFormat::Png: decoded = DecodePng(p, size, out); break;
+            case ImageFormat::Jpeg: decoded = DecodeJpeg(p, size, out); break;
+            case ImageFormat::Bmp: decoded = DecodeBmp(p, size, out); break;
+            case ImageFormat::Gif: decoded = DecodeGif(p, size, out, max_side); break;
+            case ImageFormat::Qoi: decoded = DecodeQoi(p, size, out); break;
+            case ImageFormat::Tga: decoded = DecodeTga(p, size, out); break;
+            case ImageFormat::Unknown: break;
+        }
+    } catch (const std::bad_alloc&) {
+        // A reader's own small buffers (a row, a colour map); the texels are refused before this.
+        return RefuseImage(out, OutOfMemory(width, height));
     }
     if (!decoded) return false;
     // The size checked above is the size decoded.
@@ -155,10 +161,17 @@ bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max
 
 bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side) {
     DecodedTexels decoded;
-    const bool ok = DecodeImage(data, size, decoded, max_side);
+    bool ok = DecodeImage(data, size, decoded, max_side);
     out.width = decoded.width;
     out.height = decoded.height;
-    out.texels.assign(decoded.texels.begin(), decoded.texels.end());
+    try {
+        out.texels.assign(decoded.texels.begin(), decoded.texels.end());
+    } catch (const std::bad_alloc&) {
+        out.texels = {};
+        out.width = out.height = 0;
+        decoded.error = OutOfMemory(decoded.width, decoded.height);
+        ok = false;
+    }
     out.error = std::move(decoded.error);
     return ok;
 }

@@ -18,8 +18,9 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> texels;  // 0xAARRGGBB, rows top to bottom
-    // Why the data was refused, beginning with "too large", "truncated", "unsupported format" or
-    // "decoder error"; empty after a decode that succeeded.
+    // Why the data was refused, beginning with "too large" (also when the memory for the texels
+    // cannot be had), "truncated", "unsupported format" or "decoder error"; empty after a decode
+    // that succeeded.
     std::string error;
 };
 
@@ -29,8 +30,9 @@ struct DecodedImage {
 // page fault for every 4 KiB otherwise, a good part of a screen's loading.
 class TexelBuffer {
 public:
-    // Uninitialised room for count texels, in place of any held before. Throws std::bad_alloc.
-    void Allocate(std::size_t count);
+    // Uninitialised room for count texels, in place of any held before; false (and nothing held)
+    // when the memory cannot be had.
+    bool Allocate(std::size_t count);
     void Clear() {
         texels_.reset();
         size_ = 0;
@@ -76,7 +78,8 @@ bool ReadImageSize(const void* data, std::size_t size, int& width, int& height);
 
 // False, with the reason in out.error, for an empty, cut short or undecodable buffer, and, before
 // anything is decoded, for an image whose header gives no size, a side larger than max_side or
-// more than kMaxImageBytes decoded: a small file can claim a huge image.
+// more than kMaxImageBytes decoded: a small file can claim a huge image. Memory that cannot be
+// had while decoding is a refusal like these: nothing is thrown.
 bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side = kMaxImageSide);
 bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max_side = kMaxImageSide);
 

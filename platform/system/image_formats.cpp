@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jerror.h>
@@ -25,12 +26,6 @@ std::uint32_t Argb(unsigned a, unsigned r, unsigned g, unsigned b) {
     return static_cast<std::uint32_t>(a << 24 | r << 16 | g << 8 | b);
 }
 
-// Sets the image's size and gives it room for its texels, not yet written.
-void Allocate(DecodedTexels& out, int width, int height) {
-    out.width = width;
-    out.height = height;
-    out.texels.Allocate(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-}
 
 // ---- PNG (libpng) ----
 
@@ -79,7 +74,7 @@ bool ReadPng(png_structp png, png_infop info, DecodedTexels& out, std::vector<pn
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "unexpected row layout");
-    Allocate(out, width, height);
+    if (!AllocateTexels(out, width, height)) png_error(png, "out of memory");
     rows.resize(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
         rows[static_cast<std::size_t>(y)] =
@@ -137,7 +132,7 @@ bool ReadJpeg(jpeg_decompress_struct& info, JpegError& error, const std::uint8_t
     const int height = static_cast<int>(info.output_height);
     const int components = info.output_components;
     const bool inverted = info.saw_Adobe_marker != 0;
-    Allocate(out, width, height);
+    if (!AllocateTexels(out, width, height)) ERREXIT(&info, JERR_OUT_OF_MEMORY);
     row.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
     JSAMPROW rows[1] = {row.data()};
     while (info.output_scanline < info.output_height) {
@@ -212,7 +207,7 @@ bool ReadGifFrame(GifFileType* gif, GifInput& in, DecodedTexels& out, int max_si
             return RefuseImage(out, "decoder error: the GIF's first frame has no usable size");
         // The canvas is the logical screen, the size the header gave; what the frame leaves
         // uncovered is transparent.
-        Allocate(out, gif->SWidth, gif->SHeight);
+        if (!AllocateTexels(out, gif->SWidth, gif->SHeight)) return false;
         std::fill(out.texels.begin(), out.texels.end(), 0u);
         std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
         static const int kPassStart[] = {0, 4, 2, 1};
@@ -297,7 +292,7 @@ public:
             const std::size_t x = right_to_left ? w - 1 - col : col;
             return y * w + x;
         };
-        Allocate(out, width, height);
+        if (!AllocateTexels(out, width, height)) return false;
         const std::size_t count = out.texels.size();
         for (std::size_t i = 0; i < count;) {
             std::size_t run = 1;
@@ -394,6 +389,18 @@ bool RefuseImage(DecodedTexels& out, std::string why) {
     return false;
 }
 
+std::string OutOfMemory(int width, int height) {
+    return "too large: no memory for " + std::to_string(width) + " x " + std::to_string(height);
+}
+
+bool AllocateTexels(DecodedTexels& out, int width, int height) {
+    if (!out.texels.Allocate(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
+        return RefuseImage(out, OutOfMemory(width, height));
+    out.width = width;
+    out.height = height;
+    return true;
+}
+
 
 bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     PngInput in{p, size, 0, false, {}};
@@ -402,12 +409,19 @@ bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     png_infop info = png_create_info_struct(png);
     std::vector<png_bytep> rows;
     bool ok = false;
+    bool no_memory = false;
     if (info) {
         png_set_read_fn(png, &in, &PngRead);
-        ok = ReadPng(png, info, out, rows);
+        try {
+            ok = ReadPng(png, info, out, rows);
+        } catch (const std::bad_alloc&) {  // the rows' pointers
+            no_memory = true;
+        }
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (ok) return true;
+    if (no_memory) return RefuseImage(out, OutOfMemory(out.width, out.height));
+    if (!out.error.empty()) return false;  // refused before the decoder was left
     if (in.truncated) return RefuseImage(out, "truncated");
     return RefuseImage(out, "decoder error: " + (in.message.empty() ? std::string("PNG") : in.message));
 }
@@ -420,9 +434,17 @@ bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     error.manager.emit_message = &JpegMessage;
     error.manager.output_message = &JpegSilent;
     std::vector<JSAMPLE> row;
-    const bool ok = ReadJpeg(info, error, p, size, out, row);
+    bool ok = false;
+    bool no_memory = false;
+    try {
+        ok = ReadJpeg(info, error, p, size, out, row);
+    } catch (const std::bad_alloc&) {  // the row of samples
+        no_memory = true;
+    }
     jpeg_destroy_decompress(&info);
     if (ok) return true;
+    if (no_memory) return RefuseImage(out, OutOfMemory(out.width, out.height));
+    if (!out.error.empty()) return false;  // refused before the decoder was left
     if (error.truncated) return RefuseImage(out, "truncated");
     return RefuseImage(out, std::string("decoder error: ") + error.message);
 }
@@ -432,7 +454,12 @@ bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedTexels& out, int 
     int code = 0;
     GifFileType* gif = DGifOpen(&in, &GifRead, &code);
     if (!gif) return RefuseImage(out, GifFailure(in, code));
-    const bool ok = ReadGifFrame(gif, in, out, max_side);
+    bool ok = false;
+    try {
+        ok = ReadGifFrame(gif, in, out, max_side);
+    } catch (const std::bad_alloc&) {  // a line of indexes
+        ok = RefuseImage(out, OutOfMemory(out.width, out.height));
+    }
     DGifCloseFile(gif, &code);
     return ok;
 }
@@ -444,7 +471,7 @@ bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     const int width = static_cast<int>(Be32(p + 4));
     const int height = static_cast<int>(Be32(p + 8));
     if ((p[12] != 3 && p[12] != 4) || p[13] > 1) return RefuseImage(out, "decoder error: a QOI header out of range");
-    Allocate(out, width, height);
+    if (!AllocateTexels(out, width, height)) return false;
     std::uint8_t seen[64][4] = {};
     std::uint8_t px[4] = {0, 0, 0, 255};  // r, g, b, a
     std::size_t at = 14;
@@ -497,7 +524,10 @@ bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb) return RefuseImage(out, std::string("decoder error: ") + SDL_GetError());
-    Allocate(out, argb->w, argb->h);
+    if (!AllocateTexels(out, argb->w, argb->h)) {
+        SDL_FreeSurface(argb);
+        return false;
+    }
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y)
         std::memcpy(&out.texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w)],

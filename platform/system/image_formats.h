@@ -24,6 +24,11 @@ ImageFormat ImageFormatOf(const std::uint8_t* p, std::size_t size);
 
 // Clears the image and keeps the reason; false.
 bool RefuseImage(DecodedTexels& out, std::string why);
+// The reason given when the memory of an image's texels cannot be had.
+std::string OutOfMemory(int width, int height);
+// Sets the image's size and gives it room for its texels, not yet written; false, with the image
+// refused, when the room cannot be had.
+bool AllocateTexels(DecodedTexels& out, int width, int height);
 
 bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
 bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out);

@@ -3,7 +3,11 @@
 // display-mode switches, the screenshot key and the frame cursor.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -12,6 +16,7 @@
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
 #include "engine/gui/z_gui_element.h"
+#include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_cursor.h"
 #include "game/app/game_frame.h"
 #include "game/app/game_screen.h"
@@ -25,6 +30,7 @@
 #include "game/windows/dialog_window.h"
 #include "platform/system/system_cursor.h"
 #include "tests/game/app/game_run_fixture.h"
+#include "tests/support/image_files.h"
 
 namespace {
 
@@ -290,6 +296,48 @@ TEST_F(GameFrameTest, WindowOpenedByAnUpdateIsUpdatedThatFrameOnlyWhenItComesLat
     });
     EXPECT_EQ(Calls(0, 'U'), Ids{11});              // 50 comes before 13 in the update list
     EXPECT_EQ(Calls(0, 'R'), (Ids{13, 11, 50}));
+}
+
+
+// A picture inside the decode bound whose memory cannot be had (the address space is capped just
+// above what the process holds, as a machine short of memory would leave it) is skipped as a
+// missing one is: logged, left unloaded, and the next frame runs. In a fresh process of its own,
+// where the sanitiser's allocator answers with nothing instead of ending the process.
+TEST_F(GameFrameTest, APictureWhoseMemoryCannotBeHadIsSkippedAndTheNextFrameRuns) {
+    root_.Write("program/big.png", ztest::BlackBitmapPng(8192, 8192));  // 256 MiB decoded
+    root_.Write("program/z_engine.lua",
+                root_.Read("program/z_engine.lua") + "TEXTURES = { big = { file = 'big.png', group = 'big' } }\n");
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env_.Set("ASAN_OPTIONS", std::string(asan ? asan : "") + ":allocator_may_return_null=1");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto capped_run = [this] {
+            std::ifstream status("/proc/self/status");
+            std::size_t held_kib = 0;
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("VmSize:", 0) == 0) held_kib = std::stoul(line.substr(7));
+            const rlimit cap{(held_kib << 10) + (128u << 20), (held_kib << 10) + (128u << 20)};
+            if (held_kib == 0 || ::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(2);
+            bool loaded = true;
+            int refusals = 0;
+            int next_frames = 0;
+            Run(
+                [&](HeadlessHge& hge, int frame) {
+                    if (frame == 1) {
+                        z_engine::ResourceManager::LoadGroup("big");
+                        loaded = z_engine::ResourceManager::Find("big")->IsLoaded();
+                        for (const std::string& line : hge.LogLines())
+                            refusals += line.find("can't load texture [big.png]: too large: no memory for 8192 x 8192") !=
+                                        std::string::npos;
+                    }
+                    if (frame == 2) {
+                        ++next_frames;
+                        EngineCore::RequestExit();
+                    }
+                },
+                5);
+            std::_Exit(!loaded && refusals == 1 && next_frames == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(capped_run(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
