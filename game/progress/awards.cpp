@@ -259,6 +259,6 @@ void CountPlayTime() {
     g_play_time_ms += EngineTime::GetDeltaMs();
     if (g_play_time_ms > 60000) {
         g_play_time_ms -= 60000;
-        AddStat(23, 1);
+        AddStat(kPlayTimeChannel, 1);
     }
 }

@@ -74,6 +74,9 @@ inline constexpr int kTips = 75;
 inline constexpr int kHelpTopics = 43;
 inline constexpr int kStatChannels = 25;
 inline constexpr int kAwards = 52;
+// The statistic of minutes played and the awards it alone unlocks: time is no progress.
+inline constexpr int kPlayTimeChannel = 23;
+inline constexpr int kPlayTimeAwards[] = {44, 45};
 inline constexpr int kPuzzleLevels = 9;
 
 struct PlayerProfileState {

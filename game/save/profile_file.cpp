@@ -1,7 +1,9 @@
 #include "game/save/profile_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include <boost/format.hpp>
@@ -252,24 +254,41 @@ bool ProfileFileHoldsProgress(const std::wstring& name) {
     SaveData data = LoadSaveData(name);
     if (!data.Ok()) return false;
     try {
-        const auto any = [&](const char* key, int from) {
+        // Lua index i of the array, counted from 0, is one of the given (the minutes played).
+        const auto any = [&](const char* key, int from, std::initializer_list<int> skipped) {
             const LuaRef v = data.Global(key);
             if (!v.IsTable()) return false;
             const int n = v.Length();
             for (int i = 1; i <= n; ++i)
-                if (v[i].ToInt() >= from) return true;
+                if (std::find(skipped.begin(), skipped.end(), i - 1) == skipped.end() && v[i].ToInt() >= from) return true;
             return false;
         };
         // A level won or skipped, a medal, a counted statistic or an award.
         for (const char* key : {"levels_status", "extra_levels_g1_status", "extra_levels_g2_status", "gx_levels_status"})
-            if (any(key, 2)) return true;
-        for (const char* key : {"levels_timer", "extra_levels_g1_timer", "extra_levels_g2_timer", "gx_levels_timer",
-                                "award_stat", "award_ach"})
-            if (any(key, 1)) return true;
-        return false;
+            if (any(key, 2, {})) return true;
+        for (const char* key : {"levels_timer", "extra_levels_g1_timer", "extra_levels_g2_timer", "gx_levels_timer"})
+            if (any(key, 1, {})) return true;
+        return any("award_stat", 1, {kPlayTimeChannel}) ||
+               any("award_ach", 1, {kPlayTimeAwards[0], kPlayTimeAwards[1]});
     } catch (const z_engine::Lua::Error&) {
         return false;
     }
+}
+
+bool RestoreProfileBackup(const std::wstring& name) {
+    SaveFile::SetAside(name);
+    if (!LoadProfileFile(name + L".bak")) {
+        SaveFile::SetAside(name + L".bak");
+        return false;
+    }
+    if (!SaveFile::RestoreBackup(name)) Z_LOG(EngineLog::Warning, "can't put the profile's backup in its place");
+    Z_LOG(EngineLog::Warning, "player profile restored from its backup");
+    return true;
+}
+
+bool UnnamedProfileHoldsProgress(const std::wstring& name) {
+    if (LoadProfileFile(name) || RestoreProfileBackup(name)) return ProfileFileHoldsProgress(name);
+    return false;
 }
 
 bool LoadProfileFile(const std::wstring& name) {

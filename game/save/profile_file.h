@@ -15,8 +15,17 @@ bool LoadProfile();
 // The same from a file of the given name (a backup, say).
 bool LoadProfileFile(const std::wstring& name);
 // True when the save file records any progress: a level won or skipped, a medal, a statistic or an
-// award. A missing or broken file holds none.
+// award, but for the minutes played and their awards (a player who only waited has none). A
+// missing or broken file holds none.
 bool ProfileFileHoldsProgress(const std::wstring& name);
+// The file did not load: it is set aside (never deleted) and its backup, when that loads (into the
+// record, as LoadProfileFile does), is put in its place; a backup that does not load is set aside
+// too. True when the backup took the file's place.
+bool RestoreProfileBackup(const std::wstring& name);
+// The save of a player who has not confirmed a name, looked at as a load would use it: the file
+// when it loads, else its backup, which then takes the file's place (see RestoreProfileBackup).
+// True when that save records progress. Reads into the record; the caller resets it.
+bool UnnamedProfileHoldsProgress(const std::wstring& name);
 // The text SaveProfile writes.
 std::string ProfileText();
 // The world map's scroll position of a new game: a33_feat.global_cx_default of the game data, or

@@ -198,8 +198,9 @@ void PurgePlaceholderProfiles() {
         for (int i = 0; i < kProfileSlots; ++i) {
             if (ProfileList.is_live[i] && ProfileList.name[i] == kPlaceholderName) {
                 // A temporary player who has already played keeps the game under a numbered name
-                // until named; only an empty start goes.
-                if (ProfileFileHoldsProgress(ProfileFileName(ProfileList.slot[i]))) {
+                // until named; only an empty start goes. Its save is looked at as the load would
+                // read it: a torn file is set aside and the backup that holds the game kept.
+                if (UnnamedProfileHoldsProgress(ProfileFileName(ProfileList.slot[i]))) {
                     ProfileList.name[i] = SlotName(ProfileList.slot[i]);
                     continue;
                 }

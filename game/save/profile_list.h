@@ -19,7 +19,9 @@ void StartProfiles();
 // Deletes the entry's profile file and removes the entry, shifting the later ones down.
 void DeleteProfile(int entry);
 // Deletes every live temporary entry that holds no progress and repairs the active index; one
-// whose save file records progress stays, named by the default name and its file number.
+// whose save records progress stays, named by the default name and its file number. The save is
+// the one a load would read (UnnamedProfileHoldsProgress): a torn file with a backup that holds
+// progress is set aside and the backup kept in its place. Minutes played alone are no progress.
 void PurgePlaceholderProfiles();
 // A name the name-entry window may accept: letters, digits and spaces, not empty once trimmed, and
 // never the temporary marker (a real player so named would be purged with its save).

@@ -9,7 +9,6 @@
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
-#include "game/save/save_file.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
@@ -37,15 +36,8 @@ void ResetLevels(LevelRecord* levels, int count) {
 // is set aside, never deleted. The backup is loaded in its place when it loads; a broken one is
 // set aside beside it. Only then does the player start a new game under the same entry.
 void RecoverProfile() {
-    const std::wstring file = ProfileFileName(ProfileList.slot[ProfileList.active_num]);
-    SaveFile::SetAside(file);
     NewProfileState();
-    if (LoadProfileFile(file + L".bak")) {
-        if (!SaveFile::RestoreBackup(file)) Z_LOG(EngineLog::Warning, "can't put the profile's backup in its place");
-        Z_LOG(EngineLog::Warning, "player profile restored from its backup");
-        return;
-    }
-    SaveFile::SetAside(file + L".bak");
+    if (RestoreProfileBackup(ProfileFileName(ProfileList.slot[ProfileList.active_num]))) return;
     Z_LOG(EngineLog::Error, "player profile does not load; the player starts a new game");
     NewProfileState();
     SaveProfile();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/z_lua.h"
+#include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
+#include "game/save/profile_reset.h"
 #include "tests/support/save_fixture.h"
 
 namespace {
@@ -98,14 +100,19 @@ TEST_F(ProfileListTest, ATemporaryPlayerWithProgressIsKeptUnderANumberedName) {
         bool kept;
     };
     const Case cases[] = {
-        {"levels_status = { 2,1,0 }", true},                     // a main level won
-        {"extra_levels_g1_status = { 3,0 }", true},              // an extra level skipped
-        {"gx_levels_timer = { 0,4 }", true},                     // a medal
-        {"award_stat = { 0,0,5 }", true},                        // a statistic
-        {"award_ach = { 0,1 }", true},                           // an award
-        {"levels_status = { 1,0,0 }; award_stat = { 0,0 }", false},  // a new game: the first level open
+        {"levels_status[1] = 2", true},                       // a main level won
+        {"extra_levels_g1_status[1] = 3", true},              // an extra level skipped
+        {"gx_levels_timer[2] = 4", true},                     // a medal
+        {"award_stat[3] = 5", true},                          // a statistic
+        {"award_ach[2] = 1", true},                           // an award
+        // The minutes played and the awards they alone unlock: a player who only waited.
+        {"award_stat[24] = 900 award_ach[45] = 1 award_ach[46] = 1", false},
+        {"", false},                                          // a new game: the first level open
         {"levels_status = { 2 ", false},                         // does not load
     };
+    // A whole save of a new game, the case's keys written over it.
+    ResetProfileState();
+    const std::string new_game = ProfileText();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         ClearProfileList();
@@ -115,7 +122,7 @@ TEST_F(ProfileListTest, ATemporaryPlayerWithProgressIsKeptUnderANumberedName) {
         ProfileList.name[1] = kPlaceholderName;
         ProfileList.slot[1] = 2;
         ProfileList.active_num = 1;
-        Put("profile_2.lua", std::string("uin = 4; ") + c.file);
+        Put("profile_2.lua", new_game + "uin = 4; " + c.file);
         PurgePlaceholderProfiles();
         EXPECT_EQ(Has("profile_2.lua"), c.kept);
         EXPECT_EQ(ProfileList.is_live[1], c.kept);

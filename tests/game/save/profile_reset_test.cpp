@@ -230,4 +230,68 @@ TEST_F(ProfileResetTest, ATemporaryPlayerWhoWonALevelSurvivesTwoStarts) {
     z_engine::Lua::Instance().DoString("texts = nil");
 }
 
+
+// The first start's automatic player won levels, but its last save is torn (or gone): the backup
+// holds the game. The start keeps it as the load of a named player would, over two starts, and
+// the torn file is set aside.
+TEST_F(ProfileResetTest, ATemporaryPlayerWhoseSaveIsTornOrMissingKeepsTheGameItsBackupHolds) {
+    z_engine::Lua::Instance().DoString("texts = { a16_player_add = { player_default = 'Player' } }");
+    for (const bool torn : {true, false}) {
+        SCOPED_TRACE(torn ? "torn" : "missing");
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        ClearProfileList();
+        StartProfiles();
+        ActivateProfile();
+        ASSERT_EQ(ProfileList.name[0], kPlaceholderName);
+        main_levels[0].status = main_levels[1].status = 2;
+        PlayerProfile.level_num = 2;
+        SaveProfile();
+        SaveProfile();  // the same game in the backup
+        SaveProfileList();
+        const std::string whole = File("profile_0.lua");
+        if (torn) Put("profile_0.lua", whole.substr(0, 300));
+        else std::filesystem::remove(dir.Path() / "profile_0.lua");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            ClearProfileList();
+            main_levels[0].status = main_levels[1].status = 0;
+            StartProfiles();
+            ActivateProfile();
+            SaveProfile();  // as at exit
+            SaveProfileList();
+            EXPECT_TRUE(ProfileList.is_live[0]);
+            EXPECT_EQ(ProfileList.name[0], "Player1");
+            EXPECT_EQ(main_levels[1].status, 2);
+            EXPECT_EQ(PlayerProfile.level_num, 2);
+        }
+        EXPECT_EQ(Has("profile_0.lua.bad"), torn);
+        if (torn) EXPECT_EQ(File("profile_0.lua.bad"), whole.substr(0, 300));
+    }
+    z_engine::Lua::Instance().DoString("texts = nil");
+}
+
+// A new player who left at the name window after some minutes: time played is no progress. The
+// next start makes a temporary player again, whose name the first reel asks.
+TEST_F(ProfileResetTest, ATemporaryPlayerWhoOnlyWaitedIsAskedItsNameAgain) {
+    z_engine::Lua::Instance().DoString("texts = { a16_player_add = { player_default = 'Player' } }");
+    StartProfiles();
+    ActivateProfile();
+    ASSERT_EQ(ProfileList.name[0], kPlaceholderName);
+    PlayerProfile.award_stat[kPlayTimeChannel] = 600;  // ten hours, and their awards
+    for (int award : kPlayTimeAwards) PlayerProfile.award_ach[award] = PlayerProfile.award_new[award] = 1;
+    PlayerProfile.reel_name = "gamestart";
+    SaveProfile();
+    SaveProfileList();
+    ClearProfileList();
+    StartProfiles();
+    ActivateProfile();
+    EXPECT_TRUE(ProfileList.is_live[0]);
+    EXPECT_FALSE(ProfileList.is_live[1]);
+    EXPECT_EQ(ProfileList.name[0], kPlaceholderName);
+    EXPECT_EQ(ProfileList.active_num, 0);
+    EXPECT_EQ(PlayerProfile.award_stat[kPlayTimeChannel], 0) << "a new game";
+    z_engine::Lua::Instance().DoString("texts = nil");
+}
+
 }  // namespace
