@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr std::size_t kMaxNameBytes = 64;
+// The name window handles names in buffers of 200 bytes; its field, 300 pixels wide, holds some 50
+// letters, up to 100 bytes of two-byte letters, so every name it takes is within.
+constexpr std::size_t kMaxNameBytes = 199;
 
 // Letters (ASCII, or any non-ASCII character of well-formed UTF-8), digits and spaces; empty is
 // allowed (an entry that is not live has no name).

@@ -4,11 +4,17 @@
 // refusal or a cancel.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/gui/z_gui_edit.h"
+#include "game/map/a30_reel_player.h"
+#include "game/save/game_data.h"
+#include "game/save/game_tables.h"
+#include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
+#include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
 #include "game/windows/a16_player_name.h"
 #include "game/windows/a48_new_player.h"
@@ -102,7 +108,7 @@ TEST_F(PlayerNameTest, RefusedNamesKeepTheWindowOpenAndThePlaceholderUnnamed) {
         bool hint;
     };
     const std::vector<Case> cases = {{"    ", false}, {"a1994505", false}, {"A\tB", false},
-                                     {std::string(65, 'x'), false}, {"Bo", true}};
+                                     {std::string(200, 'x'), false}, {"Bo", true}};
     OpenNewPlayer();
     for (const Case& c : cases) {
         Do([&c] {
@@ -126,10 +132,10 @@ TEST_F(PlayerNameTest, RefusedNamesKeepTheWindowOpenAndThePlaceholderUnnamed) {
     Type("\r");
     WaitFrames(15);
     Do([] { EXPECT_EQ(ProfileList.name[1], kPlaceholderName); });
-    Do([] { NameEdit()->SetText(std::string(64, 'x')); });
+    Do([] { NameEdit()->SetText(std::string(199, 'x')); });
     ClickElement(16, "a16_add_ok");
     WaitClosed(16);
-    Do([] { EXPECT_EQ(ProfileList.name[1], std::string(64, 'x')); });
+    Do([] { EXPECT_EQ(ProfileList.name[1], std::string(199, 'x')); });
     FinishGameMode();
     EXPECT_TRUE(RunSteps());
 }
@@ -174,6 +180,54 @@ TEST_F(PlayerNameTest, RenamingTakesAValidNameAndKeepsTheOldOneOnARefusalOrACanc
             EXPECT_FALSE(DialogFrame(9).child_open);
         });
     }
+    EXPECT_TRUE(RunSteps());
+}
+
+
+// A new player left the game at the name window after some minutes: at the next start the first
+// reel asks the name again, and the name typed is the player's.
+TEST_F(PlayerNameTest, ANewPlayerWhoLeftAtTheNameWindowIsAskedAgainAndKeepsTheName) {
+    // What that run saved at exit: the temporary player, twelve minutes played, the reel pending.
+    ASSERT_EQ(GameData().DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_game.lua"), 0);
+    LoadGameTables(GameData());
+    ProfileList.active_num = -1;
+    ResetProfileState();
+    PlayerProfile.award_stat[kPlayTimeChannel] = 12;
+    PlayerProfile.reel_name = "gamestart";
+    WriteUserFile("profile_0.lua", ProfileText());
+    WritePlayers({kPlaceholderName}, 0, 2);
+    Do([] {
+        EXPECT_EQ(ProfileList.name[0], kPlaceholderName);
+        EXPECT_EQ(ProfileList.active_num, 0);
+        EXPECT_EQ(PlayerProfile.award_stat[kPlayTimeChannel], 0) << "a new game";
+        A30_Open("gamestart_notips");
+    });
+    WaitOpen(16);
+    Type("Mia\r");
+    WaitClosed(16);
+    Do([this] {
+        EXPECT_EQ(ProfileList.name[0], "Mia");
+        EXPECT_NE(ReadUserFile("profile_list.lua").find("\"Mia\""), std::string::npos);
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
+
+// Letters typed on and on fill the field to its width and no further; Enter then takes the name,
+// though two-byte letters make it some hundred bytes long.
+TEST_F(PlayerNameTest, AFieldFilledWithTypedLettersIsTakenByEnter) {
+    OpenNewPlayer();
+    for (int k = 0; k < 300; ++k) Do([this] { hge_->TypeKey(0, 0xED); });  // an i with an acute accent
+    auto typed = std::make_shared<std::string>();
+    Do([typed] {
+        *typed = NameEdit()->GetText();
+        EXPECT_GT(typed->size(), 64u);
+        EXPECT_LT(NameEdit()->GetWideText().size(), 100u) << "the field's width limits the name";
+    });
+    Type("\r");
+    WaitClosed(16);
+    Do([typed] { EXPECT_EQ(ProfileList.name[1], *typed); });
+    FinishGameMode();
     EXPECT_TRUE(RunSteps());
 }
 
