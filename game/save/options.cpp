@@ -4,6 +4,7 @@
 
 #include "engine/core/z_lua.h"
 #include "game/save/save_file.h"
+#include "game/save/save_ranges.h"
 
 GameOptionsState GameOptions;
 
@@ -18,11 +19,12 @@ int MouseStep(float speed) {
     return 1;
 }
 
-void ReadVolume(const SaveData& data, const char* key, int& out) {
+// A value outside the key's range leaves the field as it was.
+void ReadVolume(const SaveData& data, RangeCheck& ranges, const char* key, int& out) {
     const LuaRef v = data.Global(key);
     if (v.IsNil()) return;
     const int value = v.ToInt();
-    if (value >= 0 && value <= 100) out = value;
+    if (ranges.Inside(key, value)) out = value;
 }
 
 }  // namespace
@@ -46,17 +48,19 @@ void LoadOptions() {
         SaveFile::SetAside(L"options.lua");
         return;
     }
+    RangeCheck ranges(L"options.lua");
     try {
         const LuaRef sen = data.Global("mouse_sen");
         if (!sen.IsNil()) {
             const int step = sen.ToInt();
-            if (step >= 1 && step <= 10) GameOptions.mouse_speed = kMouseSpeeds[step - 1];
+            if (ranges.Inside("mouse_sen", step)) GameOptions.mouse_speed = kMouseSpeeds[step - 1];
         }
-        ReadVolume(data, "sound_volume", GameOptions.sound_volume);
-        ReadVolume(data, "music_volume", GameOptions.music_volume);
-        ReadVolume(data, "ambient_volume", GameOptions.ambient_volume);
+        ReadVolume(data, ranges, "sound_volume", GameOptions.sound_volume);
+        ReadVolume(data, ranges, "music_volume", GameOptions.music_volume);
+        ReadVolume(data, ranges, "ambient_volume", GameOptions.ambient_volume);
         const LuaRef cursor = data.Global("is_cursor_system");
         GameOptions.system_cursor = cursor.IsNil() ? true : cursor.ToBool();
     } catch (const z_engine::Lua::Error&) {
     }
+    ranges.Report();
 }

@@ -16,6 +16,7 @@
 #include "game/save/options.h"
 #include "game/save/profile_list.h"
 #include "game/save/save_file.h"
+#include "game/save/save_ranges.h"
 
 namespace {
 
@@ -54,15 +55,16 @@ std::string FeatCxText(float v) {
     return buffer;
 }
 
-// Reads a profile key by key; any required key or element that is absent ends the read.
+// Reads a profile key by key; any required key or element that is absent ends the read. Every
+// number is taken inside its key's range (save_ranges.h).
 class Reader {
 public:
-    explicit Reader(const SaveData& data) : data_(data) {}
+    Reader(const SaveData& data, RangeCheck& ranges) : data_(data), ranges_(ranges) {}
 
     bool Int(const char* key, int& out) {
         const LuaRef v = data_.Global(key);
         if (v.IsNil()) return false;
-        out = v.ToInt();
+        out = ranges_.Clamp(key, v.ToInt());
         return true;
     }
     bool Bool(const char* key, bool& out) {
@@ -73,7 +75,7 @@ public:
     }
     void Optional(const char* key, int& out) {
         const LuaRef v = data_.Global(key);
-        out = v.IsNil() ? 0 : v.ToInt();
+        out = v.IsNil() ? 0 : ranges_.Clamp(key, v.ToInt());
     }
     // Elements 1..count; with `partial`, elements past the end of a shorter array keep their values.
     template <class T, class Convert>
@@ -88,10 +90,7 @@ public:
         return true;
     }
     bool Ints(const char* key, int* out, int count, bool partial = false) {
-        return Array(key, out, count, partial, [](const LuaRef& e) { return e.ToInt(); });
-    }
-    bool NonNegative(const char* key, int* out, int count) {
-        return Array(key, out, count, false, [](const LuaRef& e) { return e.ToInt() < 0 ? 0 : e.ToInt(); });
+        return Array(key, out, count, partial, [&](const LuaRef& e) { return ranges_.Clamp(key, e.ToInt()); });
     }
     bool Bools(const char* key, bool* out, int count) {
         return Array(key, out, count, false, [](const LuaRef& e) { return e.ToBool(); });
@@ -105,19 +104,21 @@ public:
         for (int i = 0; i < count; ++i) {
             const LuaRef e = v[i + 1];
             if (e.IsNil()) return partial;
-            set(levels[i], e.ToInt());
+            set(levels[i], ranges_.Clamp(key, e.ToInt()));
         }
         return true;
     }
     LuaRef Global(const char* key) { return data_.Global(key); }
+    int Clamp(const char* key, int value) { return ranges_.Clamp(key, value); }
 
 private:
     const SaveData& data_;
+    RangeCheck& ranges_;
 };
 
-bool ReadProfile(const SaveData& data) {
+bool ReadProfile(const SaveData& data, RangeCheck& ranges) {
     PlayerProfileState& p = PlayerProfile;
-    Reader r(data);
+    Reader r(data, ranges);
     if (!r.Int("uin", p.uin) || !r.Bool("is_play", p.is_play) || !r.Int("dif", p.dif) || !r.Bool("is_time", p.is_time) ||
         !r.Bool("is_show_tips", p.is_show_tips) || !r.Bool("is_game_ending", p.is_game_ending) ||
         !r.Bool("is_game_win", p.is_game_win) || !r.Int("level_num", p.level_num))
@@ -139,12 +140,11 @@ bool ReadProfile(const SaveData& data) {
         for (int k = 0; k < kResStages; ++k) {
             const LuaRef e = row[k + 1];
             if (e.IsNil()) return false;
-            p.res_need[i][k] = e.ToInt();
+            p.res_need[i][k] = r.Clamp("res_need", e.ToInt());
         }
     }
-    if (!r.NonNegative("res_build", p.res_build, kResBuildings) ||
-        !r.NonNegative("feat_objects", p.feat_objects, kFeatObjects) ||
-        !r.NonNegative("feat_anim", p.feat_anim, kFeatAnims) || !r.Bools("is_tip", p.is_tip, kTips) ||
+    if (!r.Ints("res_build", p.res_build, kResBuildings) || !r.Ints("feat_objects", p.feat_objects, kFeatObjects) ||
+        !r.Ints("feat_anim", p.feat_anim, kFeatAnims) || !r.Bools("is_tip", p.is_tip, kTips) ||
         !r.Bools("is_gamehelp", p.is_gamehelp, kHelpTopics) || !r.Ints("name_mode", p.name_mode, 8) ||
         !r.Ints("bonus_fix", p.bonus_fix, 6) || !r.Ints("shell", p.shell, shell_count, true))
         return false;
@@ -294,9 +294,12 @@ bool UnnamedProfileHoldsProgress(const std::wstring& name) {
 bool LoadProfileFile(const std::wstring& name) {
     SaveData data = LoadSaveData(name);
     if (!data.Ok()) return false;
+    RangeCheck ranges(name);
     try {
-        return ReadProfile(data);
+        if (!ReadProfile(data, ranges)) return false;
     } catch (const z_engine::Lua::Error&) {
         return false;
     }
+    ranges.Report();
+    return true;
 }

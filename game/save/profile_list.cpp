@@ -7,6 +7,7 @@
 #include "engine/core/z_string.h"
 #include "game/save/profile_file.h"
 #include "game/save/save_file.h"
+#include "game/save/save_ranges.h"
 
 namespace {
 
@@ -120,13 +121,13 @@ void SaveProfileList() {
 bool LoadProfileList() {
     SaveData data = LoadSaveData(L"profile_list.lua");
     if (!data.Ok()) return false;
+    RangeCheck ranges(L"profile_list.lua");
     try {
+        // Missing or outside its range, each takes its fallback.
         const LuaRef next = data.Global("next_uin");
-        const int uin = next.ToInt();
-        ProfileList.next_uin = !next.IsNil() && uin >= 0 && uin <= 9999 ? uin : 100;
+        ProfileList.next_uin = !next.IsNil() && ranges.Inside("next_uin", next.ToInt()) ? next.ToInt() : 100;
         const LuaRef active = data.Global("active_num");
-        const int act = active.ToInt();
-        ProfileList.active_num = !active.IsNil() && act >= 0 && act <= 5 ? act : 0;
+        ProfileList.active_num = !active.IsNil() && ranges.Inside("active_num", active.ToInt()) ? active.ToInt() : 0;
         const LuaRef names = data.Global("name");
         const LuaRef live = data.Global("is_live");
         const LuaRef slots = data.Global("slot");
@@ -141,7 +142,9 @@ bool LoadProfileList() {
             ProfileList.slot[i] = s.ToInt();
             if (!IsNameText(ProfileList.name[i])) return false;
         }
-        return SlotsSound();
+        if (!SlotsSound()) return false;
+        ranges.Report();
+        return true;
     } catch (const z_engine::Lua::Error&) {
         return false;
     }

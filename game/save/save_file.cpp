@@ -67,6 +67,11 @@ void SetAside(const std::wstring& name) {
     else Z_LOG(EngineLog::Warning, "broken file set aside as [" + to.string() + "]");
 }
 
+bool CopyAside(const std::wstring& name) {
+    std::string text;
+    return Exists(name) && ReadWhole(FsPath(name), text) && z_engine::WriteFileAtomic(PathOf(name + L".bad"), text);
+}
+
 bool RestoreBackup(const std::wstring& name) {
     std::string text;
     return Exists(name + L".bak") && ReadWhole(FsPath(name + L".bak"), text) &&

@@ -22,6 +22,9 @@ bool Remove(const std::wstring& name);
 // name + ".bad" (the latest one kept), so that the next save cannot overwrite what may still be
 // recovered by hand. A broken backup goes the same way, to name + ".bak.bad".
 void SetAside(const std::wstring& name);
+// Keeps a copy of the file as name + ".bad" (the latest one kept), for a file that loads but whose
+// next save will not say what it said; false when there is no file or it cannot be copied.
+bool CopyAside(const std::wstring& name);
 // Puts a copy of the backup in the file's place, written as a save is; false when there is no
 // backup or it cannot be copied.
 bool RestoreBackup(const std::wstring& name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/save_fixture.h"
 
 namespace {
@@ -45,11 +47,20 @@ TEST_F(OptionsTest, EachKeyIsTakenOnlyWhenInRange) {
         SCOPED_TRACE(k.text);
         SetOptionDefaults();
         GameOptions.system_cursor = false;  // a file without the key turns it back on
+        std::filesystem::remove(dir.Path() / "options.lua.bad");
+        Hge().ClearLog();
         Put("options.lua", k.text);
         LoadOptions();
         EXPECT_EQ(GameOptions.sound_volume, k.sound);
         EXPECT_EQ(GameOptions.mouse_speed, k.mouse);
         EXPECT_EQ(GameOptions.system_cursor, k.cursor);
+        // A number out of range is told of once, and the file as it was is kept beside it.
+        const std::string text = k.text;
+        const bool outside = text == "sound_volume = 101" || text == "sound_volume = -1" || text == "mouse_sen = 0" ||
+                             text == "mouse_sen = 11";
+        EXPECT_EQ(CountLog("values out of range in ["), outside ? 1 : 0) << LogText();
+        EXPECT_EQ(Has("options.lua.bad"), outside);
+        if (outside) EXPECT_EQ(File("options.lua.bad"), text);
     }
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <regex>
+#include <vector>
 
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
@@ -26,7 +30,7 @@ protected:
         p.level_num = 2;
         p.reel_name = "reel \"x\"\n";
         p.feat_cx = 1536.5f;
-        p.cur_page_levels = 4;
+        p.cur_page_levels = 1;
         map_debug_events_cur = 9;
         for (int i = 0; i < kResBuildings; ++i) {
             p.res_cur[i] = -3 + i;
@@ -194,6 +198,79 @@ TEST_F(ProfileFileTest, NoActivePlayerReadsAndWritesNothing) {
     SaveProfile();
     EXPECT_FALSE(Has("profile_3.lua"));
     EXPECT_TRUE(LoadProfile());
+}
+
+
+// Numbers no game could have saved (a file edited by hand, or by another version) are taken
+// inside the ranges of their keys; the load logs one line naming the keys, keeps the file as it
+// was beside it, and the next save writes the numbers in range.
+TEST_F(ProfileFileTest, AbsurdNumbersAreTakenInsideTheirRangesLoggedOnceAndKeptAside) {
+    const auto array = [](const char* key, int count, std::initializer_list<int> first) {
+        std::string text = std::string(key) + " = { ";
+        int i = 0;
+        for (int v : first) text += (i++ ? "," : "") + std::to_string(v);
+        for (; i < count; ++i) text += ",0";
+        return text + " };\n";
+    };
+    const PlayerProfileState& p = PlayerProfile;
+    struct Case {
+        const char* key;
+        std::string line;
+        std::function<std::vector<int>()> read;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"uin", "uin = 123456;\n", [&] { return std::vector<int>{p.uin}; }, {9999}},
+        {"dif", "dif = -7;\n", [&] { return std::vector<int>{p.dif}; }, {0}},
+        {"level_num", "level_num = 1000000;\n", [&] { return std::vector<int>{p.level_num}; }, {2}},  // of 3
+        {"cur_page_levels", "cur_page_levels = 99;\n", [&] { return std::vector<int>{p.cur_page_levels}; }, {2}},
+        {"cur_page_levels", "cur_page_levels = -5;\n", [&] { return std::vector<int>{p.cur_page_levels}; }, {0}},
+        {"levels_status", "levels_status = { 2147483647,-5,1 };\n",
+         [] { return std::vector<int>{main_levels[0].status, main_levels[1].status, main_levels[2].status}; }, {3, 0, 1}},
+        {"gx_levels_timer", array("gx_levels_timer", kEditionLevels, {99, -1, 5}),
+         [] { return std::vector<int>{gx_levels[0].medal, gx_levels[1].medal, gx_levels[2].medal}; }, {5, 0, 5}},
+        {"res_build", "res_build = { 99,-1,7,0,0 };\n", [&] { return std::vector<int>{p.res_build[0], p.res_build[1], p.res_build[2]}; },
+         {7, 0, 7}},
+        {"award_ach", array("award_ach", kAwards, {99, -1}), [&] { return std::vector<int>{p.award_ach[0], p.award_ach[1]}; }, {1, 0}},
+        {"award_new", array("award_new", kAwards, {-1, 99}), [&] { return std::vector<int>{p.award_new[0], p.award_new[1]}; }, {0, 1}},
+        {"award_stat", array("award_stat", kStatChannels, {-4}), [&] { return std::vector<int>{p.award_stat[0]}; }, {0}},
+        // A shell's status goes down to the nearest one there is.
+        {"shell", "shell = { 99,5 };\n", [&] { return std::vector<int>{p.shell[0], p.shell[1]}; }, {11, 2}},
+        {"shell", "shell = { -1,10 };\n", [&] { return std::vector<int>{p.shell[0], p.shell[1]}; }, {0, 10}},
+        {"gx_art", array("gx_art", 7, {5}), [&] { return std::vector<int>{p.gx_art[0]}; }, {1}},
+        {"last_played_level", "last_played_level = 9;\n", [&] { return std::vector<int>{p.last_played_level}; }, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::filesystem::remove(dir.Path() / "profile_3.lua.bad");
+        ResetProfileState();
+        FillEveryKey();
+        SaveProfile();
+        PutEdited(c.key, c.line);
+        const std::string edited = Saved();
+        Hge().ClearLog();
+        ResetProfileState();
+        ASSERT_TRUE(LoadProfile());
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(CountLog("values out of range in ["), 1) << LogText();
+        EXPECT_EQ(CountLog(std::string("taken inside: ") + c.key + "; the file as it was kept as ["), 1) << LogText();
+        EXPECT_EQ(File("profile_3.lua.bad"), edited);
+        // Saved and read again: in range, nothing more to say.
+        SaveProfile();
+        Hge().ClearLog();
+        ResetProfileState();
+        ASSERT_TRUE(LoadProfile());
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(CountLog("values out of range"), 0) << LogText();
+    }
+    // Numbers within their ranges say nothing and leave no copy.
+    std::filesystem::remove(dir.Path() / "profile_3.lua.bad");
+    FillEveryKey();
+    SaveProfile();
+    Hge().ClearLog();
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(CountLog("values out of range"), 0) << LogText();
+    EXPECT_FALSE(Has("profile_3.lua.bad"));
 }
 
 }  // namespace

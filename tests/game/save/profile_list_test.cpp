@@ -222,6 +222,8 @@ TEST_F(ProfileListTest, NextUinAndActiveIndexOutOfRangeTakeTheirFallbacks) {
     ASSERT_TRUE(LoadProfileList());
     EXPECT_EQ(ProfileList.next_uin, 100);
     EXPECT_EQ(ProfileList.active_num, 0);
+    EXPECT_EQ(CountLog("taken inside: next_uin, active_num; the file as it was kept as ["), 1) << LogText();
+    EXPECT_TRUE(Has("profile_list.lua.bad"));
 }
 
 TEST_F(ProfileListTest, NamesTheNameEntryWindowMayAccept) {
