@@ -20,7 +20,8 @@
 
 // Replacements for the library calls of a data state that would otherwise run without bound
 // inside one Lua instruction, where the instruction limit cannot see them: the pattern functions
-// (a matcher with a depth and a step budget), string.rep, unpack, table.concat and table.insert.
+// (a matcher with a depth and a step budget), string.rep, string.format, unpack, table.concat,
+// table.insert, table.remove and table.sort.
 // Each keeps the behaviour of the call it replaces on every input within the bounds of Lua
 // (engine/core/z_lua.h) and ends the chunk with a Lua error past them. The work each call does is
 // charged to the running chunk's instruction budget as well: every call is bounded, and so is

@@ -10,7 +10,8 @@
 void SaveProfile();
 // Reads the active entry's file over the current record (which the caller resets first). True
 // when every required key was read, and when no entry is active. A file written when the game had
-// fewer levels or shells loads: the entries it lacks keep their values.
+// fewer levels or shells loads: the entries it lacks keep their values. Numbers are taken inside
+// the ranges of their keys (save_ranges.h).
 bool LoadProfile();
 // The same from a file of the given name (a backup, say).
 bool LoadProfileFile(const std::wstring& name);
