@@ -5,6 +5,7 @@
 // not load must leave the game able to go on. Built and run by tools/fuzz.
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProfileList.active_num = 0;
     PlayerProfile = PlayerProfileState{};
     (void)LoadProfile();
+    // Whatever the file held, what was taken from it lies inside its keys' ranges.
+    for (int i = 0; i < main_level_count; ++i)
+        if (main_levels[i].status < 0 || main_levels[i].status > 3 || main_levels[i].medal < 0 || main_levels[i].medal > 5)
+            std::abort();
+    if (PlayerProfile.level_num < 0 || PlayerProfile.level_num > std::max(main_level_count - 1, 0)) std::abort();
 
     // Start-up: the list is read or rebuilt (a list that does not load is the usual case here, the
     // profile file the same bytes), then the active player's profile is made current.

@@ -279,9 +279,9 @@ TEST_F(MapScreenTest, AHostileProfileOpensTheMapWithLogLinesAndIsSavedWhole) {
     PlayerProfile = PlayerProfileState{};
     ASSERT_TRUE(LoadProfile());
     EXPECT_EQ(PlayerProfile.feat_cx, 700);
-    EXPECT_EQ(PlayerProfile.res_build[0], 99);
+    EXPECT_EQ(PlayerProfile.res_build[0], kResStages);  // read back inside its range
     EXPECT_EQ(PlayerProfile.reel_name, "");
-    EXPECT_EQ(PlayerProfile.shell[0], 7);
+    EXPECT_EQ(PlayerProfile.shell[0], 2);  // the nearest status below
     EXPECT_EQ(NewShellCount, 0);
 }
 
