@@ -6,11 +6,13 @@
 // kind on, no story reel waiting), as the recorded map frame is.
 // Usage:
 //   render_live_game first-frame
-//     prints "first_frame_ms <n>": from the process's start to the end of its first frame shown.
+//     prints "first_frame_ms <n>": from the process's start to the end of its first frame shown,
+//     then the times from the start at which the window was asked for and was ready, the first
+//     frame began (all loading before it done) and its drawing was handed over.
 //   render_live_game title-to-map
 //     prints "click_ms <n> longest_frame_ms <n> frames <n> cover_ms <n>": from the click on the
 //     waiting title to the first frame of the map, the longest frame between them, their count
-//     and the time the cover took to close.
+//     and the time the cover took to close; then "frames_ms" and each frame's length.
 //   render_live_game map|level <seconds> [<frame file> <frames>]
 //     walks to the world map (or into level_075_gold_gem from it), lets it settle and prints
 //     "fps <n> cpufps <m> mainfps <k>" over the seconds, then "rss_kib <n> peak_kib <n>
@@ -111,7 +113,12 @@ public:
         in_->Release();
         delete this;
     }
-    bool System_Initiate() override { return in_->System_Initiate(); }
+    bool System_Initiate() override {
+        window_ms_[0] = MsSinceProcessStart();
+        const bool ok = in_->System_Initiate();
+        window_ms_[1] = MsSinceProcessStart();
+        return ok;
+    }
     void System_Shutdown() override { in_->System_Shutdown(); }
     bool System_Start() override { return in_->System_Start(); }
     const char* System_GetErrorMessage() override { return in_->System_GetErrorMessage(); }
@@ -160,6 +167,7 @@ public:
         return in_->Gfx_BeginScene(target);
     }
     void Gfx_EndScene() override;
+    double window_ms_[2] = {0, 0}, first_frame_call_ms_ = 0, drawn_ms_ = 0;
     void Gfx_Clear(DWORD color) override { in_->Gfx_Clear(color); }
     void Gfx_RenderQuad(const hgeQuad* quad) override {
         if (step_ == Step::kRecording && quad) Record(quad->v, 4, quad->tex, quad->blend);
@@ -172,6 +180,9 @@ public:
     HTEXTURE Texture_Create(int width, int height) override { return Count(in_->Texture_Create(width, height)); }
     HTEXTURE Texture_LoadFromMemory(const void* data, std::size_t size) override {
         return Count(in_->Texture_LoadFromMemory(data, size));
+    }
+    HTEXTURE Texture_CreateFromTexels(int width, int height, const DWORD* texels) override {
+        return Count(in_->Texture_CreateFromTexels(width, height, texels));
     }
     void Texture_Free(HTEXTURE tex) override {
         live_.erase(tex);
@@ -210,6 +221,7 @@ private:
     Clock::time_point click_, cover_closed_;
     bool map_drawn_ = false;
     double longest_ms_ = 0;
+    std::vector<double> change_ms_;  // each frame of the change
     int change_frames_ = 0;
     render_compare::FrameCounter* counter_ = nullptr;
 
@@ -256,6 +268,7 @@ void LiveHge::SaveRecording() {
 
 void LiveHge::Gfx_EndScene() {
     const bool recording = step_ == Step::kRecording;
+    if (!first_frame_shown_) drawn_ms_ = MsSinceProcessStart();
     if (recording) recorded_.frame_quads.push_back(static_cast<std::uint32_t>(recorded_.quads.size() - frame_first_));
     in_->Gfx_EndScene();
     if (recording && recorded_.frame_quads.size() == 1) {
@@ -273,7 +286,8 @@ void LiveHge::Gfx_EndScene() {
     if (!first_frame_shown_) {
         first_frame_shown_ = true;
         if (g_run.mode == Mode::kFirstFrame) {
-            std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());
+            std::printf("first_frame_ms %.1f window_ms %.1f window_done_ms %.1f loaded_ms %.1f drawn_ms %.1f\n",
+                        MsSinceProcessStart(), window_ms_[0], window_ms_[1], first_frame_call_ms_, drawn_ms_);
             std::fflush(stdout);
             step_ = Step::kDone;
         }
@@ -335,6 +349,9 @@ bool LiveHge::Advance() {
                 if (g_run.mode == Mode::kTitleToMap) {
                     std::printf("click_ms %.1f longest_frame_ms %.1f frames %d cover_ms %.1f\n",
                                 Ms(frame_start_ - click_), longest_ms_, change_frames_, Ms(cover_closed_ - click_));
+                    std::printf("frames_ms");
+                    for (const double ms : change_ms_) std::printf(" %.0f", ms);
+                    std::printf("\n");
                     next(Step::kDone);
                     break;
                 }
@@ -386,8 +403,10 @@ bool LiveHge::Advance() {
 bool LiveHge::Frame() {
     LiveHge& self = *instance;
     const Clock::time_point now = Clock::now();
+    if (self.first_frame_call_ms_ == 0) self.first_frame_call_ms_ = MsSinceProcessStart();
     if (self.step_ == Step::kToMap) {
         self.longest_ms_ = std::max(self.longest_ms_, Ms(now - self.frame_start_));
+        self.change_ms_.push_back(Ms(now - self.frame_start_));
         ++self.change_frames_;
     }
     self.frame_start_ = now;

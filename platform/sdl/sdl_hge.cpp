@@ -618,6 +618,14 @@ HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
     return AddTexture(image.width, image.height, image.texels.data());
 }
 
+HTEXTURE SdlHge::Texture_CreateFromTexels(int width, int height, const DWORD* texels) {
+    if (!texels || !TextureSizeFits(width, height)) {
+        error_ = "Texture_CreateFromTexels: no renderer, or a size the driver does not take";
+        return 0;
+    }
+    return AddTexture(width, height, texels);
+}
+
 void SdlHge::Texture_Free(HTEXTURE tex) {
     platform::StoredTexture* t = textures_.Find(tex);
     if (!t) return;
