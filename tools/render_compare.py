@@ -55,6 +55,19 @@ def differing_pixels(a, b):
     return sum(1 for i in range(header, len(pa), 3) if pa[i:i + 3] != pb[i:i + 3])
 
 
+def alternate(cases, programs, args):
+    """Runs every program on every case, round after round, each round starting with another
+    program so that drift of the machine falls on all; the results of run() by (case, program)."""
+    names = list(programs)
+    results = {(c, p): [] for c in cases for p in names}
+    for r in range(args.rounds):
+        for c in cases:
+            for p in names[r % len(names):] + names[:r % len(names)]:
+                results[(c, p)].append(run(programs[p](c), args.seconds))
+        print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr, flush=True)
+    return results
+
+
 def ratio_cell(values):
     return "%.2fx (%.2f-%.2f)" % (statistics.median(values), min(values), max(values))
 
@@ -75,12 +88,7 @@ def live_main(args):
         "ceiling": lambda s: [args.frame_ceiling, os.path.join(args.out, s + ".frame"), str(args.seconds)],
     }
     names = list(programs)
-    results = {(s, p): [] for s in screens for p in names}
-    for r in range(args.rounds):
-        for s in screens:
-            for p in names[r % len(names):] + names[:r % len(names)]:
-                results[(s, p)].append(run(programs[p](s), args.seconds))
-        print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr, flush=True)
+    results = alternate(screens, programs, args)
     for index, measure in ((0, "wall time"), (1, "processor time")):
         print("\nCeiling frames per second of %s over the other's (how many times the ceiling's cost a frame "
               "takes), median (range) of %d rounds:\n" % (measure, args.rounds))
@@ -171,9 +179,7 @@ def frames_main(args):
         check = subprocess.run([args.frame_engine, "--check", f, prefix], capture_output=True, text=True, timeout=600)
         ceiling = prefix + "ceiling.ppm"
         subprocess.run([args.frame_ceiling, f, "0.1", ceiling], capture_output=True, text=True, timeout=600)
-        with open(prefix + "shortcuts.ppm", "rb") as a, open(ceiling, "rb") as b:
-            pa, pb = a.read(), b.read()
-        differ = sum(1 for i in range(0, min(len(pa), len(pb)), 3) if pa[i:i + 3] != pb[i:i + 3]) if len(pa) == len(pb) else -1
+        differ = differing_pixels(prefix + "shortcuts.ppm", ceiling)
         print("%s: %s; against the ceiling's picture %d pixels differ" % (
             name, check.stdout.strip().replace("\n", ", "), differ))
         if check.returncode != 0:
@@ -184,12 +190,7 @@ def frames_main(args):
         "ceiling": lambda f: [args.frame_ceiling, f, str(args.seconds)],
     }
     names = list(programs)
-    results = {(f, p): [] for f in frames for p in names}
-    for r in range(args.rounds):
-        for f in frames:
-            for p in names[r % len(names):] + names[:r % len(names)]:
-                results[(f, p)].append(run(programs[p](f), args.seconds))
-        print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr, flush=True)
+    results = alternate(frames, programs, args)
     for index, measure in ((0, "wall time"), (1, "processor time")):
         print("\nCeiling frames per second of %s over the engine's (how many times the ceiling's cost a frame "
               "takes), median (range) of %d rounds:\n" % (measure, args.rounds))
