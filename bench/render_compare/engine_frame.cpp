@@ -32,6 +32,8 @@ using namespace render_compare;
 
 HGE* g_hge = nullptr;
 std::vector<hgeQuad> g_quads;
+std::vector<std::uint32_t> g_frame_quads;  // of each recorded frame in turn
+std::size_t g_frame = 0, g_first = 0;
 FrameCounter* g_counter = nullptr;
 
 bool Frame() { return !g_counter->Tick(); }
@@ -39,8 +41,11 @@ bool Frame() { return !g_counter->Tick(); }
 bool Render() {
     if (!g_hge->Gfx_BeginScene(0)) return false;
     g_hge->Gfx_Clear(0xFF000000);
-    for (const hgeQuad& q : g_quads) g_hge->Gfx_RenderQuad(&q);
+    const std::size_t count = g_frame_quads[g_frame];
+    for (std::size_t i = g_first; i < g_first + count; ++i) g_hge->Gfx_RenderQuad(&g_quads[i]);
     g_hge->Gfx_EndScene();
+    g_first += count;
+    if (++g_frame == g_frame_quads.size()) g_frame = g_first = 0;
     return false;
 }
 
@@ -72,7 +77,11 @@ std::vector<DWORD> Picture(const sdl_backend::GlApi& gl, const GameFrame& frame,
     for (const FrameTexture& t : frame.textures) names[t.id] = renderer.CreateTexture(t.width, t.height, t.texels.data());
     renderer.BeginScene(false, frame.width, frame.height);
     renderer.Clear(0xFF000000);
-    for (const hgeQuad& q : frame.quads) renderer.Draw(q.v, 4, q.tex ? names[q.tex] : 0, q.blend);
+    // The first recorded frame.
+    for (std::size_t i = 0; i < frame.FrameQuads()[0]; ++i) {
+        const hgeQuad& q = frame.quads[i];
+        renderer.Draw(q.v, 4, q.tex ? names[q.tex] : 0, q.blend);
+    }
     sdl_backend::Pixels pixels = renderer.ReadCanvas();
     renderer.EndScene();
     std::printf("%s: %d draw calls\n", shortcuts == sdl_backend::GlRenderer::PixelShortcuts::kOn ? "shortcuts" : "plain",
@@ -119,6 +128,8 @@ int Plain(const GameFrame& frame, double seconds) {
     std::vector<hgeQuad> quads = frame.quads;
     for (hgeQuad& q : quads) q.tex = q.tex ? names[q.tex] : 0;
     auto* window = static_cast<SDL_Window*>(g_hge->System_GetState(HGE_HWND));
+    const std::vector<std::uint32_t> frame_quads = frame.FrameQuads();
+    std::size_t shown = 0, first = 0;
     FrameCounter counter(seconds);
     do {
         SDL_Event event;
@@ -126,7 +137,10 @@ int Plain(const GameFrame& frame, double seconds) {
         }
         renderer.BeginScene(false, frame.width, frame.height);
         renderer.Clear(0xFF000000);
-        for (const hgeQuad& q : quads) renderer.Draw(q.v, 4, static_cast<unsigned>(q.tex), q.blend);
+        for (std::size_t i = first; i < first + frame_quads[shown]; ++i)
+            renderer.Draw(quads[i].v, 4, static_cast<unsigned>(quads[i].tex), quads[i].blend);
+        first += frame_quads[shown];
+        if (++shown == frame_quads.size()) shown = first = 0;
         renderer.EndScene();
         SDL_GL_SwapWindow(window);
     } while (counter.Tick());
@@ -167,6 +181,7 @@ int main(int argc, char** argv) {
         t.texels = {};  // the frame file's copy is the recorder's, not the game's
     }
     g_quads = frame.quads;
+    g_frame_quads = frame.FrameQuads();
     for (hgeQuad& q : g_quads) q.tex = q.tex ? handles[q.tex] : 0;
     frame = GameFrame{};
     FrameCounter counter(std::atof(argv[2]));

@@ -3,7 +3,7 @@
 // Each frame the quads' corners are written into one vertex buffer (orphaned and filled in one
 // call), the index pattern lives in a static buffer, and each run of quads of one texture and
 // blend mode is one draw call through the plain shader (texel times vertex colour, or the colour
-// added), blended as the quads ask.
+// added), blended as the quads ask. A run of recorded frames is drawn frame after frame.
 // Usage: render_gl_frame <frame file> <seconds> [<ppm file>]; prints "fps <n> cpufps <m>" and
 // "rss_kib <resident after loading> texture_kib <texels>"; with a ppm file, writes the first frame
 // there.
@@ -11,6 +11,7 @@
 #include <GL/glcorearb.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -133,14 +134,27 @@ int main(int argc, char** argv) {
         t.texels = {};
     }
 
-    // Runs of one texture and blend mode, in the recorded order.
-    std::vector<Run> runs;
-    for (std::size_t i = 0; i < frame.quads.size(); ++i) {
-        const hgeQuad& q = frame.quads[i];
-        const GLuint texture = names[q.tex];
-        if (runs.empty() || runs.back().texture != texture || runs.back().blend != q.blend)
-            runs.push_back({texture, q.blend, static_cast<int>(i), 0});
-        ++runs.back().count;
+    // Each recorded frame's runs of one texture and blend mode, in the recorded order; their
+    // first quads count from the frame's first.
+    struct Recorded {
+        std::size_t first = 0, count = 0;
+        std::vector<Run> runs;
+    };
+    std::vector<Recorded> recorded;
+    std::size_t most_quads = 0;
+    for (const std::uint32_t count : frame.FrameQuads()) {
+        Recorded r;
+        r.first = recorded.empty() ? 0 : recorded.back().first + recorded.back().count;
+        r.count = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            const hgeQuad& q = frame.quads[r.first + i];
+            const GLuint texture = names[q.tex];
+            if (r.runs.empty() || r.runs.back().texture != texture || r.runs.back().blend != q.blend)
+                r.runs.push_back({texture, q.blend, static_cast<int>(i), 0});
+            ++r.runs.back().count;
+        }
+        most_quads = std::max(most_quads, r.count);
+        recorded.push_back(std::move(r));
     }
 
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -151,7 +165,7 @@ int main(int argc, char** argv) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(frame.quads.size()); ++q)
+    for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(most_quads); ++q)
         for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
@@ -162,7 +176,7 @@ int main(int argc, char** argv) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glClearColor(0, 0, 0, 1);
-    std::vector<Vertex> vertices(frame.quads.size() * 4);
+    std::vector<Vertex> vertices(most_quads * 4);
 
     FrameCounter counter(seconds);
     for (int frame_number = 0;; ++frame_number) {
@@ -170,14 +184,15 @@ int main(int argc, char** argv) {
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) return 0;
         glClear(GL_COLOR_BUFFER_BIT);
+        const Recorded& now = recorded[static_cast<std::size_t>(frame_number) % recorded.size()];
         Vertex* out = vertices.data();
-        for (const hgeQuad& q : frame.quads)
-            for (const hgeVertex& v : q.v) *out++ = {v.x, v.y, v.tx, v.ty, v.col};
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+        for (std::size_t i = now.first; i < now.first + now.count; ++i)
+            for (const hgeVertex& v : frame.quads[i].v) *out++ = {v.x, v.y, v.tx, v.ty, v.col};
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(now.count * 4 * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
         GLuint program = 0;
         int blend = -1;
-        for (const Run& r : runs) {
+        for (const Run& r : now.runs) {
             const GLuint wanted = (r.blend & BLEND_COLORADD) ? add : multiply;
             if (wanted != program) glUseProgram(program = wanted);
             if ((r.blend & BLEND_ALPHABLEND) != blend) {

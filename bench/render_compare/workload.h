@@ -68,9 +68,11 @@ inline std::vector<std::uint32_t> TextureTexels(int t) {
     return texels;
 }
 
-// Counts frames: a warm-up second, then `seconds` measured. Prints "fps <n> cpufps <m>": frames
-// per second of wall time, and per second of the process's processor time (every thread of the
-// driver's included), which a busy machine disturbs far less.
+// Counts frames: a warm-up second, then `seconds` measured. Prints "fps <n> cpufps <m> mainfps
+// <k>": frames per second of wall time, per second of the process's processor time (every thread
+// of the driver's included), which a busy machine disturbs far less, and per second of the main
+// thread's processor time (the program's own work and the driver's vertex work, without the
+// rasteriser's threads).
 class FrameCounter {
 public:
     explicit FrameCounter(double seconds) : seconds_(seconds), start_(Clock::now()) {}
@@ -82,6 +84,7 @@ public:
                 measuring_ = true;
                 start_ = now;
                 cpu_start_ = std::clock();
+                main_start_ = ThreadSeconds();
                 frames_ = 0;
             }
             return true;
@@ -89,20 +92,28 @@ public:
         ++frames_;
         elapsed_ = std::chrono::duration<double>(now - start_).count();
         cpu_ = static_cast<double>(std::clock() - cpu_start_) / CLOCKS_PER_SEC;
+        main_ = ThreadSeconds() - main_start_;
         return elapsed_ < seconds_;
     }
     void Print() const {
-        std::printf("fps %.2f cpufps %.2f\n", elapsed_ > 0 ? frames_ / elapsed_ : 0.0, cpu_ > 0 ? frames_ / cpu_ : 0.0);
+        std::printf("fps %.2f cpufps %.2f mainfps %.2f\n", elapsed_ > 0 ? frames_ / elapsed_ : 0.0,
+                    cpu_ > 0 ? frames_ / cpu_ : 0.0, main_ > 0 ? frames_ / main_ : 0.0);
     }
 
 private:
     using Clock = std::chrono::steady_clock;
+    static double ThreadSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
     double seconds_;
     Clock::time_point start_;
     std::clock_t cpu_start_ = 0;
     bool measuring_ = false;
     long frames_ = 0;
-    double elapsed_ = 0, cpu_ = 0;
+    double main_start_ = 0;
+    double elapsed_ = 0, cpu_ = 0, main_ = 0;
 };
 
 }  // namespace render_compare

@@ -4,6 +4,7 @@
 
 #include "engine/core/z_log.h"
 #include "engine/resources/z_resource_manager_state.h"
+#include "engine/resources/z_texture_preload.h"
 
 namespace z_engine {
 
@@ -88,6 +89,8 @@ void UnloadGroup(const std::string& group) {
 }
 
 void UnloadAll() {
+    // Nothing loads ahead into the resources forgotten here.
+    TexturePreload::Reset();
     Registry& reg = Reg();
     for (auto& entry : reg.resources) entry.second->Unload();
     reg.resources.clear();

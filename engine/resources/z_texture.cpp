@@ -8,6 +8,7 @@
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_string.h"
+#include "engine/resources/z_texture_preload.h"
 
 namespace z_engine {
 
@@ -35,6 +36,8 @@ bool Texture::Create() {
     HGE* hge = GetHGE();
     // "texture.null" has no file; the program folder itself is no image.
     if (!hge || file_.empty()) return false;
+    // Queued to load ahead: taken now. One that failed there loads here, and logs why.
+    if (TexturePreload::Take(*this) && texture_ != 0) return true;
     // The engine log is the one place a missing or broken image shows; the game draws on
     // without it. Memory that cannot be had for the file, its texels or their upload is such a
     // refusal too: the game goes on without the picture.
@@ -62,6 +65,15 @@ bool Texture::Create() {
     surface_width_ = image_width_ = hge->Texture_GetWidth(tex);
     surface_height_ = image_height_ = hge->Texture_GetHeight(tex);
     return true;
+}
+
+void Texture::Adopt(HTEXTURE texture) {
+    Release();
+    HGE* hge = GetHGE();
+    texture_ = texture;
+    surface_width_ = image_width_ = hge ? hge->Texture_GetWidth(texture) : 0;
+    surface_height_ = image_height_ = hge ? hge->Texture_GetHeight(texture) : 0;
+    loaded_ = 1;
 }
 
 void Texture::Release() {

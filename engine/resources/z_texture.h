@@ -21,6 +21,9 @@ public:
 
     // An empty ARGB texture that counts as loaded. False (logged, left unloaded) on failure.
     bool CreateEmpty(int width, int height);
+    // Takes a platform texture made from this texture's file ahead of its load (see
+    // z_texture_preload.h): it counts as loaded.
+    void Adopt(HTEXTURE texture);
     // 32-bit ARGB texels of the rectangle (all zeros: the whole texture); null when there is no
     // texture or the rectangle is outside it.
     DWORD* Lock(bool read_only, int left, int top, int width, int height);

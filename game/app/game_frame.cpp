@@ -6,6 +6,7 @@
 #include "engine/core/z_input.h"
 #include "engine/core/z_platform.h"
 #include "engine/gui/z_gui_element.h"
+#include "engine/resources/z_texture_preload.h"
 #include "engine/scene/z_cursor.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/game_screen.h"
@@ -246,6 +247,8 @@ bool GameFrame() {
         return true;
     }
     GameFrameHook();
+    // Pictures loading ahead (the next screen's, under a screen change's cover) come a few a frame.
+    z_engine::TexturePreload::Step();
     UpdateTransition();
     GameDelayedCalls.Update(-1);
     A6_CaUpdate();

@@ -8,6 +8,7 @@
 #include "engine/core/z_random.h"
 #include "engine/core/z_sound.h"
 #include "engine/frame/z_core.h"
+#include "engine/resources/z_texture_preload.h"
 #include "engine/scene/z_cursor.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
@@ -161,6 +162,9 @@ std::string StartGameLine(const std::tm& t, const std::string& version) {
 }
 
 bool GameInit() {
+    // The title's pictures and the fonts decode while the game's data loads; the title takes
+    // them as it opens.
+    z_engine::TexturePreload::Start({"13", "fonts", "gui"});
     EngineRandom::Seed(0);
     GameVersion = TitleVersion();
     GameData().DoFile("z_game.lua");

@@ -6,6 +6,7 @@
 #include "engine/core/z_sound.h"
 #include "engine/frame/z_core.h"
 #include "engine/fx/z_fx.h"
+#include "engine/resources/z_texture_preload.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/logo_screen.h"
@@ -82,6 +83,29 @@ const Family* FamilyOf(int id) {
 }
 
 z_engine::NodePtr BuildNode(const char* name) { return z_engine::NodeFactory::Instance().GetNode(name); }
+
+// What a change loads ahead while its cover closes: for the changes that open the map from
+// another screen, the map screen's and its scene's texture groups and the pictures of other
+// groups the map shows at once (pop-ups, its windows' parts, the titles' font).
+void LoadAhead(int id) {
+    switch (id) {
+        case LogoToMap:
+        case IntroToMap:
+        case FinalToMap:
+        case WinToMap:
+        case FailToMap:
+        case AbortToMap:
+        case AbortToLevels:
+        case AbortToExtras:
+        case LevelEndToLevels:
+        case LevelEndToExtras:
+        case MinigameToMap:
+            z_engine::TexturePreload::Start({"33", "3"}, {"cover", "win_parts", "nt_title"});
+            break;
+        default:
+            break;
+    }
+}
 
 void PlaySound(const char* name) {
     if (name) z_engine::SoundManager::Play(name, kSoundNow);
@@ -272,6 +296,7 @@ void StartTransition(int id) {
             break;
     }
     const Family& family = *FamilyOf(id);
+    LoadAhead(id);
     g_router.node = BuildNode(family.close_node);
     PlaySound(family.close_sound);
     if (id == MapToMinigame) A3_HideAll();
@@ -280,7 +305,9 @@ void StartTransition(int id) {
 
 void UpdateTransition() {
     if (!IsTransitionActive()) return;
-    if (g_router.closing && NodeDone(g_router.node)) {
+    // The next screen's pictures load a few a frame (GameFrame) while the cover closes, and the
+    // cover stays closed until they have.
+    if (g_router.closing && NodeDone(g_router.node) && !z_engine::TexturePreload::Pending()) {
         g_router.closing = false;
         g_router.opening = true;
         const int id = g_router.target;

@@ -234,6 +234,12 @@ HTEXTURE HeadlessHge::Texture_LoadFromMemory(const void* data, std::size_t size)
     return textures_.Add(image.width, image.height, std::move(image.texels));
 }
 
+HTEXTURE HeadlessHge::Texture_CreateFromTexels(int width, int height, const DWORD* texels) {
+    if (!texels || width <= 0 || height <= 0) return 0;
+    return textures_.Add(width, height,
+                         std::vector<DWORD>(texels, texels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
+}
+
 void HeadlessHge::Texture_Free(HTEXTURE tex) { textures_.Erase(tex); }
 int HeadlessHge::Texture_GetWidth(HTEXTURE tex) { return textures_.Width(tex); }
 int HeadlessHge::Texture_GetHeight(HTEXTURE tex) { return textures_.Height(tex); }

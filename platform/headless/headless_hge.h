@@ -102,6 +102,7 @@ public:
     void Gfx_RenderTriple(const hgeTriple* triple) override;
     HTEXTURE Texture_Create(int width, int height) override;
     HTEXTURE Texture_LoadFromMemory(const void* data, std::size_t size) override;
+    HTEXTURE Texture_CreateFromTexels(int width, int height, const DWORD* texels) override;
     void Texture_Free(HTEXTURE tex) override;
     int Texture_GetWidth(HTEXTURE tex) override;
     int Texture_GetHeight(HTEXTURE tex) override;

@@ -65,6 +65,10 @@ public:
     // Decodes an image file held in memory; the surface size is the image size. 0 on failure,
     // with the reason in System_GetErrorMessage.
     virtual HTEXTURE Texture_LoadFromMemory(const void* data, std::size_t size) = 0;
+    // A texture of decoded texels (0xAARRGGBB, rows top to bottom), as Texture_LoadFromMemory
+    // makes of the file they came from. 0 on failure (a size the backend does not take), with the
+    // reason in System_GetErrorMessage.
+    virtual HTEXTURE Texture_CreateFromTexels(int width, int height, const DWORD* texels) = 0;
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex) = 0;
     virtual int Texture_GetHeight(HTEXTURE tex) = 0;

@@ -33,6 +33,9 @@ struct HgeBackend {
     std::string (*program_folder)() = nullptr;
     // Gives the system mouse pointer the shape of a cursor id (0: no shape).
     void (*show_system_cursor)(int id) = nullptr;
+    // Threads that may decode images ahead of their use (platform/system/decode_queue.h); null:
+    // none, images ahead decode on the game's thread as they are taken (the same every run).
+    int (*decode_workers)() = nullptr;
 };
 
 // Installs the backend hgeCreate makes from now on (null: none) and returns the one installed

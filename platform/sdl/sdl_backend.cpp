@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/sdl/sdl_hge.h"
+#include "platform/system/decode_queue.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ const HgeBackend kSdlBackend{
     .show_error_box = &ShowErrorBox,
     .raise_window = &RaiseWindow,
     .show_system_cursor = &ShowSystemCursor,
+    .decode_workers = &platform::DecodeWorkersForThisMachine,
 };
 
 }  // namespace

@@ -222,6 +222,7 @@ void SdlHge::DestroyWindow() {
     for (auto& [handle, texture] : textures_.All())
         if (renderer_) renderer_->DeleteTexture(texture.gpu_name);
     textures_.Clear();
+    drawn_handle_ = kNoHandle;
     renderer_.reset();  // its GL objects go while the context is still current
     gl_.reset();
     if (gl_context_) SDL_GL_DeleteContext(gl_context_);
@@ -560,16 +561,24 @@ void SdlHge::Gfx_Clear(DWORD color) {
     if (in_scene_) renderer_->Clear(color);
 }
 
+unsigned SdlHge::GpuName(HTEXTURE tex) {
+    // Runs of quads share a texture: the last one found is kept.
+    if (tex != drawn_handle_) {
+        const platform::StoredTexture* texture = textures_.Find(tex);
+        drawn_handle_ = tex;
+        drawn_gpu_name_ = texture ? texture->gpu_name : 0;
+    }
+    return drawn_gpu_name_;
+}
+
 void SdlHge::Gfx_RenderQuad(const hgeQuad* quad) {
     if (!quad || !in_scene_) return;
-    const platform::StoredTexture* texture = textures_.Find(quad->tex);
-    renderer_->Draw(quad->v, 4, texture ? texture->gpu_name : 0, quad->blend);
+    renderer_->Draw(quad->v, 4, GpuName(quad->tex), quad->blend);
 }
 
 void SdlHge::Gfx_RenderTriple(const hgeTriple* triple) {
     if (!triple || !in_scene_) return;
-    const platform::StoredTexture* texture = textures_.Find(triple->tex);
-    renderer_->Draw(triple->v, 3, texture ? texture->gpu_name : 0, triple->blend);
+    renderer_->Draw(triple->v, 3, GpuName(triple->tex), triple->blend);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -584,6 +593,7 @@ HTEXTURE SdlHge::AddTexture(int width, int height, const DWORD* texels) {
     if (!TextureSizeFits(width, height)) return 0;
     // The driver's copy is the only one: a lock reads it back.
     const HTEXTURE handle = textures_.Add(width, height, {});
+    drawn_handle_ = kNoHandle;
     textures_.Find(handle)->gpu_name = renderer_->CreateTexture(width, height, texels);
     return handle;
 }
@@ -608,11 +618,20 @@ HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
     return AddTexture(image.width, image.height, image.texels.data());
 }
 
+HTEXTURE SdlHge::Texture_CreateFromTexels(int width, int height, const DWORD* texels) {
+    if (!texels || !TextureSizeFits(width, height)) {
+        error_ = "Texture_CreateFromTexels: no renderer, or a size the driver does not take";
+        return 0;
+    }
+    return AddTexture(width, height, texels);
+}
+
 void SdlHge::Texture_Free(HTEXTURE tex) {
     platform::StoredTexture* t = textures_.Find(tex);
     if (!t) return;
     renderer_->DeleteTexture(t->gpu_name);
     textures_.Erase(tex);
+    drawn_handle_ = kNoHandle;
 }
 
 int SdlHge::Texture_GetWidth(HTEXTURE tex) { return textures_.Width(tex); }

@@ -67,6 +67,7 @@ public:
     void Gfx_RenderTriple(const hgeTriple* triple) override;
     HTEXTURE Texture_Create(int width, int height) override;
     HTEXTURE Texture_LoadFromMemory(const void* data, std::size_t size) override;
+    HTEXTURE Texture_CreateFromTexels(int width, int height, const DWORD* texels) override;
     void Texture_Free(HTEXTURE tex) override;
     int Texture_GetWidth(HTEXTURE tex) override;
     int Texture_GetHeight(HTEXTURE tex) override;
@@ -91,6 +92,8 @@ private:
     // A window pixel in the units the engine reads: the layout's, else the canvas's.
     void WindowToEngine(int wx, int wy, float* x, float* y);
     void ApplyLayout();
+    // The renderer's name of a texture handle (0: none, drawn untextured).
+    unsigned GpuName(HTEXTURE tex);
 
     int refs_ = 1;
     bool initiated_ = false;
@@ -123,6 +126,9 @@ private:
     int last_char_ = 0;
 
     platform::TextureStore textures_;
+    static constexpr HTEXTURE kNoHandle = ~HTEXTURE{0};
+    HTEXTURE drawn_handle_ = kNoHandle;  // the handle GpuName last looked up, and its name
+    unsigned drawn_gpu_name_ = 0;
 };
 
 // The interface is one object: a second call hands out the same one with one more reference.

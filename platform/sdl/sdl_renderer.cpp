@@ -262,13 +262,15 @@ bool GlRenderer::Init(int canvas_w, int canvas_h, std::string& error) {
     gl_.Disable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_FALSE);
 
-    vertices_.reserve(static_cast<std::size_t>(kMaxBatchQuads) * 4);
+    // Not value-initialised: each vertex is written before it is read.
+    vertices_.reset(new GpuVertex[static_cast<std::size_t>(kMaxBatchQuads) * 4]);
+    vertex_count_ = 0;
     return true;
 }
 
 void GlRenderer::BeginScene(bool zbuffer, int drawable_w, int drawable_h) {
     stats_ = RenderStats{};
-    vertices_.clear();
+    vertex_count_ = 0;
     batch_units_ = 0;
     in_scene_ = true;
     if (zbuffer != zbuffer_ || applied_blend_ < 0) {
@@ -393,24 +395,21 @@ void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned text
         // Blended by its alpha of one, a fragment replaces what lies below.
         bool opaque = (blend & BLEND_ALPHABLEND) && TextureOpaque(texture);
         for (int i = 0; i < vertex_count && opaque; ++i) opaque = (vertices[i].col >> 24) == 0xFFu;
-        if (opaque && (large || (!vertices_.empty() && batch_blend_ == (blend_state | kUnblended))))
+        if (opaque && (large || (vertex_count_ > 0 && batch_blend_ == (blend_state | kUnblended))))
             blend_state |= kUnblended;
         // The one-texture shader has no colour add.
         own_batch = large && !(blend & BLEND_COLORADD);
-        if (!vertices_.empty() && (own_batch || batch_large_) && (batch_color_add_ || !BatchSamplesOnly(texture)))
+        if (vertex_count_ > 0 && (own_batch || batch_large_) && (batch_color_add_ || !BatchSamplesOnly(texture)))
             Flush();
     }
-    if (!vertices_.empty() &&
-        (blend_state != batch_blend_ || vertices_.size() >= static_cast<std::size_t>(kMaxBatchQuads) * 4))
-        Flush();
-    if (vertices_.empty()) batch_blend_ = blend_state;
+    if (vertex_count_ > 0 && (blend_state != batch_blend_ || vertex_count_ >= kMaxBatchQuads * 4)) Flush();
+    if (vertex_count_ == 0) batch_blend_ = blend_state;
     const std::uint32_t unit_flags = static_cast<std::uint32_t>(UnitFor(texture)) |
                                      ((blend & BLEND_COLORADD) ? kColorAddFlag : 0u);
     batch_large_ |= own_batch;
     batch_color_add_ |= (blend & BLEND_COLORADD) != 0;
-    const std::size_t first = vertices_.size();
-    vertices_.resize(first + 4);
-    GpuVertex* out = &vertices_[first];
+    GpuVertex* out = &vertices_[static_cast<std::size_t>(vertex_count_)];
+    vertex_count_ += 4;
     for (int i = 0; i < 4; ++i) {
         // A triple is a quad whose last corner repeats its third: the second triangle is empty.
         const hgeVertex& v = vertices[i < vertex_count ? i : 2];
@@ -441,7 +440,7 @@ void GlRenderer::Flush() {
     const std::uint32_t units = batch_units_;
     batch_units_ = 0;
     batch_large_ = false;
-    if (vertices_.empty()) return;
+    if (vertex_count_ == 0) return;
     ApplyBlend(batch_blend_);
     const bool color_add = batch_color_add_;
     const bool single = !color_add && (units & (units - 1)) == 0;
@@ -456,7 +455,7 @@ void GlRenderer::Flush() {
         single_unit_ = std::countr_zero(units);
         gl_.Uniform1i(single_unit_uniform_, single_unit_);
     }
-    const int count = static_cast<int>(vertices_.size());
+    const int count = vertex_count_;
     if (ring_next_ + count > ring_vertices_) {
         // Orphaned: draws still reading the old storage keep it, the ring starts over.
         gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_vertices_ * sizeof(GpuVertex)), nullptr,
@@ -464,11 +463,11 @@ void GlRenderer::Flush() {
         ring_next_ = 0;
     }
     gl_.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(ring_next_ * sizeof(GpuVertex)),
-                      static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), vertices_.data());
+                      static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), vertices_.get());
     gl_.DrawElementsBaseVertex(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_SHORT, nullptr, ring_next_);
     ring_next_ += count;
     ++stats_.draw_calls;
-    vertices_.clear();
+    vertex_count_ = 0;
 }
 
 void GlRenderer::EndScene() {
@@ -485,7 +484,7 @@ void GlRenderer::SetLinearFilter(bool linear) {
 }
 
 bool GlRenderer::BatchUses(unsigned texture) const {
-    if (vertices_.empty()) return false;
+    if (vertex_count_ == 0) return false;
     for (int i = 0; i < unit_count_; ++i)
         if ((batch_units_ & (1u << i)) && bound_[static_cast<std::size_t>(i)] == texture) return true;
     return false;

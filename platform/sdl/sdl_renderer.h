@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,13 +178,14 @@ private:
     platform::LayoutPlacement placement_;  // of this scene's vertices
     int target_w_ = 0, target_h_ = 0;
 
-    std::vector<GpuVertex> vertices_;
+    std::unique_ptr<GpuVertex[]> vertices_;  // the open batch, kMaxBatchQuads quads of room
+    int vertex_count_ = 0;
+    int ring_vertices_ = 0;  // capacity of the vertex ring
+    int ring_next_ = 0;      // first free vertex in it
     int batch_blend_ = 0;
     bool batch_color_add_ = false;
     bool batch_large_ = false;  // the open batch holds a large primitive: it keeps to one texture
     bool in_scene_ = false;
-    int ring_vertices_ = 0;  // capacity of the vertex ring
-    int ring_next_ = 0;      // first free vertex in it
     RenderStats stats_, last_stats_;
 };
 

@@ -9,6 +9,9 @@
 #include "engine/core/z_lua.h"
 #include "engine/core/z_platform.h"
 #include "engine/core/z_string.h"
+#include "engine/resources/z_texture.h"
+#include "engine/resources/z_texture_preload.h"
+#include "platform/system/image_decode.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
 #include "game/save/level_records.h"
@@ -49,10 +52,12 @@ protected:
         z_engine::Lua::Instance().DoString("NODES = nil FX = nil");
         HeadlessTest::TearDown();
     }
-    // One game frame of 40 ms: the router's step, then its drawing, which runs the cover's effect.
+    // One game frame of 40 ms: the pictures loading ahead, the router's step, then its drawing,
+    // which runs the cover's effect.
     void Frame() {
         Hge().SetFrameDelta(0.0405f);
         Hge().StepFrame();
+        z_engine::TexturePreload::Step();
         UpdateTransition();
         RenderTransition();
     }
@@ -69,6 +74,7 @@ protected:
         for (int id : ids) WindowRegistry::Open(id);
     }
     int Sounds(const std::string& name) const { return CountLog("sound not found [" + name + "]"); }
+    ztest::TempDir dir_;
 };
 
 TEST_F(ScreenTransitionTest, SwitchesTheScreensInTheFirstFrameAfterTheCoverIsCompleteAndEndsAfterTheOpening) {
@@ -96,6 +102,45 @@ TEST_F(ScreenTransitionTest, SwitchesTheScreensInTheFirstFrameAfterTheCoverIsCom
     EXPECT_EQ(switch_frame, std::vector<int>{4});
     EXPECT_EQ(end_frame, std::vector<int>{7});
     EXPECT_EQ(TransitionTarget(), -1);
+}
+
+// The map's pictures load while the cover closes, a step a frame, and the cover stays closed until
+// the last has: here five pictures of a step each hold it one frame past its 100 ms.
+TEST_F(ScreenTransitionTest, TheMapsPicturesLoadAStepAFrameUnderTheCoverWhichWaitsForTheLast) {
+    const int w = 800, h = 700;  // more texels than one step hands over
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    std::string table = "TEXTURES = {";
+    for (int i = 0; i < 5; ++i) {
+        const std::string path = dir_.Str() + "/p" + std::to_string(i) + ".png";
+        ASSERT_TRUE(platform::WritePng(path.c_str(), w, h, texels.data()));
+        table += " p" + std::to_string(i) + " = { file = '" + path + "', group = '" + (i < 3 ? "33" : "3") + "' },";
+    }
+    ASSERT_EQ(z_engine::Lua::Instance().DoString(table + " }"), 0);
+    z_engine::InitTextures();
+    const auto loaded = [] {
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            n += boost::dynamic_pointer_cast<z_engine::Texture>(z_engine::ResourceManager::Find("p" + std::to_string(i)))
+                     ->IsLoaded();
+        return n;
+    };
+    WindowRegistry::Open(13);
+    StartTransition(LogoToMap);
+    int switch_frame = 0;
+    for (int frame = 1, before = 0; frame <= 8 && !switch_frame; ++frame) {
+        Frame();
+        EXPECT_LE(loaded() - before, 1) << frame;
+        before = loaded();
+        if (!IsTransitionStarting()) switch_frame = frame;
+    }
+    EXPECT_EQ(switch_frame, 5);
+    EXPECT_EQ(loaded(), 5);
+    EXPECT_EQ(Hge().TexturePixels(boost::dynamic_pointer_cast<z_engine::Texture>(z_engine::ResourceManager::Find("p4"))
+                                      ->GetHandle()),
+              texels);
+    RunToEnd();
+    EXPECT_EQ(CountLog("can't load texture"), 0) << LogText();
 }
 
 TEST_F(ScreenTransitionTest, ARequestWhileOneRunsIsRefusedEvenInTheSameFrame) {

@@ -99,7 +99,7 @@ TEST_F(ShippedDataTest, EveryDescriptorBuildsWithoutALogLine) {
     std::vector<std::string> errors;
     for (std::size_t at = start_log.find("| Error"); at != std::string::npos; at = start_log.find("| Error", at + 1))
         errors.push_back(start_log.substr(at, start_log.find('\n', at) - at));
-    EXPECT_EQ(errors, std::vector<std::string>{"| Error     | can't find resouce : logo_2. | at z_resource_manager:60"})
+    EXPECT_EQ(errors, std::vector<std::string>{"| Error     | can't find resouce : logo_2. | at z_resource_manager:61"})
         << start_log;
 }
 

@@ -1,0 +1,62 @@
+// Image files read and decoded ahead of their use: queued in order, read and decoded by worker
+// threads that do nothing else (no driver, no engine state), and taken back in the order queued
+// on the thread that queued them. With no workers each file is read and decoded when its result
+// is taken, on the taking thread: the same results at the same moments every run, as tests need.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/system/image_decode.h"
+
+namespace platform {
+
+class DecodeQueue {
+public:
+    // workers 0: decode on the taking thread.
+    explicit DecodeQueue(int workers);
+    // Stops the workers once their current files are done; what is left is dropped.
+    ~DecodeQueue();
+    DecodeQueue(const DecodeQueue&) = delete;
+    DecodeQueue& operator=(const DecodeQueue&) = delete;
+
+    // Queues an image file by its path; the tag names it when it is taken.
+    void Push(std::uint64_t tag, std::string path, int max_side = kMaxImageSide);
+    // Whether a file is queued and not yet taken.
+    bool Empty() const { return items_.empty(); }
+    // Whether the first file queued can be taken without waiting.
+    bool FrontReady() const;
+    // Takes the first file queued, waiting for its decode; false when none is queued. A file
+    // that cannot be read or does not decode comes back with the reason in image.error.
+    bool Pop(std::uint64_t& tag, DecodedTexels& image);
+    // Drops every file not yet taken.
+    void Clear();
+
+private:
+    struct Item {
+        std::uint64_t tag = 0;
+        std::string path;
+        int max_side = kMaxImageSide;
+        DecodedTexels image;
+        bool started = false, done = false;
+    };
+    void Work();
+
+    std::deque<std::shared_ptr<Item>> items_;  // in queue order; the taking thread's own
+    mutable std::mutex mutex_;
+    std::condition_variable work_, finished_;
+    std::deque<std::shared_ptr<Item>> waiting_;  // not yet started, shared with the workers
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+// Worker threads a queue may use on this machine: none where the machine has one core.
+int DecodeWorkersForThisMachine();
+
+}  // namespace platform
