@@ -2784,9 +2784,9 @@ TEXTURES.a23_final_4 = { file = "comics/final_4.png", group = "23" }
 IMAGES.a23_final_4 = { tex = "a23_final_4", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
 TEXTURES.a23_parts = { file = "comics/parts.png", group = "23" }
 IMAGES.img_a23_hero_maren = { tex = "a23_parts", x = 0, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
-IMAGES.img_a23_hero_tamsin = { tex = "a23_parts", x = 178, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
-IMAGES.img_hero_maren = { tex = "a23_parts", x = 356, y = 0, w = 132, h = 132, hot_spot = { 66, 66 }, blend_mode = 2 }
-IMAGES.img_hero_tamsin = { tex = "a23_parts", x = 490, y = 0, w = 132, h = 132, hot_spot = { 66, 66 }, blend_mode = 2 }
+IMAGES.img_hero_maren = { tex = "a23_parts", x = 178, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_a23_hero_tamsin = { tex = "a23_parts", x = 356, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_hero_tamsin = { tex = "a23_parts", x = 534, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
 IMAGES.img_a23_ribbon = { tex = "a23_parts", x = 0, y = 178, w = 780, h = 110, hot_spot = { 390, 55 }, blend_mode = 2 }
 IMAGES.img_a23_sparkles = { tex = "a23_parts", x = 782, y = 178, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
 -- End of comics player art.
@@ -2842,11 +2842,11 @@ a23_caption("nt_a23_intro_1", "Long ago the kingdom of Veldra shone with living 
 a23_caption("nt_a23_intro_2", "Then the Shadow Tide rose from the sea and washed the colour out of the land.")
 a23_caption("nt_a23_intro_3", "Maren, keeper of the last lantern, kept one spark of light alive.")
 a23_caption("nt_a23_intro_4", "\"Join gems of one colour in chains of three or more, and the colour comes back!\"")
-a23_caption("nt_a23_intro_5", "\"Tamsin, you are the one to carry the light across Veldra.\"")
-a23_caption("nt_a23_intro_6", "The journey begins at the edge of the world map. Good luck!")
+a23_caption("nt_a23_intro_5", "\"And you, traveller, are the one to carry the light across Veldra.\"")
+a23_caption("nt_a23_intro_6", "Maren's pupil Tamsin waits for you at the edge of the world map. Good luck!")
 a23_caption("nt_a23_final_1", "Chain by chain, the light broke the Shadow Tide.")
 a23_caption("nt_a23_final_2", "Colour flowed back into every field and river of Veldra.")
-a23_caption("nt_a23_final_3", "\"You did it, Tamsin! The kingdom sings again.\"")
+a23_caption("nt_a23_final_3", "\"You did it, traveller! The kingdom sings again.\"")
 a23_caption("nt_a23_final_4", "And each morning the sun rises over a sea of living colour.")
 a23_caption("nt_a23_final_5", "Thank you for playing! The extras are open for you now.")
 NODES.nt_a23_skip = { type = 4, font = "nt_small", text = "Click to go on", h_al = 2, v_al = 1,

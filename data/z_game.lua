@@ -1732,9 +1732,9 @@ a23_comics = {
     { time = 300, pers = { "maren", true }, text = "nt_a23_intro_3" },
     { time = 4500, reel = { "a23_intro_4", 3, 0 }, text = "nt_a23_intro_4" },
     { time = 300, reel = { "a23_sparkles", 3, 3 } },
+    { time = 4500, text = "nt_a23_intro_5" },
     { time = 4500, pers = { "maren", false } },
-    { time = 500, pers = { "tamsin", true }, text = "nt_a23_intro_5" },
-    { time = 4500, text = "nt_a23_intro_6", close = false, skip = false },
+    { time = 500, pers = { "tamsin", true }, text = "nt_a23_intro_6", close = false, skip = false },
     { time = 3000, reelend = true },
   }, 10),
   final = a23_script({
