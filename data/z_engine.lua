@@ -668,121 +668,122 @@ IMAGES.s_border_5_3 = { tex = "s_field", x = 576, y = 384, w = 80, h = 72, hot_s
 IMAGES.s_border_6_1 = { tex = "s_field", x = 672, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_2 = { tex = "s_field", x = 768, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_3 = { tex = "s_field", x = 864, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
-IMAGES.s_input_cell = { tex = "s_field_play", x = 724, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_bomb_mark = { tex = "s_field_play", x = 132, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_coin = { tex = "s_field_play", x = 874, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_coin_halo = { tex = "s_field_play", x = 196, y = 0, w = 84, h = 84, hot_spot = { 42, 42 }, blend_mode = 2 }
-IMAGES.s_ring = { tex = "s_field_play", x = 794, y = 0, w = 76, h = 76, hot_spot = { 38, 38 }, blend_mode = 2 }
-IMAGES.s_arrow_1 = { tex = "s_field_play", x = 666, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_2 = { tex = "s_field_play", x = 204, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_3 = { tex = "s_field_play", x = 272, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_4 = { tex = "s_field_play", x = 340, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_5 = { tex = "s_field_play", x = 408, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_6 = { tex = "s_field_play", x = 476, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_7 = { tex = "s_field_play", x = 544, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_8 = { tex = "s_field_play", x = 612, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_9 = { tex = "s_field_play", x = 680, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_10 = { tex = "s_field_play", x = 734, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_11 = { tex = "s_field_play", x = 870, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_12 = { tex = "s_field_play", x = 938, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_13 = { tex = "s_field_play", x = 0, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_14 = { tex = "s_field_play", x = 68, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_15 = { tex = "s_field_play", x = 136, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_100 = { tex = "s_field_play", x = 802, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_cloud_1 = { tex = "s_field_play", x = 364, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_2 = { tex = "s_field_play", x = 450, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_3 = { tex = "s_field_play", x = 536, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_4 = { tex = "s_field_play", x = 622, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_5 = { tex = "s_field_play", x = 708, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_rope_1 = { tex = "s_field_play", x = 798, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_rope_2 = { tex = "s_field_play", x = 872, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_fibre_1 = { tex = "s_field_play", x = 836, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_2 = { tex = "s_field_play", x = 856, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_3 = { tex = "s_field_play", x = 876, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_chunk_1 = { tex = "s_field_play", x = 748, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_2 = { tex = "s_field_play", x = 770, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_3 = { tex = "s_field_play", x = 792, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_4 = { tex = "s_field_play", x = 814, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_firestone_1 = { tex = "s_field_play", x = 396, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_1 = { tex = "s_field_play", x = 726, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_2 = { tex = "s_field_play", x = 462, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_2 = { tex = "s_field_play", x = 792, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_3 = { tex = "s_field_play", x = 528, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_3 = { tex = "s_field_play", x = 858, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_4 = { tex = "s_field_play", x = 594, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_4 = { tex = "s_field_play", x = 924, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_5 = { tex = "s_field_play", x = 660, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_5 = { tex = "s_field_play", x = 0, y = 366, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_black_shell = { tex = "s_field_play", x = 740, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_etile_1 = { tex = "s_field_play", x = 428, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_1 = { tex = "s_field_play", x = 206, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_etile_2 = { tex = "s_field_play", x = 502, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_2 = { tex = "s_field_play", x = 280, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_etile_3 = { tex = "s_field_play", x = 576, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_3 = { tex = "s_field_play", x = 354, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_phoenix = { tex = "s_field_play", x = 872, y = 0, w = 76, h = 70, hot_spot = { 38, 38 }, blend_mode = 2 }
-IMAGES.s_eye = { tex = "s_field_play", x = 650, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_sign_1 = { tex = "s_field_play", x = 946, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_1 = { tex = "s_field_play", x = 0, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_2 = { tex = "s_field_play", x = 74, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_2 = { tex = "s_field_play", x = 148, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_3 = { tex = "s_field_play", x = 148, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_3 = { tex = "s_field_play", x = 222, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_4 = { tex = "s_field_play", x = 222, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_4 = { tex = "s_field_play", x = 296, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_5 = { tex = "s_field_play", x = 296, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_5 = { tex = "s_field_play", x = 370, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_6 = { tex = "s_field_play", x = 370, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_6 = { tex = "s_field_play", x = 444, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_7 = { tex = "s_field_play", x = 444, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_7 = { tex = "s_field_play", x = 518, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_8 = { tex = "s_field_play", x = 518, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_8 = { tex = "s_field_play", x = 592, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_9 = { tex = "s_field_play", x = 592, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_9 = { tex = "s_field_play", x = 666, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_10 = { tex = "s_field_play", x = 0, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_10 = { tex = "s_field_play", x = 74, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_slab_1 = { tex = "s_field_play", x = 518, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_slab_2 = { tex = "s_field_play", x = 592, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_slab_3 = { tex = "s_field_play", x = 666, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_crack_1 = { tex = "s_field_play", x = 222, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_crack_2 = { tex = "s_field_play", x = 296, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_window = { tex = "s_field_play", x = 740, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_mark_2 = { tex = "s_field_play", x = 370, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_mark_4 = { tex = "s_field_play", x = 444, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_monomega = { tex = "s_field_play", x = 888, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_monomedusa = { tex = "s_field_play", x = 814, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_1 = { tex = "s_field_play", x = 950, y = 0, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_2 = { tex = "s_field_play", x = 0, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_3 = { tex = "s_field_play", x = 74, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_4 = { tex = "s_field_play", x = 148, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_crystal_1_1 = { tex = "s_field_play", x = 940, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_1_2 = { tex = "s_field_play", x = 0, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_1_3 = { tex = "s_field_play", x = 66, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_1 = { tex = "s_field_play", x = 132, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_2 = { tex = "s_field_play", x = 198, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_3 = { tex = "s_field_play", x = 264, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_1 = { tex = "s_field_play", x = 726, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_2 = { tex = "s_field_play", x = 858, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_3 = { tex = "s_field_play", x = 924, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_4 = { tex = "s_field_play", x = 0, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_5 = { tex = "s_field_play", x = 66, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_6 = { tex = "s_field_play", x = 132, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_7 = { tex = "s_field_play", x = 198, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_8 = { tex = "s_field_play", x = 264, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_9 = { tex = "s_field_play", x = 330, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_10 = { tex = "s_field_play", x = 792, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_1 = { tex = "s_field_play", x = 396, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_2 = { tex = "s_field_play", x = 462, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_3 = { tex = "s_field_play", x = 528, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_4 = { tex = "s_field_play", x = 594, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_chest = { tex = "s_field_play", x = 806, y = 166, w = 66, h = 64, hot_spot = { 33, 32 }, blend_mode = 2 }
-IMAGES.s_swordmedusa = { tex = "s_field_play", x = 66, y = 366, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_laureal = { tex = "s_field_play", x = 660, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_extra = { tex = "s_field_play", x = 330, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_input_cell = { tex = "s_field_play", x = 856, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_bomb_mark = { tex = "s_field_play", x = 264, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_coin = { tex = "s_field_play", x = 0, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_coin_halo = { tex = "s_field_play", x = 298, y = 0, w = 84, h = 84, hot_spot = { 42, 42 }, blend_mode = 2 }
+IMAGES.s_ring = { tex = "s_field_play", x = 896, y = 0, w = 76, h = 76, hot_spot = { 38, 38 }, blend_mode = 2 }
+IMAGES.s_tile_beacon = { tex = "s_field_play", x = 196, y = 0, w = 100, h = 88, hot_spot = { 50, 44 }, blend_mode = 2 }
+IMAGES.s_arrow_1 = { tex = "s_field_play", x = 814, y = 436, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_2 = { tex = "s_field_play", x = 340, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_3 = { tex = "s_field_play", x = 408, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_4 = { tex = "s_field_play", x = 476, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_5 = { tex = "s_field_play", x = 544, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_6 = { tex = "s_field_play", x = 612, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_7 = { tex = "s_field_play", x = 680, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_8 = { tex = "s_field_play", x = 748, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_9 = { tex = "s_field_play", x = 816, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_10 = { tex = "s_field_play", x = 882, y = 436, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_11 = { tex = "s_field_play", x = 0, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_12 = { tex = "s_field_play", x = 68, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_13 = { tex = "s_field_play", x = 136, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_14 = { tex = "s_field_play", x = 204, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_15 = { tex = "s_field_play", x = 272, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_100 = { tex = "s_field_play", x = 950, y = 436, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_cloud_1 = { tex = "s_field_play", x = 466, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_2 = { tex = "s_field_play", x = 552, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_3 = { tex = "s_field_play", x = 638, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_4 = { tex = "s_field_play", x = 724, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_5 = { tex = "s_field_play", x = 810, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_rope_1 = { tex = "s_field_play", x = 930, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_rope_2 = { tex = "s_field_play", x = 0, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_fibre_1 = { tex = "s_field_play", x = 972, y = 500, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_2 = { tex = "s_field_play", x = 992, y = 500, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_3 = { tex = "s_field_play", x = 0, y = 542, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_chunk_1 = { tex = "s_field_play", x = 884, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_2 = { tex = "s_field_play", x = 906, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_3 = { tex = "s_field_play", x = 928, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_4 = { tex = "s_field_play", x = 950, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_firestone_1 = { tex = "s_field_play", x = 528, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_1 = { tex = "s_field_play", x = 858, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_2 = { tex = "s_field_play", x = 594, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_2 = { tex = "s_field_play", x = 924, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_3 = { tex = "s_field_play", x = 660, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_3 = { tex = "s_field_play", x = 0, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_4 = { tex = "s_field_play", x = 726, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_4 = { tex = "s_field_play", x = 66, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_5 = { tex = "s_field_play", x = 792, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_5 = { tex = "s_field_play", x = 132, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_black_shell = { tex = "s_field_play", x = 888, y = 170, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_etile_1 = { tex = "s_field_play", x = 560, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_1 = { tex = "s_field_play", x = 338, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_2 = { tex = "s_field_play", x = 634, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_2 = { tex = "s_field_play", x = 412, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_3 = { tex = "s_field_play", x = 708, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_3 = { tex = "s_field_play", x = 486, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_phoenix = { tex = "s_field_play", x = 0, y = 98, w = 76, h = 70, hot_spot = { 38, 38 }, blend_mode = 2 }
+IMAGES.s_eye = { tex = "s_field_play", x = 782, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_1 = { tex = "s_field_play", x = 74, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_1 = { tex = "s_field_play", x = 148, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_2 = { tex = "s_field_play", x = 222, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_2 = { tex = "s_field_play", x = 296, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_3 = { tex = "s_field_play", x = 296, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_3 = { tex = "s_field_play", x = 370, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_4 = { tex = "s_field_play", x = 370, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_4 = { tex = "s_field_play", x = 444, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_5 = { tex = "s_field_play", x = 444, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_5 = { tex = "s_field_play", x = 518, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_6 = { tex = "s_field_play", x = 518, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_6 = { tex = "s_field_play", x = 592, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_7 = { tex = "s_field_play", x = 592, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_7 = { tex = "s_field_play", x = 666, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_8 = { tex = "s_field_play", x = 666, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_8 = { tex = "s_field_play", x = 740, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_9 = { tex = "s_field_play", x = 740, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_9 = { tex = "s_field_play", x = 814, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_10 = { tex = "s_field_play", x = 148, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_10 = { tex = "s_field_play", x = 222, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_1 = { tex = "s_field_play", x = 670, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_2 = { tex = "s_field_play", x = 744, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_3 = { tex = "s_field_play", x = 818, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_crack_1 = { tex = "s_field_play", x = 374, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_crack_2 = { tex = "s_field_play", x = 448, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_window = { tex = "s_field_play", x = 892, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_mark_2 = { tex = "s_field_play", x = 522, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_mark_4 = { tex = "s_field_play", x = 596, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_monomega = { tex = "s_field_play", x = 74, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_monomedusa = { tex = "s_field_play", x = 0, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_1 = { tex = "s_field_play", x = 78, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_2 = { tex = "s_field_play", x = 152, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_3 = { tex = "s_field_play", x = 226, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_4 = { tex = "s_field_play", x = 300, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_crystal_1_1 = { tex = "s_field_play", x = 66, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_2 = { tex = "s_field_play", x = 132, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_3 = { tex = "s_field_play", x = 198, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_1 = { tex = "s_field_play", x = 264, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_2 = { tex = "s_field_play", x = 330, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_3 = { tex = "s_field_play", x = 396, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_1 = { tex = "s_field_play", x = 858, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_2 = { tex = "s_field_play", x = 0, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_3 = { tex = "s_field_play", x = 66, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_4 = { tex = "s_field_play", x = 132, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_5 = { tex = "s_field_play", x = 198, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_6 = { tex = "s_field_play", x = 264, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_7 = { tex = "s_field_play", x = 330, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_8 = { tex = "s_field_play", x = 396, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_9 = { tex = "s_field_play", x = 462, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_10 = { tex = "s_field_play", x = 924, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_1 = { tex = "s_field_play", x = 528, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_2 = { tex = "s_field_play", x = 594, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_3 = { tex = "s_field_play", x = 660, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_4 = { tex = "s_field_play", x = 726, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chest = { tex = "s_field_play", x = 954, y = 170, w = 66, h = 64, hot_spot = { 33, 32 }, blend_mode = 2 }
+IMAGES.s_swordmedusa = { tex = "s_field_play", x = 198, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_laureal = { tex = "s_field_play", x = 792, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_extra = { tex = "s_field_play", x = 462, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_burst = { tex = "s_field_play", x = 0, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
 IMAGES.s_dust = { tex = "s_field_play", x = 98, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
-IMAGES.s_sparkle = { tex = "s_field_play", x = 282, y = 0, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
+IMAGES.s_sparkle = { tex = "s_field_play", x = 384, y = 0, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
 local function s_data() return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
 NODES.s_cell = { type = 1, id = "s_cell", image = "s_cell", node_data = s_data() }
 NODES.s_tile_1 = { type = 1, id = "s_tile_1", image = "s_tile_1", node_data = s_data() }
@@ -835,9 +836,10 @@ NODES.s_border_6_1 = { type = 1, id = "s_border_6_1", image = "s_border_6_1", no
 NODES.s_border_6_2 = { type = 1, id = "s_border_6_2", image = "s_border_6_2", node_data = s_data() }
 NODES.s_border_6_3 = { type = 1, id = "s_border_6_3", image = "s_border_6_3", node_data = s_data() }
 NODES.g_back_gold = { type = 1, id = "g_back_gold", image = "g_back_gold", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+-- A node's colour is { a, r, g, b }: the helpers take the tint first and its alpha last.
 local function p_data(x, y, scale, angle, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function p_sprite(image, x, y, scale, angle, r, g, b, a)
   return { type = 1, image = image, node_data = p_data(x, y, scale, angle, r, g, b, a) }
@@ -3471,7 +3473,7 @@ IMAGES.s_feather = { tex = "s_field_specials", x = 914, y = 98, w = 24, h = 48, 
 do
 local function q_data(x, y, scale, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function q_sprite(image, x, y, scale, r, g, b, a)
   return { type = 1, image = image, node_data = q_data(x, y, scale, r, g, b, a) }
@@ -3482,11 +3484,12 @@ local q_colours = { { 230, 159, 0 }, { 86, 180, 233 }, { 0, 158, 115 }, { 240, 2
   { 213, 94, 0 }, { 204, 121, 167 }, { 120, 120, 132 }, { 180, 60, 60 }, { 150, 200, 90 } }
 -- Wings and trans pieces.
 for n = 1, 10 do q_picture("s_wings_" .. n) q_picture("s_trans_" .. n) end
--- The idle glints over tiles, slate tiles and the last tiles.
+-- The idle glints over tiles, slate tiles and the last tiles. The last few pulse under their gems:
+-- a hexagon of light wider than the cell, so that it shows round the gem that stands over them.
 q_node("s_tile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 255, 236, 150) })
 q_node("s_etile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 200, 220, 255) })
-q_node("s_tile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 255, 226, 120) })
-q_node("s_etile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 190, 210, 255) })
+q_node("s_tile_blink", { q_sprite("s_tile_beacon", 0, 0, 1, 255, 214, 70), q_sprite("s_coin_halo", 0, 0, 1.1, 255, 226, 120) })
+q_node("s_etile_blink", { q_sprite("s_tile_beacon", 0, 0, 1, 200, 120, 255), q_sprite("s_coin_halo", 0, 0, 1.1, 214, 170, 255) })
 -- Doors burst open, signs explode, the sword flies.
 for n = 1, 4 do q_node("s_door_open_" .. n, { q_sprite("s_burst", 0, 0, 1, 255, 230, 170), q_sprite("s_door_" .. n) }) end
 for n = 1, 10 do q_node("s_sign_" .. n .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, 200, 150, 255), q_sprite("s_monosign_" .. n) }) end
@@ -3660,7 +3663,7 @@ end
 local function s_fall_fx(lifetime, curves) local fx = s_fx(lifetime, curves) fx.stopflags = 3 return fx end
 local function b_data(x, y, scale, angle, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function b_sprite(image, x, y, scale, angle, r, g, b, a)
   return { type = 1, image = image, node_data = b_data(x, y, scale, angle, r, g, b, a) }
