@@ -4351,9 +4351,12 @@ do
   FX.g_start_go_life = lv_banner(900, 1700)
   FX.nt_g_int_level_restart_go = lv_banner(900, 250)
   FX.g_level_end_life = lv_banner(2600)
-  local starts = { phoenix = "Bring the phoenix feathers!", weapon = "Find the hidden weapon!", crash = "Break the stones!",
-    normal = "Gather the gold!", bonus = "Bonus level!", object = "Find the treasure!", crystal = "Free the crystals!",
-    castle_shell = "Find the shell!", castle_puzzle = "Solve the puzzle!" }
+  -- Each names the goal of its levels, as the goal panel counts it (the gold levels' three goals
+  -- each have their own: "normal" the jewels, "tile" and "phoenix").
+  local starts = { phoenix = "Free the phoenixes!", weapon = "Find the hidden hearts!", crash = "Make the flowers bloom!",
+    normal = "Bring down the jewels!", tile = "Break the gold tiles!", bonus = "Bonus level: gather the gold!",
+    object = "Bring down the laurels!", crystal = "Shatter the crystals!", castle_shell = "Bring down the shell!",
+    castle_puzzle = "Bring down the medals!" }
   for k, text in pairs(starts) do
     NODES["nt_g_int_level_start_" .. k] = lv_text("nt_title", text, 512, 330, WIN_GOLD, "g_start_text_life")
   end

@@ -2,7 +2,7 @@
 // repository are its output; every level the lists name loads through the game's own readers over
 // the shipped data without a log line and within the readers' limits, its goal no larger than
 // its board gives, and the editor writes it back byte for byte; the lists hold what the levels
-// window and the tips expect of them.
+// window and the tips expect of them, and each level's start banner names its goal.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +21,7 @@
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
+#include "game/level/level_sequences.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
@@ -299,6 +300,42 @@ TEST_F(ShippedLevelsTest, TheListsHoldTheCampaignAndEachTaughtElementStandsAtIts
         int levels = 0;
         for (int i = 0; i < 100; ++i) levels += all[i].count.count(kind) && all[i].count.at(kind) > 0;
         EXPECT_GE(levels, 2) << "kind " << kind << " stands on one main level only";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The word each kind of goal goes by in the goal panel's pop-ups and the help book.
+const std::map<int, std::string> kGoalWords = {{0, "gold tiles"}, {1, "jewels"},   {3, "gold"},     {4, "phoenixes"},
+                                               {9, "hearts"},     {10, "flowers"}, {11, "laurels"}, {12, "medals"},
+                                               {13, "crystals"},  {14, "shell"}};
+
+TEST_F(ShippedLevelsTest, EveryLevelsStartBannerNamesItsGoal) {
+    std::vector<LevelRecord> levels;
+    UseLogoScreen();
+    Run(
+        [&](HeadlessHge&, int frame) {
+            if (frame != 1) return;
+            for (int i = 0; i < main_level_count; ++i)
+                if (main_levels[i].is_board) levels.push_back(main_levels[i]);
+            for (int g = 0; g < kExtraGroups; ++g)
+                for (int i = 0; i < kExtraLevels; ++i) levels.push_back(extra_levels[g][i]);
+            for (int i = 0; i < kEditionLevels; ++i) levels.push_back(gx_levels[i]);
+        },
+        3);
+    ASSERT_EQ(levels.size(), 100u + 18u + 36u);
+    const LuaRef nodes = z_engine::Lua::Instance().GetGlobal("NODES");
+    for (const LevelRecord& r : levels) {
+        SCOPED_TRACE(r.name);
+        const int type = Int(GameData().GetGlobal("levels_task")[r.name][1], "type");
+        const auto word = kGoalWords.find(type);
+        ASSERT_NE(word, kGoalWords.end()) << "task type " << type;
+        const std::string node = LevelStartTextNode(r.type, type);
+        ASSERT_FALSE(node.empty()) << r.type;
+        const std::string text = nodes[node].IsTable() ? nodes[node]["text"].ToString() : "";
+        EXPECT_NE(text.find(word->second), std::string::npos) << node << " reads \"" << text << "\"";
     }
 }
 
