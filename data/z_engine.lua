@@ -177,9 +177,9 @@ for _, key in ipairs({ "chip_1", "chip_2", "chip_3", "level_coins", "chain_coins
   NODES["a25_xicon_" .. key .. "_a"] = { type = 1, image = "ps_sparkle", node_data = { x = 0, y = 0, z = -1, hscale = 1.5, vscale = 1.5, color = { 255, 220, 120, 255 } } }
 end
 texts.a25_treasures = { award_texts = {
-  chip_1 = { "Chip Breaker I", "Destroy 3000 chips." },
-  chip_2 = { "Chip Breaker II", "Destroy 40000 chips." },
-  chip_3 = { "Chip Breaker III", "Destroy 80000 chips." },
+  chip_1 = { "Gem Breaker I", "Destroy 3000 gems." },
+  chip_2 = { "Gem Breaker II", "Destroy 40000 gems." },
+  chip_3 = { "Gem Breaker III", "Destroy 80000 gems." },
   level_coins = { "Coin Keeper", "Collect 80 coins in one level." },
   chain_coins = { "Golden Chain", "Take 15 coins in one chain." },
   chain_long = { "Long Chain", "Make a chain of 25 pieces." },
@@ -366,23 +366,23 @@ IMAGES.cover_win_ld = { tex = "cover", x = 0, y = 184, w = 320, h = 184, hot_spo
 NODES.cover_win_ld = { type = 1, image = "cover_win_ld", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 NODES.nt_cover_h01_cover_0 = { type = 4, font = "nt_main", text = "Whirlwind", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_cover_1 = { type = 4, font = "nt_main", text = "Whirlwind: ready", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_cover_2 = { type = 4, font = "nt_main", text = "Whirlwind: rank 2", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_cover_3 = { type = 4, font = "nt_main", text = "Whirlwind: top rank", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -390,23 +390,23 @@ NODES.nt_cover_h01_click_notarget = { type = 4, font = "nt_main", text = "Nothin
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_0 = { type = 4, font = "nt_main", text = "Thunderbolt", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_1 = { type = 4, font = "nt_main", text = "Thunderbolt: ready", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Click the hero and then the board: it blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_2 = { type = 4, font = "nt_main", text = "Thunderbolt: rank 2", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero and then the board: it blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_3 = { type = 4, font = "nt_main", text = "Thunderbolt: top rank", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero and then the board: it blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -430,7 +430,7 @@ NODES.nt_cover_h03_cover_3 = { type = 4, font = "nt_main", text = "Fire Arrows: 
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h03_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h03_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -438,23 +438,23 @@ NODES.nt_cover_h03_click_notarget = { type = 4, font = "nt_main", text = "Nothin
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_0 = { type = 4, font = "nt_main", text = "Golden Touch", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_1 = { type = 4, font = "nt_main", text = "Golden Touch: ready", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_2 = { type = 4, font = "nt_main", text = "Golden Touch: rank 2", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_3 = { type = 4, font = "nt_main", text = "Golden Touch: top rank", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -478,7 +478,7 @@ NODES.nt_cover_h05_cover_3 = { type = 4, font = "nt_main", text = "Gale: top ran
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h05_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h05_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -502,7 +502,7 @@ NODES.nt_cover_h06_cover_3 = { type = 4, font = "nt_main", text = "Powder Keg: t
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h06_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h06_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -526,7 +526,7 @@ NODES.nt_cover_h07_cover_3 = { type = 4, font = "nt_main", text = "Stonebreaker:
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h07_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h07_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -560,9 +560,9 @@ NODES.nt_cover_task_laureal = { type = 4, font = "nt_main", text = "Laurels", h_
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
   children = { { type = 4, font = "nt_small", text = "Bring the laurels down to the bottom of the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
-NODES.nt_cover_task_gem = { type = 4, font = "nt_main", text = "Gems", h_al = 1, v_al = 1, max_width = 262,
+NODES.nt_cover_task_gem = { type = 4, font = "nt_main", text = "Jewels", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains next to a gem set it free.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Bring the jewels down to the bottom of the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_task_object_star = { type = 4, font = "nt_main", text = "Stars", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -4024,11 +4024,11 @@ local function a8_words(text)
     node_data = { x = -110, y = -8, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }
 end
 NODES.nt_a8_tip_g_chain = a8_words("Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!")
-NODES.nt_a8_tip_g_crash = a8_words("Long chains hit harder: every chain of seven or more gems shakes its neighbours too.")
+NODES.nt_a8_tip_g_crash = a8_words("A chain touches the pieces beside it too: chain next to a wilted flower to make it bloom.")
 NODES.nt_a8_tip_g_h01_info = a8_words("Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.")
 NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrait and her whirlwind mixes up the board.")
-NODES.nt_a8_tip_g_etile_1 = a8_words("A slate hides the ground. Run a chain over it to wash it; a thick slate takes two chains.")
-NODES.nt_a8_tip_g_etile_2 = a8_words("Every slate on the board must be washed before the level is won.")
+NODES.nt_a8_tip_g_etile_1 = a8_words("A slate covers this cell. Run a chain over it to wash it away; a thick slate takes two chains.")
+NODES.nt_a8_tip_g_etile_2 = a8_words("The hearts you seek lie under the purple slates: wash them all away to win.")
 NODES.nt_a8_tip_g_cloud = a8_words("A cloud hides the gem under it. Chain next to it to blow it away.")
 NODES.nt_a8_tip_g_coin = a8_words("A coin! Chain past it and it flies to your purse.")
 NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row to collect them.")
@@ -4040,36 +4040,36 @@ NODES.nt_a8_tip_g_tile_little2 = a8_words("One golden tile to go! Find it and fi
 NODES.nt_a8_tip_g_lock = a8_words("A locked gem cannot move. A chain beside it breaks the lock.")
 NODES.nt_a8_tip_g_gem = a8_words("Gather the big jewels: chain the gems under them to bring them down.")
 NODES.nt_a8_tip_g_2task = a8_words("This level asks for two things at once. Both goals are shown at the right.")
-NODES.nt_a8_tip_g_monosign = a8_words("Signs on the stones show the colour that breaks them. Chain that colour beside them.")
-NODES.nt_a8_tip_g_monosign2 = a8_words("A stone with no sign breaks for any colour.")
-NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Chain beside it and it brings new pieces to the board.")
+NODES.nt_a8_tip_g_monosign = a8_words("A sign stone! Take the gem that carries its sign in a chain and the stone blows up.")
+NODES.nt_a8_tip_g_monosign2 = a8_words("A sign you take waits in the tools panel until its stone can blow up.")
+NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Take it in a chain of its colour and it brings new cells to the board.")
 NODES.nt_a8_tip_g_trigger_app_action = a8_words("Look, the wing stone opened a new path.")
 NODES.nt_a8_tip_g_monoobj = a8_words("Break the stone and the treasure inside drops free.")
 NODES.nt_a8_tip_g_task_monolith = a8_words("Break the stones to finish this task.")
-NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: chain beside it to open the door.")
+NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: take it in a chain of its colour to open the rest of the board.")
 NODES.nt_a8_tip_g_bomb = a8_words("A bomb! Put it in a chain and it blasts everything around it.")
 NODES.nt_a8_tip_g_trigger_add_action = a8_words("The wing stone called more pieces. Keep chaining!")
 NODES.nt_a8_tip_g_h02_info = a8_words("Bram joins you! His gauge fills with the gems of his colour.")
 NODES.nt_a8_tip_g_h02_rank = a8_words("Bram is ready. Click his portrait to send him out.")
 NODES.nt_a8_tip_g_task_hero = a8_words("Call on a hero to finish this task.")
-NODES.nt_a8_tip_g_chest = a8_words("A treasure chest! Bring its key to it and it opens.")
+NODES.nt_a8_tip_g_chest = a8_words("A treasure chest! Bring it down to the bottom row and it opens with a prize.")
 NODES.nt_a8_tip_g_task_chest = a8_words("Open the chests to finish this task.")
 NODES.nt_a8_tip_g_megamono = a8_words("The great stone takes many hits. Keep chaining beside it!")
 NODES.nt_a8_tip_g_trigger_destroy_action = a8_words("The wing stone broke the stones around it.")
 NODES.nt_a8_tip_g_view = a8_words("Click the eye to see the whole board, and again to go back.")
 NODES.nt_a8_tip_g_blackchip = a8_words("Dark gems belong to the Tide. Chain next to them to turn them back.")
 NODES.nt_a8_tip_g_bonuslevel_1 = a8_words("A bonus level! There is no goal: gather as much gold as you can before the time runs out.")
-NODES.nt_a8_tip_g_bonuslevel_2 = a8_words("Open chests for more gold, and more time.")
+NODES.nt_a8_tip_g_bonuslevel_2 = a8_words("Bring the chests down to the bottom row: each one pays out more gold.")
 NODES.nt_a8_tip_g_phoenix = a8_words("The firebird is trapped! Chain the gems under it until it reaches the bottom.")
 NODES.nt_a8_tip_g_task_phoenix = a8_words("Set the firebirds free to finish this task.")
-NODES.nt_a8_tip_g_eye = a8_words("The watching eye moves the gems about. Chain it away quickly!")
+NODES.nt_a8_tip_g_eye = a8_words("An eye! Take the gem under it in a chain and it shows where the hidden hearts lie.")
 NODES.nt_a8_tip_g_h03_info = a8_words("Liora joins you! Her spark lights up a whole row.")
 NODES.nt_a8_tip_g_h03_rank = a8_words("Liora is ready. Click her portrait to let her spark fly.")
 NODES.nt_a8_tip_g_megabomb = a8_words("A great bomb! Its blast reaches twice as far.")
 NODES.nt_a8_tip_g_meduza = a8_words("The stone snake turns gems to stone. Break them free with chains beside them.")
 NODES.nt_a8_tip_g_meduza2 = a8_words("Break the snake's stones before they fill the board.")
 NODES.nt_a8_tip_g_door = a8_words("A locked door. Find its key on the board.")
-NODES.nt_a8_tip_g_key = a8_words("Chain the key down to its door to open it.")
+NODES.nt_a8_tip_g_key = a8_words("Bring the key down to the bottom row: it waits in the tools panel and opens its door.")
 NODES.nt_a8_tip_g_task_chip = a8_words("Chain the gems of the colour shown to finish this task.")
 NODES.nt_a8_tip_g_h04_info = a8_words("Orsk joins you! His hammer shakes the stubborn pieces loose.")
 NODES.nt_a8_tip_g_h04_rank = a8_words("Orsk is ready. Click his portrait and let the hammer fall.")
@@ -4106,10 +4106,10 @@ local function a44_page(topic, title, text)
     node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
 end
 a44_page("mode_common", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top.")
-a44_page("mode_crash", "Flower levels", "Clear the gems from every flower cell. Long chains shake their neighbours too.")
-a44_page("mode_gold", "Golden levels", "Gather the gold shown at the top before the sand runs out.")
+a44_page("mode_crash", "Flower levels", "Chain the gems around the wilted flowers to make them bloom. Every flower must bloom to win.")
+a44_page("mode_gold", "Golden levels", "Bring down the jewels, break the gold tiles or free the phoenixes: the goal at the top says which.")
 a44_page("mode_object", "Treasure levels", "Bring each treasure down to the bottom row of the board.")
-a44_page("mode_weapon", "Heart levels", "Clear the dark hearts of the Tide with chains beside them.")
+a44_page("mode_weapon", "Heart levels", "Hearts lie hidden under the purple slates. Run chains over the slates to find them all.")
 a44_page("mode_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up.")
 a44_page("mode_extra", "Extra levels", "Find the shell hidden on the board and take it home.")
 a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear the board.")
@@ -4121,25 +4121,25 @@ a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
 a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")
 a44_page("el_object", "Treasures", "Chain the gems under a treasure to bring it down.")
 a44_page("el_tile", "Golden tiles", "Chain over each golden tile to gather its gold.")
-a44_page("el_etile", "Slates", "Run a chain over a slate to wash it clean.")
+a44_page("el_etile", "Slates", "Run a chain over a slate to wash it clean. Hearts hide under the purple ones.")
 a44_page("el_gem", "Jewels", "Bring the big jewels down to collect them.")
-a44_page("el_chest", "Chests", "Bring the key to a chest and it opens with a prize.")
+a44_page("el_chest", "Chests", "Bring a chest down to the bottom row and it opens with a prize.")
 a44_page("el_shell", "Shells", "A shell on the board goes to your collection.")
-a44_page("el_trigger", "Wing stones", "Chain beside a wing stone and it calls new pieces.")
+a44_page("el_trigger", "Wing stones", "Take a wing stone in a chain of its colour and it brings new cells.")
 a44_page("el_trans", "Gates", "A chain of its colour through a gate leads to a second board.")
 a44_page("el_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom.")
-a44_page("el_eye", "Watching eyes", "The eye moves gems about. Chain it away quickly.")
+a44_page("el_eye", "Watching eyes", "Take the gem under an eye and it shows where the hidden hearts lie.")
 a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it away.")
 a44_page("el_monolith", "Stones", "Stones crack when a chain passes beside them.")
 a44_page("el_monoobj", "Treasure stones", "Break the stone and its treasure drops free.")
 a44_page("el_monenergy", "Stone power", "Breaking stones fills your heroes' gauges.")
 a44_page("el_megamono", "Great stones", "They take many hits. Keep chaining beside them.")
 a44_page("el_meduza", "Stone snake", "It turns gems to stone. Break them free.")
-a44_page("el_monosign", "Sign stones", "Only chains of the colour shown break them.")
+a44_page("el_monosign", "Sign stones", "Take the gem with the stone's sign in a chain and the stone blows up.")
 a44_page("el_cord", "Ropes", "A rope ties a gem in place. A chain beside it cuts it.")
 a44_page("el_blackchip", "Dark gems", "Gems of the Tide. Chain beside them to turn them back.")
 a44_page("el_aidstone", "Helping stones", "Bring one to the bottom and it clears the row.")
-a44_page("el_door", "Doors and keys", "Chain the key down to its door to open it.")
+a44_page("el_door", "Doors and keys", "Bring the key down to the bottom row and it opens its door.")
 a44_page("el_crystal", "Crystals", "Chain beside a crystal to shatter it.")
 a44_page("hero_h01", "Tamsin", "Maren's pupil. Her whirlwind mixes up the gems on the board.")
 a44_page("hero_h02", "Bram", "The forester. His roots hold the stones still.")
@@ -4732,20 +4732,20 @@ texts.a6_heroopen = {
 }
 do
   local a = {
-    chip_1 = { "Chip Gatherer", "Clear 3000 chips from the board." },
-    chip_2 = { "Chip Hoarder", "Clear 40000 chips from the board." },
-    chip_3 = { "Chip Emperor", "Clear 80000 chips from the board." },
+    chip_1 = { "Gem Gatherer", "Clear 3000 gems from the board." },
+    chip_2 = { "Gem Hoarder", "Clear 40000 gems from the board." },
+    chip_3 = { "Gem Emperor", "Clear 80000 gems from the board." },
     level_coins = { "Purse of the Level", "Gather 80 coins in a single level." },
     chain_coins = { "Golden Chain", "Take 15 coins with one chain." },
-    chain_long = { "Endless Chain", "Link a chain of 25 chips." },
+    chain_long = { "Endless Chain", "Link a chain of 25 gems." },
     monolith_1 = { "Stone Breaker", "Break 50 monoliths." },
     monolith_2 = { "Quarry Master", "Break 2000 monoliths." },
     monolith_3 = { "Mountain Mover", "Break 10000 monoliths." },
     level_fast = { "Swift Hand", "Win a level in less than 30 seconds." },
     level_red = { "On the Edge", "Win a level with the timer in the red." },
-    trans_1 = { "First Change", "Transform 10 chips." },
-    trans_2 = { "Shapeshifter", "Transform 100 chips." },
-    trans_3 = { "Grand Alchemist", "Transform 300 chips." },
+    trans_1 = { "First Passage", "Pass through a gate 10 times." },
+    trans_2 = { "Wayfarer", "Pass through a gate 100 times." },
+    trans_3 = { "Gate Master", "Pass through a gate 300 times." },
     coin_1 = { "Copper Pouch", "Collect 300 coins." },
     coin_2 = { "Silver Chest", "Collect 2000 coins." },
     coin_3 = { "Royal Treasury", "Collect 8000 coins." },
