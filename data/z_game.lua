@@ -96,7 +96,7 @@ levels_levels = {
   main = {
     { name = "level_001_flower", reel = "", res_uin = 1, res_num = 170, shell = 0, shellspy = 0 },
     { name = "level_002_flower", reel = "", res_uin = 1, res_num = 120, shell = 0, shellspy = 0 },
-    { name = "level_003_heart", reel = "", res_uin = 2, res_num = 150, shell = 0, shellspy = 0 },
+    { name = "level_003_heart", reel = "", res_uin = 2, res_num = 90, shell = 0, shellspy = 0 },
     { name = "level_004_heart", reel = "", res_uin = 2, res_num = 160, shell = 0, shellspy = 0 },
     { name = "level_005_gold_gem", reel = "", res_uin = 3, res_num = 75, shell = 0, shellspy = 0 },
     { name = "level_006_gold_tile", reel = "shellspy", res_uin = 3, res_num = 200, shell = 0, shellspy = 13 },
@@ -269,8 +269,8 @@ levels_timer.level_002_flower = { ttime1 = 60, ttime2 = 40, gold1 = 73, gold2 = 
 levels_mode.level_003_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_003_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
 levels_fieldappear.level_003_heart = { field_appear = { { 8, 1 } } }
-levels_task.level_003_heart = { { type = 9, num = 15 } }
-levels_timer.level_003_heart = { ttime1 = 60, ttime2 = 58, gold1 = 57, gold2 = 32 }
+levels_task.level_003_heart = { { type = 9, num = 9 } }
+levels_timer.level_003_heart = { ttime1 = 90, ttime2 = 70, gold1 = 48, gold2 = 33 }
 levels_mode.level_004_heart = { name = "weapon", back = "g_back_heart", back_scenario = 4, music = "music_level" }
 levels_chips.level_004_heart = { num = 4, skin = { 1, 2, 3, 4 }, hero_1 = "h01" }
 levels_fieldappear.level_004_heart = { field_appear = { { 8, 1 } } }
@@ -1172,7 +1172,7 @@ levels_timer.level_gx_36 = { ttime1 = 160, ttime2 = 74, gold1 = 46, gold2 = 33 }
 a3_map.res_need = {
   { 1190, 2360, 3380, 4410, 5270, 6260, 7230 },
   { 34, 73, 119, 175, 211, 257, 305 },
-  { 23, 37, 58, 70, 84, 91, 108 },
+  { 17, 31, 52, 64, 78, 85, 102 },
   { 1407, 4257, 6747, 9472, 12417, 14446, 16057 },
   { 4, 7, 9, 13, 17, 21, 25 },
 }

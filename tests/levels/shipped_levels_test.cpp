@@ -91,6 +91,8 @@ struct Loaded {
     std::string hero_2, hero_3;
     std::map<int, int> count;  // kind -> on the boards, in the lists and in monoliths and chests
     std::set<int> mono_nums;   // num of every monolith (kind 600) on the boards
+    std::vector<std::map<int, int>> on_field;  // per board: kind -> count
+    std::set<int> treasure_stone_fields;       // boards with a monolith that holds a piece
     std::set<int> ver_kinds;   // kinds of the generator list
     int later_cells = 0;       // cells of the lists that come later
     int task_type = -1, goal = -1, start = 0;
@@ -154,11 +156,14 @@ protected:
                 if (!e.in_use) continue;
                 ++used;
                 if (e.id == 600) l.mono_nums.insert(e.num);
+                if (e.id == 600 && e.id2 > 1) l.treasure_stone_fields.insert(f);
             }
             if (used >= 2000) l.log.push_back("a field holds 2000 elements");
             for (int kind : {11, 12, 13, 102, 103, 104, 200, 201, 202, 203, 204, 205, 206, 300, 301, 400, 500, 501, 600,
                              601, 602, 603, 604, 605, 700, 701, 702, 800, 900, 1000})
                 l.count[kind] += s_gf[f].CountEl(kind, -1, 0);
+            l.on_field.emplace_back();
+            for (const auto& [kind, n] : l.count) l.on_field.back()[kind] = s_gf[f].CountEl(kind, -1, 0);
             for (int k = 0; k < s_gf[f].extra_amount; ++k)
                 for (int n = 0; n < s_gf[f].extra_num[k]; ++n) l.later_cells += s_gf[f].extra[k][n][Staging::kId] == 8;
             if (s_gf[f].extra_amount > 20) l.log.push_back("more than 20 further lists");
@@ -277,13 +282,27 @@ TEST_F(ShippedLevelsTest, TheListsHoldTheCampaignAndEachTaughtElementStandsAtIts
         {"level_007_laureal", {204, 604, 203}}, {"level_008_flower", {103}},   {"level_009_flower", {500}},
         {"level_010_laureal", {500, 206}},  {"level_012_heart", {702}},        {"level_013_flower", {800}},
         {"level_014_flower", {603}},        {"level_015_flower", {104}},       {"level_016_flower", {600}},
+        {"level_018_bonus", {201}},
         {"level_019_gold_phoenix", {700}},  {"level_020_heart", {601}},        {"level_022_gold_phoenix", {301}},
         {"level_025_gold_gem", {400}},      {"level_030_heart", {602, 701}},   {"level_033_flower", {201}},
         {"level_045_gold_gem", {605}},
     };
     for (const Taught& t : taught)
         for (int kind : t.kinds) EXPECT_TRUE(has(t.level, kind)) << t.level << " lacks kind " << kind;
-    EXPECT_EQ(by_name.at("level_002_flower")->fields, 2);
+    // The gate's tips: on the second level it leads to a second board holding a treasure stone;
+    // on the third a reminder sends the player from the first board through the gate to the
+    // goal's pieces on the second.
+    const auto on = [&](const std::string& name, int field, int kind) {
+        const Loaded& l = *by_name.at(name);
+        return field < static_cast<int>(l.on_field.size()) && l.on_field[field].count(kind) &&
+               l.on_field[field].at(kind) > 0;
+    };
+    for (const char* name : {"level_002_flower", "level_003_heart"}) {
+        EXPECT_EQ(by_name.at(name)->fields, 2) << name;
+        EXPECT_TRUE(on(name, 0, 501) && on(name, 1, 501)) << name << " has no gate on each board";
+    }
+    EXPECT_TRUE(by_name.at("level_002_flower")->treasure_stone_fields.count(1)) << "no treasure stone on board 2";
+    EXPECT_TRUE(on("level_003_heart", 1, 13)) << "the third level's second board hides no heart";
     EXPECT_GT(by_name.at("level_009_flower")->later_cells, 0);
     EXPECT_TRUE(by_name.at("level_004_heart")->mono_nums.count(4)) << "no energy monolith";
     EXPECT_TRUE(by_name.at("level_016_flower")->mono_nums.count(2)) << "no prize monolith";
