@@ -177,9 +177,9 @@ for _, key in ipairs({ "chip_1", "chip_2", "chip_3", "level_coins", "chain_coins
   NODES["a25_xicon_" .. key .. "_a"] = { type = 1, image = "ps_sparkle", node_data = { x = 0, y = 0, z = -1, hscale = 1.5, vscale = 1.5, color = { 255, 220, 120, 255 } } }
 end
 texts.a25_treasures = { award_texts = {
-  chip_1 = { "Chip Breaker I", "Destroy 3000 chips." },
-  chip_2 = { "Chip Breaker II", "Destroy 40000 chips." },
-  chip_3 = { "Chip Breaker III", "Destroy 80000 chips." },
+  chip_1 = { "Gem Breaker I", "Destroy 3000 gems." },
+  chip_2 = { "Gem Breaker II", "Destroy 40000 gems." },
+  chip_3 = { "Gem Breaker III", "Destroy 80000 gems." },
   level_coins = { "Coin Keeper", "Collect 80 coins in one level." },
   chain_coins = { "Golden Chain", "Take 15 coins in one chain." },
   chain_long = { "Long Chain", "Make a chain of 25 pieces." },
@@ -366,23 +366,23 @@ IMAGES.cover_win_ld = { tex = "cover", x = 0, y = 184, w = 320, h = 184, hot_spo
 NODES.cover_win_ld = { type = 1, image = "cover_win_ld", node_data = { x = 0, y = 0, z = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 NODES.nt_cover_h01_cover_0 = { type = 4, font = "nt_main", text = "Whirlwind", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_cover_1 = { type = 4, font = "nt_main", text = "Whirlwind: ready", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_cover_2 = { type = 4, font = "nt_main", text = "Whirlwind: rank 2", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_cover_3 = { type = 4, font = "nt_main", text = "Whirlwind: top rank", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it mixes all the chips on the board.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it mixes all the gems on the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h01_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -390,23 +390,23 @@ NODES.nt_cover_h01_click_notarget = { type = 4, font = "nt_main", text = "Nothin
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_0 = { type = 4, font = "nt_main", text = "Thunderbolt", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_1 = { type = 4, font = "nt_main", text = "Thunderbolt: ready", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Click the hero and then the board: it blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_2 = { type = 4, font = "nt_main", text = "Thunderbolt: rank 2", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero and then the board: it blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_cover_3 = { type = 4, font = "nt_main", text = "Thunderbolt: top rank", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero and then the board: it blasts the chips where you aim.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero and then the board: it blasts the gems where you aim.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h02_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -430,7 +430,7 @@ NODES.nt_cover_h03_cover_3 = { type = 4, font = "nt_main", text = "Fire Arrows: 
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h03_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h03_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -438,23 +438,23 @@ NODES.nt_cover_h03_click_notarget = { type = 4, font = "nt_main", text = "Nothin
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_0 = { type = 4, font = "nt_main", text = "Golden Touch", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Chains of this hero's colour charge the power. It turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_1 = { type = 4, font = "nt_main", text = "Golden Touch: ready", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Click the hero: it turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_2 = { type = 4, font = "nt_main", text = "Golden Touch: rank 2", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Stronger now. Click the hero: it turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_cover_3 = { type = 4, font = "nt_main", text = "Golden Touch: top rank", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it turns black chips into coins.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Full strength! Click the hero: it turns dark gems into coins.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h04_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -478,7 +478,7 @@ NODES.nt_cover_h05_cover_3 = { type = 4, font = "nt_main", text = "Gale: top ran
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h05_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h05_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -502,7 +502,7 @@ NODES.nt_cover_h06_cover_3 = { type = 4, font = "nt_main", text = "Powder Keg: t
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h06_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h06_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -526,7 +526,7 @@ NODES.nt_cover_h07_cover_3 = { type = 4, font = "nt_main", text = "Stonebreaker:
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h07_click = { type = 4, font = "nt_main", text = "Not charged yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each chip charges the power.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Take chains of this hero's colour: each gem charges the power.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_h07_click_notarget = { type = 4, font = "nt_main", text = "Nothing to do yet", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -560,9 +560,9 @@ NODES.nt_cover_task_laureal = { type = 4, font = "nt_main", text = "Laurels", h_
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
   children = { { type = 4, font = "nt_small", text = "Bring the laurels down to the bottom of the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
-NODES.nt_cover_task_gem = { type = 4, font = "nt_main", text = "Gems", h_al = 1, v_al = 1, max_width = 262,
+NODES.nt_cover_task_gem = { type = 4, font = "nt_main", text = "Jewels", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
-  children = { { type = 4, font = "nt_small", text = "Chains next to a gem set it free.", h_al = 1, v_al = 1, max_width = 262,
+  children = { { type = 4, font = "nt_small", text = "Bring the jewels down to the bottom of the board.", h_al = 1, v_al = 1, max_width = 262,
     node_data = { x = 0, y = 54, z = 0, hscale = 1, vscale = 1, color = { 255, 58, 44, 30 } } } } }
 NODES.nt_cover_task_object_star = { type = 4, font = "nt_main", text = "Stars", h_al = 1, v_al = 1, max_width = 262,
   node_data = { x = 0, y = -38, z = 1, hscale = 1, vscale = 1, color = { 255, 128, 62, 8 } },
@@ -668,121 +668,122 @@ IMAGES.s_border_5_3 = { tex = "s_field", x = 576, y = 384, w = 80, h = 72, hot_s
 IMAGES.s_border_6_1 = { tex = "s_field", x = 672, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_2 = { tex = "s_field", x = 768, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
 IMAGES.s_border_6_3 = { tex = "s_field", x = 864, y = 384, w = 80, h = 72, hot_spot = { 40, 36 }, blend_mode = 2 }
-IMAGES.s_input_cell = { tex = "s_field_play", x = 724, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_bomb_mark = { tex = "s_field_play", x = 132, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_coin = { tex = "s_field_play", x = 874, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_coin_halo = { tex = "s_field_play", x = 196, y = 0, w = 84, h = 84, hot_spot = { 42, 42 }, blend_mode = 2 }
-IMAGES.s_ring = { tex = "s_field_play", x = 794, y = 0, w = 76, h = 76, hot_spot = { 38, 38 }, blend_mode = 2 }
-IMAGES.s_arrow_1 = { tex = "s_field_play", x = 666, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_2 = { tex = "s_field_play", x = 204, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_3 = { tex = "s_field_play", x = 272, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_4 = { tex = "s_field_play", x = 340, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_5 = { tex = "s_field_play", x = 408, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_6 = { tex = "s_field_play", x = 476, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_7 = { tex = "s_field_play", x = 544, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_8 = { tex = "s_field_play", x = 612, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_9 = { tex = "s_field_play", x = 680, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_10 = { tex = "s_field_play", x = 734, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_11 = { tex = "s_field_play", x = 870, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_12 = { tex = "s_field_play", x = 938, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_13 = { tex = "s_field_play", x = 0, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_14 = { tex = "s_field_play", x = 68, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_15 = { tex = "s_field_play", x = 136, y = 496, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_arrow_100 = { tex = "s_field_play", x = 802, y = 432, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
-IMAGES.s_cloud_1 = { tex = "s_field_play", x = 364, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_2 = { tex = "s_field_play", x = 450, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_3 = { tex = "s_field_play", x = 536, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_4 = { tex = "s_field_play", x = 622, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_cloud_5 = { tex = "s_field_play", x = 708, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
-IMAGES.s_rope_1 = { tex = "s_field_play", x = 798, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_rope_2 = { tex = "s_field_play", x = 872, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_fibre_1 = { tex = "s_field_play", x = 836, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_2 = { tex = "s_field_play", x = 856, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_fibre_3 = { tex = "s_field_play", x = 876, y = 496, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
-IMAGES.s_chunk_1 = { tex = "s_field_play", x = 748, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_2 = { tex = "s_field_play", x = 770, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_3 = { tex = "s_field_play", x = 792, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_chunk_4 = { tex = "s_field_play", x = 814, y = 496, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
-IMAGES.s_firestone_1 = { tex = "s_field_play", x = 396, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_1 = { tex = "s_field_play", x = 726, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_2 = { tex = "s_field_play", x = 462, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_2 = { tex = "s_field_play", x = 792, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_3 = { tex = "s_field_play", x = 528, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_3 = { tex = "s_field_play", x = 858, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_4 = { tex = "s_field_play", x = 594, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_4 = { tex = "s_field_play", x = 924, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_firestone_5 = { tex = "s_field_play", x = 660, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_plant_5 = { tex = "s_field_play", x = 0, y = 366, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_black_shell = { tex = "s_field_play", x = 740, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_etile_1 = { tex = "s_field_play", x = 428, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_1 = { tex = "s_field_play", x = 206, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_etile_2 = { tex = "s_field_play", x = 502, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_2 = { tex = "s_field_play", x = 280, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_etile_3 = { tex = "s_field_play", x = 576, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_ehidden_3 = { tex = "s_field_play", x = 354, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_phoenix = { tex = "s_field_play", x = 872, y = 0, w = 76, h = 70, hot_spot = { 38, 38 }, blend_mode = 2 }
-IMAGES.s_eye = { tex = "s_field_play", x = 650, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_sign_1 = { tex = "s_field_play", x = 946, y = 366, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_1 = { tex = "s_field_play", x = 0, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_2 = { tex = "s_field_play", x = 74, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_2 = { tex = "s_field_play", x = 148, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_3 = { tex = "s_field_play", x = 148, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_3 = { tex = "s_field_play", x = 222, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_4 = { tex = "s_field_play", x = 222, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_4 = { tex = "s_field_play", x = 296, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_5 = { tex = "s_field_play", x = 296, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_5 = { tex = "s_field_play", x = 370, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_6 = { tex = "s_field_play", x = 370, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_6 = { tex = "s_field_play", x = 444, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_7 = { tex = "s_field_play", x = 444, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_7 = { tex = "s_field_play", x = 518, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_8 = { tex = "s_field_play", x = 518, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_8 = { tex = "s_field_play", x = 592, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_9 = { tex = "s_field_play", x = 592, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_9 = { tex = "s_field_play", x = 666, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_sign_10 = { tex = "s_field_play", x = 0, y = 432, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
-IMAGES.s_monosign_10 = { tex = "s_field_play", x = 74, y = 166, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_slab_1 = { tex = "s_field_play", x = 518, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_slab_2 = { tex = "s_field_play", x = 592, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_slab_3 = { tex = "s_field_play", x = 666, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_crack_1 = { tex = "s_field_play", x = 222, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_crack_2 = { tex = "s_field_play", x = 296, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_window = { tex = "s_field_play", x = 740, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_mark_2 = { tex = "s_field_play", x = 370, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_mono_mark_4 = { tex = "s_field_play", x = 444, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_monomega = { tex = "s_field_play", x = 888, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_monomedusa = { tex = "s_field_play", x = 814, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_1 = { tex = "s_field_play", x = 950, y = 0, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_2 = { tex = "s_field_play", x = 0, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_3 = { tex = "s_field_play", x = 74, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_door_4 = { tex = "s_field_play", x = 148, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
-IMAGES.s_crystal_1_1 = { tex = "s_field_play", x = 940, y = 166, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_1_2 = { tex = "s_field_play", x = 0, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_1_3 = { tex = "s_field_play", x = 66, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_1 = { tex = "s_field_play", x = 132, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_2 = { tex = "s_field_play", x = 198, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_crystal_2_3 = { tex = "s_field_play", x = 264, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_1 = { tex = "s_field_play", x = 726, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_2 = { tex = "s_field_play", x = 858, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_3 = { tex = "s_field_play", x = 924, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_4 = { tex = "s_field_play", x = 0, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_5 = { tex = "s_field_play", x = 66, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_6 = { tex = "s_field_play", x = 132, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_7 = { tex = "s_field_play", x = 198, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_8 = { tex = "s_field_play", x = 264, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_9 = { tex = "s_field_play", x = 330, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_gem_10 = { tex = "s_field_play", x = 792, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_1 = { tex = "s_field_play", x = 396, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_2 = { tex = "s_field_play", x = 462, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_3 = { tex = "s_field_play", x = 528, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_key_4 = { tex = "s_field_play", x = 594, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_chest = { tex = "s_field_play", x = 806, y = 166, w = 66, h = 64, hot_spot = { 33, 32 }, blend_mode = 2 }
-IMAGES.s_swordmedusa = { tex = "s_field_play", x = 66, y = 366, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_laureal = { tex = "s_field_play", x = 660, y = 300, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.s_extra = { tex = "s_field_play", x = 330, y = 234, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_input_cell = { tex = "s_field_play", x = 856, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_bomb_mark = { tex = "s_field_play", x = 264, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_coin = { tex = "s_field_play", x = 0, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_coin_halo = { tex = "s_field_play", x = 298, y = 0, w = 84, h = 84, hot_spot = { 42, 42 }, blend_mode = 2 }
+IMAGES.s_ring = { tex = "s_field_play", x = 896, y = 0, w = 76, h = 76, hot_spot = { 38, 38 }, blend_mode = 2 }
+IMAGES.s_tile_beacon = { tex = "s_field_play", x = 196, y = 0, w = 100, h = 88, hot_spot = { 50, 44 }, blend_mode = 2 }
+IMAGES.s_arrow_1 = { tex = "s_field_play", x = 814, y = 436, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_2 = { tex = "s_field_play", x = 340, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_3 = { tex = "s_field_play", x = 408, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_4 = { tex = "s_field_play", x = 476, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_5 = { tex = "s_field_play", x = 544, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_6 = { tex = "s_field_play", x = 612, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_7 = { tex = "s_field_play", x = 680, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_8 = { tex = "s_field_play", x = 748, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_9 = { tex = "s_field_play", x = 816, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_10 = { tex = "s_field_play", x = 882, y = 436, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_11 = { tex = "s_field_play", x = 0, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_12 = { tex = "s_field_play", x = 68, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_13 = { tex = "s_field_play", x = 136, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_14 = { tex = "s_field_play", x = 204, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_15 = { tex = "s_field_play", x = 272, y = 500, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_arrow_100 = { tex = "s_field_play", x = 950, y = 436, w = 66, h = 40, hot_spot = { 0, 20 }, blend_mode = 2 }
+IMAGES.s_cloud_1 = { tex = "s_field_play", x = 466, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_2 = { tex = "s_field_play", x = 552, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_3 = { tex = "s_field_play", x = 638, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_4 = { tex = "s_field_play", x = 724, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_cloud_5 = { tex = "s_field_play", x = 810, y = 0, w = 84, h = 76, hot_spot = { 42, 39 }, blend_mode = 2 }
+IMAGES.s_rope_1 = { tex = "s_field_play", x = 930, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_rope_2 = { tex = "s_field_play", x = 0, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_fibre_1 = { tex = "s_field_play", x = 972, y = 500, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_2 = { tex = "s_field_play", x = 992, y = 500, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_fibre_3 = { tex = "s_field_play", x = 0, y = 542, w = 18, h = 18, hot_spot = { 9, 9 }, blend_mode = 2 }
+IMAGES.s_chunk_1 = { tex = "s_field_play", x = 884, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_2 = { tex = "s_field_play", x = 906, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_3 = { tex = "s_field_play", x = 928, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_chunk_4 = { tex = "s_field_play", x = 950, y = 500, w = 20, h = 20, hot_spot = { 10, 10 }, blend_mode = 2 }
+IMAGES.s_firestone_1 = { tex = "s_field_play", x = 528, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_1 = { tex = "s_field_play", x = 858, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_2 = { tex = "s_field_play", x = 594, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_2 = { tex = "s_field_play", x = 924, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_3 = { tex = "s_field_play", x = 660, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_3 = { tex = "s_field_play", x = 0, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_4 = { tex = "s_field_play", x = 726, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_4 = { tex = "s_field_play", x = 66, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_firestone_5 = { tex = "s_field_play", x = 792, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_plant_5 = { tex = "s_field_play", x = 132, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_black_shell = { tex = "s_field_play", x = 888, y = 170, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_etile_1 = { tex = "s_field_play", x = 560, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_1 = { tex = "s_field_play", x = 338, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_2 = { tex = "s_field_play", x = 634, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_2 = { tex = "s_field_play", x = 412, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_etile_3 = { tex = "s_field_play", x = 708, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_ehidden_3 = { tex = "s_field_play", x = 486, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_phoenix = { tex = "s_field_play", x = 0, y = 98, w = 76, h = 70, hot_spot = { 38, 38 }, blend_mode = 2 }
+IMAGES.s_eye = { tex = "s_field_play", x = 782, y = 370, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_sign_1 = { tex = "s_field_play", x = 74, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_1 = { tex = "s_field_play", x = 148, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_2 = { tex = "s_field_play", x = 222, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_2 = { tex = "s_field_play", x = 296, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_3 = { tex = "s_field_play", x = 296, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_3 = { tex = "s_field_play", x = 370, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_4 = { tex = "s_field_play", x = 370, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_4 = { tex = "s_field_play", x = 444, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_5 = { tex = "s_field_play", x = 444, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_5 = { tex = "s_field_play", x = 518, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_6 = { tex = "s_field_play", x = 518, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_6 = { tex = "s_field_play", x = 592, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_7 = { tex = "s_field_play", x = 592, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_7 = { tex = "s_field_play", x = 666, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_8 = { tex = "s_field_play", x = 666, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_8 = { tex = "s_field_play", x = 740, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_9 = { tex = "s_field_play", x = 740, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_9 = { tex = "s_field_play", x = 814, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_sign_10 = { tex = "s_field_play", x = 148, y = 436, w = 72, h = 62, hot_spot = { 36, 31 }, blend_mode = 2 }
+IMAGES.s_monosign_10 = { tex = "s_field_play", x = 222, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_1 = { tex = "s_field_play", x = 670, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_2 = { tex = "s_field_play", x = 744, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_slab_3 = { tex = "s_field_play", x = 818, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_crack_1 = { tex = "s_field_play", x = 374, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_crack_2 = { tex = "s_field_play", x = 448, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_window = { tex = "s_field_play", x = 892, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_mark_2 = { tex = "s_field_play", x = 522, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_mono_mark_4 = { tex = "s_field_play", x = 596, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_monomega = { tex = "s_field_play", x = 74, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_monomedusa = { tex = "s_field_play", x = 0, y = 170, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_1 = { tex = "s_field_play", x = 78, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_2 = { tex = "s_field_play", x = 152, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_3 = { tex = "s_field_play", x = 226, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_door_4 = { tex = "s_field_play", x = 300, y = 98, w = 72, h = 66, hot_spot = { 36, 33 }, blend_mode = 2 }
+IMAGES.s_crystal_1_1 = { tex = "s_field_play", x = 66, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_2 = { tex = "s_field_play", x = 132, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_1_3 = { tex = "s_field_play", x = 198, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_1 = { tex = "s_field_play", x = 264, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_2 = { tex = "s_field_play", x = 330, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_crystal_2_3 = { tex = "s_field_play", x = 396, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_1 = { tex = "s_field_play", x = 858, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_2 = { tex = "s_field_play", x = 0, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_3 = { tex = "s_field_play", x = 66, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_4 = { tex = "s_field_play", x = 132, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_5 = { tex = "s_field_play", x = 198, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_6 = { tex = "s_field_play", x = 264, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_7 = { tex = "s_field_play", x = 330, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_8 = { tex = "s_field_play", x = 396, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_9 = { tex = "s_field_play", x = 462, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_gem_10 = { tex = "s_field_play", x = 924, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_1 = { tex = "s_field_play", x = 528, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_2 = { tex = "s_field_play", x = 594, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_3 = { tex = "s_field_play", x = 660, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_key_4 = { tex = "s_field_play", x = 726, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_chest = { tex = "s_field_play", x = 954, y = 170, w = 66, h = 64, hot_spot = { 33, 32 }, blend_mode = 2 }
+IMAGES.s_swordmedusa = { tex = "s_field_play", x = 198, y = 370, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_laureal = { tex = "s_field_play", x = 792, y = 304, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.s_extra = { tex = "s_field_play", x = 462, y = 238, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
 IMAGES.s_burst = { tex = "s_field_play", x = 0, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
 IMAGES.s_dust = { tex = "s_field_play", x = 98, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
-IMAGES.s_sparkle = { tex = "s_field_play", x = 282, y = 0, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
+IMAGES.s_sparkle = { tex = "s_field_play", x = 384, y = 0, w = 80, h = 80, hot_spot = { 40, 40 }, blend_mode = 2 }
 local function s_data() return { x = 0, y = 0, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
 NODES.s_cell = { type = 1, id = "s_cell", image = "s_cell", node_data = s_data() }
 NODES.s_tile_1 = { type = 1, id = "s_tile_1", image = "s_tile_1", node_data = s_data() }
@@ -835,9 +836,10 @@ NODES.s_border_6_1 = { type = 1, id = "s_border_6_1", image = "s_border_6_1", no
 NODES.s_border_6_2 = { type = 1, id = "s_border_6_2", image = "s_border_6_2", node_data = s_data() }
 NODES.s_border_6_3 = { type = 1, id = "s_border_6_3", image = "s_border_6_3", node_data = s_data() }
 NODES.g_back_gold = { type = 1, id = "g_back_gold", image = "g_back_gold", node_data = { x = 512, y = 384, z = 0, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+-- A node's colour is { a, r, g, b }: the helpers take the tint first and its alpha last.
 local function p_data(x, y, scale, angle, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function p_sprite(image, x, y, scale, angle, r, g, b, a)
   return { type = 1, image = image, node_data = p_data(x, y, scale, angle, r, g, b, a) }
@@ -2784,9 +2786,9 @@ TEXTURES.a23_final_4 = { file = "comics/final_4.png", group = "23" }
 IMAGES.a23_final_4 = { tex = "a23_final_4", x = 0, y = 0, w = 440, h = 280, hot_spot = { 220, 140 }, blend_mode = 2 }
 TEXTURES.a23_parts = { file = "comics/parts.png", group = "23" }
 IMAGES.img_a23_hero_maren = { tex = "a23_parts", x = 0, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
-IMAGES.img_a23_hero_tamsin = { tex = "a23_parts", x = 178, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
-IMAGES.img_hero_maren = { tex = "a23_parts", x = 356, y = 0, w = 132, h = 132, hot_spot = { 66, 66 }, blend_mode = 2 }
-IMAGES.img_hero_tamsin = { tex = "a23_parts", x = 490, y = 0, w = 132, h = 132, hot_spot = { 66, 66 }, blend_mode = 2 }
+IMAGES.img_hero_maren = { tex = "a23_parts", x = 178, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_a23_hero_tamsin = { tex = "a23_parts", x = 356, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
+IMAGES.img_hero_tamsin = { tex = "a23_parts", x = 534, y = 0, w = 176, h = 176, hot_spot = { 88, 88 }, blend_mode = 2 }
 IMAGES.img_a23_ribbon = { tex = "a23_parts", x = 0, y = 178, w = 780, h = 110, hot_spot = { 390, 55 }, blend_mode = 2 }
 IMAGES.img_a23_sparkles = { tex = "a23_parts", x = 782, y = 178, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
 -- End of comics player art.
@@ -2842,11 +2844,11 @@ a23_caption("nt_a23_intro_1", "Long ago the kingdom of Veldra shone with living 
 a23_caption("nt_a23_intro_2", "Then the Shadow Tide rose from the sea and washed the colour out of the land.")
 a23_caption("nt_a23_intro_3", "Maren, keeper of the last lantern, kept one spark of light alive.")
 a23_caption("nt_a23_intro_4", "\"Join gems of one colour in chains of three or more, and the colour comes back!\"")
-a23_caption("nt_a23_intro_5", "\"Tamsin, you are the one to carry the light across Veldra.\"")
-a23_caption("nt_a23_intro_6", "The journey begins at the edge of the world map. Good luck!")
+a23_caption("nt_a23_intro_5", "\"And you, traveller, are the one to carry the light across Veldra.\"")
+a23_caption("nt_a23_intro_6", "Maren's pupil Tamsin waits for you at the edge of the world map. Good luck!")
 a23_caption("nt_a23_final_1", "Chain by chain, the light broke the Shadow Tide.")
 a23_caption("nt_a23_final_2", "Colour flowed back into every field and river of Veldra.")
-a23_caption("nt_a23_final_3", "\"You did it, Tamsin! The kingdom sings again.\"")
+a23_caption("nt_a23_final_3", "\"You did it, traveller! The kingdom sings again.\"")
 a23_caption("nt_a23_final_4", "And each morning the sun rises over a sea of living colour.")
 a23_caption("nt_a23_final_5", "Thank you for playing! The extras are open for you now.")
 NODES.nt_a23_skip = { type = 4, font = "nt_small", text = "Click to go on", h_al = 2, v_al = 1,
@@ -3471,7 +3473,7 @@ IMAGES.s_feather = { tex = "s_field_specials", x = 914, y = 98, w = 24, h = 48, 
 do
 local function q_data(x, y, scale, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function q_sprite(image, x, y, scale, r, g, b, a)
   return { type = 1, image = image, node_data = q_data(x, y, scale, r, g, b, a) }
@@ -3482,11 +3484,12 @@ local q_colours = { { 230, 159, 0 }, { 86, 180, 233 }, { 0, 158, 115 }, { 240, 2
   { 213, 94, 0 }, { 204, 121, 167 }, { 120, 120, 132 }, { 180, 60, 60 }, { 150, 200, 90 } }
 -- Wings and trans pieces.
 for n = 1, 10 do q_picture("s_wings_" .. n) q_picture("s_trans_" .. n) end
--- The idle glints over tiles, slate tiles and the last tiles.
+-- The idle glints over tiles, slate tiles and the last tiles. The last few pulse under their gems:
+-- a hexagon of light wider than the cell, so that it shows round the gem that stands over them.
 q_node("s_tile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 255, 236, 150) })
 q_node("s_etile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 200, 220, 255) })
-q_node("s_tile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 255, 226, 120) })
-q_node("s_etile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 190, 210, 255) })
+q_node("s_tile_blink", { q_sprite("s_tile_beacon", 0, 0, 1, 255, 214, 70), q_sprite("s_coin_halo", 0, 0, 1.1, 255, 226, 120) })
+q_node("s_etile_blink", { q_sprite("s_tile_beacon", 0, 0, 1, 200, 120, 255), q_sprite("s_coin_halo", 0, 0, 1.1, 214, 170, 255) })
 -- Doors burst open, signs explode, the sword flies.
 for n = 1, 4 do q_node("s_door_open_" .. n, { q_sprite("s_burst", 0, 0, 1, 255, 230, 170), q_sprite("s_door_" .. n) }) end
 for n = 1, 10 do q_node("s_sign_" .. n .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, 200, 150, 255), q_sprite("s_monosign_" .. n) }) end
@@ -3660,7 +3663,7 @@ end
 local function s_fall_fx(lifetime, curves) local fx = s_fx(lifetime, curves) fx.stopflags = 3 return fx end
 local function b_data(x, y, scale, angle, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function b_sprite(image, x, y, scale, angle, r, g, b, a)
   return { type = 1, image = image, node_data = b_data(x, y, scale, angle, r, g, b, a) }
@@ -4021,11 +4024,11 @@ local function a8_words(text)
     node_data = { x = -110, y = -8, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }
 end
 NODES.nt_a8_tip_g_chain = a8_words("Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!")
-NODES.nt_a8_tip_g_crash = a8_words("Long chains hit harder: every chain of seven or more gems shakes its neighbours too.")
+NODES.nt_a8_tip_g_crash = a8_words("A chain touches the pieces beside it too: chain next to a wilted flower to make it bloom.")
 NODES.nt_a8_tip_g_h01_info = a8_words("Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.")
 NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrait and her whirlwind mixes up the board.")
-NODES.nt_a8_tip_g_etile_1 = a8_words("A slate hides the ground. Run a chain over it to wash it; a thick slate takes two chains.")
-NODES.nt_a8_tip_g_etile_2 = a8_words("Every slate on the board must be washed before the level is won.")
+NODES.nt_a8_tip_g_etile_1 = a8_words("A slate covers this cell. Run a chain over it to wash it away; a thick slate takes two chains.")
+NODES.nt_a8_tip_g_etile_2 = a8_words("The hearts you seek lie under the purple slates: wash them all away to win.")
 NODES.nt_a8_tip_g_cloud = a8_words("A cloud hides the gem under it. Chain next to it to blow it away.")
 NODES.nt_a8_tip_g_coin = a8_words("A coin! Chain past it and it flies to your purse.")
 NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row to collect them.")
@@ -4037,36 +4040,36 @@ NODES.nt_a8_tip_g_tile_little2 = a8_words("One golden tile to go! Find it and fi
 NODES.nt_a8_tip_g_lock = a8_words("A locked gem cannot move. A chain beside it breaks the lock.")
 NODES.nt_a8_tip_g_gem = a8_words("Gather the big jewels: chain the gems under them to bring them down.")
 NODES.nt_a8_tip_g_2task = a8_words("This level asks for two things at once. Both goals are shown at the right.")
-NODES.nt_a8_tip_g_monosign = a8_words("Signs on the stones show the colour that breaks them. Chain that colour beside them.")
-NODES.nt_a8_tip_g_monosign2 = a8_words("A stone with no sign breaks for any colour.")
-NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Chain beside it and it brings new pieces to the board.")
+NODES.nt_a8_tip_g_monosign = a8_words("A sign stone! Take the gem that carries its sign in a chain and the stone blows up.")
+NODES.nt_a8_tip_g_monosign2 = a8_words("A sign you take waits in the tools panel until its stone can blow up.")
+NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Take it in a chain of its colour and it brings new cells to the board.")
 NODES.nt_a8_tip_g_trigger_app_action = a8_words("Look, the wing stone opened a new path.")
 NODES.nt_a8_tip_g_monoobj = a8_words("Break the stone and the treasure inside drops free.")
 NODES.nt_a8_tip_g_task_monolith = a8_words("Break the stones to finish this task.")
-NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: chain beside it to open the door.")
+NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: take it in a chain of its colour to open the rest of the board.")
 NODES.nt_a8_tip_g_bomb = a8_words("A bomb! Put it in a chain and it blasts everything around it.")
 NODES.nt_a8_tip_g_trigger_add_action = a8_words("The wing stone called more pieces. Keep chaining!")
 NODES.nt_a8_tip_g_h02_info = a8_words("Bram joins you! His gauge fills with the gems of his colour.")
 NODES.nt_a8_tip_g_h02_rank = a8_words("Bram is ready. Click his portrait to send him out.")
 NODES.nt_a8_tip_g_task_hero = a8_words("Call on a hero to finish this task.")
-NODES.nt_a8_tip_g_chest = a8_words("A treasure chest! Bring its key to it and it opens.")
+NODES.nt_a8_tip_g_chest = a8_words("A treasure chest! Bring it down to the bottom row and it opens with a prize.")
 NODES.nt_a8_tip_g_task_chest = a8_words("Open the chests to finish this task.")
 NODES.nt_a8_tip_g_megamono = a8_words("The great stone takes many hits. Keep chaining beside it!")
 NODES.nt_a8_tip_g_trigger_destroy_action = a8_words("The wing stone broke the stones around it.")
 NODES.nt_a8_tip_g_view = a8_words("Click the eye to see the whole board, and again to go back.")
 NODES.nt_a8_tip_g_blackchip = a8_words("Dark gems belong to the Tide. Chain next to them to turn them back.")
 NODES.nt_a8_tip_g_bonuslevel_1 = a8_words("A bonus level! There is no goal: gather as much gold as you can before the time runs out.")
-NODES.nt_a8_tip_g_bonuslevel_2 = a8_words("Open chests for more gold, and more time.")
+NODES.nt_a8_tip_g_bonuslevel_2 = a8_words("Bring the chests down to the bottom row: each one pays out more gold.")
 NODES.nt_a8_tip_g_phoenix = a8_words("The firebird is trapped! Chain the gems under it until it reaches the bottom.")
 NODES.nt_a8_tip_g_task_phoenix = a8_words("Set the firebirds free to finish this task.")
-NODES.nt_a8_tip_g_eye = a8_words("The watching eye moves the gems about. Chain it away quickly!")
+NODES.nt_a8_tip_g_eye = a8_words("An eye! Take the gem under it in a chain and it shows where the hidden hearts lie.")
 NODES.nt_a8_tip_g_h03_info = a8_words("Liora joins you! Her spark lights up a whole row.")
 NODES.nt_a8_tip_g_h03_rank = a8_words("Liora is ready. Click her portrait to let her spark fly.")
 NODES.nt_a8_tip_g_megabomb = a8_words("A great bomb! Its blast reaches twice as far.")
 NODES.nt_a8_tip_g_meduza = a8_words("The stone snake turns gems to stone. Break them free with chains beside them.")
 NODES.nt_a8_tip_g_meduza2 = a8_words("Break the snake's stones before they fill the board.")
 NODES.nt_a8_tip_g_door = a8_words("A locked door. Find its key on the board.")
-NODES.nt_a8_tip_g_key = a8_words("Chain the key down to its door to open it.")
+NODES.nt_a8_tip_g_key = a8_words("Bring the key down to the bottom row: it waits in the tools panel and opens its door.")
 NODES.nt_a8_tip_g_task_chip = a8_words("Chain the gems of the colour shown to finish this task.")
 NODES.nt_a8_tip_g_h04_info = a8_words("Orsk joins you! His hammer shakes the stubborn pieces loose.")
 NODES.nt_a8_tip_g_h04_rank = a8_words("Orsk is ready. Click his portrait and let the hammer fall.")
@@ -4103,10 +4106,10 @@ local function a44_page(topic, title, text)
     node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
 end
 a44_page("mode_common", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top.")
-a44_page("mode_crash", "Flower levels", "Clear the gems from every flower cell. Long chains shake their neighbours too.")
-a44_page("mode_gold", "Golden levels", "Gather the gold shown at the top before the sand runs out.")
+a44_page("mode_crash", "Flower levels", "Chain the gems around the wilted flowers to make them bloom. Every flower must bloom to win.")
+a44_page("mode_gold", "Golden levels", "Bring down the jewels, break the gold tiles or free the phoenixes: the goal at the top says which.")
 a44_page("mode_object", "Treasure levels", "Bring each treasure down to the bottom row of the board.")
-a44_page("mode_weapon", "Heart levels", "Clear the dark hearts of the Tide with chains beside them.")
+a44_page("mode_weapon", "Heart levels", "Hearts lie hidden under the purple slates. Run chains over the slates to find them all.")
 a44_page("mode_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up.")
 a44_page("mode_extra", "Extra levels", "Find the shell hidden on the board and take it home.")
 a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear the board.")
@@ -4118,25 +4121,25 @@ a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
 a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")
 a44_page("el_object", "Treasures", "Chain the gems under a treasure to bring it down.")
 a44_page("el_tile", "Golden tiles", "Chain over each golden tile to gather its gold.")
-a44_page("el_etile", "Slates", "Run a chain over a slate to wash it clean.")
+a44_page("el_etile", "Slates", "Run a chain over a slate to wash it clean. Hearts hide under the purple ones.")
 a44_page("el_gem", "Jewels", "Bring the big jewels down to collect them.")
-a44_page("el_chest", "Chests", "Bring the key to a chest and it opens with a prize.")
+a44_page("el_chest", "Chests", "Bring a chest down to the bottom row and it opens with a prize.")
 a44_page("el_shell", "Shells", "A shell on the board goes to your collection.")
-a44_page("el_trigger", "Wing stones", "Chain beside a wing stone and it calls new pieces.")
+a44_page("el_trigger", "Wing stones", "Take a wing stone in a chain of its colour and it brings new cells.")
 a44_page("el_trans", "Gates", "A chain of its colour through a gate leads to a second board.")
 a44_page("el_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom.")
-a44_page("el_eye", "Watching eyes", "The eye moves gems about. Chain it away quickly.")
+a44_page("el_eye", "Watching eyes", "Take the gem under an eye and it shows where the hidden hearts lie.")
 a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it away.")
 a44_page("el_monolith", "Stones", "Stones crack when a chain passes beside them.")
 a44_page("el_monoobj", "Treasure stones", "Break the stone and its treasure drops free.")
 a44_page("el_monenergy", "Stone power", "Breaking stones fills your heroes' gauges.")
 a44_page("el_megamono", "Great stones", "They take many hits. Keep chaining beside them.")
 a44_page("el_meduza", "Stone snake", "It turns gems to stone. Break them free.")
-a44_page("el_monosign", "Sign stones", "Only chains of the colour shown break them.")
+a44_page("el_monosign", "Sign stones", "Take the gem with the stone's sign in a chain and the stone blows up.")
 a44_page("el_cord", "Ropes", "A rope ties a gem in place. A chain beside it cuts it.")
 a44_page("el_blackchip", "Dark gems", "Gems of the Tide. Chain beside them to turn them back.")
 a44_page("el_aidstone", "Helping stones", "Bring one to the bottom and it clears the row.")
-a44_page("el_door", "Doors and keys", "Chain the key down to its door to open it.")
+a44_page("el_door", "Doors and keys", "Bring the key down to the bottom row and it opens its door.")
 a44_page("el_crystal", "Crystals", "Chain beside a crystal to shatter it.")
 a44_page("hero_h01", "Tamsin", "Maren's pupil. Her whirlwind mixes up the gems on the board.")
 a44_page("hero_h02", "Bram", "The forester. His roots hold the stones still.")
@@ -4348,9 +4351,12 @@ do
   FX.g_start_go_life = lv_banner(900, 1700)
   FX.nt_g_int_level_restart_go = lv_banner(900, 250)
   FX.g_level_end_life = lv_banner(2600)
-  local starts = { phoenix = "Bring the phoenix feathers!", weapon = "Find the hidden weapon!", crash = "Break the stones!",
-    normal = "Gather the gold!", bonus = "Bonus level!", object = "Find the treasure!", crystal = "Free the crystals!",
-    castle_shell = "Find the shell!", castle_puzzle = "Solve the puzzle!" }
+  -- Each names the goal of its levels, as the goal panel counts it (the gold levels' three goals
+  -- each have their own: "normal" the jewels, "tile" and "phoenix").
+  local starts = { phoenix = "Free the phoenixes!", weapon = "Find the hidden hearts!", crash = "Make the flowers bloom!",
+    normal = "Bring down the jewels!", tile = "Break the gold tiles!", bonus = "Bonus level: gather the gold!",
+    object = "Bring down the laurels!", crystal = "Shatter the crystals!", castle_shell = "Bring down the shell!",
+    castle_puzzle = "Bring down the medals!" }
   for k, text in pairs(starts) do
     NODES["nt_g_int_level_start_" .. k] = lv_text("nt_title", text, 512, 330, WIN_GOLD, "g_start_text_life")
   end
@@ -4726,20 +4732,20 @@ texts.a6_heroopen = {
 }
 do
   local a = {
-    chip_1 = { "Chip Gatherer", "Clear 3000 chips from the board." },
-    chip_2 = { "Chip Hoarder", "Clear 40000 chips from the board." },
-    chip_3 = { "Chip Emperor", "Clear 80000 chips from the board." },
+    chip_1 = { "Gem Gatherer", "Clear 3000 gems from the board." },
+    chip_2 = { "Gem Hoarder", "Clear 40000 gems from the board." },
+    chip_3 = { "Gem Emperor", "Clear 80000 gems from the board." },
     level_coins = { "Purse of the Level", "Gather 80 coins in a single level." },
     chain_coins = { "Golden Chain", "Take 15 coins with one chain." },
-    chain_long = { "Endless Chain", "Link a chain of 25 chips." },
+    chain_long = { "Endless Chain", "Link a chain of 25 gems." },
     monolith_1 = { "Stone Breaker", "Break 50 monoliths." },
     monolith_2 = { "Quarry Master", "Break 2000 monoliths." },
     monolith_3 = { "Mountain Mover", "Break 10000 monoliths." },
     level_fast = { "Swift Hand", "Win a level in less than 30 seconds." },
     level_red = { "On the Edge", "Win a level with the timer in the red." },
-    trans_1 = { "First Change", "Transform 10 chips." },
-    trans_2 = { "Shapeshifter", "Transform 100 chips." },
-    trans_3 = { "Grand Alchemist", "Transform 300 chips." },
+    trans_1 = { "First Passage", "Pass through a gate 10 times." },
+    trans_2 = { "Wayfarer", "Pass through a gate 100 times." },
+    trans_3 = { "Gate Master", "Pass through a gate 300 times." },
     coin_1 = { "Copper Pouch", "Collect 300 coins." },
     coin_2 = { "Silver Chest", "Collect 2000 coins." },
     coin_3 = { "Royal Treasury", "Collect 8000 coins." },

@@ -4,12 +4,13 @@ data/z_engine.lua that names it:
 
   comics/back.png         the page the panels lie on, over the whole wide screen
   comics/panel_*.png      the eight pictures of the intro and the final comic, each framed
-  comics/parts.png        the portraits' medallions and characters, the caption ribbon, the
-                          sparkles, packed
+  comics/parts.png        the portraits' rings and characters (tools/hero_looks.py), the
+                          caption ribbon, the sparkles, packed
   sounds/a23_*.wav        a portrait's arrival and leave, a caption's turn
 
 The story is ours: the kingdom of Veldra loses its colours to the Shadow Tide; Maren, keeper of
-the last lantern, sends the young Tamsin to bring them back in chains of gems. The same light as
+the last lantern, calls the player to bring them back in chains of gems, with her pupil Tamsin
+the first hero to join them. The same light as
 every other piece of the game: from the top left, a soft gloss, a thin dark rim, a faint shadow
 below right. Drawn at twice the size and halved, in premultiplied alpha. Seeded: the same files
 every run. Run through tools/make_comics_art.
@@ -22,6 +23,7 @@ import numpy as np
 from PIL import Image, ImageFilter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hero_looks as looks  # noqa: E402
 import make_window_art as kit  # noqa: E402
 from data_block import replace_block  # noqa: E402
 
@@ -29,6 +31,7 @@ blank, mask, rounded, ellipse, polygon, over = kit.blank, kit.mask, kit.rounded,
 gradient, noise, drop_shadow, gloss, paint_body = kit.gradient, kit.noise, kit.drop_shadow, kit.gloss, kit.paint_body
 
 PANEL_W, PANEL_H = 420, 260
+PORTRAIT = 176  # the portraits' rings at the ribbon's left end
 GEMS = [kit.ORANGE, kit.SKY, kit.GREEN, kit.YELLOW, kit.BLUE, kit.VERMILION, kit.PURPLE]
 
 
@@ -351,57 +354,6 @@ def page_back():
     return img
 
 
-def medallion(colour):
-    s = 176
-    img = blank(s, s)
-    outer = mask((s, s), ellipse((6, 6, s - 6, s - 6)))
-    drop_shadow(img, outer, offset=(4, 6), blur=5, strength=0.5)
-    over(img, kit.GOLD_RIM, outer)
-    band = mask((s, s), ellipse((9, 9, s - 9, s - 9)))
-    paint_body(img, gradient(s, s, (255, 226, 130), (196, 128, 34)), band)
-    inner = mask((s, s), ellipse((20, 20, s - 20, s - 20)))
-    over(img, kit.GOLD_RIM, inner)
-    inner2 = mask((s, s), ellipse((22, 22, s - 22, s - 22)))
-    paint_body(img, gradient(s, s, tuple(min(255, c + 60) for c in colour), colour), inner2)
-    gloss(img, inner2, 0.25, 0.4)
-    return img
-
-
-def character(kind):
-    """A bust on a transparent ground: the medallion shows it inside its ring."""
-    s = 132
-    img = blank(s, s)
-    face_c = (246, 206, 170)
-    if kind == "maren":
-        hood = mask((s, s), polygon([(20, 132), (30, 50), (66, 18), (102, 50), (112, 132)]))
-        paint_body(img, gradient(s, s, (150, 100, 200), (90, 50, 140)), hood)
-        face = mask((s, s), ellipse((42, 42, 90, 96)))
-        over(img, face_c, face)
-        hair = mask((s, s), polygon([(42, 60), (50, 42), (82, 42), (90, 60), (66, 50)]))
-        over(img, (230, 230, 236), hair)
-        for ex in (56, 76):
-            over(img, (60, 40, 40), mask((s, s), ellipse((ex - 3, 64, ex + 3, 70))))
-        over(img, (190, 90, 80), mask((s, s), polygon([(58, 82), (74, 82), (66, 87)])))
-        glow(img, 104, 104, 26, (255, 200, 80), 0.8)
-        over(img, (255, 226, 120), mask((s, s), rounded((96, 94, 112, 114), 4)))
-    else:
-        body = mask((s, s), polygon([(22, 132), (32, 100), (66, 90), (100, 100), (110, 132)]))
-        paint_body(img, gradient(s, s, (90, 170, 230), (30, 100, 170)), body)
-        face = mask((s, s), ellipse((40, 34, 92, 94)))
-        over(img, face_c, face)
-        hair = mask((s, s), polygon([(36, 62), (40, 30), (66, 20), (94, 30), (96, 62), (84, 40), (60, 44), (46, 40)]))
-        paint_body(img, gradient(s, s, (240, 140, 60), (200, 80, 30)), hair)
-        for ex in (55, 77):
-            over(img, (40, 60, 90), mask((s, s), ellipse((ex - 4, 60, ex + 4, 69))))
-            over(img, (255, 255, 255), mask((s, s), ellipse((ex - 2, 61, ex, 63))))
-        smile = mask((s, s), ellipse((56, 74, 76, 86))) * (1 - mask((s, s), ellipse((56, 70, 76, 82))))
-        over(img, (170, 70, 60), smile)
-        gem(img, 66, 112, 8, kit.ORANGE)
-    # Cut to the medallion's window.
-    img *= mask((s, s), ellipse((0, 0, s, s)))[..., None]
-    return img
-
-
 def ribbon():
     w, h = 780, 110
     img = blank(w, h)
@@ -451,9 +403,13 @@ def main():
         kit.save(img, file)
         lines.append(f'TEXTURES.{name} = {{ file = "{file}", group = "23" }}\n')
         lines.append(kit.image_line(name, name, (0, 0, img.shape[1], img.shape[0])) + "\n")
-    parts = [("a23_hero_maren", medallion((70, 60, 130))), ("a23_hero_tamsin", medallion((40, 110, 160))),
-             ("hero_maren", character("maren")), ("hero_tamsin", character("tamsin")),
-             ("a23_ribbon", ribbon()), ("a23_sparkles", sparkles())]
+    # Each portrait as a ring with the character's ground, and the character inside it, drawn from
+    # the one table of looks (tools/hero_looks.py).
+    parts = []
+    for who, key in (("maren", looks.MENTOR), ("tamsin", "h01")):
+        parts.append((f"a23_hero_{who}", looks.portrait_frame(key, PORTRAIT)))
+        parts.append((f"hero_{who}", looks.portrait_figure(key, PORTRAIT)))
+    parts += [("a23_ribbon", ribbon()), ("a23_sparkles", sparkles())]
     atlas, rects = kit.pack(parts)
     kit.save(atlas, "comics/parts.png")
     lines.append('TEXTURES.a23_parts = { file = "comics/parts.png", group = "23" }\n')

@@ -106,10 +106,10 @@ def hotspot(corner):
 
 HEROES = [
     # the power's name, what it does, what a fire asks of the player after the click
-    ("Whirlwind", "mixes all the chips on the board", ""),
-    ("Thunderbolt", "blasts the chips where you aim", " and then the board"),
+    ("Whirlwind", "mixes all the gems on the board", ""),
+    ("Thunderbolt", "blasts the gems where you aim", " and then the board"),
     ("Fire Arrows", "cracks the firestones", ""),
-    ("Golden Touch", "turns black chips into coins", ""),
+    ("Golden Touch", "turns dark gems into coins", ""),
     ("Gale", "blows the clouds away", ""),
     ("Powder Keg", "turns firestones into bombs", ""),
     ("Stonebreaker", "breaks the monoliths", ""),
@@ -122,7 +122,7 @@ def hero_texts(power, does, aim):
         "_cover_1": (f"{power}: ready", f"Click the hero{aim}: it {does}."),
         "_cover_2": (f"{power}: rank 2", f"Stronger now. Click the hero{aim}: it {does}."),
         "_cover_3": (f"{power}: top rank", f"Full strength! Click the hero{aim}: it {does}."),
-        "_click": ("Not charged yet", "Take chains of this hero's colour: each chip charges the power."),
+        "_click": ("Not charged yet", "Take chains of this hero's colour: each gem charges the power."),
         "_click_notarget": ("Nothing to do yet", "There is no target for this power on the board now."),
     }
 
@@ -138,7 +138,7 @@ PANELS = {
 TASKS = {
     "tile": ("Gold tiles", "Make chains on the gold tiles to break them."),
     "laureal": ("Laurels", "Bring the laurels down to the bottom of the board."),
-    "gem": ("Gems", "Chains next to a gem set it free."),
+    "gem": ("Jewels", "Bring the jewels down to the bottom of the board."),
     "object_star": ("Stars", "Bring the stars down to the bottom of the board."),
     "plant": ("Flowers", "Chains next to a flower pick it."),
     "monolith": ("Monoliths", "Chains next to a monolith crack it, stroke by stroke."),

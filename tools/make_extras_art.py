@@ -4,7 +4,7 @@
   extras/win_giant.png      the large scroll of the extras screen
   extras/parts.png          mode marker and hints, level spots and medals, the block frames,
                             play and pause, download button and window, the art and wallpaper
-                            thumbnails, the heroes and the animals, packed
+                            thumbnails, the heroes (tools/hero_looks.py) and the animals, packed
   extras/full_*.jpg         the full views: art, and each wallpaper wide and 4:3
   gx/art/*.jpg, gx/wall/*.jpg   the files a download copies (art 1920, wallpapers 1920 and 1400)
   gx/music/*.xm             nine preview tunes, composed by the music tool's module writer
@@ -35,8 +35,6 @@ WALLS = [("castle", comics.panel_castle_day), ("tide", comics.panel_tide), ("lan
          ("chain", comics.panel_chain), ("dawn", comics.panel_break), ("rainbow", comics.panel_colours),
          ("feast", comics.panel_celebration), ("sail", comics.panel_sunrise)]
 ARTS = WALLS[:7]
-# Hair, clothes and gem as every picture of the hero has them (tools/hero_looks.py).
-HEROES = [(h, looks.HEROES[h][1], looks.HEROES[h][0], looks.HEROES[h][3]) for h in looks.HERO_IDS]
 ANIMALS = ["birds", "cerber", "dragon", "eyes", "snake", "fishes", "kingeye", "kingfish"]
 
 
@@ -179,24 +177,14 @@ def note_plaque():
     return img
 
 
-def hero_portrait(hair, cloth, gem_colour, w=104, h=128):
+def hero_portrait(hero, w=104, h=128):
+    """The hero on a card of the ground of their look, as every picture shows them."""
     img = blank(w, h)
-    bg = mask((w, h), rounded((2, 2, w - 2, h - 2), 10))
-    paint_body(img, gradient(w, h, tuple(min(255, c + 90) for c in cloth), tuple(min(255, c + 30) for c in cloth)), bg)
-    face_c = (246, 206, 170)
-    cx = w / 2
-    body = mask((w, h), polygon([(8, h), (18, 96), (cx, 86), (w - 18, 96), (w - 8, h)]))
-    paint_body(img, gradient(w, h, tuple(min(255, c + 40) for c in cloth), cloth), body)
-    over(img, face_c, mask((w, h), ellipse((cx - 25, 30, cx + 25, 88))))
-    hair_pts = [(cx - 29, 62), (cx - 25, 26), (cx, 16), (cx + 25, 26), (cx + 29, 62), (cx + 18, 38), (cx - 6, 42), (cx - 18, 38)]
-    paint_body(img, gradient(w, h, tuple(min(255, c + 40) for c in hair), hair), mask((w, h), polygon(hair_pts)))
-    for ex in (cx - 10, cx + 10):
-        over(img, (40, 50, 80), mask((w, h), ellipse((ex - 4, 56, ex + 4, 65))))
-        over(img, (255, 255, 255), mask((w, h), ellipse((ex - 2, 57, ex, 59))))
-    smile = mask((w, h), ellipse((cx - 9, 70, cx + 9, 80))) * (1 - mask((w, h), ellipse((cx - 9, 66, cx + 9, 76))))
-    over(img, (170, 70, 60), smile)
-    comics.gem(img, cx, 108, 8, gem_colour)
-    return img
+    bg = mask((w, h), rounded((2, 2, w - 2, h - 2), 10 * w // 104))
+    colour = looks.LOOKS[hero]["backdrop"]
+    paint_body(img, gradient(w, h, looks.lighter(colour, 1.1, 12), looks.darker(colour, 0.82)), bg)
+    fig = looks.figure(hero, (w, h), "card") * bg[..., None]
+    return fig + img * (1 - fig[..., 3:])
 
 
 def animal_picture(kind, w=104, h=128):
@@ -335,9 +323,9 @@ def main():
         parts.append((f"a18_art_block_mini_{name}", framed_thumb(pic, 164, 112)))
         files_lines.append(f'TEXTURES.a18_art_full_{name} = {{ file = "extras/full_art_{name}.jpg", group = "45" }}\n')
         files_lines.append(kit.image_line(f"a18_art_full_{name}", f"a18_art_full_{name}", (0, 0, 720, 446)) + "\n")
-    for hid, hair, cloth, gem_colour in HEROES:
-        parts.append((f"a18_heroes_block_mini_{hid}", hero_portrait(hair, cloth, gem_colour)))
-        parts.append((f"a18_heroes_full_pic_{hid}", doubled(hero_portrait(hair, cloth, gem_colour))))
+    for hid in looks.HERO_IDS:
+        parts.append((f"a18_heroes_block_mini_{hid}", hero_portrait(hid)))
+        parts.append((f"a18_heroes_full_pic_{hid}", hero_portrait(hid, 208, 256)))
     for kind in ANIMALS:
         parts.append((f"a18_animals_block_mini_{kind}", animal_picture(kind)))
         parts.append((f"a18_animals_full_pic_{kind}", doubled(animal_picture(kind))))

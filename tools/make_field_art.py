@@ -16,6 +16,7 @@ data/field/play.png, what play shows and breaks:
   s_bomb_mark            a cell a blast will reach
   s_coin, s_coin_halo    the coin, and the glow of a coin a chain will leave
   s_ring                 the hover wave, tinted to the chip
+  s_tile_beacon          the glow round the gem over one of the last tiles of the goal
   s_cloud_1..5, s_rope_1..2, s_firestone_1..5, s_plant_1..5, s_black_shell
                          covers and blockers (a black chip is a chip under the shell)
   s_etile_1..3, s_ehidden_1..3
@@ -635,6 +636,20 @@ def draw_ring(size=76):
     return c.image()
 
 
+def draw_beacon():
+    """A white hexagon of light a little wider than the cell, tinted by the node that shows it: it
+    glows round a gem standing over what is left of the goal."""
+    w, h = 100, 88
+    cx, cy = w / 2, h / 2
+    c = Canvas(w, h)
+    band = np.clip(mask(w, h, poly(hexagon(cx, cy, 40, 34.5))) - mask(w, h, poly(hexagon(cx, cy, 33, 28.5))), 0, 1)
+    glow = np.clip(mask(w, h, poly(hexagon(cx, cy, 45, 39)), blur=3.5) -
+                   mask(w, h, poly(hexagon(cx, cy, 29, 25)), blur=3.5), 0, 1)
+    c.over((255, 255, 255), glow * 0.55)
+    c.over((255, 255, 255), band * 0.95)
+    return c.image()
+
+
 def draw_burst(size, rays, colour, core):
     """A flash: rays round a bright core."""
     w = h = size
@@ -1232,7 +1247,8 @@ def draw_extra():
 def draw_play():
     """The frames of the play sheet, in order."""
     frames = [("s_input_cell", draw_input_cell()), ("s_bomb_mark", draw_bomb_mark()), ("s_coin", draw_coin()),
-              ("s_coin_halo", draw_halo(84, (255, 214, 90), rays=12)), ("s_ring", draw_ring())]
+              ("s_coin_halo", draw_halo(84, (255, 214, 90), rays=12)), ("s_ring", draw_ring()),
+              ("s_tile_beacon", draw_beacon())]
     for n in range(1, 16):
         frames.append(("s_arrow_%d" % n, draw_arrow(chain_colour(n))))
     frames.append(("s_arrow_100", draw_arrow(None, plain=True)))
@@ -1300,9 +1316,10 @@ PLAY_HOT.update({"s_arrow_%d" % n: (0, 20) for n in list(range(1, 16)) + [100]})
 PLAY_HOT["s_phoenix"] = (38, 38)
 
 PLAY_NODES = """\
+-- A node's colour is { a, r, g, b }: the helpers take the tint first and its alpha last.
 local function p_data(x, y, scale, angle, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function p_sprite(image, x, y, scale, angle, r, g, b, a)
   return { type = 1, image = image, node_data = p_data(x, y, scale, angle, r, g, b, a) }
@@ -1781,7 +1798,7 @@ def draw_feather():
 SPECIAL_NODES = """\
 local function q_data(x, y, scale, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function q_sprite(image, x, y, scale, r, g, b, a)
   return { type = 1, image = image, node_data = q_data(x, y, scale, r, g, b, a) }
@@ -1792,11 +1809,12 @@ local q_colours = { { 230, 159, 0 }, { 86, 180, 233 }, { 0, 158, 115 }, { 240, 2
   { 213, 94, 0 }, { 204, 121, 167 }, { 120, 120, 132 }, { 180, 60, 60 }, { 150, 200, 90 } }
 -- Wings and trans pieces.
 for n = 1, 10 do q_picture("s_wings_" .. n) q_picture("s_trans_" .. n) end
--- The idle glints over tiles, slate tiles and the last tiles.
+-- The idle glints over tiles, slate tiles and the last tiles. The last few pulse under their gems:
+-- a hexagon of light wider than the cell, so that it shows round the gem that stands over them.
 q_node("s_tile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 255, 236, 150) })
 q_node("s_etile_wave", { q_sprite("s_sparkle", 0, 0, 0.8, 200, 220, 255) })
-q_node("s_tile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 255, 226, 120) })
-q_node("s_etile_blink", { q_sprite("s_coin_halo", 0, 0, 1, 190, 210, 255) })
+q_node("s_tile_blink", { q_sprite("s_tile_beacon", 0, 0, 1, 255, 214, 70), q_sprite("s_coin_halo", 0, 0, 1.1, 255, 226, 120) })
+q_node("s_etile_blink", { q_sprite("s_tile_beacon", 0, 0, 1, 200, 120, 255), q_sprite("s_coin_halo", 0, 0, 1.1, 214, 170, 255) })
 -- Doors burst open, signs explode, the sword flies.
 for n = 1, 4 do q_node("s_door_open_" .. n, { q_sprite("s_burst", 0, 0, 1, 255, 230, 170), q_sprite("s_door_" .. n) }) end
 for n = 1, 10 do q_node("s_sign_" .. n .. "_expl", { q_sprite("s_burst", 0, 0, 1.2, 200, 150, 255), q_sprite("s_monosign_" .. n) }) end
@@ -2186,7 +2204,7 @@ def draw_blasts():
 BLAST_NODES = """\
 local function b_data(x, y, scale, angle, r, g, b, a)
   return { x = x or 0, y = y or 0, z = 0, angle = angle or 0, hscale = scale or 1, vscale = scale or 1,
-    color = { r or 255, g or 255, b or 255, a or 255 } }
+    color = { a or 255, r or 255, g or 255, b or 255 } }
 end
 local function b_sprite(image, x, y, scale, angle, r, g, b, a)
   return { type = 1, image = image, node_data = b_data(x, y, scale, angle, r, g, b, a) }

@@ -6,8 +6,8 @@ battle's section of that file):
   the hero slot     a wooden plate, the medallion's golden ring and its hover light, three pip
                     columns (one picture per column and number of lit pips), dim and lit rank spots,
                     glows, sparks and flames for the reminders and rank-ups
-  seven heroes      a bust each, over a medallion face in three looks: passive (asleep, grey-blue),
-                    active (the hero's chip colour, rayed) and pressed
+  seven heroes      a bust each (tools/hero_looks.py), over a medallion face in three looks:
+                    passive (asleep, grey-blue), active (the hero's chip colour, rayed) and pressed
   the monster       "m02_med", the serpent-haired sorceress, small for the panel and large for the
                     start card, with her storm cloud, the health frame, bar and damage strip, the
                     fire burst and the strike spark
@@ -25,7 +25,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import hero_looks as looks
 from data_block import replace_block
-from make_map_art import ROOT, S, big, bleed, mix, pts, shade, shadow_of, small
+from make_map_art import ROOT, S, big, bleed, pts, shade, shadow_of, small
 from make_panel_art import ball, disc, pack, poly, rounded, star_points, OUTLINE
 
 # The chip colours of the field (tools/make_field_art.py), by chip number.
@@ -34,9 +34,6 @@ CHIP_COLOURS = [(230, 159, 0), (86, 180, 233), (0, 158, 115), (240, 228, 66), (0
 # The hero of each chip colour (g_heroes in data/z_game.lua): h01 .. h07 take chips 1 .. 7.
 HEROES = ["h01", "h02", "h03", "h04", "h05", "h06", "h07"]
 ROW_COLOURS = [(80, 200, 255), (255, 210, 70), (255, 90, 120)]
-# Skin and hair as every picture of the hero has them (tools/hero_looks.py).
-SKIN = [looks.HEROES[h][2] for h in HEROES]
-HAIR = [looks.HEROES[h][1] for h in HEROES]
 MEDALLION_R = 31
 PIP_D = 5.5
 PIP_STEP = 6.5
@@ -159,67 +156,11 @@ def flame(colour):
 
 # --- The heroes ---------------------------------------------------------------------------------------
 
-def bust(i):
-    """Head and shoulders of hero i inside the medallion, on a clear ground."""
+def bust(hero):
+    """Head and shoulders of the hero inside the medallion, on a clear ground, as every picture of
+    the hero shows them (tools/hero_looks.py)."""
     n = 2 * MEDALLION_R + 4
-    img, d = big(n, n)
-    c = n / 2
-    colour = CHIP_COLOURS[i]
-    skin, hair = SKIN[i], HAIR[i]
-    # Shoulders in the hero's colour.
-    d.chord((S(c - 26), S(c + 12), S(c + 26), S(c + 56)), 180, 360, fill=shade(colour, 0.85) + (255,),
-            outline=OUTLINE + (255,), width=int(S(1.3)))
-    d.line(pts([(c - 8, c + 16), (c, c + 24), (c + 8, c + 16)]), fill=shade(colour, 1.4) + (255,), width=int(S(2)))
-    # Neck and head.
-    d.rectangle((S(c - 5), S(c + 4), S(c + 5), S(c + 16)), fill=shade(skin, 0.85) + (255,))
-    d.ellipse((S(c - 13), S(c - 16), S(c + 13), S(c + 12)), fill=skin + (255,), outline=OUTLINE + (255,),
-              width=int(S(1.2)))
-    # Hair or headgear, one each.
-    kind = i % 7
-    if kind == 0:  # Tamsin's short hair with a fringe, as in the comics
-        d.chord((S(c - 15), S(c - 19), S(c + 15), S(c + 8)), 180, 360, fill=hair + (255,))
-        d.rectangle((S(c - 15), S(c - 6), S(c - 10), S(c + 6)), fill=hair + (255,))
-        d.rectangle((S(c + 10), S(c - 6), S(c + 15), S(c + 6)), fill=hair + (255,))
-        poly(d, [(c - 13, c - 8), (c - 8, c - 15), (c + 2, c - 13), (c + 10, c - 16), (c + 13, c - 7), (c + 6, c - 11),
-                 (c - 3, c - 9)], shade(hair, 1.15), None)
-    elif kind == 1:  # long hair
-        d.chord((S(c - 15), S(c - 18), S(c + 15), S(c + 10)), 180, 360, fill=hair + (255,))
-        d.rectangle((S(c - 16), S(c - 6), S(c - 10), S(c + 14)), fill=hair + (255,))
-        d.rectangle((S(c + 10), S(c - 6), S(c + 16), S(c + 14)), fill=hair + (255,))
-    elif kind == 2:  # a helmet with a crest
-        d.chord((S(c - 15), S(c - 19), S(c + 15), S(c + 8)), 180, 360, fill=(190, 196, 210, 255),
-                outline=OUTLINE + (255,), width=int(S(1)))
-        poly(d, [(c - 3, c - 19), (c + 3, c - 19), (c + 2, c - 30), (c - 8, c - 26)], (220, 60, 50), OUTLINE, 1)
-    elif kind == 3:  # a wizard's hat
-        poly(d, [(c - 17, c - 8), (c + 17, c - 8), (c + 4, c - 32)], shade(colour, 0.7), OUTLINE, 1.2)
-        poly(d, star_points(c + 1, c - 17, 4, 1.6), (255, 240, 150), None)
-    elif kind == 4:  # a hood
-        d.chord((S(c - 18), S(c - 22), S(c + 18), S(c + 18)), 180, 360, fill=shade(colour, 0.6) + (255,),
-                outline=OUTLINE + (255,), width=int(S(1)))
-        d.rectangle((S(c - 18), S(c - 2), S(c - 12), S(c + 14)), fill=shade(colour, 0.6) + (255,))
-        d.rectangle((S(c + 12), S(c - 2), S(c + 18), S(c + 14)), fill=shade(colour, 0.6) + (255,))
-    elif kind == 5:  # a bandana with a knot
-        d.chord((S(c - 14), S(c - 17), S(c + 14), S(c + 4)), 180, 360, fill=(200, 40, 50, 255))
-        poly(d, [(c + 12, c - 8), (c + 22, c - 12), (c + 20, c - 2)], (200, 40, 50), OUTLINE, 1)
-    else:  # a laurel on curls
-        for k in range(7):
-            disc(d, c - 12 + k * 4, c - 13 + abs(k - 3) * 1.2, 4, hair, None)
-        for k in range(5):
-            d.ellipse((S(c - 13 + k * 6), S(c - 19), S(c - 9 + k * 6), S(c - 16)), fill=(90, 170, 70, 255))
-    # Eyes, brows and a smile.
-    for dx in (-5, 5):
-        disc(d, c + dx, c - 2, 1.9, (40, 30, 30), None)
-        disc(d, c + dx - 0.6, c - 2.7, 0.6, (255, 255, 255), None)
-        d.line(pts([(c + dx - 3, c - 6.5), (c + dx + 3, c - 7)]), fill=shade(hair, 0.8) + (255,), width=int(S(1.2)))
-    d.arc((S(c - 5), S(c + 1), S(c + 5), S(c + 7)), 20, 160, fill=(150, 60, 60, 255), width=int(S(1.3)))
-    disc(d, c - 8, c + 3, 2, mix(skin, (255, 120, 120), 0.35), None)
-    disc(d, c + 8, c + 3, 2, mix(skin, (255, 120, 120), 0.35), None)
-    # Kept inside the medallion.
-    mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).ellipse((S(c - MEDALLION_R + 1), S(c - MEDALLION_R + 1), S(c + MEDALLION_R - 1),
-                                  S(c + MEDALLION_R - 1)), fill=255)
-    img.putalpha(Image.fromarray(np.minimum(np.asarray(img.split()[3]), np.asarray(mask)).astype(np.uint8)))
-    return small(img)
+    return looks.as_image(looks.figure(hero, (n, n), "head", circle=MEDALLION_R - 1))
 
 
 # --- The battle -----------------------------------------------------------------------------------------
@@ -363,7 +304,7 @@ def main():
         pics["g_hero_%s_passive" % hero] = medallion((150, 160, 178), (86, 94, 118))
         pics["g_hero_%s_active" % hero] = medallion(shade(colour, 1.35), shade(colour, 0.7), shade(colour, 1.7))
         pics["g_hero_%s_down" % hero] = medallion(shade(colour, 0.8), shade(colour, 0.45))
-        pics["g_hero_%s_face" % hero] = bust(i)
+        pics["g_hero_%s_face" % hero] = bust(hero)
     pics["g_battle_m02_med"] = sorceress(1.0)
     pics["g_battle_m02_med_big"] = sorceress(1.35)
     pics["g_battle_cloud"] = storm_cloud()

@@ -2,8 +2,8 @@
 """Draws the art of the hero window, the collection counter and the awards window into
 data/map_windows/:
 
-  hero.png        the seven heroes' busts, the rays behind them, the burst of their coming, the
-                  text panel
+  hero.png        the seven heroes' busts (tools/hero_looks.py), the rays behind them, the burst
+                  of their coming, the text panel
   collection.png  the collection page, the collection's picture (empty, full, white, done), its
                   icon, the help window and button, the counter's plaque and glow, a flying shell
   awards.png      the awards frame, the panel, the 52 award icons won ("_a") and not yet ("_n"),
@@ -30,10 +30,6 @@ from data_block import replace_block  # noqa: E402
 BLOCK_BEGIN = "-- Hero windows art: made by tools/make_hero_windows_art.py; do not edit by hand.\n"
 BLOCK_END = "-- End of hero windows art.\n"
 
-# Each hero: robe or armour, hair, skin, the gem of the crown or clasp (one look in every tool).
-HEROES = [looks.HEROES[h] for h in looks.HERO_IDS]
-
-
 def m(size, shape):
     return kit.mask(size, shape)
 
@@ -46,64 +42,14 @@ def darker(c, k=0.6):
     return tuple(int(v * k) for v in c)
 
 
-def hero_bust(index):
-    """A hero from the chest up, lit from the top left, no background."""
-    robe, hair, skin, gem = HEROES[index]
-    w, h = 300, 360
-    img = kit.blank(w, h)
-    c = w / 2
-    body = m((w, h), kit.ellipse((c - 130, 220, c + 130, 470)))
-    kit.drop_shadow(img, body, offset=(6, 6), blur=8, strength=0.3)
-    kit.paint_body(img, kit.gradient(w, h, lighter(robe), darker(robe, 0.7)), body)
-    # Shoulder plates or a cape collar, and a clasp with the hero's gem.
-    for dx in (-1, 1):
-        plate = m((w, h), kit.ellipse((c + dx * 96 - 46, 218, c + dx * 96 + 46, 276)))
-        kit.paint_body(img, kit.gradient(w, h, lighter(robe, 1.3, 60), robe), plate)
-        kit.gloss(img, plate, strength=0.4)
-    neck = m((w, h), kit.rounded((c - 26, 170, c + 26, 240), 12))
-    kit.paint_body(img, kit.gradient(w, h, skin, darker(skin, 0.85)), neck)
-    collar = m((w, h), kit.polygon([(c - 70, 226), (c + 70, 226), (c + 30, 262), (c - 30, 262)]))
-    kit.paint_body(img, kit.gradient(w, h, (255, 228, 140), (190, 120, 30)), collar)
-    clasp = m((w, h), kit.ellipse((c - 15, 238, c + 15, 268)))
-    kit.over(img, kit.GOLD_RIM, clasp)
-    kit.paint_body(img, kit.gradient(w, h, lighter(gem), darker(gem, 0.7)), m((w, h), kit.ellipse((c - 11, 242, c + 11, 264))))
-    # Hair behind the head (long for the women, short for the men).
-    long_hair = index in (2, 3, 6)
-    back = (c - 82, 40, c + 82, 250 if long_hair else 170)
-    kit.paint_body(img, kit.gradient(w, h, lighter(hair, 1.1, 20), darker(hair, 0.7)), m((w, h), kit.ellipse(back)))
-    face = m((w, h), kit.ellipse((c - 60, 58, c + 60, 200)))
-    kit.paint_body(img, kit.gradient(w, h, skin, darker(skin, 0.86)), face)
-    for dx in (-24, 24):
-        kit.over(img, (255, 255, 255), m((w, h), kit.ellipse((c + dx - 13, 110, c + dx + 13, 132))))
-        kit.over(img, darker(gem, 0.55), m((w, h), kit.ellipse((c + dx - 8, 111, c + dx + 8, 131))))
-        kit.over(img, (20, 14, 14), m((w, h), kit.ellipse((c + dx - 4, 116, c + dx + 4, 126))))
-        kit.over(img, (255, 255, 255), m((w, h), kit.ellipse((c + dx - 5, 113, c + dx, 118))))
-        brow = m((w, h), kit.rounded((c + dx - 15, 98, c + dx + 15, 104), 3))
-        kit.over(img, darker(hair, 0.7), brow)
-    kit.over(img, (236, 130, 120), m((w, h), kit.ellipse((c - 48, 140, c - 24, 154))) * 0.45)
-    kit.over(img, (236, 130, 120), m((w, h), kit.ellipse((c + 24, 140, c + 48, 154))) * 0.45)
-    kit.over(img, darker(skin, 0.75), m((w, h), kit.polygon([(c, 124), (c + 8, 148), (c - 4, 150)])) * 0.6)
-    smile = np.clip(m((w, h), kit.ellipse((c - 22, 150, c + 22, 178))) - m((w, h), kit.ellipse((c - 24, 144, c + 24, 170))), 0, 1)
-    kit.over(img, (150, 60, 50), smile)
-    if looks.HERO_IDS[index] in looks.BEARDED:
-        beard = m((w, h), kit.polygon([(c - 58, 150), (c - 30, 176), (c, 182), (c + 30, 176), (c + 58, 150), (c + 40, 206), (c, 220),
-                                       (c - 40, 206)]))
-        kit.paint_body(img, kit.gradient(w, h, hair, darker(hair, 0.75)), beard * 0.9)
-        kit.over(img, (150, 60, 50), smile * 0.8)
-    fringe = m((w, h), kit.polygon([(c - 66, 120), (c - 56, 50), (c - 10, 36), (c + 40, 40), (c + 66, 70), (c + 68, 122), (c + 40, 80),
-                                    (c + 4, 76), (c - 30, 88)]))
-    kit.paint_body(img, kit.gradient(w, h, lighter(hair, 1.2, 30), hair), fringe)
-    kit.gloss(img, fringe, strength=0.3)
-    # A circlet with the hero's gem.
-    band = np.clip(m((w, h), kit.ellipse((c - 64, 58, c + 64, 106))) - m((w, h), kit.ellipse((c - 62, 66, c + 62, 114))), 0, 1)
-    kit.over(img, (240, 190, 70), band * m((w, h), kit.rounded((0, 0, w, 86), 1)))
-    kit.over(img, kit.GOLD_RIM, m((w, h), kit.polygon([(c, 44), (c + 13, 62), (c, 80), (c - 13, 62)])))
-    kit.paint_body(img, kit.gradient(w, h, lighter(gem), gem), m((w, h), kit.polygon([(c, 48), (c + 9, 62), (c, 76), (c - 9, 62)])))
-    # The chest fades out at the bottom instead of ending in a straight cut.
-    fade = np.clip((h - np.arange(h, dtype=np.float32)) / 70.0, 0, 1)[:, None, None]
-    img *= fade
-    img[:8] = 0  # the drop shadow's roll wraps the chest's bottom rows round to the top
-    return img
+def hero_bust(hero):
+    """A hero from the chest up, as every picture of the hero shows them (tools/hero_looks.py), with
+    a soft shadow below right and no ground."""
+    fig = looks.figure(hero, (300, 360))
+    img = kit.blank(300, 360)
+    kit.drop_shadow(img, fig[..., 3], offset=(6, 6), blur=8, strength=0.3)
+    img[:8] = 0  # the shadow's roll wraps the chest's bottom rows round to the top
+    return fig + img * (1 - fig[..., 3:])
 
 
 def rays(size=560, n=18):
@@ -366,7 +312,7 @@ def thumb(state):
 
 
 def main():
-    heroes = [(f"a6_hero_h{i + 1:02d}", hero_bust(i)) for i in range(7)]
+    heroes = [(f"a6_hero_{hero}", hero_bust(hero)) for hero in looks.HERO_IDS]
     hero_parts = heroes + [("a6_rays", rays()), ("a6_burst", burst()), ("a6_panel", panel(520, 250, 61))]
     hero_atlas, hero_rects = kit.pack(hero_parts, width=1280)
     kit.save(hero_atlas, "map_windows/hero.png")

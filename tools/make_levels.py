@@ -434,8 +434,9 @@ def main_shape(n, rng, kind_name):
     borders = 0 if n < 12 else min(1 + (n - 12) // 14, 6)
     # Each further field is a detour through trans, and a board of its own whose last pieces wait
     # on their colours: three fields at most, and two for the crash levels past the first ones, whose
-    # plants one board has too little room for.
-    if n == 2:
+    # plants one board has too little room for. The second and third levels have two: their tips
+    # teach the gate and send the player through it.
+    if n in (2, 3):
         fields = 2
     elif n >= 70 and n % 15 == 0:
         fields = 3

@@ -2,8 +2,9 @@
 """Draws the art of the world map's windows into data/map_windows/:
 
   levels_frame.png  the levels window's large scroll
-  reel.png          the reels' speech frame, the speakers' portraits (the sage who tells the story
-                    and the seven heroes) and the pointer arrow, packed
+  reel.png          the reels' speech frame, the speakers' portraits (Maren, the sage who tells
+                    the story, and the seven heroes, from tools/hero_looks.py) and the pointer
+                    arrow, packed
   levels.png        its logo, mode mark, page arrows, the spots' kind medallions (plain and with a
                     shell's pearl rim), plates, glows, current-level marker, medals, shell marks,
                     the extra levels' backing and opening burst, packed
@@ -305,87 +306,14 @@ def speech_frame():
     return img
 
 
-# Each speaker: robe, hair, skin, circlet gem, hair ("hood", "short" or "long"), beard (None or
-# "full"). The colours are tools/hero_looks.py's, the same in every picture of the character.
-CUTS = {"h01": "short", "h02": "short", "h03": "long", "h04": "long", "h05": "short", "h06": "short", "h07": "long"}
-SPEAKERS = {"sage": (looks.MAREN_ROBE, looks.MAREN_HAIR, looks.MAREN_SKIN, None, "hood", None)}
-SPEAKERS.update({h: looks.HEROES[h] + (CUTS[h], "full" if h in looks.BEARDED else None) for h in looks.HERO_IDS})
-
-
-def lighter(c, k=1.25, add=40):
-    return tuple(min(255, int(v * k + add)) for v in c)
-
-
-def darker(c, k=0.6):
-    return tuple(int(v * k) for v in c)
+# The reels' speakers: the sage is Maren, the mentor; each speaker's portrait is the same ring as
+# every other picture of the character (tools/hero_looks.py).
+SPEAKERS = {"sage": looks.MENTOR}
+SPEAKERS.update({h: h for h in looks.HERO_IDS})
 
 
 def portrait(speaker):
-    """A speaker's bust on a round sky: Maren (white hair under a purple hood) or a hero with a gold circlet."""
-    robe, hair, skin, gem, cut, beard = SPEAKERS[speaker]
-    s = 140
-    img = kit.blank(s, s)
-    c = s / 2
-    m = lambda shape: kit.mask((s, s), shape)  # noqa: E731
-    clip = m(kit.ellipse((2, 2, s - 2, s - 2)))
-    # Skin in shade keeps more red than green and blue, so it stays warm.
-    shade = (int(skin[0] * 0.912), int(skin[1] * 0.826), int(skin[2] * 0.8))
-    hair_colours = kit.gradient(s, s, lighter(hair, 1.1, 20), darker(hair, 0.7))
-    if cut == "long":  # falls behind the shoulders
-        kit.paint_body(img, hair_colours, m(kit.ellipse((c - 37, c - 42, c + 37, c + 64))) * clip)
-    shoulders = m(kit.ellipse((c - 56, c + 30, c + 56, c + 120))) * clip
-    kit.paint_body(img, kit.gradient(s, s, tuple(min(255, v + 50) for v in robe), robe), shoulders)
-    if cut == "hood":
-        hood = m(kit.ellipse((c - 40, c - 52, c + 40, c + 40))) * clip
-        kit.paint_body(img, kit.gradient(s, s, *looks.MAREN_HOOD), hood)
-    else:
-        for dx in (-1, 1):
-            pad = m(kit.ellipse((c + dx * 42 - 21, c + 33, c + dx * 42 + 21, c + 57))) * clip
-            kit.paint_body(img, kit.band_gradient(s, s, c + 33, c + 57, [(0, lighter(robe, 1.3, 60)), (1, robe)]), pad)
-            kit.gloss(img, pad, strength=0.4)
-        neck = m(kit.rounded((c - 11, c + 10, c + 11, c + 40), 5))
-        kit.paint_body(img, kit.gradient(s, s, skin, shade), neck)
-        collar = m(kit.polygon([(c - 31, c + 36), (c + 31, c + 36), (c + 13, c + 52), (c - 13, c + 52)]))
-        kit.paint_body(img, kit.band_gradient(s, s, c + 36, c + 52, [(0, (255, 228, 140)), (1, (190, 120, 30))]), collar)
-        kit.over(img, kit.GOLD_RIM, m(kit.ellipse((c - 7, c + 40, c + 7, c + 54))))
-        kit.paint_body(img, kit.gradient(s, s, lighter(gem), darker(gem, 0.7)), m(kit.ellipse((c - 5, c + 42, c + 5, c + 52))))
-        if cut == "short":
-            kit.paint_body(img, hair_colours, m(kit.ellipse((c - 36, c - 42, c + 36, c + 12))))
-    face = m(kit.ellipse((c - 26, c - 34, c + 26, c + 26)))
-    kit.paint_body(img, kit.gradient(s, s, skin, shade), face)
-    for dx in (-10, 10):
-        kit.over(img, (40, 30, 30), m(kit.ellipse((c + dx - 3.5, c - 12, c + dx + 3.5, c - 4))))
-        kit.over(img, (255, 255, 255), m(kit.ellipse((c + dx - 1, c - 11, c + dx + 1.5, c - 8.5))))
-        if cut != "hood":
-            kit.over(img, darker(hair, 0.7), m(kit.rounded((c + dx - 6.5, c - 19, c + dx + 6.5, c - 16.5), 1.2)))
-    kit.over(img, (236, 130, 120), m(kit.ellipse((c - 20, c - 2, c - 10, c + 5))) * 0.5)
-    kit.over(img, (236, 130, 120), m(kit.ellipse((c + 10, c - 2, c + 20, c + 5))) * 0.5)
-    kit.over(img, darker(skin, 0.75), m(kit.polygon([(c, c - 6), (c + 3.5, c + 4), (c - 2, c + 5)])) * 0.6)
-    smile = np.clip(m(kit.ellipse((c - 9, c + 5, c + 9, c + 16))) - m(kit.ellipse((c - 10, c + 2.5, c + 10, c + 13))), 0, 1)
-    kit.over(img, (150, 60, 50), smile)
-    if beard == "full":
-        beard_mask = m(kit.polygon([(c - 25, c + 5), (c - 13, c + 16), (c, c + 18.5), (c + 13, c + 16), (c + 25, c + 5),
-                                    (c + 17, c + 29), (c, c + 35), (c - 17, c + 29)]))
-        kit.paint_body(img, kit.gradient(s, s, hair, darker(hair, 0.75)), beard_mask * 0.9)
-        kit.over(img, (150, 60, 50), smile * 0.8)
-    if cut == "hood":
-        # White hair parted under the hood's rim, as the comics draw her.
-        parting = m(kit.polygon([(c - 27, c - 6), (c - 22, c - 30), (c, c - 38), (c + 22, c - 30), (c + 27, c - 6),
-                                 (c + 16, c - 24), (c, c - 28), (c - 16, c - 24)]))
-        kit.paint_body(img, kit.gradient(s, s, (255, 255, 255), darker(hair, 0.85)), parting)
-        kit.gloss(img, parting, strength=0.2)
-    else:
-        fringe = m(kit.polygon([(c - 29, c - 8), (c - 24, c - 37), (c - 4, c - 43), (c + 17, c - 42), (c + 29, c - 29),
-                                (c + 29, c - 7), (c + 17, c - 25), (c + 2, c - 26), (c - 13, c - 21)]))
-        kit.paint_body(img, kit.gradient(s, s, lighter(hair, 1.2, 30), hair), fringe)
-        kit.gloss(img, fringe, strength=0.3)
-        # The circlet's band shows only across the brow; its gem sits at the front.
-        band = np.clip(m(kit.ellipse((c - 28, c - 34, c + 28, c - 12))) - m(kit.ellipse((c - 27, c - 30.5, c + 27, c - 8.5))), 0, 1)
-        kit.over(img, (240, 190, 70), band * m(kit.rounded((0, 0, s, c - 22), 1)))
-        kit.over(img, kit.GOLD_RIM, m(kit.polygon([(c, c - 41), (c + 6, c - 33), (c, c - 25), (c - 6, c - 33)])))
-        kit.paint_body(img, kit.gradient(s, s, lighter(gem), gem), m(kit.polygon([(c, c - 39), (c + 4, c - 33), (c, c - 27), (c - 4, c - 33)])))
-    kit.gloss(img, clip, strength=0.12)
-    return img
+    return looks.portrait(SPEAKERS[speaker], 140)
 
 
 def pointer_arrow():

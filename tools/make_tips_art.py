@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Draws the tips' and the game help's art into data/tips/ and writes their data:
 
-  tips/parts.png    the mentor (Old Maren in her medallion), the two tip panels, eight arrows,
-                    the sparkles over the mentor, the help book's section marker and its page
-                    arrows, packed
+  tips/parts.png    the mentor (Old Maren on her ring, drawn by tools/hero_looks.py), the two
+                    tip panels, eight arrows, the sparkles over the mentor, the help book's
+                    section marker and its page arrows, packed
   tips/book.png     the help book's dark scroll
-  tips/pages.png    one picture card per help topic: the level kinds on a small board, each
-                    piece as the board draws it (cut from data/field/field.png), the heroes'
-                    portraits (cut from data/extras/parts.png)
+  tips/pages.png    one picture card per help topic: the level kinds and the chain on a small
+                    board of the field's own cells and pieces, each other piece as the board
+                    draws it (cut from data/field/field.png), the heroes' portraits (cut from
+                    data/extras/parts.png)
 
 and the blocks "Tips and game help: art" of data/z_engine.lua (the pictures, the tip and help
 page nodes with their words) and "Tips and game help" of data/z_game.lua (the tables "a8_tips"
@@ -23,6 +24,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hero_looks as looks  # noqa: E402
 import make_comics_art as comics  # noqa: E402
 import make_window_art as kit  # noqa: E402
 from data_block import replace_block  # noqa: E402
@@ -41,81 +43,85 @@ GAME_END = "-- End of tips and game help.\n"
 # ("list", [(x, y, arrow)...], win) arrows at interface places; ("plain", win) no arrow.
 TIMER, RES, MENU, TOOL = (70, 96), (954, 96), (70, 680), (964, 352)
 TASKS, HERO1, HERO2, HERO3 = (904, 170), (900, 470), (900, 560), (900, 650)
+# A tip without an arrow stands over the board's top rows: the pieces tips speak of that never fall
+# (gates, stones, doors, wing stones) stand at the foot of their columns, and the tip leaves them in
+# sight.
+PLAIN = (512, 150)
 TIPS = [
-    ("TIP_G_CHAIN", "Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!", ("plain", (512, 600))),
-    ("TIP_G_CRASH", "Long chains hit harder: every chain of seven or more gems shakes its neighbours too.", ("plain", (512, 600))),
+    ("TIP_G_CHAIN", "Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!", ("plain", PLAIN)),
+    ("TIP_G_CRASH", "A chain touches the pieces beside it too: chain next to a wilted flower to make it bloom.", ("plain", PLAIN)),
     ("TIP_G_H01_INFO", "Tamsin joins you! Gems of her colour fill her gauge; click her when it glows.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (480, 470))),
     ("TIP_G_H01_RANK", "Tamsin's gauge is full. Click her portrait and her whirlwind mixes up the board.", ("list", [(HERO1[0], HERO1[1], "a8_arrow2_r")], (480, 470))),
-    ("TIP_G_ETILE_1", "A slate hides the ground. Run a chain over it to wash it; a thick slate takes two chains.", ("board",)),
-    ("TIP_G_ETILE_2", "Every slate on the board must be washed before the level is won.", ("board",)),
-    ("TIP_G_CLOUD", "A cloud hides the gem under it. Chain next to it to blow it away.", ("plain", (512, 600))),
+    ("TIP_G_ETILE_1", "A slate covers this cell. Run a chain over it to wash it away; a thick slate takes two chains.", ("board",)),
+    ("TIP_G_ETILE_2", "The hearts you seek lie under the purple slates: wash them all away to win.", ("board",)),
+    ("TIP_G_CLOUD", "A cloud hides the gem under it. Chain next to it to blow it away.", ("plain", PLAIN)),
     ("TIP_G_COIN", "A coin! Chain past it and it flies to your purse.", ("board",)),
-    ("TIP_G_OBJECT", "Bring the treasures down to the bottom row to collect them.", ("plain", (512, 600))),
+    ("TIP_G_OBJECT", "Bring the treasures down to the bottom row to collect them.", ("plain", PLAIN)),
     ("TIP_G_LIGHTNING", "A lightning gem! Put it in a chain and it strikes a whole line.", ("board",)),
-    ("TIP_G_MONOLITH", "Stone slabs crack when a chain passes beside them. Three hits break them.", ("plain", (512, 600))),
+    ("TIP_G_MONOLITH", "Stone slabs crack when a chain passes beside them. Three hits break them.", ("plain", PLAIN)),
     ("TIP_G_TILE", "Golden tiles glow under the gems. Chain over each of them to gather the gold.", ("board",)),
     ("TIP_G_TILE_LITTLE1", "Fewer than six golden tiles are left to find. The counter at the top tells how many.", ("board",)),
     ("TIP_G_TILE_LITTLE2", "One golden tile to go! Find it and finish the level.", ("board",)),
-    ("TIP_G_LOCK", "A locked gem cannot move. A chain beside it breaks the lock.", ("plain", (512, 600))),
-    ("TIP_G_GEM", "Gather the big jewels: chain the gems under them to bring them down.", ("plain", (512, 600))),
+    ("TIP_G_LOCK", "A locked gem cannot move. A chain beside it breaks the lock.", ("plain", PLAIN)),
+    ("TIP_G_GEM", "Gather the big jewels: chain the gems under them to bring them down.", ("plain", PLAIN)),
     ("TIP_G_2TASK", "This level asks for two things at once. Both goals are shown at the right.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
-    ("TIP_G_MONOSIGN", "Signs on the stones show the colour that breaks them. Chain that colour beside them.", ("plain", (512, 600))),
-    ("TIP_G_MONOSIGN2", "A stone with no sign breaks for any colour.", ("plain", (512, 600))),
-    ("TIP_G_TRIGGER_APP", "A wing stone! Chain beside it and it brings new pieces to the board.", ("plain", (512, 600))),
-    ("TIP_G_TRIGGER_APP_ACTION", "Look, the wing stone opened a new path.", ("plain", (512, 600))),
-    ("TIP_G_MONOOBJ", "Break the stone and the treasure inside drops free.", ("plain", (512, 600))),
+    ("TIP_G_MONOSIGN", "A sign stone! Take the gem that carries its sign in a chain and the stone blows up.", ("plain", PLAIN)),
+    ("TIP_G_MONOSIGN2", "A sign you take waits in the tools panel until its stone can blow up.", ("plain", PLAIN)),
+    ("TIP_G_TRIGGER_APP", "A wing stone! Take it in a chain of its colour and it brings new cells to the board.", ("plain", PLAIN)),
+    ("TIP_G_TRIGGER_APP_ACTION", "Look, the wing stone opened a new path.", ("plain", PLAIN)),
+    ("TIP_G_MONOOBJ", "Break the stone and the treasure inside drops free.", ("plain", PLAIN)),
     ("TIP_G_TASK_MONOLITH", "Break the stones to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
-    ("TIP_G_TRIGGER_REMINDER", "Don't forget the wing stone: chain beside it to open the door.", ("board",)),
-    ("TIP_G_BOMB", "A bomb! Put it in a chain and it blasts everything around it.", ("plain", (512, 600))),
-    ("TIP_G_TRIGGER_ADD_ACTION", "The wing stone called more pieces. Keep chaining!", ("plain", (512, 600))),
+    ("TIP_G_TRIGGER_REMINDER", "Don't forget the wing stone: take it in a chain of its colour to open the rest of the board.", ("board",)),
+    ("TIP_G_BOMB", "A bomb! Put it in a chain and it blasts everything around it.", ("plain", PLAIN)),
+    ("TIP_G_TRIGGER_ADD_ACTION", "The wing stone called more pieces. Keep chaining!", ("plain", PLAIN)),
     ("TIP_G_H02_INFO", "Bram joins you! His gauge fills with the gems of his colour.", ("list", [(HERO2[0], HERO2[1], "a8_arrow2_r")], (480, 560))),
     ("TIP_G_H02_RANK", "Bram is ready. Click his portrait to send him out.", ("list", [(HERO2[0], HERO2[1], "a8_arrow2_r")], (480, 560))),
     ("TIP_G_TASK_HERO", "Call on a hero to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
-    ("TIP_G_CHEST", "A treasure chest! Bring its key to it and it opens.", ("plain", (512, 600))),
+    ("TIP_G_CHEST", "A treasure chest! Bring it down to the bottom row and it opens with a prize.", ("plain", PLAIN)),
     ("TIP_G_TASK_CHEST", "Open the chests to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
-    ("TIP_G_MEGAMONO", "The great stone takes many hits. Keep chaining beside it!", ("plain", (512, 600))),
-    ("TIP_G_TRIGGER_DESTROY_ACTION", "The wing stone broke the stones around it.", ("plain", (512, 600))),
+    ("TIP_G_MEGAMONO", "The great stone takes many hits. Keep chaining beside it!", ("plain", PLAIN)),
+    ("TIP_G_TRIGGER_DESTROY_ACTION", "The wing stone broke the stones around it.", ("plain", PLAIN)),
     ("TIP_G_VIEW", "Click the eye to see the whole board, and again to go back.", ("list", [(MENU[0], MENU[1], "a8_arrow2_ld")], (360, 560))),
-    ("TIP_G_BLACKCHIP", "Dark gems belong to the Tide. Chain next to them to turn them back.", ("plain", (512, 600))),
+    ("TIP_G_BLACKCHIP", "Dark gems belong to the Tide. Chain next to them to turn them back.", ("plain", PLAIN)),
     ("TIP_G_BONUSLEVEL_1", "A bonus level! There is no goal: gather as much gold as you can before the time runs out.", ("list", [(TIMER[0], TIMER[1], "a8_arrow2_lu")], (360, 260))),
-    ("TIP_G_BONUSLEVEL_2", "Open chests for more gold, and more time.", ("plain", (512, 600))),
-    ("TIP_G_PHOENIX", "The firebird is trapped! Chain the gems under it until it reaches the bottom.", ("plain", (512, 600))),
+    ("TIP_G_BONUSLEVEL_2", "Bring the chests down to the bottom row: each one pays out more gold.", ("plain", PLAIN)),
+    ("TIP_G_PHOENIX", "The firebird is trapped! Chain the gems under it until it reaches the bottom.", ("plain", PLAIN)),
     ("TIP_G_TASK_PHOENIX", "Set the firebirds free to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
-    ("TIP_G_EYE", "The watching eye moves the gems about. Chain it away quickly!", ("plain", (512, 600))),
+    ("TIP_G_EYE", "An eye! Take the gem under it in a chain and it shows where the hidden hearts lie.", ("plain", PLAIN)),
     ("TIP_G_H03_INFO", "Liora joins you! Her spark lights up a whole row.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H03_RANK", "Liora is ready. Click her portrait to let her spark fly.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
-    ("TIP_G_MEGABOMB", "A great bomb! Its blast reaches twice as far.", ("plain", (512, 600))),
-    ("TIP_G_MEDUZA", "The stone snake turns gems to stone. Break them free with chains beside them.", ("plain", (512, 600))),
-    ("TIP_G_MEDUZA2", "Break the snake's stones before they fill the board.", ("plain", (512, 600))),
-    ("TIP_G_DOOR", "A locked door. Find its key on the board.", ("plain", (512, 600))),
-    ("TIP_G_KEY", "Chain the key down to its door to open it.", ("plain", (512, 600))),
+    ("TIP_G_MEGABOMB", "A great bomb! Its blast reaches twice as far.", ("plain", PLAIN)),
+    ("TIP_G_MEDUZA", "The stone snake turns gems to stone. Break them free with chains beside them.", ("plain", PLAIN)),
+    ("TIP_G_MEDUZA2", "Break the snake's stones before they fill the board.", ("plain", PLAIN)),
+    ("TIP_G_DOOR", "A locked door. Find its key on the board.", ("plain", PLAIN)),
+    ("TIP_G_KEY", "Bring the key down to the bottom row: it waits in the tools panel and opens its door.", ("plain", PLAIN)),
     ("TIP_G_TASK_CHIP", "Chain the gems of the colour shown to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_H04_INFO", "Orsk joins you! His hammer shakes the stubborn pieces loose.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H04_RANK", "Orsk is ready. Click his portrait and let the hammer fall.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
-    ("TIP_G_AIDSTONE", "A helping stone! Bring it to the bottom and it clears the row.", ("plain", (512, 600))),
-    ("TIP_G_AIDSTONE_DOWN", "The helping stone has done its work.", ("plain", (512, 600))),
+    ("TIP_G_AIDSTONE", "A helping stone! Bring it to the bottom and it clears the row.", ("plain", PLAIN)),
+    ("TIP_G_AIDSTONE_DOWN", "The helping stone has done its work.", ("plain", PLAIN)),
     ("TIP_G_TASK_AIDSTONE", "Bring the helping stones down to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_TASK_COIN", "Collect the coins to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_H05_INFO", "Ysolde joins you! She reads the Tide and calms it.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H05_RANK", "Ysolde is ready. Click her portrait to calm the board.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
-    ("TIP_G_H05_LOCK", "Ysolde can open locked gems too.", ("plain", (512, 600))),
+    ("TIP_G_H05_LOCK", "Ysolde can open locked gems too.", ("plain", PLAIN)),
     ("TIP_G_H06_INFO", "Kestrel joins you! His feathers bring coins to the board.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H06_RANK", "Kestrel is ready. Click his portrait and catch the coins.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H07_INFO", "Vane joins you! Once a servant of the Tide, now its sharpest foe.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H07_RANK", "Vane is ready. Click his portrait to turn the Tide against itself.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
-    ("TIP_G_EXTRA", "An extra level! Find the shell hidden on the board.", ("plain", (512, 600))),
-    ("TIP_G_PUZZLE_INFO", "A puzzle: there are no new gems. Plan your chains to clear the board.", ("plain", (512, 600))),
+    ("TIP_G_EXTRA", "An extra level! Find the shell hidden on the board.", ("plain", PLAIN)),
+    ("TIP_G_PUZZLE_INFO", "A puzzle: there are no new gems. Plan your chains to clear the board.", ("plain", PLAIN)),
     ("TIP_G_TIMER", "Hurry, the sand is running out!", ("list", [(TIMER[0], TIMER[1], "a8_arrow2_lu")], (360, 260))),
     ("TIP_G_TASKS_REMINDER", "Your tasks are listed at the right. Keep an eye on them!", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
-    ("TIP_G_SHELL", "A shell hides on this board. Chain beside it to take it to your collection.", ("plain", (512, 600))),
-    ("TIP_G_MONO_PRIZE", "Some stones hold a prize. Break them to see!", ("plain", (512, 600))),
-    ("TIP_G_MONO_ENERGY", "Breaking stones fills your heroes' gauges too.", ("plain", (512, 600))),
-    ("TIP_G_TRANS_APP", "A gate to a second board! Run a chain of its colour through it to pass.", ("plain", (512, 600))),
-    ("TIP_G_TRANS_DONE1", "You are on the second board. Use the gate to go back when you like.", ("plain", (512, 600))),
-    ("TIP_G_TRANS_DONE2", "The second board is yours. Finish the goal here.", ("plain", (512, 600))),
-    ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("plain", (512, 600))),
-    ("TIP_G_TRANS_REMINDER", "The goal may lie beyond the gate. Try the other board!", ("plain", (512, 600))),
-    ("TIP_G_CRYSTAL", "Crystals grow from the gems. Chain beside them to shatter them.", ("plain", (512, 600))),
+    ("TIP_G_SHELL", "A shell hides on this board. Chain beside it to take it to your collection.", ("plain", PLAIN)),
+    ("TIP_G_MONO_PRIZE", "Some stones hold a prize. Break them to see!", ("plain", PLAIN)),
+    ("TIP_G_MONO_ENERGY", "Breaking stones fills your heroes' gauges too.", ("plain", PLAIN)),
+    ("TIP_G_TRANS_APP", "A gate to a second board! Run a chain of its colour through it to pass.", ("plain", PLAIN)),
+    ("TIP_G_TRANS_DONE1", "You are on the second board. Use the gate to go back when you like.", ("plain", PLAIN)),
+    ("TIP_G_TRANS_DONE2", "The second board is yours. Finish the goal here.", ("plain", PLAIN)),
+    ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("plain", PLAIN)),
+    ("TIP_G_TRANS_REMINDER", "The goal may lie beyond the gate. Try the other board!", ("plain", PLAIN)),
+    ("TIP_G_CRYSTAL", "Crystals grow from the gems. Chain beside them to shatter them.", ("plain", PLAIN)),
 ]
 # Where the single-arrow tips point when no piece is given.
 BOARD_DEFAULT = (512, 384)
@@ -131,10 +137,10 @@ WIDE = {TIMER: 2, MENU: 2, RES: 1, TASKS: 1, HERO1: 1, HERO2: 1, HERO3: 1, TOOL:
 HELP = {
     "mode_1": [
         ("mode_common", "", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top."),
-        ("mode_crash", "level_001_flower", "Flower levels", "Clear the gems from every flower cell. Long chains shake their neighbours too."),
-        ("mode_gold", "level_005_gold_gem", "Golden levels", "Gather the gold shown at the top before the sand runs out."),
+        ("mode_crash", "level_001_flower", "Flower levels", "Chain the gems around the wilted flowers to make them bloom. Every flower must bloom to win."),
+        ("mode_gold", "level_005_gold_gem", "Golden levels", "Bring down the jewels, break the gold tiles or free the phoenixes: the goal at the top says which."),
         ("mode_object", "level_007_laureal", "Treasure levels", "Bring each treasure down to the bottom row of the board."),
-        ("mode_weapon", "level_012_heart", "Heart levels", "Clear the dark hearts of the Tide with chains beside them."),
+        ("mode_weapon", "level_012_heart", "Heart levels", "Hearts lie hidden under the purple slates. Run chains over the slates to find them all."),
         ("mode_bonus", "level_018_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up."),
         ("mode_extra", "any_extra_level", "Extra levels", "Find the shell hidden on the board and take it home."),
         ("mode_puzzle", "any_puzzle_level", "Puzzles", "No new gems fall. Plan every chain to clear the board."),
@@ -148,25 +154,25 @@ HELP = {
         ("el_megabomb", "level_015_flower", "Great bombs", "Its blast reaches twice as far as a bomb's."),
         ("el_object", "level_007_laureal", "Treasures", "Chain the gems under a treasure to bring it down."),
         ("el_tile", "level_006_gold_tile", "Golden tiles", "Chain over each golden tile to gather its gold."),
-        ("el_etile", "level_003_heart", "Slates", "Run a chain over a slate to wash it clean."),
+        ("el_etile", "level_003_heart", "Slates", "Run a chain over a slate to wash it clean. Hearts hide under the purple ones."),
         ("el_gem", "level_005_gold_gem", "Jewels", "Bring the big jewels down to collect them."),
-        ("el_chest", "level_033_flower", "Chests", "Bring the key to a chest and it opens with a prize."),
+        ("el_chest", "level_033_flower", "Chests", "Bring a chest down to the bottom row and it opens with a prize."),
         ("el_shell", "level_010_laureal", "Shells", "A shell on the board goes to your collection."),
-        ("el_trigger", "level_009_flower", "Wing stones", "Chain beside a wing stone and it calls new pieces."),
+        ("el_trigger", "level_009_flower", "Wing stones", "Take a wing stone in a chain of its colour and it brings new cells."),
         ("el_trans", "level_002_flower", "Gates", "A chain of its colour through a gate leads to a second board."),
         ("el_phoenix", "level_019_gold_phoenix", "Firebirds", "Chain under a firebird until it reaches the bottom."),
-        ("el_eye", "level_012_heart", "Watching eyes", "The eye moves gems about. Chain it away quickly."),
+        ("el_eye", "level_012_heart", "Watching eyes", "Take the gem under an eye and it shows where the hidden hearts lie."),
         ("el_cloud", "level_003_heart", "Clouds", "A cloud hides a gem. Chain beside it to blow it away."),
         ("el_monolith", "level_004_heart", "Stones", "Stones crack when a chain passes beside them."),
         ("el_monoobj", "level_002_flower", "Treasure stones", "Break the stone and its treasure drops free."),
         ("el_monenergy", "level_004_heart", "Stone power", "Breaking stones fills your heroes' gauges."),
         ("el_megamono", "level_020_heart", "Great stones", "They take many hits. Keep chaining beside them."),
         ("el_meduza", "level_014_flower", "Stone snake", "It turns gems to stone. Break them free."),
-        ("el_monosign", "level_030_heart", "Sign stones", "Only chains of the colour shown break them."),
+        ("el_monosign", "level_030_heart", "Sign stones", "Take the gem with the stone's sign in a chain and the stone blows up."),
         ("el_cord", "level_013_flower", "Ropes", "A rope ties a gem in place. A chain beside it cuts it."),
         ("el_blackchip", "level_022_gold_phoenix", "Dark gems", "Gems of the Tide. Chain beside them to turn them back."),
         ("el_aidstone", "level_025_gold_gem", "Helping stones", "Bring one to the bottom and it clears the row."),
-        ("el_door", "level_007_laureal", "Doors and keys", "Chain the key down to its door to open it."),
+        ("el_door", "level_007_laureal", "Doors and keys", "Bring the key down to the bottom row and it opens its door."),
         ("el_crystal", "level_045_gold_gem", "Crystals", "Chain beside a crystal to shatter it."),
     ],
     "mode_3": [
@@ -182,7 +188,7 @@ HELP = {
 OPEN_PAGES = ["mode_common"]
 
 # The field's picture of each piece topic (data/field/field.png, play.png and specials.png).
-PIECES = {"el_crash": ["s_chip_1", "s_chip_1", "s_chip_1"], "el_coin": ["s_coin"], "el_lightning": ["s_arrow_100"],
+PIECES = {"el_coin": ["s_coin"], "el_lightning": ["s_arrow_100"],
           "el_bomb": ["s_bomb_mark"], "el_megabomb": ["s_bomb_mark"], "el_object": ["s_laureal"],
           "el_tile": ["s_tile_1"], "el_etile": ["s_etile_1"], "el_gem": ["s_gem_1"], "el_chest": ["s_chest"],
           "el_shell": ["s_black_shell"], "el_trigger": ["s_extra"], "el_trans": ["s_trans_5"], "el_phoenix": ["s_phoenix"],
@@ -245,17 +251,64 @@ def paste(img, part, cx, cy, scale):
     dst[...] = src + dst * (1 - src[..., 3:])
 
 
-def mode_card(topic, seed):
-    img = card_back(seed, MODE_COLOURS[topic])
+# A small board as the level draws it: flat-topped cells 54 px apart, odd columns half a row
+# lower, at a scale that fits the card; what stands on each cell, bottom up (tiles under their
+# gem), and the chains drawn over it. Any cell not named holds a gem of the first level's colours
+# in a pattern that makes no chain of its own.
+BOARD_K = 0.64
+FILLER = [[2, 3, 4], [3, 4, 2], [4, 2, 3], [2, 4, 3], [3, 2, 4]]
+BOARDS = {
+    "mode_common": {"chain": [(1, 1), (2, 1), (3, 1)], "cells": {}},
+    "el_crash": {"chain": [(1, 1), (2, 1), (3, 1)], "cells": {}},
+    "mode_crash": {"chain": [(1, 0), (2, 0), (3, 0)], "cells": {(2, 1): ["s_plant_1"]}},
+    "mode_gold": {"cells": {(1, 1): ["s_tile_1", "s_chip_2"], (3, 1): ["s_tile_1", "s_chip_4"],
+                            (2, 2): ["s_tile_1", "s_chip_3"], (2, 0): ["s_gem_1"]}},
+    "mode_object": {"cells": {(2, 0): ["s_laureal"]}},
+    "mode_weapon": {"cells": {(1, 1): ["s_ehidden_1", "s_chip_2"], (3, 0): ["s_ehidden_1", "s_chip_3"],
+                              (2, 2): ["s_ehidden_1"]}},
+    "mode_bonus": {"cells": {(1, 0): ["s_coin"], (3, 1): ["s_coin"], (2, 1): ["s_chest"]}},
+    "mode_extra": {"cells": {(2, 0): ["drawn_shell"]}},
+    "mode_puzzle": {"cells": {(1, 0): ["s_extra"], (3, 0): ["s_extra"]}},
+    "mode_crystal": {"cells": {(1, 1): ["s_crystal_1_1"], (3, 0): ["s_crystal_1_1"]}},
+}
+
+
+def board_card(topic, pictures, seed):
+    img = card_back(seed, MODE_COLOURS.get(topic, (255, 230, 160)))
     w, h = CARD
-    rng = np.random.default_rng(seed)
-    colours = [kit.ORANGE, kit.SKY, kit.GREEN, kit.YELLOW, kit.PURPLE, kit.VERMILION]
-    lead = MODE_COLOURS[topic]
-    cells = [(cx, cy) for cy in range(56, h - 30, 40) for cx in range(46 + (cy // 40 % 2) * 20, w - 30, 40)]
-    chain = set(rng.choice(len(cells), size=4, replace=False).tolist())
-    for i, (cx, cy) in enumerate(cells):
-        comics.gem(img, cx, cy, 15, lead if i in chain else colours[int(rng.integers(0, len(colours)))])
-    comics.sparkle(img, w - 50, 46, 14)
+    k = BOARD_K
+    layout = BOARDS[topic]
+    chain = layout.get("chain", [])
+    pictures = dict(pictures, drawn_shell=drawn_piece("shell"))
+
+    def centre(c, r):
+        return w / 2 + (c - 2) * 54 * k, h / 2 + 6 + (r - 1) * 62 * k + (c % 2) * 31 * k - 15 * k
+
+    cell = pictures["s_cell"]
+    for c in range(5):
+        for r in range(3):
+            x, y = centre(c, r)
+            paste(img, cell, x, y, k)
+    for c in range(5):
+        for r in range(3):
+            x, y = centre(c, r)
+            names = layout["cells"].get((c, r))
+            if names is None:
+                names = ["s_chip_1" if (c, r) in chain else "s_chip_%d" % FILLER[c][r]]
+            for name in names:
+                part = pictures[name]
+                fit = min(1.0, 60.0 / max(part.shape[:2]))
+                paste(img, part, x, y, k * fit if name.startswith("s_chip") or name.startswith("s_tile") or
+                      name.startswith("s_ehidden") else k * min(fit * 1.1, 0.95))
+    if chain:
+        line = np.zeros((h, w), np.float32)
+        pts = [centre(c, r) for c, r in chain]
+        for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+            for t in np.linspace(0, 1, 24):
+                x, y = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
+                line = np.maximum(line, mask((w, h), ellipse((x - 3, y - 3, x + 3, y + 3))))
+        over(img, (255, 214, 90), comics.blur(line, 2.5) * 0.8)
+        over(img, (255, 246, 200), line * 0.9)
     return img
 
 
@@ -333,11 +386,8 @@ def hero_card(topic, extras, rects, seed):
 # The tip window's parts
 
 def mentor():
-    s = 176
-    img = comics.medallion((150, 100, 200))
-    face = comics.character("maren")
-    paste(img, face, s / 2, s / 2, 1.0)
-    return img
+    """Old Maren on her ring, as the reels and the comics show her."""
+    return looks.portrait(looks.MENTOR, 176)
 
 
 def tip_panel(w, h, seed):
@@ -432,8 +482,8 @@ def main():
     for section in ("mode_1", "mode_2", "mode_3"):
         for topic, _, _, _ in HELP[section]:
             seed += 1
-            if topic.startswith("mode_"):
-                cards.append((topic, mode_card(topic, seed)))
+            if topic in BOARDS:
+                cards.append((topic, board_card(topic, pictures, seed)))
             elif topic.startswith("hero_"):
                 cards.append((topic, hero_card(topic, extras, extras_rects, seed)))
             else:

@@ -111,7 +111,10 @@ void CloseLevelCovers() {
     S_INPUT::CancelChain(-1, -1);
 }
 
-std::string LevelStartTextNode(const std::string& mode) {
+std::string LevelStartTextNode(const std::string& mode, int task_type) {
+    // A gold level's goal is one of three kinds: the banner names the one it has.
+    if (mode == "gold" && task_type == kTileTaskKind) return "nt_g_int_level_start_tile";
+    if (mode == "gold" && task_type == kPhoenixTaskKind) return "nt_g_int_level_start_phoenix";
     static const char* const kTexts[][2] = {
         {"phoenix", "nt_g_int_level_start_phoenix"}, {"weapon", "nt_g_int_level_start_weapon"},
         {"crash", "nt_g_int_level_start_crash"},     {"gold", "nt_g_int_level_start_normal"},
@@ -143,7 +146,7 @@ void LevelStartStep() {
     if (LevelStepDue(1)) {
         LevelNextStep(2, 500);
         PlayLevelSoundLater("g_start_go", 1750);
-        const std::string text = LevelStartTextNode(CurrentLevel.mode);
+        const std::string text = LevelStartTextNode(CurrentLevel.mode, g_int_res.task_type);
         if (!text.empty()) LevelFx.Play(text, "");
         LevelFx.Play("nt_g_int_level_start_go_castle", "");
         PlayLevelSoundLater("g_start_start", 50);
@@ -180,6 +183,9 @@ void LevelRestartStep() {
     if (LevelStepDue(2)) {
         LevelNextStep(3, 100);
         PlayLevelSoundLater("g_start_go", 650);
+        // The goal is named again over the rebuilt board, as at the start.
+        const std::string text = LevelStartTextNode(CurrentLevel.mode, g_int_res.task_type);
+        if (!text.empty()) LevelFx.Play(text, "");
         LevelFx.Play("nt_g_int_level_start_go_castle", "nt_g_int_level_restart_go");
     }
     if (LevelStepDue(3)) {

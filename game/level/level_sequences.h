@@ -15,8 +15,10 @@ bool LevelStepDue(int n);
 // Sets the next step and starts its timer.
 void LevelNextStep(int n, int ms);
 
-// The start text node of a mode; empty for a mode without one ("battle").
-std::string LevelStartTextNode(const std::string& mode);
+// The start text node that names the goal of a level of this mode and task type (its
+// levels_task type); empty for a mode without one ("battle").
+inline constexpr int kTileTaskKind = 0, kPhoenixTaskKind = 4;
+std::string LevelStartTextNode(const std::string& mode, int task_type);
 // The mode as the restart line names it: "EXTRA gold", "GX gold" or the mode itself.
 std::string LevelRestartModeText();
 // Sound effects start at once.

@@ -2,7 +2,7 @@
 // repository are its output; every level the lists name loads through the game's own readers over
 // the shipped data without a log line and within the readers' limits, its goal no larger than
 // its board gives, and the editor writes it back byte for byte; the lists hold what the levels
-// window and the tips expect of them.
+// window and the tips expect of them, and each level's start banner names its goal.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +21,7 @@
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
+#include "game/level/level_sequences.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
@@ -90,6 +91,8 @@ struct Loaded {
     std::string hero_2, hero_3;
     std::map<int, int> count;  // kind -> on the boards, in the lists and in monoliths and chests
     std::set<int> mono_nums;   // num of every monolith (kind 600) on the boards
+    std::vector<std::map<int, int>> on_field;  // per board: kind -> count
+    std::set<int> treasure_stone_fields;       // boards with a monolith that holds a piece
     std::set<int> ver_kinds;   // kinds of the generator list
     int later_cells = 0;       // cells of the lists that come later
     int task_type = -1, goal = -1, start = 0;
@@ -153,11 +156,14 @@ protected:
                 if (!e.in_use) continue;
                 ++used;
                 if (e.id == 600) l.mono_nums.insert(e.num);
+                if (e.id == 600 && e.id2 > 1) l.treasure_stone_fields.insert(f);
             }
             if (used >= 2000) l.log.push_back("a field holds 2000 elements");
             for (int kind : {11, 12, 13, 102, 103, 104, 200, 201, 202, 203, 204, 205, 206, 300, 301, 400, 500, 501, 600,
                              601, 602, 603, 604, 605, 700, 701, 702, 800, 900, 1000})
                 l.count[kind] += s_gf[f].CountEl(kind, -1, 0);
+            l.on_field.emplace_back();
+            for (const auto& [kind, n] : l.count) l.on_field.back()[kind] = s_gf[f].CountEl(kind, -1, 0);
             for (int k = 0; k < s_gf[f].extra_amount; ++k)
                 for (int n = 0; n < s_gf[f].extra_num[k]; ++n) l.later_cells += s_gf[f].extra[k][n][Staging::kId] == 8;
             if (s_gf[f].extra_amount > 20) l.log.push_back("more than 20 further lists");
@@ -276,13 +282,27 @@ TEST_F(ShippedLevelsTest, TheListsHoldTheCampaignAndEachTaughtElementStandsAtIts
         {"level_007_laureal", {204, 604, 203}}, {"level_008_flower", {103}},   {"level_009_flower", {500}},
         {"level_010_laureal", {500, 206}},  {"level_012_heart", {702}},        {"level_013_flower", {800}},
         {"level_014_flower", {603}},        {"level_015_flower", {104}},       {"level_016_flower", {600}},
+        {"level_018_bonus", {201}},
         {"level_019_gold_phoenix", {700}},  {"level_020_heart", {601}},        {"level_022_gold_phoenix", {301}},
         {"level_025_gold_gem", {400}},      {"level_030_heart", {602, 701}},   {"level_033_flower", {201}},
         {"level_045_gold_gem", {605}},
     };
     for (const Taught& t : taught)
         for (int kind : t.kinds) EXPECT_TRUE(has(t.level, kind)) << t.level << " lacks kind " << kind;
-    EXPECT_EQ(by_name.at("level_002_flower")->fields, 2);
+    // The gate's tips: on the second level it leads to a second board holding a treasure stone;
+    // on the third a reminder sends the player from the first board through the gate to the
+    // goal's pieces on the second.
+    const auto on = [&](const std::string& name, int field, int kind) {
+        const Loaded& l = *by_name.at(name);
+        return field < static_cast<int>(l.on_field.size()) && l.on_field[field].count(kind) &&
+               l.on_field[field].at(kind) > 0;
+    };
+    for (const char* name : {"level_002_flower", "level_003_heart"}) {
+        EXPECT_EQ(by_name.at(name)->fields, 2) << name;
+        EXPECT_TRUE(on(name, 0, 501) && on(name, 1, 501)) << name << " has no gate on each board";
+    }
+    EXPECT_TRUE(by_name.at("level_002_flower")->treasure_stone_fields.count(1)) << "no treasure stone on board 2";
+    EXPECT_TRUE(on("level_003_heart", 1, 13)) << "the third level's second board hides no heart";
     EXPECT_GT(by_name.at("level_009_flower")->later_cells, 0);
     EXPECT_TRUE(by_name.at("level_004_heart")->mono_nums.count(4)) << "no energy monolith";
     EXPECT_TRUE(by_name.at("level_016_flower")->mono_nums.count(2)) << "no prize monolith";
@@ -299,6 +319,42 @@ TEST_F(ShippedLevelsTest, TheListsHoldTheCampaignAndEachTaughtElementStandsAtIts
         int levels = 0;
         for (int i = 0; i < 100; ++i) levels += all[i].count.count(kind) && all[i].count.at(kind) > 0;
         EXPECT_GE(levels, 2) << "kind " << kind << " stands on one main level only";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The word each kind of goal goes by in the goal panel's pop-ups and the help book.
+const std::map<int, std::string> kGoalWords = {{0, "gold tiles"}, {1, "jewels"},   {3, "gold"},     {4, "phoenixes"},
+                                               {9, "hearts"},     {10, "flowers"}, {11, "laurels"}, {12, "medals"},
+                                               {13, "crystals"},  {14, "shell"}};
+
+TEST_F(ShippedLevelsTest, EveryLevelsStartBannerNamesItsGoal) {
+    std::vector<LevelRecord> levels;
+    UseLogoScreen();
+    Run(
+        [&](HeadlessHge&, int frame) {
+            if (frame != 1) return;
+            for (int i = 0; i < main_level_count; ++i)
+                if (main_levels[i].is_board) levels.push_back(main_levels[i]);
+            for (int g = 0; g < kExtraGroups; ++g)
+                for (int i = 0; i < kExtraLevels; ++i) levels.push_back(extra_levels[g][i]);
+            for (int i = 0; i < kEditionLevels; ++i) levels.push_back(gx_levels[i]);
+        },
+        3);
+    ASSERT_EQ(levels.size(), 100u + 18u + 36u);
+    const LuaRef nodes = z_engine::Lua::Instance().GetGlobal("NODES");
+    for (const LevelRecord& r : levels) {
+        SCOPED_TRACE(r.name);
+        const int type = Int(GameData().GetGlobal("levels_task")[r.name][1], "type");
+        const auto word = kGoalWords.find(type);
+        ASSERT_NE(word, kGoalWords.end()) << "task type " << type;
+        const std::string node = LevelStartTextNode(r.type, type);
+        ASSERT_FALSE(node.empty()) << r.type;
+        const std::string text = nodes[node].IsTable() ? nodes[node]["text"].ToString() : "";
+        EXPECT_NE(text.find(word->second), std::string::npos) << node << " reads \"" << text << "\"";
     }
 }
 

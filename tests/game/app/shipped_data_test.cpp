@@ -5,8 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 
 #include "engine/core/z_lua.h"
 #include "engine/core/z_sound.h"
@@ -31,6 +39,7 @@
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_reset.h"
+#include "platform/system/image_decode.h"
 #include "tests/game/app/game_run_fixture.h"
 
 namespace {
@@ -116,6 +125,122 @@ TEST_F(ShippedDataTest, EveryHeroAndTheMentorHaveTheirNames) {
         EngineCore::RequestExit();
     });
     EXPECT_TRUE(nameless.empty()) << ::testing::PrintToString(nameless);
+}
+
+// One look per character: every picture of a hero or of the mentor on the shipped sheets shows the
+// key colours of its character in the one table of looks every art tool draws from
+// (tools/hero_looks.json): robe, hair and skin each cover a part of the picture's middle, and the
+// picture matches no other character's look half as well. A picture drawn in another style, or as
+// another character, fails it.
+struct Look {
+    std::string id;
+    std::vector<std::array<int, 3>> keys;  // robe, hair, skin
+};
+
+std::vector<Look> ReadLooks() {
+    namespace pt = boost::property_tree;
+    pt::ptree table;
+    pt::read_json((std::filesystem::path(ZE_TEST_DATA_DIR).parent_path() / "tools/hero_looks.json").string(), table);
+    std::vector<Look> looks;
+    for (const auto& [id, look] : table.get_child("characters")) {
+        Look l{id, {}};
+        for (const char* key : {"robe", "hair", "skin"}) {
+            std::array<int, 3> c{};
+            int k = 0;
+            for (const auto& v : look.get_child(key)) c[k++] = v.second.get_value<int>();
+            l.keys.push_back(c);
+        }
+        looks.push_back(l);
+    }
+    return looks;
+}
+
+// The share of the opaque pixels inside the picture's middle circle (the face, the hair round it,
+// the shoulders, whatever ring or card stands round them) within a step of each key colour: the
+// smallest of them.
+double LookScore(const platform::DecodedImage& sheet, int x0, int y0, int w, int h, const Look& look) {
+    const double r = 0.38 * std::min(w, h);
+    std::vector<int> near(look.keys.size(), 0);
+    int opaque = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double dx = x + 0.5 - w / 2.0, dy = y + 0.5 - h / 2.0;
+            if (dx * dx + dy * dy > r * r) continue;
+            const std::uint32_t t = sheet.texels[(y0 + y) * sheet.width + x0 + x];
+            if ((t >> 24) < 230) continue;
+            ++opaque;
+            const int rgb[3] = {static_cast<int>((t >> 16) & 255), static_cast<int>((t >> 8) & 255),
+                                static_cast<int>(t & 255)};
+            for (std::size_t k = 0; k < look.keys.size(); ++k) {
+                int far = 0;
+                for (int c = 0; c < 3; ++c) far = std::max(far, std::abs(rgb[c] - look.keys[k][c]));
+                near[k] += far <= 28;
+            }
+        }
+    }
+    if (opaque == 0) return 0;
+    return static_cast<double>(*std::min_element(near.begin(), near.end())) / opaque;
+}
+
+TEST_F(ShippedDataTest, EveryPictureOfAHeroOrTheMentorShowsTheKeyColoursOfItsOneLook) {
+    const std::vector<Look> looks = ReadLooks();
+    ASSERT_EQ(looks.size(), 8u);
+    // The pictures that show a character, by the name of the sheet's picture; "sage", "mentor" and
+    // "maren" are the mentor, "tamsin" the first hero.
+    const std::regex named(
+        "a30_face_(h0[1-7]|sage)|a6_hero_(h0[1-7])|g_hero_(h0[1-7])_face|img_a18_heroes_(?:block_mini|full_pic)_(h0[1-7])|"
+        "img_a44_hero_(h0[1-7])|img_a8_(mentor)|img_hero_(maren|tamsin)");
+    const std::map<std::string, std::string> alias = {{"sage", "maren"}, {"mentor", "maren"}, {"tamsin", "h01"}};
+    struct Picture {
+        std::string name, who, file;
+        int x, y, w, h;
+    };
+    std::vector<Picture> pictures;
+    UseLogoScreen();
+    Run([&](HeadlessHge&, int frame) {
+        if (frame != 1) return;
+        const z_engine::LuaRef images = z_engine::Lua::Instance().GetGlobal("IMAGES");
+        const z_engine::LuaRef textures = z_engine::Lua::Instance().GetGlobal("TEXTURES");
+        for (const std::string& name : Keys("IMAGES")) {
+            std::smatch m;
+            if (!std::regex_match(name, m, named)) continue;
+            std::string who;
+            for (std::size_t i = 1; i < m.size() && who.empty(); ++i) who = m[i].str();
+            if (alias.count(who)) who = alias.at(who);
+            const z_engine::LuaRef image = images[name];
+            pictures.push_back({name, who, textures[image["tex"].ToString()]["file"].ToString(), image["x"].ToInt(),
+                                image["y"].ToInt(), image["w"].ToInt(), image["h"].ToInt()});
+        }
+        EngineCore::RequestExit();
+    });
+    // The reels' eight speakers, the hero page's seven, the level's seven medallions, the extras'
+    // fourteen, the help book's seven, the tips' mentor and the comics' two.
+    ASSERT_EQ(pictures.size(), 8u + 7u + 7u + 14u + 7u + 1u + 2u);
+    std::map<std::string, platform::DecodedImage> sheets;
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.name + " (" + p.file + ")");
+        if (!sheets.count(p.file)) {
+            const std::string bytes = ztest::ReadWholeFile(std::filesystem::path(ZE_TEST_DATA_DIR) / p.file);
+            ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), sheets[p.file]));
+        }
+        const platform::DecodedImage& sheet = sheets.at(p.file);
+        ASSERT_LE(p.x + p.w, sheet.width);
+        ASSERT_LE(p.y + p.h, sheet.height);
+        double own = 0, other = 0;
+        std::string closest;
+        for (const Look& look : looks) {
+            const double score = LookScore(sheet, p.x, p.y, p.w, p.h, look);
+            if (look.id == p.who) {
+                own = score;
+            } else if (score > other) {
+                other = score;
+                closest = look.id;
+            }
+        }
+        EXPECT_GE(own, 0.03) << p.who << "'s robe, hair or skin hardly shows";
+        EXPECT_GE(own, 2 * other) << "as near to " << closest << "'s look (" << other << ") as to " << p.who << "'s (" << own
+                                  << ")";
+    }
 }
 
 // The hover files, as the start-up ran them, name only descriptors, window styles, pop-up entries

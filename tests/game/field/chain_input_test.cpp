@@ -185,6 +185,33 @@ TEST_F(ChainTest, AFastDragFillsInOneSkippedMatchingCellFirst) {
     }
 }
 
+// A drag that starts on a coin and winds over six gems of one colour on a full board, frame by
+// frame across each edge, past cells the chain already holds, is scored whole: the coin's chain
+// takes the gems' colour.
+TEST_F(ChainTest, ACoinFirstDragWindingOverSixGemsOfOneColourIsScored) {
+    const std::vector<Cell> path = {{4, 5}, {5, 5}, {6, 5}, {7, 4}, {7, 5}, {6, 6}, {5, 6}};
+    for (int c = 2; c <= 9; ++c)
+        for (int r = 2; r <= 8; ++r) {
+            if (std::find(path.begin(), path.end(), Cell(c, r)) != path.end()) continue;
+            Put(ElId::kChip, c, r, 2 + (c + r) % 2);
+        }
+    Put(ElId::kCoin, 4, 5);
+    for (std::size_t k = 1; k < path.size(); ++k) Put(ElId::kChip, path[k].first, path[k].second, 1);
+    At(path[0]);
+    for (std::size_t k = 1; k < path.size(); ++k) {
+        const hgeVector from = Field().GetCellPos(path[k - 1].first, path[k - 1].second);
+        const hgeVector to = Field().GetCellPos(path[k].first, path[k].second);
+        for (int step = 1; step <= 4; ++step)
+            Mouse(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4, true);
+    }
+    EXPECT_EQ(Chain(), path);
+    EXPECT_EQ(s_input.colour, 1);
+    Release();
+    EXPECT_EQ(Queued(AmKind::kHit), path);
+    EXPECT_EQ(board.chains, 1);
+    EXPECT_EQ(board.chain_coins, 1);
+}
+
 TEST_F(ChainTest, APointerBetweenPiecesTakesAMatchingNeighbourWithin55Pixels) {
     Put(ElId::kChip, 8, 5, 2);
     Put(ElId::kChip, 8, 4, 2);  // the cells around stay empty

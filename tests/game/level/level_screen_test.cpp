@@ -32,6 +32,7 @@
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
 #include "game/level/level_screen.h"
+#include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
 #include "game/level/level_win.h"
 #include "game/map/a6_hero_window.h"
@@ -297,10 +298,14 @@ TEST_F(LevelSequenceTest, TheStartRunsItsStepsOnTimeAndHandsTheBoardToThePlayer)
 TEST_F(LevelSequenceTest, ARestartRunsAllItsStepsFromTheMenuAndSkipsTheFirstFromTheFailedWindow) {
     EnterAndPlay();
     CurrentLevel.gold_earned = 9;
+    // The banner that names the goal plays again (this data has no such node: its lookup is logged).
+    const std::string banner = "node [" + LevelStartTextNode(CurrentLevel.mode, g_int_res.task_type) + "] not found";
+    const int banners = CountLog(banner);
     SetLevelPhaseRestart(0);
     int set = now_;
     RunPhase(kLevelRestart, 4000, {"g_start_go"});
     ASSERT_EQ(CurrentLevel.phase, kLevelPlay);
+    EXPECT_EQ(CountLog(banner), banners + 1);
     EXPECT_TRUE(Near(ran_[0] - set, 10));
     EXPECT_TRUE(Near(ran_[1] - ran_[0], 500));
     EXPECT_TRUE(Near(ran_[2] - ran_[1], 100));

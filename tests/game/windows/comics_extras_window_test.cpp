@@ -95,9 +95,9 @@ constexpr At kPlay{92, 690};
 // In the first level: its tip's parchment left of the tip's OK; the level's menu button, the
 // menu's scroll, its main-map button, and the yes of the question that follows it.
 bool ShowsTheLevelTip(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {400, 640, 170, 40}), 245, 232, 200, 30) > 170 * 40 / 2;
+    return ztest::CountColor(Crop(w, {400, 190, 170, 40}), 245, 232, 200, 30) > 170 * 40 / 2;
 }
-constexpr At kLevelTipOk{680, 666};
+constexpr At kLevelTipOk{680, 216};
 constexpr At kLevelMenu{55, 725};
 bool ShowsTheLevelMenu(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {240, 300, 150, 200}), 245, 232, 200, 30) > 150 * 200 / 2;
@@ -334,7 +334,7 @@ TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasSho
     for (const Clock::time_point end = Clock::now() + kGuard; !menu && Clock::now() < end;) {
         const platform::DecodedImage screen = Crop(*x.Screen(), w);
         if (ShowsTheLevelTip(screen)) {
-            WaitStill(x, w, {240, 500, 560, 200}, std::chrono::seconds(20));
+            WaitStill(x, w, {240, 50, 560, 200}, std::chrono::seconds(20));
             ClickUntil(x, w, kLevelTipOk, [](const platform::DecodedImage& s) { return !ShowsTheLevelTip(s); });
         } else {
             Click(x, w, kLevelMenu);

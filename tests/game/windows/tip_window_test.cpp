@@ -17,11 +17,11 @@ namespace fs = std::filesystem;
 using ztest::Crop;
 using ztest::Rect;
 
-// The tip's panel stands at (512, 600) in the design: parchment over most of it and the mentor's
-// purple hood at its left end.
+// The tip's panel stands at (512, 150) in the design, over the board's top rows: parchment over
+// most of it and the mentor's purple hood at its left end.
 bool ShowsTheTip(const platform::DecodedImage& window) {
-    const platform::DecodedImage panel = Crop(window, {300, 530, 450, 120});
-    const platform::DecodedImage mentor = Crop(window, {262, 540, 100, 100});
+    const platform::DecodedImage panel = Crop(window, {300, 80, 450, 120});
+    const platform::DecodedImage mentor = Crop(window, {262, 90, 100, 100});
     return ztest::CountColor(panel, 248, 232, 196, 30) > panel.width * panel.height / 3 &&
            ztest::CountColor(mentor, 130, 80, 180, 50) > 400;
 }
@@ -71,7 +71,7 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     }
     ASSERT_TRUE(tip) << "the first tip never showed\n" << Stderr();
     // Its appear has run out: the panel stands still.
-    WaitStill(x, *window, {300, 200, 424, 500}, std::chrono::seconds(20));
+    WaitStill(x, *window, {300, 40, 424, 500}, std::chrono::seconds(20));
     if (const std::optional<platform::DecodedImage> s = x.Screen()) shot = Crop(*s, *window);
     ASSERT_TRUE(shot && ShowsTheTip(*shot));
     if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir) {
@@ -81,7 +81,7 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     // The OK button at the panel's lower right, held until a frame has read the press.
     bool gone = false;
     for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
-        ClickAtScreen(x, window->x + 682, window->y + 670);
+        ClickAtScreen(x, window->x + 682, window->y + 220);
         gone = WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ShowsTheTip(w); },
                              std::chrono::seconds(15));
     }
