@@ -7,6 +7,7 @@
 
 #include "engine/core/z_input_state.h"
 #include "game/field/s_field.h"
+#include "game/field/s_gf.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
@@ -59,6 +60,9 @@ protected:
         LevelLeave();  // the level flow's own state back at its start
         ScreenLog::Clear();
         s_field = S_FIELD_STATE{};
+        // An empty board: a level an earlier case played in this process leaves its cells.
+        for (int i = 0; i < kFieldCount; ++i) s_gf[i].Reset(i);
+        cur_field = 0;
         g_level_stat.Reset();
         LevelDelayedCalls = z_engine::DelayedCalls();
         g_interface.fx.Reset(G_INTERFACE::kFxLayer);
