@@ -19,13 +19,21 @@ void ReadAndDecode(const std::string& path, int max_side, DecodedTexels& image) 
     }
 }
 
+// The queues alive, for HoldWorkers; created and destroyed on the game's thread.
+std::vector<DecodeQueue*>& LiveQueues() {
+    static std::vector<DecodeQueue*> queues;
+    return queues;
+}
+
 }  // namespace
 
 DecodeQueue::DecodeQueue(int workers) {
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+    LiveQueues().push_back(this);
 }
 
 DecodeQueue::~DecodeQueue() {
+    std::erase(LiveQueues(), this);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -90,11 +98,12 @@ void DecodeQueue::Work() {
         std::shared_ptr<Item> item;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            work_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+            work_.wait(lock, [&] { return stopping_ || (holds_ == 0 && !waiting_.empty()); });
             if (stopping_) return;
             item = waiting_.front();
             waiting_.pop_front();
             item->started = true;
+            ++busy_;
         }
         DecodedTexels image;
         ReadAndDecode(item->path, item->max_side, image);
@@ -102,9 +111,32 @@ void DecodeQueue::Work() {
             std::lock_guard<std::mutex> lock(mutex_);
             item->image = std::move(image);
             item->done = true;
+            --busy_;
         }
         finished_.notify_all();
     }
+}
+
+void DecodeQueue::Hold() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++holds_;
+    finished_.wait(lock, [&] { return busy_ == 0; });
+}
+
+void DecodeQueue::Release() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (holds_ > 0) --holds_;
+    }
+    work_.notify_all();
+}
+
+DecodeQueue::HoldWorkers::HoldWorkers() {
+    for (DecodeQueue* queue : LiveQueues()) queue->Hold();
+}
+
+DecodeQueue::HoldWorkers::~HoldWorkers() {
+    for (DecodeQueue* queue : LiveQueues()) queue->Release();
 }
 
 int DecodeWorkersForThisMachine() {

@@ -38,6 +38,17 @@ public:
     // Drops every file not yet taken.
     void Clear();
 
+    // Keeps every queue's workers between files while one lives: a process forked meanwhile (the
+    // error box's) must not inherit an allocator lock that a worker's decode holds, or it waits
+    // on that lock for ever.
+    class HoldWorkers {
+    public:
+        HoldWorkers();
+        ~HoldWorkers();
+        HoldWorkers(const HoldWorkers&) = delete;
+        HoldWorkers& operator=(const HoldWorkers&) = delete;
+    };
+
 private:
     struct Item {
         std::uint64_t tag = 0;
@@ -47,12 +58,16 @@ private:
         bool started = false, done = false;
     };
     void Work();
+    void Hold();
+    void Release();
 
     std::deque<std::shared_ptr<Item>> items_;  // in queue order; the taking thread's own
     mutable std::mutex mutex_;
     std::condition_variable work_, finished_;
     std::deque<std::shared_ptr<Item>> waiting_;  // not yet started, shared with the workers
     bool stopping_ = false;
+    int holds_ = 0;  // HoldWorkers alive: no worker starts a file
+    int busy_ = 0;   // workers inside a file
     std::vector<std::thread> workers_;
 };
 

@@ -3,12 +3,17 @@
 #include <cstdio>
 
 #include "platform/hge/hge_backend.h"
+#include "platform/system/decode_queue.h"
 
 namespace platform {
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
     const HgeBackend* backend = InstalledHgeBackend();
-    if (backend && backend->show_error_box && backend->show_error_box(caption, text)) return;
+    if (backend && backend->show_error_box) {
+        // The box may be drawn by a forked process.
+        const DecodeQueue::HoldWorkers held;
+        if (backend->show_error_box(caption, text)) return;
+    }
     std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
 }
 

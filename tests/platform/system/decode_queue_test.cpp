@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/engine_fixture.h"
@@ -81,6 +83,39 @@ TEST_P(DecodeQueueTest, DroppedFilesAndAQueueEndedEarlyLeaveNothingWaiting) {
         EXPECT_EQ(tag, 9u);
         EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), Pattern(256, 256, 0));
         for (std::uint64_t i = 0; i < files.size(); ++i) queue.Push(i, files[i]);
+    }
+}
+
+// While workers are held (an error box may be drawn by a forked process) none is inside a file
+// and none starts one; files are still taken, decoded on the taking thread, and the workers go
+// on once the hold ends.
+TEST_P(DecodeQueueTest, HeldWorkersStartNoFileWhileFilesAreStillTaken) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; ++i) files.push_back(Png("h" + std::to_string(i) + ".png", 256, 256, static_cast<std::uint32_t>(i)));
+    platform::DecodeQueue queue(GetParam());
+    std::uint64_t tag = 0;
+    platform::DecodedTexels image;
+    {
+        for (std::uint64_t i = 0; i < 3; ++i) queue.Push(i, files[i]);
+        const platform::DecodeQueue::HoldWorkers held;
+        for (std::uint64_t i = 3; i < 6; ++i) queue.Push(i, files[i]);
+        for (std::uint64_t i = 0; i < 3; ++i) {
+            ASSERT_TRUE(queue.Pop(tag, image));
+            EXPECT_EQ(tag, i);
+        }
+        // A worker that started the next file would have it ready by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (GetParam() > 0) {
+            EXPECT_FALSE(queue.FrontReady());
+        }
+        ASSERT_TRUE(queue.Pop(tag, image));
+        EXPECT_EQ(tag, 3u);
+        EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), Pattern(256, 256, 3));
+    }
+    for (std::uint64_t i = 4; i < 6; ++i) {
+        ASSERT_TRUE(queue.Pop(tag, image));
+        EXPECT_EQ(tag, i);
+        EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), Pattern(256, 256, static_cast<std::uint32_t>(i)));
     }
 }
 
