@@ -181,9 +181,12 @@ TEST_F(TextLayoutTest, EveryDialogWindowsLinesStayInItsPanelApart) {
     CheckOpen(5, "options");
     ClickElement(5, "a5_dif");
     CheckOpen(20, "game mode");
-    // The options give way to the game mode.
+    // The options give way to the game mode, which gives them back.
     ClickElement(20, "a20_ok");
     WaitClosed(20);
+    CheckOpen(5, "options after the game mode");
+    ClickElement(5, "a5_ok");
+    WaitClosed(5);
     ClickMap(ztest::kMapMenu);
     WaitOpen(21);
     Through(24, "more games", button(21, "a21_moregames"), "a24_ok");
