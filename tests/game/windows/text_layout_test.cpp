@@ -382,6 +382,61 @@ TEST_P(CreditsCycleTest, TheCreditsRunAWholeCycleWithoutALineOnAnother) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, CreditsCycleTest, ::testing::Values(0.02f, 1.0f / 15));
 
+// The extras' levels table, every level won with a medal: each spot's number lies in its own
+// spot's cell (the table's steps around the spot's centre) on its own hexagon, off every other
+// spot's pictures and off its own medal; the mode buttons and the chosen one's glow stand inside
+// the scroll's inner border, drawn 362 pixels either side of its centre.
+TEST_F(TextLayoutTest, TheExtrasLevelNumbersStandOnTheirOwnSpotsAndTheButtonsInsideTheBorder) {
+    Do([] {
+        PlayerProfile.is_game_win = true;
+        for (int r = 0; r < kEditionLevels; ++r) {
+            gx_levels[r].status = 2;
+            gx_levels[r].medal = 1 + r % 5;
+        }
+    });
+    ClickMap(ztest::kMapExtras);
+    WaitOpen(18);
+    Do([] {
+        const z_engine::LuaRef gx = GameData().GetGlobal("a18_gx");
+        const float hd = gx["levels_table_hd"].ToFloat(), vd = gx["levels_table_vd"].ToFloat();
+        std::vector<std::vector<Box>> spots(kExtrasLevels);
+        std::vector<Box> medals(kExtrasLevels);
+        for (int r = 0; r < kExtrasLevels; ++r) {
+            const ExtrasLevelSpot& s = Extras.spots[r];
+            ASSERT_TRUE(s.main && s.number) << r;
+            std::vector<Box> texts;
+            Collect(s.main, texts, spots[r]);
+            ASSERT_FALSE(spots[r].empty()) << "spot " << r + 1 << " shows no picture";
+            const auto medal = boost::dynamic_pointer_cast<z_engine::SpriteNode>(s.medal);
+            ASSERT_TRUE(medal && medal->sprite.GetTexture()) << "spot " << r + 1 << " shows no medal";
+            medals[r] = SpriteBox(*medal, "medal");
+        }
+        for (int r = 0; r < kExtrasLevels; ++r) {
+            const ExtrasLevelSpot& s = Extras.spots[r];
+            ASSERT_TRUE(Seen(s.number)) << "number " << r + 1 << " unseen";
+            const Box number = TextBox(*s.number);
+            const Box main = SpriteBox(static_cast<const z_engine::SpriteNode&>(*s.main), "hexagon");
+            const float cx = (main.l + main.r) / 2, cy = (main.t + main.b) / 2;
+            const Box cell{cx - hd / 2, cy - vd / 2, cx + hd / 2, cy + vd / 2, "cell"};
+            EXPECT_TRUE(number.Inside(cell, 0)) << number << " out of its cell " << cell;
+            EXPECT_TRUE(number.Inside(main, 0)) << number << " off its hexagon " << main;
+            EXPECT_FALSE(number.Overlaps(medals[r], 0)) << number << " under its medal " << medals[r];
+            for (int o = 0; o < kExtrasLevels; ++o)
+                for (const Box& b : spots[o])
+                    if (o != r) EXPECT_FALSE(number.Overlaps(b, 0)) << number << " on spot " << o + 1 << "'s " << b;
+        }
+        const float centre = ztest::AbsoluteAt(Extras.window).x;
+        const Box border{centre - 362, 0, centre + 362, 768, "the inner border"};
+        for (int m = 0; m < kExtrasModes; ++m) {
+            std::vector<Box> texts, sprites;
+            Collect(Extras.mode_buttons[m], texts, sprites);
+            ASSERT_FALSE(sprites.empty()) << "mode " << m;
+            for (const Box& b : sprites) EXPECT_TRUE(b.Inside(border, 0)) << "mode " << m << ": " << b << " over " << border;
+        }
+    });
+    EXPECT_TRUE(RunSteps(4000));
+}
+
 // The note after a tune is saved names the file with its whole folder: a long one is shortened
 // to fit the note's panel, keeping its start and the file's name.
 TEST_F(TextLayoutTest, ASavedTunesLongPathFitsItsNote) {
