@@ -3011,15 +3011,18 @@ local A18_MODES = { { "levels", "Levels", "The edition's 36 levels, open once th
   { "wall", "Wallpapers", "Pictures for your desktop, wide and 4:3" },
   { "heroes", "Heroes", "The heroes you met on the map" },
   { "animals", "Animals", "The creatures of the world map" } }
--- The buttons' column stands inside the scroll's inner border (at 362 either side of its centre),
--- the chosen button's glow too.
+-- The buttons' column, a little smaller than elsewhere, stands inside the scroll's inner border
+-- (362 either side of its centre) with the chosen button's glow, and clear of the pages.
+local function a18_button(name, look, text, y)
+  return win_button(name, look, text, -258, y, { width = 176, height = 45, node_data = win_at(-258, y, 1, 0.9) })
+end
 for i, m in ipairs(A18_MODES) do
-  win_button("a18_mode_" .. m[1], "amber", m[2], -246, -200 + 62 * (i - 1))
+  a18_button("a18_mode_" .. m[1], "amber", m[2], -200 + 62 * (i - 1))
   NODES["a18_buthelp_" .. m[1]] = a18_group({ a18_sprite("img_a18_tip", 170, 34, 5),
     a18_text("nt_small", m[3], 170, 32, A18_INK, 1, 280, 5.1) }, 0, 0, 5)
 end
 NODES.a18_but_mode_select = a18_sprite("img_a18_mode_select", 0, 0, 2)
-win_button("a18_ok", "green", "OK", -246, 222)
+a18_button("a18_ok", "green", "OK", 222)
 FX.app_alpha_200 = FX.app_alpha_200 or { stopflags = 1, lifetime = 200, color_a = a18_curve(0, 0, 0, 200, 255, 255) }
 FX.dis_alpha_200 = FX.dis_alpha_200 or { stopflags = 1, lifetime = 200, color_a = a18_curve(0, 255, 255, 200, 0, 0) }
 -- Levels: hexagonal spots with a crystal, a medal for a won level, greyed while locked.
@@ -3028,13 +3031,13 @@ NODES.a18_lev_shadow = a18_sprite("img_a18_lev_shadow", 0, 0, -0.2)
 NODES.a18_lev_shadow_c = a18_sprite("img_a18_lev_shadow_c", 0, 0, -0.2)
 NODES.a18_lev_cover = a18_sprite("img_a18_lev_cover", 0, 0, 0.2)
 NODES.a18_lev_cover_c = a18_sprite("img_a18_lev_cover_c", 0, 0, 0.2)
-for k = 1, 5 do NODES["a18_lev_com_" .. k] = a18_sprite("img_a18_lev_com_" .. k, 24, 22, 0.4) end
+for k = 1, 5 do NODES["a18_lev_com_" .. k] = a18_sprite("img_a18_lev_com_" .. k, 28, 20, 0.4) end
 NODES.a18_lev_com_0 = a18_group({})
--- A spot's number over the top of its own hexagon, above the crystal: the rows stand too close
+-- A spot's number on the dark foot of its own hexagon, under the crystal: the rows stand too close
 -- for a number under its spot (as on the map's levels window) to stay off the next row's.
-NODES.nt_a18_lev_num = a18_text("nt_bold", "", 0, -18, A18_LIGHT, 1, nil, 0.5)
-NODES.nt_a18_lev_num.node_data.hscale = 0.8
-NODES.nt_a18_lev_num.node_data.vscale = 0.8
+NODES.nt_a18_lev_num = a18_text("nt_bold", "", 0, 17, A18_LIGHT, 1, nil, 0.5)
+NODES.nt_a18_lev_num.node_data.hscale = 0.6
+NODES.nt_a18_lev_num.node_data.vscale = 0.6
 NODES.a18_levels_closedshow = a18_group({ a18_sprite("img_a18_tip", 170, 34, 5),
   a18_text("nt_small", "Win the game to open the edition levels", 170, 32, A18_INK, 1, 280, 5.1) }, 0, 0, 5)
 FX.a7_levels_not_active = FX.a7_levels_not_active or { stopflags = 1, lifetime = 1,
