@@ -661,8 +661,9 @@ protected:
     // options' OK and the menu's Resume lead back into the level.
     void PickModeInTheLevel(const ztest::XServer& x, Rect w, At mode) {
         const At beside{ztest::kBesideTheBoard.x, ztest::kBesideTheBoard.y};
-        if (ztest::ShowsATip(Steady(x, w, kMiddle)))
+        if (ztest::ShowsATip(Steady(x, w, kMiddle))) {
             ASSERT_TRUE(Once(x, w, beside, [](const platform::DecodedImage& i) { return !ztest::ShowsATip(i); })) << "a tip stayed";
+        }
         const platform::DecodedImage before = Crop(Screen(x, w), kMiddle);
         TapKey(x, "Escape");
         ASSERT_TRUE(WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return Changed(before, Crop(i, kMiddle)) > 0.2; },
