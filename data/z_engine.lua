@@ -1935,7 +1935,7 @@ texts.a12_credits = { strings = {
 } }
 texts.a47_text = {
   picture_0 = "____________________________________\n__________________*_________________\n_________________*^^________________\n________________*^^*^_______________\n_______________*^^*^^*______________\n______________*^^*^^*^^_____________\n_____________*^^*^^*^^*^____________\n____________*^^*^^*^^*^^*___________\n___________*^^*^^*^^*^^*^^__________\n__________*^^*^^*^^*^^*^^*^_________\n_________*^^*^^*^^*^^*^^*^^*________\n_________________|||________________\n_________________|||________________\n_________________|||________________\n",
-  picture_1 = "____________________________________\n____________________________________\n__________________**________________\n___________**_______________________\n________________OOOOO____**_________\n______________OOOOOOOOO_____________\n____________OOOOOOOOOOOOO___________\n________*___OOOOOOOOOOOOO___*_______\n____________OOOOOOOOOOOOO___*_______\n______________OOOOOOOOO_____________\n_________***____OOOOO_______________\n________________________**__________\n________________***_________________\n____________________________________\n____________________________________\n",
+  picture_1 = "____________________________________\n____________________________________\n__________________**________________\n___________**_______________________\n________________OOOOO____**_________\n______________OOOOOOOOO_____________\n____________OOOOOOOOOOOOO___________\n________*___OOOOOOOOOOOOO___*_______\n____________OOOOOOOOOOOOO___*_______\n______________OOOOOOOOO_____________\n_________***____OOOOO_______________\n________________________**__________\n________________***_________________\n____________________________________\n",
   picture_2 = "____#_#_#__________________#_#_#____\n____#####__________________#####____\n____#####__________________#####____\n____#####__________________#####____\n____#####__________________#####____\n____#####_#_#_#_#_#_#_#_#_######____\n____############################____\n____############################____\n____############################____\n____############################____\n____############nnnn############____\n____############nnnn############____\n____############nnnn############____\n____############nnnn############____\n",
   picture_3 = "____________~~~~~______________~~~~~\n________~~_____~~__________~~_____~~\n____~~_________~~~_____~~_________~~\n~~______________~~~~~_____________~~\n____~~~~~______________~~~~~________\n~~_____~~__________~~_____~~________\n_______~~~_____~~_________~~_____~~~\n________~~~~~_____________~~~~~_____\n~______________~~~~~______________~~\n~__________~~_____~~__________~~____\n~~_____~~_________~~_____~~~________\n~~~~~_____________~~~~~_____________\n_______~~~~~______________~~~~~_____\n",
   picture_4 = "__________________|_________________\n__________________|/________________\n__________________|//_______________\n__________________|///______________\n__________________|////_____________\n__________________|/////____________\n__________________|//////___________\n__________________|///////__________\n__________________|////////_________\n__________________|_________________\n______========================______\n________\\\\\\\\\\//////////________\n____________________________________\n_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~_~\n",
@@ -3011,13 +3011,18 @@ local A18_MODES = { { "levels", "Levels", "The edition's 36 levels, open once th
   { "wall", "Wallpapers", "Pictures for your desktop, wide and 4:3" },
   { "heroes", "Heroes", "The heroes you met on the map" },
   { "animals", "Animals", "The creatures of the world map" } }
+-- The buttons' column, a little smaller than elsewhere, stands inside the scroll's inner border
+-- (362 either side of its centre) with the chosen button's glow, and clear of the pages.
+local function a18_button(name, look, text, y)
+  return win_button(name, look, text, -258, y, { width = 176, height = 45, node_data = win_at(-258, y, 1, 0.9) })
+end
 for i, m in ipairs(A18_MODES) do
-  win_button("a18_mode_" .. m[1], "amber", m[2], -280, -200 + 62 * (i - 1))
+  a18_button("a18_mode_" .. m[1], "amber", m[2], -200 + 62 * (i - 1))
   NODES["a18_buthelp_" .. m[1]] = a18_group({ a18_sprite("img_a18_tip", 170, 34, 5),
     a18_text("nt_small", m[3], 170, 32, A18_INK, 1, 280, 5.1) }, 0, 0, 5)
 end
 NODES.a18_but_mode_select = a18_sprite("img_a18_mode_select", 0, 0, 2)
-win_button("a18_ok", "green", "OK", -280, 222)
+a18_button("a18_ok", "green", "OK", 222)
 FX.app_alpha_200 = FX.app_alpha_200 or { stopflags = 1, lifetime = 200, color_a = a18_curve(0, 0, 0, 200, 255, 255) }
 FX.dis_alpha_200 = FX.dis_alpha_200 or { stopflags = 1, lifetime = 200, color_a = a18_curve(0, 255, 255, 200, 0, 0) }
 -- Levels: hexagonal spots with a crystal, a medal for a won level, greyed while locked.
@@ -3026,9 +3031,13 @@ NODES.a18_lev_shadow = a18_sprite("img_a18_lev_shadow", 0, 0, -0.2)
 NODES.a18_lev_shadow_c = a18_sprite("img_a18_lev_shadow_c", 0, 0, -0.2)
 NODES.a18_lev_cover = a18_sprite("img_a18_lev_cover", 0, 0, 0.2)
 NODES.a18_lev_cover_c = a18_sprite("img_a18_lev_cover_c", 0, 0, 0.2)
-for k = 1, 5 do NODES["a18_lev_com_" .. k] = a18_sprite("img_a18_lev_com_" .. k, 24, 22, 0.4) end
+for k = 1, 5 do NODES["a18_lev_com_" .. k] = a18_sprite("img_a18_lev_com_" .. k, 28, 20, 0.4) end
 NODES.a18_lev_com_0 = a18_group({})
-NODES.nt_a7_lev_num1 = NODES.nt_a7_lev_num1 or a18_text("nt_bold", "", 0, 20, A18_LIGHT, 1, nil, 0.5)
+-- A spot's number on the dark foot of its own hexagon, under the crystal: the rows stand too close
+-- for a number under its spot (as on the map's levels window) to stay off the next row's.
+NODES.nt_a18_lev_num = a18_text("nt_bold", "", 0, 17, A18_LIGHT, 1, nil, 0.5)
+NODES.nt_a18_lev_num.node_data.hscale = 0.6
+NODES.nt_a18_lev_num.node_data.vscale = 0.6
 NODES.a18_levels_closedshow = a18_group({ a18_sprite("img_a18_tip", 170, 34, 5),
   a18_text("nt_small", "Win the game to open the edition levels", 170, 32, A18_INK, 1, 280, 5.1) }, 0, 0, 5)
 FX.a7_levels_not_active = FX.a7_levels_not_active or { stopflags = 1, lifetime = 1,

@@ -1762,7 +1762,7 @@ end
 local A18_WALL_IDS = { "castle", "tide", "lantern", "chain", "dawn", "rainbow", "feast", "sail" }
 local A18_ART_IDS = { "castle", "tide", "lantern", "chain", "dawn", "rainbow", "feast" }
 a18_gx = {
-  levels_table_hsize = 6, levels_table_hd = 88, levels_table_vd = 80, levels_table_start = { -120, -200 },
+  levels_table_hsize = 6, levels_table_hd = 82, levels_table_vd = 80, levels_table_start = { -106, -200 },
   mus_block_pos = a18_grid(9, 3, -70, -170, 178, 120),
   art_block_pos = a18_grid(7, 3, -70, -165, 178, 130),
   wall_block_pos = a18_grid(8, 3, -70, -165, 178, 130),

@@ -189,7 +189,8 @@ void A13_Input() {
         // The logo being shown runs on to its end at full rate.
         if (key_any.IsReleased()) g_screen.logo_fx.SetStartDelay(1, 0);
     } else if (g_screen.press_active) {
-        if (key_any.IsReleased()) {
+        // The prompt says "any key": letters and digits start too, not only key_any's keys.
+        if (AnyKeyReleased()) {
             z_engine::SoundManager::Play("menu_up", -1000);
             A13_Leave();
         }

@@ -12,3 +12,7 @@ extern KeyBinding key_screen_log;  // R
 
 // Called once by the game initialisation; a second call would list every key twice.
 void BindKeys();
+
+// A key of key_any or any other key of the keyboard went up this frame; the modifiers (held for
+// chords such as Alt+Tab) and the screenshot key do not count.
+bool AnyKeyReleased();

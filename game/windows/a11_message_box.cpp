@@ -33,7 +33,7 @@ constexpr KindRule kKinds[] = {
     {4, nullptr, "a11_continue_newgame", 15, nullptr, "a11_newgame_yes", "a11_newgame_no", false},
     {7, "a11_win_player_active_delete", "a11_player_active_delete", 9, "a11_player_active_delete_ok", nullptr,
      nullptr, false},
-    {8, "a11_win_change_dif", "a11_change_dif", 20, "a11_change_dif_ok", nullptr, nullptr, false},
+    {8, "a11_win_change_dif", "a11_change_dif", 5, "a11_change_dif_ok", nullptr, nullptr, false},
     {9, "a11_win_extra_level_done", "a11_extra_level_done", 7, nullptr, "a11_extra_yes", "a11_extra_no", false},
     {10, "a11_win_extra_level_skip", "a11_extra_level_done", 7, nullptr, "a11_extra_yes", "a11_extra_no", false},
     {11, "a11_win_p_menu", "a11_p_menu", kNoWindow, nullptr, "a11_p_menu_yes", "a11_p_menu_no", true},

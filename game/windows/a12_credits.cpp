@@ -118,9 +118,12 @@ void A12_Render() {
     DialogWindow& w = Frame();
     if (w.shadow && !w.shadow_was_up) z_engine::UpdateAndDrawNode(w.shadow);
     for (CreditLine& line : g_credits.lines) {
-        if (!line.used || line.fx.IsFinished()) continue;
+        if (!line.used) continue;
+        // A line that has ended its rise shows no more: kept at its last colour, each ended line
+        // would leave its faint last frame at the top, and they would pile up there until the
+        // restart.
         const hgeColorRGB c = line.fx.GetColor();
-        line.text->SetColor(c.r, c.g, c.b, c.a);
+        line.text->SetColor(c.r, c.g, c.b, line.fx.IsFinished() ? 0.0f : c.a);
         const hgeVector at = line.fx.GetPosition();
         line.text->SetPosition(at.x, at.y, false);
     }

@@ -47,7 +47,8 @@ void BuildSpot(int r, float x, float y) {
     s.shadow = DialogNode(won ? "a18_lev_shadow_c" : "a18_lev_shadow");
     s.cover = DialogNode(won ? "a18_lev_cover_c" : "a18_lev_cover");
     ExtrasFx(s.cover, "noalpha");
-    s.number = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>("nt_a7_lev_num1");
+    // The extras' own number node: the map's stands under its spot, on the next row here.
+    s.number = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>("nt_a18_lev_num");
     if (s.number) s.number->SetText(std::to_string(r + 1));
     s.shape = won ? "a7_nlevels_spot_done" : "a7_nlevels_spot_undone";
     AddDialogChild(s.main, s.medal);

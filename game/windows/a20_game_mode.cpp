@@ -14,6 +14,7 @@
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a4_ingame_menu.h"
+#include "game/windows/a5_options.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
@@ -34,8 +35,11 @@ constexpr const char* kBoardModes[] = {"gold",  "object", "crash",  "phoenix", "
 
 struct GameModeState {
     bool new_player = false;
+    // Opened by the options' game-mode button: its close brings the options back.
+    bool from_options = false;
     int selected = -1;
-    bool first_change = true;
+    // The mode at the open: a level's notice of a change is due only when the close finds another.
+    int dif_at_open = 0;
     hgeColorRGB colour_noactive;
     hgeColorRGB colour_active;
     DialogButtonPtr ok;
@@ -99,7 +103,8 @@ void A20_Open(bool new_player) {
     g_mode.selected = new_player ? -1 : PlayerProfile.dif;
     g_mode.colour_noactive = GameDataColor("a3_map", "color_button_play_noactive");
     g_mode.colour_active = GameDataColor("a3_map", "color_button_play_active");
-    g_mode.first_change = true;
+    g_mode.dif_at_open = PlayerProfile.dif;
+    g_mode.from_options = WindowRegistry::IsOpen(kOptions);
 
     DialogWindow& w = Frame();
     w.background = DialogNode("win_scrool_1_dark");
@@ -131,9 +136,6 @@ void A20_SelectMode(int index) {
         SetColour(g_mode.ok, g_mode.colour_active);
     g_mode.selected = index;
     if (IsMode(index)) StartNodeFx(g_mode.highlights[index], "a20_select_app");
-    if (g_mode.first_change && WindowRegistry::IsOpen(kLevel) && LevelModeHasDifficulty())
-        A11_Open(kChangeDifficultyKind, 0);
-    g_mode.first_change = false;
     PlayerProfile.dif = g_mode.selected;
     PlayerProfile.is_time = PlayerProfile.dif != 0;
 }
@@ -174,12 +176,26 @@ void A20_OnOk(z_engine::Gui::Button*) { A20_Vanish(); }
 
 void A20_Vanish() {
     DialogVanish(Frame(), kScrollFamily);
-    if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(true);
+    if (g_mode.from_options) {
+        // The options come back over the same shadow.
+        StartNodeFx(Frame().shadow, "windows_shadow_appear_instantly");
+    } else if (WindowRegistry::IsOpen(kIngameMenu)) {
+        A4_Fade(true);
+    }
     GameLog::Write("A20_Vanish - 1\n", false);
 }
 
 void A20_Close() {
     ShadowUp = Frame().shadow_was_up;
+    if (g_mode.from_options) {
+        A5_Open();
+        WindowRegistry::Close(kWindow);
+        // A change during a level is told over the options, once the window that took it has gone:
+        // a box over this window would take the click meant for its OK.
+        if (PlayerProfile.dif != g_mode.dif_at_open && WindowRegistry::IsOpen(kLevel) && LevelModeHasDifficulty())
+            A11_Open(kChangeDifficultyKind, 0);
+        return;
+    }
     if (g_mode.new_player) A30_Continue();
     MapCovered = false;
     MapInputLock = false;

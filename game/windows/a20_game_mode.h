@@ -1,7 +1,8 @@
 // Window 20, the game-mode window: the player picks one of three difficulties (index 0 untimed,
 // 1 and 2 timed), written to the profile at once; OK only closes. For a new player (after the
 // player-name window) a pick is needed before the window can be left; from the options window the
-// current mode is shown. A first change during a running level is acknowledged by a message box.
+// current mode is shown and the close brings the options back. A change during a running level is
+// acknowledged by a message box over the options once this window has closed.
 #pragma once
 
 #include "engine/gui/z_gui_button.h"

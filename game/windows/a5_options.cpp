@@ -26,6 +26,7 @@ namespace {
 constexpr int kWindow = 5;
 constexpr int kMap = 3;
 constexpr int kIngameMenu = 4;
+constexpr int kGameMode = 20;
 constexpr int kMainMenu = 21;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
@@ -60,7 +61,11 @@ void A5_Open() {
     w.layout = DialogNode("a5_win");
     AddDialogChild(w.background, w.layout);
     w.shadow = DialogNode("windows_shadow_old");
-    if (WindowRegistry::IsOpen(kMainMenu)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
+    // Handed over from the main menu, or back from the game mode it handed over to, the shadow is
+    // already up.
+    const bool back_from_mode = WindowRegistry::IsOpen(kGameMode);
+    if (WindowRegistry::IsOpen(kMainMenu) || back_from_mode)
+        StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
     w.logo = DialogNode("win_medium_logo");
 
     w.menu = DialogMenu("a5_options");
@@ -95,7 +100,7 @@ void A5_Open() {
     DialogScrollIn(w, kY1);
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(false);
+    if (WindowRegistry::IsOpen(kIngameMenu) && !back_from_mode) A4_Fade(false);
     g_options.volume_test.Start(kVolumeTestMs);
     MapCovered = true;
     MapInputLock = true;

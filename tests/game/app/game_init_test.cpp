@@ -4,6 +4,7 @@
 // transition to the first real screen.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,52 @@ TEST_F(GameInitTest, ThePromptLeavesByItselfAfterItsTime) {
     // 200 ms at 60 frames a second: the frame after the thirteenth.
     EXPECT_NEAR(leave_frame - prompt_frame, 13, 1);
 }
+
+// The prompt reads "Click or press any key to play": a click, Space, a letter, a digit or an
+// arrow leaves it; a modifier (held for chords such as Alt+Tab) and the screenshot key do not.
+struct PromptKeyCase {
+    int code;
+    const char* name;
+    bool leaves;
+};
+
+class PromptKeyTest : public GameInitTest, public ::testing::WithParamInterface<PromptKeyCase> {};
+
+TEST_P(PromptKeyTest, TheKeyLeavesThePromptAsItPromises) {
+    const PromptKeyCase& c = GetParam();
+    root_.Write("program/z_game.lua", "a13_intro = { time_go = 100000 }\n");
+    UseLogoScreen();
+    int key_frame = -1, leave_frame = -1;
+    Run(
+        [&](HeadlessHge& hge, int frame) {
+            if (key_frame < 0 && A13_Phase().press_active) key_frame = frame + 2;
+            if (frame == key_frame) hge.SetKey(c.code, true);
+            if (frame == key_frame + 1) hge.SetKey(c.code, false);
+            if (leave_frame < 0 && key_frame >= 0 && !A13_Phase().press_active) leave_frame = frame;
+            if (leave_frame >= 0 || (key_frame >= 0 && frame > key_frame + 20)) EngineCore::RequestExit();
+        },
+        400);
+    ASSERT_GT(key_frame, 0) << "the prompt never showed";
+    if (c.leaves) {
+        EXPECT_GT(leave_frame, key_frame) << c.name;
+        EXPECT_LE(leave_frame, key_frame + 3) << c.name;
+    } else {
+        EXPECT_LT(leave_frame, 0) << c.name << " left the prompt";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PromptKeyTest,
+                         ::testing::Values(PromptKeyCase{HGEK_LBUTTON, "click", true}, PromptKeyCase{HGEK_SPACE, "Space", true},
+                                           PromptKeyCase{'A', "A", true}, PromptKeyCase{'7', "7", true},
+                                           PromptKeyCase{HGEK_LEFT, "left arrow", true},
+                                           PromptKeyCase{HGEK_SHIFT, "Shift", false}, PromptKeyCase{HGEK_ALT, "Alt", false},
+                                           PromptKeyCase{HGEK_F1 + 1, "F2", false}),
+                         [](const ::testing::TestParamInfo<PromptKeyCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
 
 // The game lays its screens out in units of the 1024x768 design: on each window size it may
 // choose, the platform's margin left and right of the design is the window's wide-screen offset,

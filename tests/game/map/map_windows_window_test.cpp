@@ -8,8 +8,9 @@
 // and the collection page. The player's tour: a new player, from a fresh home, at fifteen frames a
 // second and with each click given once, goes through the intro comic and the same reel, types a
 // name and picks a mode, wins the first level from the Play button on its real board, opens every
-// window of the main menu, the player list and the extras, plays the second level timed until its
-// time runs out past the hurry tip and relaxed until it is won through its gate, and on the next
+// window of the main menu, the player list and the extras, plays the second level timed (picking
+// the relaxed mode inside it, for the next play) until its time runs out past the hurry tip and
+// relaxed until it is won through its gate, and on the next
 // start finds the name on the map again. With ZE_SCREENSHOT_DIR set, the windows are written there
 // as "screenshot-reel.png", "screenshot-hero.png", "screenshot-levels.png",
 // "screenshot-awards.png", "screenshot-collection.png", "screenshot-new-player.png",
@@ -558,6 +559,11 @@ constexpr At kListRename{762, 296};
 constexpr At kListDelete{762, 366};
 constexpr At kListOk{512, 604};
 constexpr At kQuestionNo{627, 484};
+// The in-game menu's Resume and Options; the OK of the message box that tells of a game mode
+// changed during a level.
+constexpr At kPausedResume{512, 260};
+constexpr At kPausedOptions{512, 325};
+constexpr At kNoteOk{512, 484};
 constexpr At kAwardsUp{763, 174};
 constexpr At kAwardsDown{763, 588};
 constexpr Rect kAwardsList{252, 140, 470, 455};
@@ -628,22 +634,48 @@ protected:
         ClickHere(x);
         return WaitForScreen(x, w, test, std::chrono::seconds(30));
     }
-    // From the map: the menu, the options, their game mode, the mode given and its OK; the window
-    // gone, the map is left.
+    // From the map: the menu, the options, their game mode, the mode given and its OK, which
+    // gives the options back; their OK leaves the map.
     void PickModeFromTheMenu(const ztest::XServer& x, Rect w, At mode) {
         if (!MenuUp(Screen(x, w))) {
             ASSERT_TRUE(Once(x, w, kMapMenu, &MenuUp)) << "no main menu";
         }
         ASSERT_TRUE(OnceChanges(x, w, kMenuOptions, kMiddle, 0.2)) << "no options";
+        PickModeInTheOptions(x, w, mode);
+        EXPECT_TRUE(OnceChanges(x, w, kOptionsOk, kMiddle, 0.2)) << "no options after the game mode";
+        EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& i) { return ztest::ShowsTheMap(i) && !MenuUp(i); }))
+            << "no map after the options";
+    }
+    // The options' game mode, the mode given and one click on its OK.
+    void PickModeInTheOptions(const ztest::XServer& x, Rect w, At mode) {
         const int modes = Occurrences(GameLog(), "A20_Update - 2");
         ASSERT_TRUE(Once(x, w, kOptionsMode, [&](const platform::DecodedImage&) { return Occurrences(GameLog(), "A20_Update - 2") > modes; }))
             << "no game mode window";
         EXPECT_TRUE(OnceChanges(x, w, mode, {230, 220, 564, 350}, 0.02)) << "the mode was not picked";
         const int closed = Occurrences(GameLog(), "A20_Update - 3");
         EXPECT_TRUE(Once(x, w, kModeOk, [&](const platform::DecodedImage&) { return Occurrences(GameLog(), "A20_Update - 3") > closed; }))
-            << "the game mode took no OK";
-        EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& i) { return ztest::ShowsTheMap(i) && !MenuUp(i); }))
-            << "no map after the game mode";
+            << "the game mode took no OK at the first click";
+    }
+    // Inside a level: Escape, the options, the game mode given with one click on its OK; the
+    // options come back under the note that the change applies from the next level, whose OK, the
+    // options' OK and the menu's Resume lead back into the level.
+    void PickModeInTheLevel(const ztest::XServer& x, Rect w, At mode) {
+        const At beside{ztest::kBesideTheBoard.x, ztest::kBesideTheBoard.y};
+        if (ztest::ShowsATip(Steady(x, w, kMiddle))) {
+            ASSERT_TRUE(Once(x, w, beside, [](const platform::DecodedImage& i) { return !ztest::ShowsATip(i); })) << "a tip stayed";
+        }
+        const platform::DecodedImage before = Crop(Screen(x, w), kMiddle);
+        TapKey(x, "Escape");
+        ASSERT_TRUE(WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return Changed(before, Crop(i, kMiddle)) > 0.2; },
+                                  std::chrono::seconds(30)))
+            << "no in-game menu";
+        ASSERT_TRUE(OnceChanges(x, w, kPausedOptions, kMiddle, 0.2)) << "no options in the level";
+        PickModeInTheOptions(x, w, mode);
+        EXPECT_TRUE(OnceChanges(x, w, kNoteOk, {312, 334, 400, 200}, 0.1)) << "the note of the change took no OK";
+        EXPECT_TRUE(OnceChanges(x, w, kOptionsOk, kMiddle, 0.2)) << "no options after the game mode";
+        const platform::DecodedImage paused = Crop(Steady(x, w, kMiddle), kMiddle);
+        EXPECT_TRUE(Once(x, w, kPausedResume, [&](const platform::DecodedImage& i) { return Changed(paused, Crop(i, kMiddle)) > 0.2; }))
+            << "the in-game menu took no Resume";
     }
     // One click after which the part given changed clearly.
     bool OnceChanges(const ztest::XServer& x, Rect w, At at, Rect part, double share = 0.05, std::optional<Rect> ready = std::nullopt) {
@@ -798,6 +830,9 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
                                 std::chrono::seconds(8));
     }
     ASSERT_TRUE(sinking) << "the clock never started";
+    // The relaxed mode picked inside the level: this level keeps its clock, the next play has none.
+    PickModeInTheLevel(x, *window, kFirstMode);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheHurryTip, std::chrono::seconds(90))) << "no hurry tip\n" << Stderr();
     const auto no_tip = [](const platform::DecodedImage& i) { return !ShowsTheHurryTip(i); };
     ASSERT_TRUE(Once(x, *window, kHurryOk, no_tip)) << "the hurry tip took no OK";
@@ -810,9 +845,8 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     ASSERT_TRUE(Once(x, *window, kFailedMap, back_on_the_map)) << "the failed window took no Main map";
     mark("the timed level");
 
-    // The second level again in the relaxed mode, won through the gate as its tip says.
-    PickModeFromTheMenu(x, *window, kFirstMode);
-    if (HasFatalFailure()) return;
+    // The second level again, in the relaxed mode picked inside it, won through the gate as its
+    // tip says.
     const int starts = Occurrences(GameLog(), "--- LEVEL START - level_002_flower");
     ASSERT_TRUE(Once(x, *window, kPlay, [&](const platform::DecodedImage&) {
         return Occurrences(GameLog(), "--- LEVEL START - level_002_flower") > starts;

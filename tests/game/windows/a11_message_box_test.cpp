@@ -43,7 +43,7 @@ bool Free(int asker) {
 TEST_F(DialogRunTest, EachKindBlocksItsAskerAndCarriesOutItsAnswerAtTheClose) {
     const std::vector<BoxCase> cases = {
         {7, 9, "a11_player_active_delete_ok", -1, nullptr},
-        {8, 20, "a11_change_dif_ok", -1, nullptr},
+        {8, 5, "a11_change_dif_ok", -1, nullptr},
         {9, 7, "a11_extra_yes", -1, nullptr},
         {10, 7, "a11_extra_no", -1, nullptr},
         {11, kMinigame, "a11_p_menu_no", -1, nullptr},

@@ -1,6 +1,7 @@
 // The game-mode window over the shipped data: a new player must pick before leaving; a pick is
-// written to the profile at once (index 0 untimed, 1 and 2 timed); the first pick during a level
-// whose mode knows difficulties is acknowledged by the message box.
+// written to the profile at once (index 0 untimed, 1 and 2 timed); opened from the options, its OK
+// brings them back, with the message box over them for a change during a level whose mode knows
+// difficulties.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
 #include "game/windows/a20_game_mode.h"
+#include "game/windows/a5_options.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
@@ -61,35 +63,62 @@ TEST_F(DialogRunTest, APickWritesTheDifficultyAndTheClockAtOnce) {
     EXPECT_TRUE(RunSteps());
 }
 
-TEST_F(DialogRunTest, TheFirstPickDuringABattleLevelOpensTheMessageBoxButNotTheSecond) {
+// Opened by the options: no pick opens a box over the window, so its OK closes it at the first
+// click and the options come back. A level whose mode knows difficulties, left with another mode
+// than at the open, gets the message box over the options, which wait beneath it; picks that come
+// back to the mode of the open, a minigame level or the map tell nothing.
+TEST_F(DialogRunTest, FromTheOptionsTheFirstOkClosesAndTheOptionsComeBackTellingAChangeInALevel) {
     struct Case {
-        const char* mode;
-        bool box;
+        const char* level_mode;  // nullptr: no level runs
+        std::vector<const char*> picks;
+        bool told;
     };
-    const std::vector<Case> cases = {{"battle", true}, {"p_ispy", false}, {"p_diff", false}, {"gold", true}};
+    const std::vector<Case> cases = {{"battle", {"a20_mode_2"}, true},
+                                     {"gold", {"a20_mode_3", "a20_mode_2"}, true},
+                                     {"crash", {"a20_mode_2", "a20_mode_1"}, false},
+                                     {"p_ispy", {"a20_mode_2"}, false},
+                                     {nullptr, {"a20_mode_3"}, false}};
     for (const Case& c : cases) {
+        const std::string name = std::string(c.level_mode ? c.level_mode : "the map") + " after " + c.picks.back();
         Do([&c] {
-            WindowRegistry::Open(1);
-            CurrentLevel.mode = c.mode;
-            A20_Open(false);
+            PlayerProfile.dif = 0;
+            if (c.level_mode) {
+                WindowRegistry::Open(1);
+                CurrentLevel.mode = c.level_mode;
+            } else {
+                WindowRegistry::Close(1);
+            }
+            A5_Open();
         });
+        WaitOpen(5);
+        ClickElement(5, "a5_dif");
         WaitOpen(20);
-        ClickElement(20, PlayerProfile.dif == 1 ? "a20_mode_3" : "a20_mode_2");
-        Do([&c] {
-            EXPECT_EQ(WindowRegistry::IsOpen(11), c.box) << c.mode;
-            EXPECT_EQ(DialogFrame(20).child_open, c.box) << c.mode;
+        for (const char* pick : c.picks) {
+            ClickElement(20, pick);
+            Do([name] {
+                EXPECT_FALSE(WindowRegistry::IsOpen(11)) << name;
+                EXPECT_FALSE(DialogFrame(20).child_open) << name;
+            });
+        }
+        ClickElement(20, "a20_ok");
+        Do([name] { EXPECT_TRUE(DialogFrame(20).vanishing) << name << ": the first OK was not taken"; });
+        WaitClosed(20);
+        Do([&c, name] {
+            EXPECT_TRUE(WindowRegistry::IsOpen(5)) << name << ": the options did not come back";
+            EXPECT_EQ(WindowRegistry::IsOpen(11), c.told) << name;
+            EXPECT_EQ(DialogFrame(5).child_open, c.told) << name;
         });
-        if (c.box) {
+        if (c.told) {
             WaitOpen(11);
-            Tap(HGEK_ESCAPE);
+            ClickElement(11, "a11_change_dif_ok");
             WaitClosed(11);
         }
-        ClickElement(20, "a20_mode_1");
-        Do([&c] { EXPECT_FALSE(WindowRegistry::IsOpen(11)) << c.mode; });
-        Tap(HGEK_ESCAPE);
-        WaitClosed(20);
+        WaitOpen(5);
+        ClickElement(5, "a5_ok");
+        WaitClosed(5);
     }
-    EXPECT_TRUE(RunSteps());
+    Do([] { WindowRegistry::Close(1); });
+    EXPECT_TRUE(RunSteps(8000));
 }
 
 }  // namespace

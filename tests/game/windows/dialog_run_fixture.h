@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/frame/z_core.h"
 #include "engine/fx/z_fx.h"
@@ -97,6 +98,8 @@ protected:
     }
     // Queues a step that runs until it answers true.
     void Then(Step step) { steps_.push_back(std::move(step)); }
+    // Runs at every frame from the first step on, before the frame's step.
+    void EveryFrame(std::function<void()> watch) { watches_.push_back(std::move(watch)); }
     // Queues an action of one frame.
     void Do(std::function<void()> action) {
         steps_.push_back([action = std::move(action)] {
@@ -200,6 +203,7 @@ protected:
                     return;
                 }
                 if (frame < 2) return;
+                for (const std::function<void()>& watch : watches_) watch();
                 // One step a frame: the frame that follows shows what it did.
                 if (!steps_.empty()) {
                     if (steps_.front()()) steps_.pop_front();
@@ -221,6 +225,7 @@ protected:
 
 private:
     std::deque<Step> steps_;
+    std::vector<std::function<void()>> watches_;
 };
 
 }  // namespace ztest

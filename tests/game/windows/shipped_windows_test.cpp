@@ -51,6 +51,10 @@ TEST_F(DialogRunTest, EveryWindowOpensAndClosesThroughItsButtonsWithNothingMissi
     ClickElement(20, "a20_mode_2");
     ClickElement(20, "a20_ok");
     WaitClosed(20);
+    // The options come back.
+    WaitOpen(5);
+    ClickElement(5, "a5_ok");
+    WaitClosed(5);
 
     ClickMap(ztest::kMapMenu);
     WaitOpen(21);
