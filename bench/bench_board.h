@@ -1,8 +1,10 @@
-// A full board for the field's benchmarks: field 0 with every cell present, laid out, its element
-// store empty, and `fill`(field, col, row) placing what stands on each cell.
+// A full board for the field's benchmarks: the animation manager's handlers installed as the
+// board's start-up installs them, field 0 with every cell present, laid out, its element store
+// empty, and `fill`(field, col, row) placing what stands on each cell.
 #pragma once
 
 #include "engine/core/z_random.h"
+#include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
@@ -10,6 +12,7 @@
 template <class Fill>
 void BuildFullBoard(unsigned seed, Fill fill) {
     EngineRandom::Seed(seed);
+    S_AM::InstallHandlers();
     s_geom.Build();
     cur_field = 0;
     S_GF& f = s_gf[0];

@@ -26,6 +26,7 @@ void SetUpOnce() {
         "NODES = {} for _, id in ipairs({ 's_cell', 's_chip_1', 's_chip_2', 's_chip_3', 's_chip_4', 's_chip_5' }) do "
         "NODES[id] = { type = 0, id = id, node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } } end");
     EngineRandom::Seed(7);
+    S_AM::InstallHandlers();
     s_geom.Build();
     cur_field = 0;
     lea_amount = 1;

@@ -1,6 +1,7 @@
-// The level designer's entry: the game itself with the cheat and editor switches on, so that F6
-// in a level opens the editor. Never shipped.
+// The level designer's entry: the game itself with the editor installed and the cheat and editor
+// switches on, so that F6 in a level opens the editor. Never shipped.
 #include "game/app/game_entry.h"
+#include "game/editor/editor_screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/sdl_sound.h"
@@ -11,5 +12,6 @@ int main() {
     InstallHgeBackend(&SdlBackend());
     platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
     platform::SetDesktopQuery(&sdl_backend::ReadDesktop);
+    E_Install();
     return GameMain(true);
 }

@@ -14,7 +14,6 @@
 #include "game/app/screen_transition.h"
 #include "game/app/screenshot.h"
 #include "game/app/wide_screen.h"
-#include "game/editor/editor_screen.h"
 #include "game/field/chain_input.h"
 #include "game/level/cover_popups.h"
 #include "game/level/int_menu.h"
@@ -30,6 +29,7 @@
 #include "game/map/a7_levels_window.h"
 #include "game/progress/awards.h"
 #include "game/progress/current_level.h"
+#include "game/services/editor_request.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_log.h"
 #include "game/services/game_timer.h"
@@ -223,7 +223,8 @@ void ResetWindowHandlers() {
     g_handlers[48] = {&A48_Input, &A48_Update, &A48_Render};
     g_handlers[49] = {&A49_Input, &A49_Update, &A49_Render};
     g_handlers[50] = {&A50_Input, &A50_Update, &A50_Render};
-    g_handlers[kEditor] = {&E_Input, &E_Update, &E_Render};
+    // The designer's program alone installs an editor (game/services/editor_request.h).
+    g_handlers[kEditor] = {&EditorInput, &EditorUpdate, &EditorRender};
     // The screen log's update is its input, run by the frame itself while it is visible.
     g_handlers[kScreenLog] = {&ScreenLog::Input, nullptr, &ScreenLog::Render};
 }

@@ -16,14 +16,14 @@
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
-#include "game/app/game_frame.h"
-#include "game/app/screen_transition.h"
 #include "game/map/a6_hero_window.h"
 #include "game/progress/awards.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
 #include "game/windows/tip_catalogue.h"
 
@@ -158,7 +158,7 @@ void A13_Open() {
     g_loading_state = 0;
     g_screen.logo_index = 0;
     LoadLogoFx();
-    StartTransition(g_screen.logo_count > 0 ? LogoFadeIn : LogoTitleFadeIn);
+    RequestTransition(g_screen.logo_count > 0 ? LogoFadeIn : LogoTitleFadeIn);
     z_engine::SoundManager::PlayMusic("music_menu", 2000, 3000);
 }
 
@@ -184,7 +184,7 @@ void A13_BeginTitle(int reveal_ms, int loading_delay_ms, int sound_delay_ms) {
 }
 
 void A13_Input() {
-    if (IsTransitionActive()) return;
+    if (IsTransitionRunning()) return;
     if (g_screen.logos_active && !g_screen.last_logo) {
         // The logo being shown runs on to its end at full rate.
         if (key_any.IsReleased()) g_screen.logo_fx.SetStartDelay(1, 0);
@@ -198,12 +198,12 @@ void A13_Input() {
 }
 
 void A13_Update() {
-    if (IsTransitionActive()) return;
+    if (IsTransitionRunning()) return;
     if (g_screen.logos_active) {
         g_screen.logo_fx.Update(z_engine::CFX::kFrameDelta);
         if (!g_screen.logo_fx.IsFinished()) return;
         if (g_screen.last_logo) {
-            StartTransition(LogosToTitle);
+            RequestTransition(LogosToTitle);
             return;
         }
         ++g_screen.logo_index;
@@ -271,11 +271,11 @@ void A13_Render() {
 
 void A13_Leave() {
     const z_engine::LuaRef debug = GameData().GetGlobal("debug");
-    if (debug.IsTable() && !debug["play_level"].ToString().empty()) StartTransition(LogoToLevel);
+    if (debug.IsTable() && !debug["play_level"].ToString().empty()) RequestTransition(LogoToLevel);
     const int active = ProfileList.active_num;
     const bool placeholder = active >= 0 && active < kProfileSlots && ProfileList.name[active] == kPlaceholderName;
     // A request while the first one runs is refused by the router.
-    StartTransition(placeholder ? LogoToIntro : LogoToMap);
+    RequestTransition(placeholder ? LogoToIntro : LogoToMap);
 }
 
 LogoScreenPhase A13_Phase() {

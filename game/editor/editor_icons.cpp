@@ -4,7 +4,8 @@
 
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
-#include "game/editor/editor_model.h"
+#include "game/editor/editor_record.h"
+#include "game/field/s_geom.h"
 
 int E_FlagGroupCount[kFlagGroupCounts] = {};
 
@@ -154,43 +155,4 @@ void E_BuildRecordPictures(EditorRecord& r) {
     if (r.attach_extra) r.holder->AddChild(r.extra_text, false);
 }
 
-void E_BuildRecordNodes(int slot, int list_slot, int record) {
-    if (slot < 0 || slot >= kEditorArrangements || list_slot < 0 || list_slot >= kEditorLists) return;
-    std::vector<EditorRecord>& list = g_editor_model.arr[slot].records[list_slot];
-    if (record < 0 || record >= static_cast<int>(list.size())) return;
-    EditorRecord& r = list[record];
-    if (r.holder) r.holder->RemoveAllChildren(false);
-    E_BuildRecordPictures(r);
-}
-
 int E_FlagGroupCountOf(int group) { return group >= 0 && group < kFlagGroupCounts ? E_FlagGroupCount[group] : 0; }
-
-void E_CountFlagGroups() {
-    EditorModel& m = g_editor_model;
-    for (int& c : E_FlagGroupCount) c = 0;
-    auto count = [](int group, int value) {
-        if (group > 0 && group < kFlagGroupCounts && value == -1) ++E_FlagGroupCount[group];
-    };
-    auto each = [&](auto&& f) {
-        for (int k = 0; k < m.count; ++k) {
-            EditorArrangement& a = m.arr[m.order[k]];
-            if (!a.active) continue;
-            for (int ls = 0; ls < kEditorLists; ++ls) {
-                if (!a.list_used[ls]) continue;
-                for (EditorRecord& r : a.records[ls])
-                    if (r.InUse()) f(r);
-            }
-        }
-    };
-    each([&](EditorRecord& r) {
-        count(r.n[kFlag0], r.n[kFlag1]);
-        count(r.n[kFlag20], r.n[kFlag21]);
-    });
-    each([&](EditorRecord& r) {
-        if (r.n[kId] != ElId::kTrans || r.n[kAmount0] <= 0) return;
-        const int b = E_FlagGroupCountOf(r.n[kAmount0]);
-        if (b == r.n[kAmount1] && r.flag_text) return;
-        r.n[kAmount1] = b;
-        if (r.flag_text) r.flag_text->SetText((boost::format("f%1%/%2%") % r.n[kAmount0] % b).str());
-    });
-}

@@ -1,7 +1,7 @@
 // The editor's names of the element kinds and the pictures of a record: its kind's icon, a
 // smaller second picture for some kinds (a chest's or monolith's content, the chip colour of
-// wings, trans and crystal), its link-flag text and its list number; and the per-frame count of
-// the link-flag groups marked "+" that every "trans" record carries.
+// wings, trans and crystal), its link-flag text and its list number; and the table of the
+// per-frame count of the link-flag groups marked "+" that every "trans" record carries.
 #pragma once
 
 #include <string>
@@ -14,12 +14,10 @@ std::string E_KindNameOf(int mode, int id, int add, int num, int skin);
 
 // The pictures of a record under its holder, made anew.
 void E_BuildRecordPictures(EditorRecord& r);
-void E_BuildRecordNodes(int slot, int list_slot, int record);
 
-// Elements marked "+" per link-flag group over the whole level; groups outside 0..99 go
-// uncounted.
+// Elements marked "+" per link-flag group over the whole level (counted by the model,
+// E_CountFlagGroups); groups outside 0..99 go uncounted.
 inline constexpr int kFlagGroupCounts = 100;
 extern int E_FlagGroupCount[kFlagGroupCounts];
-void E_CountFlagGroups();
 // The count of a group, 0 outside the table.
 int E_FlagGroupCountOf(int group);

@@ -18,6 +18,8 @@
 #include "game/editor/tool_bars.h"
 #include "game/field/s_geom.h"
 #include "game/progress/level_select.h"
+#include "game/save/game_data.h"
+#include "game/services/editor_request.h"
 #include "game/services/window_registry.h"
 #include "platform/system/clock.h"
 
@@ -186,6 +188,8 @@ void E_HideCursor() {
     if (e_screen.cursor) e_screen.cursor->StartFx("noalpha");
     e_screen.cursor_shown = false;
 }
+
+void E_Install() { InstallEditor(EditorEntry{&E_Open, &E_Input, &E_Update, &E_Render}); }
 
 void E_Open(const std::string& level_name, const std::string& file_name) {
     EditorScreenState& s = e_screen;

@@ -41,6 +41,9 @@ struct EditorScreenState {
 };
 extern EditorScreenState e_screen;
 
+// Installs the editor into the game (game/services/editor_request.h): the designer's key in a level
+// opens it and window 59 runs it. The designer's program calls it before the game starts.
+void E_Install();
 void E_Open(const std::string& level_name, const std::string& file_name);
 void E_Close();
 void E_Input();

@@ -8,6 +8,7 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_numeric.h"
 #include "engine/core/z_string.h"
+#include "game/save/game_data.h"
 
 LevelDescription EditorLevel;
 std::string EditorLevelName;
@@ -54,15 +55,6 @@ int ReadOptional(const LuaRef& table, const char* key) {
 void LogDropped(const std::string& what) { Z_LOG(EngineLog::Error, "E_LoadLevel: " + what); }
 
 }  // namespace
-
-std::string LevelFilePath(const std::string& file_name) {
-    std::string dir;
-    try {
-        dir = z_engine::Lua::Instance().GetGlobal("dir_leveldata").ToString();
-    } catch (const z_engine::Lua::Error&) {
-    }
-    return dir + file_name + ".lua";
-}
 
 std::string E_LevelText(const LevelDescription& level) {
     using boost::format;

@@ -54,10 +54,6 @@ struct LevelLoadReport {
     std::string Summary() const;
 };
 
-// The path of a level file: the folder "dir_leveldata" names (with its own trailing separator),
-// the file name and ".lua".
-std::string LevelFilePath(const std::string& file_name);
-
 // The level being edited, its names, and the editor's record buffer.
 extern LevelDescription EditorLevel;
 extern std::string EditorLevelName;

@@ -6,7 +6,8 @@
 //
 // Built here: the pool, the queuing of every kind, the hover wave (12) and the settings. An item
 // that starts as it is queued runs its first stage through the handler table, which the units of
-// handlers stand above and s_am_dispatch.cpp fills; there too the frame's pass over the items.
+// handlers stand above and s_am_dispatch.cpp fills when the board starts; there too the frame's
+// pass over the items.
 // The hits of a chain and of its neighbours (kinds 0 and 13), the hit rules and the trigger
 // entries in s_am_hit.cpp; the destroy handlers in s_am_destroy.cpp; coin creation (6) and the
 // field effects (7) in s_am_effects.cpp; the fall and refill pass (4, run last and only while a
@@ -106,9 +107,13 @@ public:
     // Once a frame: every active item by index, the fall pass last (s_am_dispatch.cpp).
     void Update();
 
-    // The handler of a kind. Every kind's is installed before main (s_am_dispatch.cpp).
+    // The handler of a kind. Until they are installed an item that starts as it is queued waits
+    // for the frame's pass.
     using Handler = void (S_AM::*)(int index);
     static void SetHandler(int kind, Handler handler);
+    // Every kind's handler and the trigger counters' call to the trans elements
+    // (s_am_dispatch.cpp); the board's start-up (S_InitStatic) installs them.
+    static void InstallHandlers();
     // The handler of the item's kind, once: the first stage of an item that starts as it is queued.
     void Run(int index);
 

@@ -1,6 +1,7 @@
 // The animation manager's frame: every kind of work item with its handler, and the pass that
 // hands each active item to it. It stands above every unit of handlers; the pool below starts an
-// item through the same table, so queuing work from a handler never calls back up by name.
+// item through the handlers this table installs when the board starts (S_InitStatic), so queuing
+// work from a handler never calls back up by name.
 #include "game/field/s_am.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field_state.h"
@@ -12,6 +13,7 @@ struct KindHandler {
     S_AM::Handler handler;
 };
 
+// Every kind with its handler, in the order the frame's pass offers an item to them.
 constexpr KindHandler kHandlers[] = {
     {AmKind::kHit, &S_AM::DoHit},
     {AmKind::kHitNear, &S_AM::DoHitNear},
@@ -40,30 +42,12 @@ constexpr KindHandler kHandlers[] = {
     {AmKind::kTransCall, &S_AM::DoTransCall},
 };
 
-// The order in which the dispatch offers an item to the handlers.
-constexpr int kDispatchOrder[] = {AmKind::kHit,       AmKind::kHitNear,       AmKind::kBomb,      AmKind::kLightning,
-                                  AmKind::kLightningMove, AmKind::kCellWait,  AmKind::kCoinCreate, AmKind::kGFEffect,
-                                  AmKind::kTileWave,  AmKind::kTileBlink,     AmKind::kFieldChipWave, AmKind::kChipBlink,
-                                  AmKind::kDoor,      AmKind::kSword,         AmKind::kSign,      AmKind::kEye,
-                                  AmKind::kFlyEl,     AmKind::kChest,         AmKind::kCoverEl,   AmKind::kWings,
-                                  AmKind::kNoMoves,   AmKind::kMon45,         AmKind::kTrans,     AmKind::kTransDel,
-                                  AmKind::kTransCall};
-
-bool InstallHandlers() {
-    for (const KindHandler& h : kHandlers) S_AM::SetHandler(h.kind, h.handler);
-    // A trigger counter that moves lets the trans elements look at it again.
-    S_SetTriggerMoved([] { s_am.AddWorkTransDel(); });
-    return true;
-}
-
 }  // namespace
 
-// Installed before main: the pool and the element store may queue work from the first frame on.
-// No unit below names this one, so the build names this symbol to the linker (CMakeLists.txt):
-// every program that links the field links the handlers too, whether it steps the board or not.
-extern "C" {
-extern const bool zgame_field_am_handlers;
-const bool zgame_field_am_handlers = InstallHandlers();
+void S_AM::InstallHandlers() {
+    for (const KindHandler& h : kHandlers) SetHandler(h.kind, h.handler);
+    // A trigger counter that moves lets the trans elements look at it again.
+    S_SetTriggerMoved([] { s_am.AddWorkTransDel(); });
 }
 
 void S_AM::Update() {
@@ -82,6 +66,6 @@ void S_AM::Update() {
 // Every test re-reads the kind: a handler that frees its item and queues new work may hand the
 // same index to the new item, which then runs at its own test in this pass.
 void S_AM::Dispatch(int i) {
-    for (int kind : kDispatchOrder)
-        if (work[i].kind == kind) Run(i);
+    for (const KindHandler& h : kHandlers)
+        if (work[i].kind == h.kind) (this->*h.handler)(i);
 }

@@ -15,7 +15,7 @@ int trigger_count[kTriggerCounters] = {};
 
 namespace {
 
-// A plain pointer, set before main: nothing of the static start-up can reset it after that.
+// Set by the board's start-up (S_AM::InstallHandlers).
 TriggerMovedCall g_trigger_moved = nullptr;
 
 void TriggerMoved() {

@@ -123,6 +123,7 @@ bool S_Init(const LuaRef& level_globals) {
 }
 
 void S_InitStatic() {
+    S_AM::InstallHandlers();
     s_geom.Build();
     s_field_fx.Reset(kFieldFxLayer);
     s_field.refill_enabled = CurrentLevel.mode != "puzzle";

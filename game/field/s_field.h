@@ -6,9 +6,9 @@
 #include "engine/core/z_lua.h"
 #include "game/field/s_field_state.h"
 
-// Level start: the static tables, the effect player and the refill switch, then the level's
-// fields from its data (the globals of the level file). False (logged) when the level cannot be
-// played: the caller leaves it.
+// Level start: the animation manager's handlers, the static tables, the effect player and the
+// refill switch, then the level's fields from its data (the globals of the level file). False
+// (logged) when the level cannot be played: the caller leaves it.
 bool S_Init(const LuaRef& level_globals);
 void S_InitStatic();
 bool S_InitDyn(const LuaRef& level_globals);

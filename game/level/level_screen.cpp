@@ -6,8 +6,6 @@
 #include "engine/core/z_input.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/editor/editor_screen.h"
-#include "game/editor/level_file.h"
 #include "game/field/s_field.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
@@ -24,6 +22,7 @@
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/scenery/level_background.h"
+#include "game/services/editor_request.h"
 #include "game/services/frame_state.h"
 #include "game/services/screen_log.h"
 #include "game/services/transition_request.h"
@@ -219,7 +218,7 @@ void LevelLeave() {
     CurrentLevel.phase = kLevelPlay;
 }
 
-// F6 leaves the level for the editor, in the designer's build only.
+// F6 leaves the level for the editor, in the designer's build only (the one that installs it).
 static bool EditorKeyReleased() {
     static const KeyBinding f6 = [] {
         KeyBinding k;
@@ -230,10 +229,10 @@ static bool EditorKeyReleased() {
 }
 
 void LevelInput() {
-    if (Dispatch.cheats && Dispatch.editor && !IsTransitionRunning() && EditorKeyReleased()) {
+    if (Dispatch.cheats && Dispatch.editor && IsEditorInstalled() && !IsTransitionRunning() && EditorKeyReleased()) {
         const std::string name = CurrentLevel.name;
         LevelLeave();
-        E_Open(name, name);
+        RequestEditor(name, name);
         return;
     }
     if (!g_level.loaded || CurrentLevel.phase != kLevelPlay || IsTransitionRunning()) return;

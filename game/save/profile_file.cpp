@@ -11,10 +11,10 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_lua_writer.h"
+#include "engine/core/z_string.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/save/options.h"
-#include "game/save/profile_list.h"
 #include "game/save/save_file.h"
 #include "game/save/save_ranges.h"
 
@@ -236,6 +236,10 @@ float DefaultFeatCx() {
     } catch (const z_engine::Lua::Error&) {
         return 0;
     }
+}
+
+std::wstring ProfileFileName(int file_number) {
+    return z_engine::ToWide((boost::format("profile_%1%.lua") % file_number).str());
 }
 
 void SaveProfile() {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+// The save-file name of an entry's file number: "profile_%1%.lua".
+std::wstring ProfileFileName(int file_number);
 // Writes the active entry's file; nothing when no entry is active.
 void SaveProfile();
 // Reads the active entry's file over the current record (which the caller resets first). True

@@ -4,7 +4,6 @@
 
 #include "engine/core/z_lua.h"
 #include "engine/core/z_lua_writer.h"
-#include "engine/core/z_string.h"
 #include "game/save/profile_file.h"
 #include "game/save/save_file.h"
 #include "game/save/save_ranges.h"
@@ -86,10 +85,6 @@ std::string SlotName(int slot) {
 }
 
 }  // namespace
-
-std::wstring ProfileFileName(int file_number) {
-    return z_engine::ToWide((boost::format("profile_%1%.lua") % file_number).str());
-}
 
 bool IsValidPlayerName(const std::string& name) {
     const std::string trimmed = Trim(name);

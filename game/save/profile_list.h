@@ -26,5 +26,3 @@ void PurgePlaceholderProfiles();
 // A name the name-entry window may accept: letters, digits and spaces, not empty once trimmed, and
 // never the temporary marker (a real player so named would be purged with its save).
 bool IsValidPlayerName(const std::string& name);
-// The save-file name of an entry's file number: "profile_%1%.lua".
-std::wstring ProfileFileName(int file_number);

@@ -14,6 +14,7 @@
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
 #include "game/progress/current_level.h"
+#include "game/services/editor_request.h"
 #include "game/services/frame_state.h"
 #include "game/services/wide_layout.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -205,13 +206,16 @@ protected:
         ShippedGameRunTest::SetUp();
         UseLogoScreen();
         WindowHandlersOf(1) = WindowHandlers{&LevelInput, &LevelUpdate, &LevelRender};
-        WindowHandlersOf(59) = WindowHandlers{&E_Input, &E_Update, &E_Render};
+        // The frame's window 59 reaches the editor the designer's program installs.
+        WindowHandlersOf(59) = WindowHandlers{&EditorInput, &EditorUpdate, &EditorRender};
+        E_Install();
         fs::copy(fs::path(ZE_TEST_DATA_DIR) / "levels", levels_.Path() / "levels");
         e_keys = EditorKeys{};
     }
     void TearDown() override {
         e_keys = EditorKeys{};
         LevelChoice = LevelChoiceState{};
+        InstallEditor(EditorEntry{});
         ShippedGameRunTest::TearDown();
     }
     ztest::TempDir levels_;

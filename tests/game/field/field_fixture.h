@@ -128,6 +128,7 @@ protected:
         s_field = S_FIELD_STATE{};
         board = BoardLog{};
         SetBoardEvents(board.Events());
+        S_AM::InstallHandlers();
         key_click.Clear();
         key_click.AddKey(HGEK_LBUTTON);
         s_freenode.Reset();

@@ -306,6 +306,25 @@ TEST_F(FacadeTest, ARestartShowsTheRebuiltBoardAtOnceAndKeepsThePuzzlesRefillOff
     }
 }
 
+TEST_F(FacadeTest, TheBoardsStartUpAloneInstallsTheHandlersThatStartItsWork) {
+    // A program that has built no board yet: no handler, and a door queued does not start.
+    for (int kind = 0; kind < kAmKinds; ++kind) S_AM::SetHandler(kind, nullptr);
+    S_SetTriggerMoved(nullptr);
+    const int early = s_am.AddWorkDoor(2, 100);
+    ASSERT_NE(early, -1);
+    EXPECT_EQ(s_am.work[early].stage, 0);
+    EXPECT_FALSE(s_field.busy_request);
+
+    level_ = z_engine::LoadLuaData("lea_amount = 1\n" + Lea(1, Record(10, 1, 1)), "level");
+    ASSERT_TRUE(S_Init(level_.Globals()));
+    const int door = s_am.AddWorkDoor(2, 100);
+    ASSERT_NE(door, -1);
+    // The door's first stage ran as it was queued: it holds the board and borrowed a grid.
+    EXPECT_EQ(s_am.work[door].stage, 1);
+    EXPECT_TRUE(s_field.busy_request);
+    EXPECT_EQ(s_am.grid_used[s_am.work[door].grid], 1);
+}
+
 TEST_F(FacadeTest, TheCalmBoardsWantedFallPassSettlesAtOnceWhileAHeldBoardWaits) {
     s_am.Init();  // the level's fall item
     s_field.fall_pending = true;
