@@ -24,12 +24,13 @@
 #include "game/save/level_records.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/tip_catalogue.h"
 
 namespace {
 
-constexpr int kWindow = 13;
+constexpr WindowId kWindow = kWin13Logo;
 constexpr int kMaxLogos = 5;
 constexpr int kLoadingDone = 110;
 constexpr float kOwnCoord = z_engine::CFX::kDescriptorCoord;

@@ -20,6 +20,7 @@
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a14_abort_confirm.h"
 #include "game/windows/a18_extras.h"
@@ -32,10 +33,6 @@
 namespace {
 
 constexpr int kTransitionCount = 27;
-constexpr int kLevelsWindow = 7;
-constexpr int kExtrasWindow = 18;
-constexpr int kIngameMenu = 4;
-constexpr int kLevelFailed = 36;
 
 // The covering nodes and sounds of a transition family.
 struct Family {
@@ -123,8 +120,8 @@ void CloseIfOpen(int id, void (*close)()) {
 }
 
 void LeaveLevelFrom(bool close_menu) {
-    CloseIfOpen(kLevelFailed, &A36_Close);
-    if (close_menu) CloseIfOpen(kIngameMenu, &A4_Close);
+    CloseIfOpen(kWin36LevelFailed, &A36_Close);
+    if (close_menu) CloseIfOpen(kWin4IngameMenu, &A4_Close);
     LevelLeave();
 }
 
@@ -132,12 +129,12 @@ void AbortLevel() {
     A14_Close();
     A4_Close();
     LevelLeave();
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
 }
 
 void FailToMapSwitch() {
     LeaveLevelFrom(false);
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
 }
 
 void ChangePlayerLog() {
@@ -156,7 +153,7 @@ void Switch(int id) {
             break;
         case LogoToMap:
             A13_Close();
-            A3_Open(false, 13, true);
+            A3_Open(false, kWin13Logo, true);
             break;
         case LogoToIntro:
             A13_Close();
@@ -181,21 +178,21 @@ void Switch(int id) {
             A23_Open("final");
             break;
         case MapToMinigame:
-            CloseIfOpen(kLevelsWindow, &A7_Close);
+            CloseIfOpen(kWin7Levels, &A7_Close);
             A3_Close(false);
             P_Main.Start(CurrentLevel.name);
             break;
         case MapToLevel:
-            CloseIfOpen(kLevelsWindow, &A7_Close);
-            CloseIfOpen(kExtrasWindow, &A18_Close);
+            CloseIfOpen(kWin7Levels, &A7_Close);
+            CloseIfOpen(kWin18Extras, &A18_Close);
             A3_Close(true);
             LevelEnter();
             break;
         case MapInstantWin:
-            CloseIfOpen(kLevelsWindow, &A7_Close);
+            CloseIfOpen(kWin7Levels, &A7_Close);
             A3_Close(true);
             A3_OnLevelStart();
-            A3_Open(true, 1, true);
+            A3_Open(true, kWin1Level, true);
             break;
         case ToIntro:
             A3_Close(true);
@@ -220,11 +217,11 @@ void Switch(int id) {
         case IntroToMap:
         case FinalToMap:
             A23_Close();
-            A3_Open(false, 23, true);
+            A3_Open(false, kWin23Comics, true);
             break;
         case WinToMap:
             LeaveLevelFrom(false);
-            A3_Open(true, 1, true);
+            A3_Open(true, kWin1Level, true);
             break;
         case LevelEndToLevels:
             FailToMapSwitch();
@@ -253,14 +250,14 @@ void Switch(int id) {
             break;
         case MinigameToMap:
             P_Main.Close();
-            A3_Open(false, 32, false);
+            A3_Open(false, kWin32Minigame, false);
             break;
         case ChangePlayer:
         case ChangePlayerDirect:
             ChangePlayerLog();
             if (id == ChangePlayer) A9_Close();
             A3_Close(true);
-            A3_Open(false, 9, true);
+            A3_Open(false, kWin9PlayerList, true);
             break;
         default:
             break;

@@ -17,6 +17,7 @@
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
@@ -25,7 +26,7 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kWindow = 7;
+constexpr WindowId kWindow = kWin7Levels;
 constexpr float kDropY = 410.0f;
 constexpr float kSettleY = 380.0f;
 constexpr int kOpenSoundDelayMs = 1000;

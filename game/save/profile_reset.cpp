@@ -11,18 +11,18 @@
 #include "game/save/profile_list.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
 
-constexpr int kPlayerListWindow = 9;
 
 // t[key] when t is a table; the binding raises on anything else, which callers catch.
 LuaRef Field(const LuaRef& t, const char* key) { return t[key]; }
 
 // With the player list open, a new automatic player starts with the intro comics.
 void OnAutomaticPlayerCreated() {
-    if (WindowRegistry::IsOpen(kPlayerListWindow)) RequestTransition(ToIntro);
+    if (WindowRegistry::IsOpen(kWin9PlayerList)) RequestTransition(ToIntro);
 }
 
 void ResetLevels(LevelRecord* levels, int count) {

@@ -5,12 +5,13 @@
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 10;
+constexpr WindowId kWindow = kWin10ExitConfirm;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
 

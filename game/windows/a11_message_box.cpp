@@ -7,6 +7,7 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a18_extras.h"
 #include "game/windows/a36_level_failed.h"
@@ -14,15 +15,14 @@
 
 namespace {
 
-constexpr int kWindow = 11;
-constexpr int kNoWindow = -1;
+constexpr WindowId kWindow = kWin11MessageBox;
 
 // What each kind shows, which window it blocks, and which of its buttons call which callback.
 struct KindRule {
     int kind;
     const char* layout;  // nullptr: none
     const char* menu;
-    int child_of;  // the asking window whose child_open the box sets; kNoWindow: none
+    int child_of;  // the asking window whose child_open the box sets; kWinNone: none
     const char* ok;
     const char* yes;
     const char* no;
@@ -36,18 +36,18 @@ constexpr KindRule kKinds[] = {
     {8, "a11_win_change_dif", "a11_change_dif", 20, "a11_change_dif_ok", nullptr, nullptr, false},
     {9, "a11_win_extra_level_done", "a11_extra_level_done", 7, nullptr, "a11_extra_yes", "a11_extra_no", false},
     {10, "a11_win_extra_level_skip", "a11_extra_level_done", 7, nullptr, "a11_extra_yes", "a11_extra_no", false},
-    {11, "a11_win_p_menu", "a11_p_menu", kNoWindow, nullptr, "a11_p_menu_yes", "a11_p_menu_no", true},
+    {11, "a11_win_p_menu", "a11_p_menu", kWinNone, nullptr, "a11_p_menu_yes", "a11_p_menu_no", true},
     {13, "a11_win_gamerestart", "a11_gamerestart", 4, nullptr, "a11_gamerestart_yes", "a11_gamerestart_no", false},
-    {14, "a11_win_extraforb", "a11_extraforb", kNoWindow, "a11_extraforb_ok", nullptr, nullptr, false},
-    {15, "a11_win_p_solve", "a11_p_solve", kNoWindow, nullptr, "a11_p_solve_yes", "a11_p_solve_no", true},
-    {16, "a11_win_battle_dif", "a11_battle_dif", kNoWindow, nullptr, nullptr, nullptr, false},
+    {14, "a11_win_extraforb", "a11_extraforb", kWinNone, "a11_extraforb_ok", nullptr, nullptr, false},
+    {15, "a11_win_p_solve", "a11_p_solve", kWinNone, nullptr, "a11_p_solve_yes", "a11_p_solve_no", true},
+    {16, "a11_win_battle_dif", "a11_battle_dif", kWinNone, nullptr, nullptr, nullptr, false},
     {17, "a11_win_puzzle_skip", "a11_puzzle_skip", 36, "a11_puzzle_skip_ok", nullptr, nullptr, false},
     {18, "a11_win_options_nowindow", "a11_restart", 5, "a11_restart_ok", nullptr, nullptr, false},
     {19, "a11_win_gx_level_done", "a11_extra_level_done", 18, nullptr, "a11_extra_yes", "a11_extra_no", false},
 };
 
 // Kinds 0 to 3, 5, 6 and 12 show nothing but the frame.
-constexpr KindRule kBare = {-1, nullptr, nullptr, kNoWindow, nullptr, nullptr, nullptr, false};
+constexpr KindRule kBare = {-1, nullptr, nullptr, kWinNone, nullptr, nullptr, nullptr, false};
 
 struct MessageBoxState {
     int kind = -1;
@@ -70,7 +70,7 @@ bool IsQuestion(int kind) {
 }
 
 void SetAskerBlocked(const KindRule& rule, bool blocked) {
-    if (rule.child_of != kNoWindow) DialogFrame(rule.child_of).child_open = blocked;
+    if (rule.child_of != kWinNone) DialogFrame(rule.child_of).child_open = blocked;
     if (!rule.minigame) return;
     P_Main.input_blocked = blocked;
     MapInputLock = blocked;

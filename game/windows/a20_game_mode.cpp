@@ -11,6 +11,7 @@
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a4_ingame_menu.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-constexpr int kWindow = 20;
-constexpr int kLevel = 1;
-constexpr int kMap = 3;
-constexpr int kIngameMenu = 4;
-constexpr int kOptions = 5;
+constexpr WindowId kWindow = kWin20GameMode;
 constexpr int kModes = 3;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
@@ -107,7 +104,7 @@ void A20_Open(bool new_player) {
     AddDialogChild(w.background, w.logo);
     StartNodeFx(w.logo, "a35_logo_app");
     w.shadow = DialogNode("windows_shadow");
-    if (WindowRegistry::IsOpen(kOptions)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
+    if (WindowRegistry::IsOpen(kWin5Options)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
     g_mode.ok = DialogButton("a20_ok", &A20_OnOk);
     AddDialogChild(w.background, g_mode.ok);
     if (new_player) SetColour(g_mode.ok, g_mode.colour_noactive);
@@ -131,7 +128,7 @@ void A20_SelectMode(int index) {
         SetColour(g_mode.ok, g_mode.colour_active);
     g_mode.selected = index;
     if (IsMode(index)) StartNodeFx(g_mode.highlights[index], "a20_select_app");
-    if (g_mode.first_change && WindowRegistry::IsOpen(kLevel) && LevelModeHasDifficulty())
+    if (g_mode.first_change && WindowRegistry::IsOpen(kWin1Level) && LevelModeHasDifficulty())
         A11_Open(kChangeDifficultyKind, 0);
     g_mode.first_change = false;
     PlayerProfile.dif = g_mode.selected;
@@ -174,7 +171,7 @@ void A20_OnOk(z_engine::Gui::Button*) { A20_Vanish(); }
 
 void A20_Vanish() {
     DialogVanish(Frame(), kScrollFamily);
-    if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(true);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Fade(true);
     GameLog::Write("A20_Vanish - 1\n", false);
 }
 
@@ -183,7 +180,7 @@ void A20_Close() {
     if (g_mode.new_player) A30_Continue();
     MapCovered = false;
     MapInputLock = false;
-    DialogFrame(kIngameMenu).child_open = false;
-    if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+    DialogFrame(kWin4IngameMenu).child_open = false;
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     WindowRegistry::Close(kWindow);
 }

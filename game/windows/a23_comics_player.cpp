@@ -22,12 +22,13 @@
 #include "game/services/game_keys.h"
 #include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "platform/hge/hge.h"
 
 namespace {
 
-constexpr int kWindow = 23;
+constexpr WindowId kWindow = kWin23Comics;
 constexpr int kMaxSteps = 100;
 constexpr int kSlots = 20;
 constexpr int kRing = 100;

@@ -3,13 +3,14 @@
 #include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 28;
+constexpr WindowId kWindow = kWin28MinigamePause;
 constexpr float kY1 = 400.0f;
 constexpr float kY2 = 373.0f;
 

@@ -9,13 +9,14 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 36;
+constexpr WindowId kWindow = kWin36LevelFailed;
 constexpr int kSkipBox = 17;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;

@@ -7,6 +7,7 @@
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a14_abort_confirm.h"
 #include "game/windows/a36_level_failed.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kWindow = 4;
+constexpr WindowId kWindow = kWin4IngameMenu;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
 

@@ -13,6 +13,7 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/game_timer.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/services/windowed_mode.h"
 #include "game/windows/a11_message_box.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-constexpr int kWindow = 5;
-constexpr int kMap = 3;
-constexpr int kIngameMenu = 4;
-constexpr int kMainMenu = 21;
+constexpr WindowId kWindow = kWin5Options;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
 constexpr int kVolumeTestMs = 300;
@@ -60,7 +58,7 @@ void A5_Open() {
     w.layout = DialogNode("a5_win");
     AddDialogChild(w.background, w.layout);
     w.shadow = DialogNode("windows_shadow_old");
-    if (WindowRegistry::IsOpen(kMainMenu)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
+    if (WindowRegistry::IsOpen(kWin21MainMenu)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
     w.logo = DialogNode("win_medium_logo");
 
     w.menu = DialogMenu("a5_options");
@@ -95,11 +93,11 @@ void A5_Open() {
     DialogScrollIn(w, kY1);
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(false);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Fade(false);
     g_options.volume_test.Start(kVolumeTestMs);
     MapCovered = true;
     MapInputLock = true;
-    DialogFrame(kIngameMenu).child_open = true;
+    DialogFrame(kWin4IngameMenu).child_open = true;
 }
 
 void A5_OnMusic(z_engine::Gui::Slider*, int value) {
@@ -143,7 +141,7 @@ void A5_OnTips(z_engine::Gui::CheckBox*, bool ticked) { PlayerProfile.is_show_ti
 void A5_OnDifficulty(z_engine::Gui::Button*) {
     g_options.handover = 1;
     // During a level the game-mode window keeps the in-game menu's shadow.
-    ShadowUp = WindowRegistry::IsOpen(kIngameMenu);
+    ShadowUp = WindowRegistry::IsOpen(kWin4IngameMenu);
     A5_Vanish();
     A20_Open(false);
 }
@@ -167,7 +165,7 @@ void A5_Vanish() {
     DialogWindow& w = Frame();
     if (g_options.handover == 0) {
         DialogVanish(w, kScrollFamily);
-        if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(true);
+        if (WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Fade(true);
         return;
     }
     w.vanishing = true;
@@ -181,8 +179,8 @@ void A5_Close() {
         ShadowUp = Frame().shadow_was_up;
         MapCovered = false;
         MapInputLock = false;
-        DialogFrame(kIngameMenu).child_open = false;
-        if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+        DialogFrame(kWin4IngameMenu).child_open = false;
+        if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     }
     WindowRegistry::Close(kWindow);
 }

@@ -284,7 +284,7 @@ TEST_F(LevelsWindowTest, AWonOrSkippedExtraLevelAsksFirstAndAnOpenOnePlaysAtOnce
 
 TEST_F(LevelsWindowTest, EscapeOrAReleaseOutsideClosesItAndTheMapComesBack) {
     Levels(3);
-    A3_Open(false, 13, true);
+    A3_Open(false, kWin13Logo, true);
     A3_HideAll();
     OpenSettled();
     EXPECT_TRUE(MapCovered);
