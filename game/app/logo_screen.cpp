@@ -159,7 +159,7 @@ void A13_Open() {
     g_loading_state = 0;
     g_screen.logo_index = 0;
     LoadLogoFx();
-    StartTransition(g_screen.logo_count > 0 ? LogoFadeIn : LogoTitleFadeIn);
+    StartTransition(g_screen.logo_count > 0 ? TransitionId::LogoFadeIn : TransitionId::LogoTitleFadeIn);
     z_engine::SoundManager::PlayMusic("music_menu", 2000, 3000);
 }
 
@@ -203,7 +203,7 @@ void A13_Update() {
         g_screen.logo_fx.Update(z_engine::CFX::kFrameDelta);
         if (!g_screen.logo_fx.IsFinished()) return;
         if (g_screen.last_logo) {
-            StartTransition(LogosToTitle);
+            StartTransition(TransitionId::LogosToTitle);
             return;
         }
         ++g_screen.logo_index;
@@ -271,11 +271,11 @@ void A13_Render() {
 
 void A13_Leave() {
     const z_engine::LuaRef debug = GameData().GetGlobal("debug");
-    if (debug.IsTable() && !debug["play_level"].ToString().empty()) StartTransition(LogoToLevel);
+    if (debug.IsTable() && !debug["play_level"].ToString().empty()) StartTransition(TransitionId::LogoToLevel);
     const int active = ProfileList.active_num;
     const bool placeholder = active >= 0 && active < kProfileSlots && ProfileList.name[active] == kPlaceholderName;
     // A request while the first one runs is refused by the router.
-    StartTransition(placeholder ? LogoToIntro : LogoToMap);
+    StartTransition(placeholder ? TransitionId::LogoToIntro : TransitionId::LogoToMap);
 }
 
 LogoScreenPhase A13_Phase() {

@@ -32,6 +32,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 constexpr int kTransitionCount = 27;
 
 // The covering nodes and sounds of a transition family.
@@ -54,12 +56,12 @@ constexpr int kSoundNow = -1000;
 struct RouterState {
     bool closing = false;
     bool opening = false;
-    int target = -1;
+    TransitionId target = LogoFadeIn;  // while a change runs
     z_engine::NodePtr node;
 };
 RouterState g_router;
 
-const Family* FamilyOf(int id) {
+const Family* FamilyOf(TransitionId id) {
     switch (id) {
         case LogoFadeIn:
         case LogoTitleFadeIn:
@@ -84,7 +86,7 @@ z_engine::NodePtr BuildNode(const char* name) { return z_engine::NodeFactory::In
 // What a change loads ahead while its cover closes: for the changes that open the map from
 // another screen, the map screen's and its scene's texture groups and the pictures of other
 // groups the map shows at once (pop-ups, its windows' parts, the titles' font).
-void LoadAhead(int id) {
+void LoadAhead(TransitionId id) {
     switch (id) {
         case LogoToMap:
         case IntroToMap:
@@ -146,7 +148,7 @@ void ChangePlayerLog() {
 }
 
 // What each transition closes and opens, in order, once the cover is complete.
-void Switch(int id) {
+void Switch(TransitionId id) {
     switch (id) {
         case LogosToTitle:
             A13_BeginTitle(300, 1400, 600);
@@ -272,8 +274,9 @@ bool InitTransition() {
     return true;
 }
 
-void StartTransition(int id) {
-    if (IsTransitionActive() || id < 0 || id >= kTransitionCount) return;
+void StartTransition(TransitionId id) {
+    const int number = static_cast<int>(id);
+    if (IsTransitionActive() || number < 0 || number >= kTransitionCount) return;
     g_router.closing = true;
     g_router.opening = false;
     g_router.target = id;
@@ -307,7 +310,7 @@ void UpdateTransition() {
     if (g_router.closing && NodeDone(g_router.node) && !z_engine::TexturePreload::Pending()) {
         g_router.closing = false;
         g_router.opening = true;
-        const int id = g_router.target;
+        const TransitionId id = g_router.target;
         const Family* family = FamilyOf(id);
         // Quit builds no opening node: its finished cover ends the transition in this frame.
         if (family) g_router.node = BuildNode(family->open_node);
@@ -328,4 +331,7 @@ void RenderTransition() {
 bool IsTransitionStarting() { return g_router.closing; }
 bool IsTransitionEnding() { return g_router.opening; }
 bool IsTransitionActive() { return g_router.closing || g_router.opening; }
-int TransitionTarget() { return IsTransitionActive() ? g_router.target : -1; }
+std::optional<TransitionId> TransitionTarget() {
+    if (!IsTransitionActive()) return std::nullopt;
+    return g_router.target;
+}

@@ -250,7 +250,7 @@ void LevelUpdate() {
         // Nothing of the level was recorded; the screen goes back once the entering change has ended.
         if (g_level.leave_pending) {
             g_level.leave_pending = false;
-            RequestTransition(AbortToMap);
+            RequestTransition(TransitionId::AbortToMap);
         }
         return;
     }

@@ -213,7 +213,7 @@ void P_MAIN::Close() {
 void P_MAIN::Input() {
     if (!active || input_blocked || IsTransitionRunning() || WindowRegistry::IsOpen(kWin30Reel)) return;
     if (broken) {
-        RequestTransition(MinigameToMap);
+        RequestTransition(TransitionId::MinigameToMap);
         return;
     }
     if (start_tip_pending) {
@@ -420,7 +420,7 @@ void P_MAIN::StartFinish() {
     if (!KindTakesOverFinish()) RecordWin();
 }
 
-void P_MAIN::Exit() { RequestTransition(MinigameToMap); }
+void P_MAIN::Exit() { RequestTransition(TransitionId::MinigameToMap); }
 
 void P_MAIN::RecordWin() {
     LevelResult.minigame_ms = play_time;

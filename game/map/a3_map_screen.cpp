@@ -444,7 +444,7 @@ void A3_StartLevel() {
     if (WindowRegistry::IsOpen(kWin30Reel)) A30_Stop();
     SelectCurrentLevel();
     const bool minigame = CurrentLevel.mode == "p_ispy" || CurrentLevel.mode == "p_diff";
-    RequestTransition(minigame ? MapToMinigame : MapToLevel);
+    RequestTransition(minigame ? TransitionId::MapToMinigame : TransitionId::MapToLevel);
     g_popups.HideAll();
 }
 

@@ -52,6 +52,6 @@ void A10_Update() {
 void A10_Render() { DialogRender(Frame(), false); }
 
 // The transition takes the game down; the window stays until then.
-void A10_OnYes(z_engine::Gui::Button*) { RequestTransition(Quit); }
+void A10_OnYes(z_engine::Gui::Button*) { RequestTransition(TransitionId::Quit); }
 
 void A10_OnNo(z_engine::Gui::Button*) { A10_Vanish(); }

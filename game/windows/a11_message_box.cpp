@@ -89,7 +89,7 @@ void CarryOut(const KindRule& rule) {
             if (!yes) break;
             if (rule.kind == 11) {
                 GameLog::Write("--- ABORT MINIGAME ---\n", true);
-                RequestTransition(MinigameToMap);
+                RequestTransition(TransitionId::MinigameToMap);
                 P_Main.Abort();
             } else {
                 GameLog::Write("--- SOLVE MINIGAME ---\n", true);
@@ -98,7 +98,7 @@ void CarryOut(const KindRule& rule) {
             break;
         case 13:
             if (!yes) break;
-            RequestTransition(RestartLevel);
+            RequestTransition(TransitionId::RestartLevel);
             GameLog::Write("--- RESTART GAME ---\n", true);
             break;
         case 17:

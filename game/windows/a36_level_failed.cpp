@@ -114,7 +114,7 @@ void A36_Render() { DialogRender(Frame(), false); }
 
 void A36_OnMenu(z_engine::Gui::Button*) {
     if (IsTransitionRunning()) return;
-    RequestTransition(LevelFromLevelsWindow ? LevelEndToLevels : LevelFromExtras ? LevelEndToExtras : FailToMap);
+    RequestTransition(LevelFromLevelsWindow ? TransitionId::LevelEndToLevels : LevelFromExtras ? TransitionId::LevelEndToExtras : TransitionId::FailToMap);
 }
 
 void A36_OnRestart(z_engine::Gui::Button*) {

@@ -69,7 +69,7 @@ bool A48_CreateTempPlayer() {
 
 // The window stays until the new-player transition closes it.
 void A48_OnYes(z_engine::Gui::Button*) {
-    if (A48_CreateTempPlayer()) RequestTransition(NewPlayerIntro);
+    if (A48_CreateTempPlayer()) RequestTransition(TransitionId::NewPlayerIntro);
 }
 
 void A48_OnNo(z_engine::Gui::Button*) { A48_Vanish(); }

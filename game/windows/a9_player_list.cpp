@@ -124,9 +124,10 @@ void A9_Vanish() {
     const bool placeholder = a >= 0 && a < kProfileSlots && ProfileList.name[a] == kPlaceholderName;
     const bool changed = (PlayerProfile.uin != g_list.uin_at_open && !placeholder) || !g_list.loaded_ok;
     if (changed) {
-        ActivateProfile();
+        // With no player left a temporary one was made: it starts with the intro.
+        const bool temporary = ActivateProfile();
         A3_ShowPlayerName();
-        if (!IsTransitionRunning()) RequestTransition(ChangePlayer);
+        if (!IsTransitionRunning()) RequestTransition(temporary ? TransitionId::ToIntro : TransitionId::ChangePlayer);
         return;
     }
     if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();

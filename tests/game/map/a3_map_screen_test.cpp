@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "game/app/screen_transition.h"
@@ -13,6 +14,8 @@
 #include "tests/game/map/map_fixture.h"
 
 namespace {
+
+using enum TransitionId;
 
 class MapScreenTest : public ztest::MapTest {
 protected:
@@ -123,7 +126,7 @@ TEST_F(MapScreenTest, EachReelRestrictionLeavesItsButtonsAndTheIdleTimeRunsOnlyW
         ReelRunning = c.running;
         ReelRestriction = c.restriction;
         ClickAt(At(A3_Screen().play));
-        EXPECT_EQ(TransitionTarget(), c.play ? MapToLevel : -1);
+        EXPECT_EQ(TransitionTarget(), c.play ? std::optional(MapToLevel) : std::nullopt);
         InitTransition();
         Press(HGEK_ESCAPE);
         EXPECT_EQ(WindowRegistry::IsOpen(10), c.exit);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::DialogRunTest;
 
 constexpr int kNoAsker = -1;
@@ -26,7 +29,7 @@ struct BoxCase {
     int kind;
     int asker;           // the window blocked while the box is up
     const char* button;  // nullptr: dismissed by Escape
-    int transition;      // started at the close, -1 none
+    std::optional<TransitionId> transition;  // started at the close
     const char* log;     // the gameplay-log line the answer writes, or nullptr
 };
 
@@ -42,20 +45,20 @@ bool Free(int asker) {
 
 TEST_F(DialogRunTest, EachKindBlocksItsAskerAndCarriesOutItsAnswerAtTheClose) {
     const std::vector<BoxCase> cases = {
-        {7, 9, "a11_player_active_delete_ok", -1, nullptr},
-        {8, 20, "a11_change_dif_ok", -1, nullptr},
-        {9, 7, "a11_extra_yes", -1, nullptr},
-        {10, 7, "a11_extra_no", -1, nullptr},
-        {11, kMinigame, "a11_p_menu_no", -1, nullptr},
-        {13, 4, "a11_gamerestart_no", -1, nullptr},
-        {13, 4, nullptr, -1, nullptr},
-        {14, kNoAsker, "a11_extraforb_ok", -1, nullptr},
-        {15, kMinigame, "a11_p_solve_yes", -1, "--- SOLVE MINIGAME ---"},
-        {16, kNoAsker, "a11_battle_dif_1", -1, nullptr},
-        {16, kNoAsker, "a11_battle_dif_3", -1, nullptr},
-        {17, 36, nullptr, -1, nullptr},
-        {18, 5, "a11_restart_ok", -1, nullptr},
-        {19, 18, "a11_extra_no", -1, nullptr},
+        {7, 9, "a11_player_active_delete_ok", std::nullopt, nullptr},
+        {8, 20, "a11_change_dif_ok", std::nullopt, nullptr},
+        {9, 7, "a11_extra_yes", std::nullopt, nullptr},
+        {10, 7, "a11_extra_no", std::nullopt, nullptr},
+        {11, kMinigame, "a11_p_menu_no", std::nullopt, nullptr},
+        {13, 4, "a11_gamerestart_no", std::nullopt, nullptr},
+        {13, 4, nullptr, std::nullopt, nullptr},
+        {14, kNoAsker, "a11_extraforb_ok", std::nullopt, nullptr},
+        {15, kMinigame, "a11_p_solve_yes", std::nullopt, "--- SOLVE MINIGAME ---"},
+        {16, kNoAsker, "a11_battle_dif_1", std::nullopt, nullptr},
+        {16, kNoAsker, "a11_battle_dif_3", std::nullopt, nullptr},
+        {17, 36, nullptr, std::nullopt, nullptr},
+        {18, 5, "a11_restart_ok", std::nullopt, nullptr},
+        {19, 18, "a11_extra_no", std::nullopt, nullptr},
         {13, 4, "a11_gamerestart_yes", RestartLevel, "--- RESTART GAME ---"},
     };
     // In play each box stands over its asking window, which covers the map: the map's own Escape

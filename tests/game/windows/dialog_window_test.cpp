@@ -29,6 +29,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::DialogRunTest;
 
 struct WindowCase {
