@@ -455,6 +455,14 @@ void A7_Update() {
 
 void A7_Render() { DialogRender(Frame(), false); }
 
+void A7_AskReplay(bool won) {
+    Frame().child_open = true;
+    A11_Open(won ? kAskWon : kAskSkipped, [](bool yes) {
+        Frame().child_open = false;
+        if (yes) A7_PlayLevel(true);
+    });
+}
+
 void A7_PlayLevel(bool confirmed) {
     LevelsWindowState& s = g_win;
     if (s.mode == 0) {
@@ -473,7 +481,7 @@ void A7_PlayLevel(bool confirmed) {
         const LevelRecord& e = extra_levels[g][s.selected];
         const bool won = e.status == 2, skipped = e.status == kExtraSkipped;
         if (!confirmed && (won || skipped)) {
-            A11_Open(won ? kAskWon : kAskSkipped, 0);
+            A7_AskReplay(won);
             return;
         }
         LevelChoice.edition = false;

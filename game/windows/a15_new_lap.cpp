@@ -53,7 +53,10 @@ void A15_BuildMenu() {
     AddDialogChild(w.background, w.menu);
 }
 
-void A15_OnNewGame(z_engine::Gui::Button*) { A11_Open(kNewGameKind, 0); }
+void A15_OnNewGame(z_engine::Gui::Button*) {
+    Frame().child_open = true;
+    A11_Open(kNewGameKind, [](bool) { Frame().child_open = false; });
+}
 
 void A15_OnContinue(z_engine::Gui::Button*) {
     if (g_new_lap)

@@ -121,6 +121,11 @@ void A20_Open(bool new_player) {
     GameLog::Write("A20_Open - 1\n", false);
 }
 
+void A20_TellDifficultyChange() {
+    Frame().child_open = true;
+    A11_Open(kChangeDifficultyKind, [](bool) { Frame().child_open = false; });
+}
+
 void A20_SelectMode(int index) {
     if (IsMode(g_mode.selected))
         StartNodeFx(g_mode.highlights[g_mode.selected], "a20_select_dis");
@@ -129,7 +134,7 @@ void A20_SelectMode(int index) {
     g_mode.selected = index;
     if (IsMode(index)) StartNodeFx(g_mode.highlights[index], "a20_select_app");
     if (g_mode.first_change && WindowRegistry::IsOpen(kWin1Level) && LevelModeHasDifficulty())
-        A11_Open(kChangeDifficultyKind, 0);
+        A20_TellDifficultyChange();
     g_mode.first_change = false;
     PlayerProfile.dif = g_mode.selected;
     PlayerProfile.is_time = PlayerProfile.dif != 0;

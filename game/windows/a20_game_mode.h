@@ -14,3 +14,5 @@ void A20_Update();
 void A20_Render();
 void A20_OnOk(z_engine::Gui::Button*);
 void A20_SelectMode(int index);
+// The message box that acknowledges a first change of mode during a level, over this window.
+void A20_TellDifficultyChange();

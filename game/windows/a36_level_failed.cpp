@@ -123,5 +123,17 @@ void A36_OnRestart(z_engine::Gui::Button*) {
 }
 
 void A36_OnSkip(z_engine::Gui::Button*) {
-    if (g_failed.variant == "puzzle_skip") A11_Open(kSkipBox, 0);
+    if (g_failed.variant == "puzzle_skip") A36_AskSkip();
+}
+
+// The window goes with the notice's OK; the level skips once the notice has gone.
+void A36_AskSkip() {
+    Frame().child_open = true;
+    A11_Open(
+        kSkipBox,
+        [](bool) {
+            Frame().child_open = false;
+            SetLevelPhaseSkip();
+        },
+        &A36_Vanish);
 }

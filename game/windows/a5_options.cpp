@@ -133,7 +133,12 @@ void A5_OnFullscreen(z_engine::Gui::CheckBox* box, bool ticked) {
     g_options.fullscreen_armed = false;
     if (box) box->SetChecked(true);
     g_options.fullscreen_armed = true;
-    A11_Open(kNoWindowKind, 0);
+    A5_TellNoWindowedMode();
+}
+
+void A5_TellNoWindowedMode() {
+    Frame().child_open = true;
+    A11_Open(kNoWindowKind, [](bool) { Frame().child_open = false; });
 }
 
 void A5_OnTips(z_engine::Gui::CheckBox*, bool ticked) { PlayerProfile.is_show_tips = ticked; }
