@@ -364,7 +364,7 @@ bool LiveHge::Advance() {
             if (g_run.mode == Mode::kLevel) {
                 PlayerProfile.level_num = FindMainLevel(kLevel);
                 SelectCurrentLevel();
-                RequestTransition(MapToLevel);
+                RequestTransition(TransitionId::MapToLevel);
                 next(Step::kToLevel);
             } else {
                 next(g_run.record_frames > 0 ? Step::kRecording : Step::kMeasuring);

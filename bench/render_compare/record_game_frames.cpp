@@ -102,7 +102,7 @@ public:
         Start();
         for (int& o : PlayerProfile.feat_objects) o = 1;
         for (int& a : PlayerProfile.feat_anim) a = 1;
-        A3_Open(false, 1, true);
+        A3_Open(false, kWin1Level, true);
         for (int i = 0; i < 600; ++i) Frame();
         const bool ok = Save("map");
         A3_Close(true);

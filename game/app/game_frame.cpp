@@ -1,5 +1,7 @@
 #include "game/app/game_frame.h"
 
+#include <span>
+
 #include <boost/format.hpp>
 
 #include "engine/core/z_config.h"
@@ -34,6 +36,7 @@
 #include "game/services/game_log.h"
 #include "game/services/game_timer.h"
 #include "game/services/screen_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/services/windowed_mode.h"
 #include "game/windows/a10_exit_confirm.h"
@@ -64,37 +67,45 @@
 
 namespace {
 
-constexpr int kLevel = 1;
-constexpr int kOptions = 5;
-constexpr int kCredits = 12;
-constexpr int kExtras = 18;
-constexpr int kGameMode = 20;
-constexpr int kCharacterDialog = 22;
-constexpr int kMinigame = 32;
-constexpr int kMapScene = 33;
-constexpr int kBattleCard = 35;
-constexpr int kPause = 50;
-constexpr int kEditor = 59;
-constexpr int kScreenLog = 60;
 constexpr int kCursorLayer = 10000;
 
 // Input: the first of these that takes input is the only one that gets it.
-constexpr int kExclusiveInput[] = {kScreenLog, kPause, 47, kCharacterDialog};
-constexpr int kInputOrder[] = {1,  3,  31, 33, 4,  5,  6,  7,  18, 9,  10, 13, 14, 15, 16, 17,
-                               12, 20, 21, 23, 24, 25, 28, 30, 35, 36, 44, 48, 49, 11, 32, 8};
-struct UpdateEntry {
-    int id;
-    bool needs_focus;
-};
-constexpr UpdateEntry kUpdateOrder[] = {
-    {50, false}, {22, false}, {1, false},  {33, false}, {3, false},  {4, false},  {5, false},
-    {6, false},  {7, false},  {18, false}, {8, false},  {9, false},  {13, false}, {10, false},
-    {14, false}, {15, false}, {16, false}, {17, false}, {12, true},  {20, false}, {21, false},
-    {23, true},  {24, false}, {25, false}, {28, false}, {30, false}, {31, true},  {35, false},
-    {36, false}, {44, false}, {47, false}, {48, false}, {49, false}, {11, false}, {32, false}};
-// Back to front; 22, 50, 60 and 59 draw later, over the transition and the award pop-up.
-constexpr int kRenderOrder[] = {1,  33, 6,  3,  4,  21, 5,  7,  18, 9,  13, 10, 14, 15, 16, 17, 12,
-                                23, 24, 25, 30, 31, 32, 28, 35, 36, 44, 47, 48, 49, 20, 11, 8};
+constexpr WindowId kExclusiveInput[] = {kWin60ScreenLog, kWin50Pause, kWin47TextWindow, kWin22CharacterDialog};
+constexpr WindowId kInputOrder[] = {kWin1Level, kWin3Map, kWin31MapView, kWin33MapScene, kWin4IngameMenu, kWin5Options,
+                                    kWin6Hero, kWin7Levels, kWin18Extras, kWin9PlayerList, kWin10ExitConfirm,
+                                    kWin13Logo, kWin14AbortConfirm, kWin15NewLap, kWin16PlayerName, kWin17DeletePlayer,
+                                    kWin12Credits, kWin20GameMode, kWin21MainMenu, kWin23Comics, kWin24MoreGames,
+                                    kWin25Awards, kWin28MinigamePause, kWin30Reel, kWin35BattleCard, kWin36LevelFailed,
+                                    kWin44GameHelp, kWin48NewPlayer, kWin49NameCard, kWin11MessageBox, kWin32Minigame,
+                                    kWin8Tip};
+constexpr WindowId kUpdateOrder[] = {kWin50Pause, kWin22CharacterDialog, kWin1Level, kWin33MapScene, kWin3Map,
+                                     kWin4IngameMenu, kWin5Options, kWin6Hero, kWin7Levels, kWin18Extras, kWin8Tip,
+                                     kWin9PlayerList, kWin13Logo, kWin10ExitConfirm, kWin14AbortConfirm, kWin15NewLap,
+                                     kWin16PlayerName, kWin17DeletePlayer, kWin12Credits, kWin20GameMode,
+                                     kWin21MainMenu, kWin23Comics, kWin24MoreGames, kWin25Awards, kWin28MinigamePause,
+                                     kWin30Reel, kWin31MapView, kWin35BattleCard, kWin36LevelFailed, kWin44GameHelp,
+                                     kWin47TextWindow, kWin48NewPlayer, kWin49NameCard, kWin11MessageBox,
+                                     kWin32Minigame};
+// Without the focus these stand still.
+constexpr WindowId kUpdateNeedsFocus[] = {kWin12Credits, kWin23Comics, kWin31MapView};
+// Back to front. Later, over the award pop-up: kRenderOverPopup, then the transition, then
+// kRenderOverTransition, the collection counter and kRenderTop.
+constexpr WindowId kRenderOrder[] = {kWin1Level, kWin33MapScene, kWin6Hero, kWin3Map, kWin4IngameMenu, kWin21MainMenu,
+                                     kWin5Options, kWin7Levels, kWin18Extras, kWin9PlayerList, kWin13Logo,
+                                     kWin10ExitConfirm, kWin14AbortConfirm, kWin15NewLap, kWin16PlayerName,
+                                     kWin17DeletePlayer, kWin12Credits, kWin23Comics, kWin24MoreGames, kWin25Awards,
+                                     kWin30Reel, kWin31MapView, kWin32Minigame, kWin28MinigamePause, kWin35BattleCard,
+                                     kWin36LevelFailed, kWin44GameHelp, kWin47TextWindow, kWin48NewPlayer,
+                                     kWin49NameCard, kWin20GameMode, kWin11MessageBox, kWin8Tip};
+constexpr WindowId kRenderOverPopup[] = {kWin22CharacterDialog};
+constexpr WindowId kRenderOverTransition[] = {kWin50Pause};
+constexpr WindowId kRenderTop[] = {kWin60ScreenLog, kWin59Editor};
+
+bool NeedsFocus(WindowId id) {
+    for (WindowId f : kUpdateNeedsFocus)
+        if (f == id) return true;
+    return false;
+}
 
 WindowHandlers g_handlers[WindowRegistry::kWindowCount];
 
@@ -106,6 +117,10 @@ void CallUpdate(int id) {
 }
 void CallRender(int id) {
     if (void (*f)() = g_handlers[id].render) f();
+}
+void RenderEach(std::span<const WindowId> ids) {
+    for (WindowId id : ids)
+        if (WindowRegistry::Renders(id)) CallRender(id);
 }
 
 void MinigameInput() { P_Main.Input(); }
@@ -125,10 +140,10 @@ void DispatchInput() {
         return;
     }
     if (key_screenshot.IsReleased()) TakeGameScreenshot();
-    if (Dispatch.screen_log_enabled && key_screen_log.IsReleased() && !WindowRegistry::IsOpen(kScreenLog))
+    if (Dispatch.screen_log_enabled && key_screen_log.IsReleased() && !WindowRegistry::IsOpen(kWin60ScreenLog))
         ScreenLog::Show(false);
-    if (WindowRegistry::TakesInput(kEditor)) {
-        CallInput(kEditor);
+    if (WindowRegistry::TakesInput(kWin59Editor)) {
+        CallInput(kWin59Editor);
         return;
     }
     if (IsTransitionStarting()) return;
@@ -147,9 +162,9 @@ void GameFrameHook() { TickClock::Frame(); }
 // The level is in plain play: no window over it, no goal reached, no battle card waiting, no
 // view mode.
 bool LevelInPlainPlay() {
-    if (!WindowRegistry::IsOpen(kLevel)) return false;
+    if (!WindowRegistry::IsOpen(kWin1Level)) return false;
     if (CurrentLevel.overlay_open || CurrentLevel.goal_reached || CurrentLevel.time_over || g_int_menu.view) return false;
-    if (WindowRegistry::IsOpen(kBattleCard) && !A35_Dismissed) return false;
+    if (WindowRegistry::IsOpen(kWin35BattleCard) && !A35_Dismissed) return false;
     return true;
 }
 
@@ -166,7 +181,7 @@ void RenderAwardPopup() {
 // The frame rate, or the map scene's scroll position while it is open.
 void RenderFps() {
     if (!Dispatch.show_fps || !Dispatch.fps_node) return;
-    if (WindowRegistry::IsOpen(kMapScene)) {
+    if (WindowRegistry::IsOpen(kWin33MapScene)) {
         Dispatch.fps_node->SetText((boost::format("%1%") % MapSceneScrollX).str());
     } else {
         HGE* hge = GetHGE();
@@ -186,47 +201,65 @@ WindowHandlers& WindowHandlersOf(int id) {
     return g_handlers[id];
 }
 
+FrameOrders FrameDispatchOrders() {
+    const auto add = [](std::vector<WindowId>& to, std::span<const WindowId> ids) {
+        to.insert(to.end(), ids.begin(), ids.end());
+    };
+    FrameOrders o;
+    // The editor, open, takes the frame's input and update alone; the screen log's update is its input.
+    o.input = {kWin59Editor};
+    add(o.input, kExclusiveInput);
+    add(o.input, kInputOrder);
+    o.update = {kWin59Editor};
+    add(o.update, kUpdateOrder);
+    add(o.render, kRenderOrder);
+    add(o.render, kRenderOverPopup);
+    add(o.render, kRenderOverTransition);
+    add(o.render, kRenderTop);
+    return o;
+}
+
 void ResetWindowHandlers() {
     for (WindowHandlers& h : g_handlers) h = WindowHandlers{};
-    g_handlers[1] = {&LevelInput, &LevelUpdate, &LevelRender};
-    g_handlers[3] = {&A3_Input, &A3_Update, &A3_Render};
-    g_handlers[4] = {&A4_Input, &A4_Update, &A4_Render};
-    g_handlers[5] = {&A5_Input, &A5_Update, &A5_Render};
-    g_handlers[6] = {&A6_Input, &A6_Update, &A6_Render};
-    g_handlers[7] = {&A7_Input, &A7_Update, &A7_Render};
-    g_handlers[8] = {&A8_Input, &A8_Update, &A8_Render};
-    g_handlers[9] = {&A9_Input, &A9_Update, &A9_Render};
-    g_handlers[10] = {&A10_Input, &A10_Update, &A10_Render};
-    g_handlers[11] = {&A11_Input, &A11_Update, &A11_Render};
-    g_handlers[12] = {&A12_Input, &A12_Update, &A12_Render};
-    g_handlers[13] = {&A13_Input, &A13_Update, &A13_Render};
-    g_handlers[14] = {&A14_Input, &A14_Update, &A14_Render};
-    g_handlers[15] = {&A15_Input, &A15_Update, &A15_Render};
-    g_handlers[16] = {&A16_Input, &A16_Update, &A16_Render};
-    g_handlers[17] = {&A17_Input, &A17_Update, &A17_Render};
-    g_handlers[18] = {&A18_Input, &A18_Update, &A18_Render};
-    g_handlers[20] = {&A20_Input, &A20_Update, &A20_Render};
-    g_handlers[21] = {&A21_Input, &A21_Update, &A21_Render};
-    g_handlers[22] = {&A22_Input, &A22_Update, &A22_Render};
-    g_handlers[23] = {&A23_Input, &A23_Update, &A23_Render};
-    g_handlers[24] = {&A24_Input, &A24_Update, &A24_Render};
-    g_handlers[25] = {&A25_Input, &A25_Update, &A25_Render};
-    g_handlers[28] = {&A28_Input, &A28_Update, &A28_Render};
-    g_handlers[30] = {&A30_Input, &A30_Update, &A30_Render};
-    g_handlers[31] = {&A31_Input, &A31_Update, &A31_Render};
-    g_handlers[32] = {&MinigameInput, &MinigameUpdate, &MinigameRender};
-    g_handlers[33] = {&A33_Input, &A33_Update, &A33_Render};
-    g_handlers[35] = {&A35_Input, &A35_Update, &A35_Render};
-    g_handlers[36] = {&A36_Input, &A36_Update, &A36_Render};
-    g_handlers[44] = {&A44_Input, &A44_Update, &A44_Render};
-    g_handlers[47] = {&A47_Input, &A47_Update, &A47_Render};
-    g_handlers[48] = {&A48_Input, &A48_Update, &A48_Render};
-    g_handlers[49] = {&A49_Input, &A49_Update, &A49_Render};
-    g_handlers[50] = {&A50_Input, &A50_Update, &A50_Render};
+    g_handlers[kWin1Level] = {&LevelInput, &LevelUpdate, &LevelRender};
+    g_handlers[kWin3Map] = {&A3_Input, &A3_Update, &A3_Render};
+    g_handlers[kWin4IngameMenu] = {&A4_Input, &A4_Update, &A4_Render};
+    g_handlers[kWin5Options] = {&A5_Input, &A5_Update, &A5_Render};
+    g_handlers[kWin6Hero] = {&A6_Input, &A6_Update, &A6_Render};
+    g_handlers[kWin7Levels] = {&A7_Input, &A7_Update, &A7_Render};
+    g_handlers[kWin8Tip] = {&A8_Input, &A8_Update, &A8_Render};
+    g_handlers[kWin9PlayerList] = {&A9_Input, &A9_Update, &A9_Render};
+    g_handlers[kWin10ExitConfirm] = {&A10_Input, &A10_Update, &A10_Render};
+    g_handlers[kWin11MessageBox] = {&A11_Input, &A11_Update, &A11_Render};
+    g_handlers[kWin12Credits] = {&A12_Input, &A12_Update, &A12_Render};
+    g_handlers[kWin13Logo] = {&A13_Input, &A13_Update, &A13_Render};
+    g_handlers[kWin14AbortConfirm] = {&A14_Input, &A14_Update, &A14_Render};
+    g_handlers[kWin15NewLap] = {&A15_Input, &A15_Update, &A15_Render};
+    g_handlers[kWin16PlayerName] = {&A16_Input, &A16_Update, &A16_Render};
+    g_handlers[kWin17DeletePlayer] = {&A17_Input, &A17_Update, &A17_Render};
+    g_handlers[kWin18Extras] = {&A18_Input, &A18_Update, &A18_Render};
+    g_handlers[kWin20GameMode] = {&A20_Input, &A20_Update, &A20_Render};
+    g_handlers[kWin21MainMenu] = {&A21_Input, &A21_Update, &A21_Render};
+    g_handlers[kWin22CharacterDialog] = {&A22_Input, &A22_Update, &A22_Render};
+    g_handlers[kWin23Comics] = {&A23_Input, &A23_Update, &A23_Render};
+    g_handlers[kWin24MoreGames] = {&A24_Input, &A24_Update, &A24_Render};
+    g_handlers[kWin25Awards] = {&A25_Input, &A25_Update, &A25_Render};
+    g_handlers[kWin28MinigamePause] = {&A28_Input, &A28_Update, &A28_Render};
+    g_handlers[kWin30Reel] = {&A30_Input, &A30_Update, &A30_Render};
+    g_handlers[kWin31MapView] = {&A31_Input, &A31_Update, &A31_Render};
+    g_handlers[kWin32Minigame] = {&MinigameInput, &MinigameUpdate, &MinigameRender};
+    g_handlers[kWin33MapScene] = {&A33_Input, &A33_Update, &A33_Render};
+    g_handlers[kWin35BattleCard] = {&A35_Input, &A35_Update, &A35_Render};
+    g_handlers[kWin36LevelFailed] = {&A36_Input, &A36_Update, &A36_Render};
+    g_handlers[kWin44GameHelp] = {&A44_Input, &A44_Update, &A44_Render};
+    g_handlers[kWin47TextWindow] = {&A47_Input, &A47_Update, &A47_Render};
+    g_handlers[kWin48NewPlayer] = {&A48_Input, &A48_Update, &A48_Render};
+    g_handlers[kWin49NameCard] = {&A49_Input, &A49_Update, &A49_Render};
+    g_handlers[kWin50Pause] = {&A50_Input, &A50_Update, &A50_Render};
     // The designer's program alone installs an editor (game/services/editor_request.h).
-    g_handlers[kEditor] = {&EditorInput, &EditorUpdate, &EditorRender};
+    g_handlers[kWin59Editor] = {&EditorInput, &EditorUpdate, &EditorRender};
     // The screen log's update is its input, run by the frame itself while it is visible.
-    g_handlers[kScreenLog] = {&ScreenLog::Input, nullptr, &ScreenLog::Render};
+    g_handlers[kWin60ScreenLog] = {&ScreenLog::Input, nullptr, &ScreenLog::Render};
 }
 
 namespace {
@@ -238,13 +271,13 @@ bool GameFrame() {
     Dispatch.frame_cursor = "cursor_menu";
     Dispatch.hover_cursor.clear();
     CountPlayTime();
-    if (WindowRegistry::Updates(kScreenLog) && ScreenLog::IsVisible()) {
-        CallInput(kScreenLog);
+    if (WindowRegistry::Updates(kWin60ScreenLog) && ScreenLog::IsVisible()) {
+        CallInput(kWin60ScreenLog);
         return true;
     }
     DispatchInput();
-    if (WindowRegistry::Updates(kEditor)) {
-        CallUpdate(kEditor);
+    if (WindowRegistry::Updates(kWin59Editor)) {
+        CallUpdate(kWin59Editor);
         return true;
     }
     GameFrameHook();
@@ -253,9 +286,9 @@ bool GameFrame() {
     UpdateTransition();
     GameDelayedCalls.Update(-1);
     A6_CaUpdate();
-    for (const UpdateEntry& e : kUpdateOrder) {
-        if (e.needs_focus && Dispatch.focus_lost) continue;
-        if (WindowRegistry::Updates(e.id)) CallUpdate(e.id);
+    for (WindowId id : kUpdateOrder) {
+        if (NeedsFocus(id) && Dispatch.focus_lost) continue;
+        if (WindowRegistry::Updates(id)) CallUpdate(id);
     }
     if (IsAnyGuiButtonCovered())
         Dispatch.frame_cursor = Dispatch.hover_cursor.empty() ? "cursor_hand" : Dispatch.hover_cursor;
@@ -269,15 +302,13 @@ bool GameFrame() {
 }
 
 bool GameRender() {
-    for (int id : kRenderOrder)
-        if (WindowRegistry::Renders(id)) CallRender(id);
+    RenderEach(kRenderOrder);
     RenderAwardPopup();
-    if (WindowRegistry::Renders(kCharacterDialog)) CallRender(kCharacterDialog);
+    RenderEach(kRenderOverPopup);
     RenderTransition();
-    if (WindowRegistry::Renders(kPause)) CallRender(kPause);
+    RenderEach(kRenderOverTransition);
     A6_CaRender();
-    if (WindowRegistry::Renders(kScreenLog)) CallRender(kScreenLog);
-    if (WindowRegistry::Renders(kEditor)) CallRender(kEditor);
+    RenderEach(kRenderTop);
     DrawNode(Dispatch.wide_border_up);
     DrawNode(Dispatch.wide_border_down);
     // Without the focus no custom cursor is drawn.
@@ -308,11 +339,11 @@ bool OnFocusGain() {
 
 bool OnDisplayModeChange() {
     if (!WindowedModeAvailable) return false;
-    if (WindowRegistry::IsOpen(kOptions) && !WindowRegistry::IsOpen(kGameMode)) {
-        if (WindowRegistry::IsOpen(kCredits)) A12_Close();
+    if (WindowRegistry::IsOpen(kWin5Options) && !WindowRegistry::IsOpen(kWin20GameMode)) {
+        if (WindowRegistry::IsOpen(kWin12Credits)) A12_Close();
         A5_Vanish();
     }
-    if (WindowRegistry::IsOpen(kExtras)) A18_RequestFullViewClose();
+    if (WindowRegistry::IsOpen(kWin18Extras)) A18_RequestFullViewClose();
     // The flag still names the mode that was left.
     if (GameScreen.wide_ready) ApplyWideScreenOffset(!EngineConfig::fullscreen);
     return true;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/services/frame_state.h"
+#include "game/services/window_ids.h"
 
 // Each window's three handlers; ids without a window have none. Filled with the game's own by
 // ResetWindowHandlers, which runs before the entry.
@@ -17,6 +19,15 @@ struct WindowHandlers {
 };
 WindowHandlers& WindowHandlersOf(int id);
 void ResetWindowHandlers();
+
+// The windows each step of the frame is given to, in its order (the windows that take a step
+// alone included), to hold against the catalogue and the handlers.
+struct FrameOrders {
+    std::vector<WindowId> input;
+    std::vector<WindowId> update;
+    std::vector<WindowId> render;
+};
+FrameOrders FrameDispatchOrders();
 
 bool GameFrame();
 bool GameRender();

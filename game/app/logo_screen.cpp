@@ -24,12 +24,13 @@
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/tip_catalogue.h"
 
 namespace {
 
-constexpr int kWindow = 13;
+constexpr WindowId kWindow = kWin13Logo;
 constexpr int kMaxLogos = 5;
 constexpr int kLoadingDone = 110;
 constexpr float kOwnCoord = z_engine::CFX::kDescriptorCoord;
@@ -158,7 +159,7 @@ void A13_Open() {
     g_loading_state = 0;
     g_screen.logo_index = 0;
     LoadLogoFx();
-    RequestTransition(g_screen.logo_count > 0 ? LogoFadeIn : LogoTitleFadeIn);
+    RequestTransition(g_screen.logo_count > 0 ? TransitionId::LogoFadeIn : TransitionId::LogoTitleFadeIn);
     z_engine::SoundManager::PlayMusic("music_menu", 2000, 3000);
 }
 
@@ -203,7 +204,7 @@ void A13_Update() {
         g_screen.logo_fx.Update(z_engine::CFX::kFrameDelta);
         if (!g_screen.logo_fx.IsFinished()) return;
         if (g_screen.last_logo) {
-            RequestTransition(LogosToTitle);
+            RequestTransition(TransitionId::LogosToTitle);
             return;
         }
         ++g_screen.logo_index;
@@ -271,11 +272,11 @@ void A13_Render() {
 
 void A13_Leave() {
     const z_engine::LuaRef debug = GameData().GetGlobal("debug");
-    if (debug.IsTable() && !debug["play_level"].ToString().empty()) RequestTransition(LogoToLevel);
+    if (debug.IsTable() && !debug["play_level"].ToString().empty()) RequestTransition(TransitionId::LogoToLevel);
     const int active = ProfileList.active_num;
     const bool placeholder = active >= 0 && active < kProfileSlots && ProfileList.name[active] == kPlaceholderName;
     // A request while the first one runs is refused by the router.
-    RequestTransition(placeholder ? LogoToIntro : LogoToMap);
+    RequestTransition(placeholder ? TransitionId::LogoToIntro : TransitionId::LogoToMap);
 }
 
 LogoScreenPhase A13_Phase() {

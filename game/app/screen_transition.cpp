@@ -20,6 +20,7 @@
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a14_abort_confirm.h"
 #include "game/windows/a18_extras.h"
@@ -31,11 +32,9 @@
 
 namespace {
 
+using enum TransitionId;
+
 constexpr int kTransitionCount = 27;
-constexpr int kLevelsWindow = 7;
-constexpr int kExtrasWindow = 18;
-constexpr int kIngameMenu = 4;
-constexpr int kLevelFailed = 36;
 
 // The covering nodes and sounds of a transition family.
 struct Family {
@@ -57,12 +56,12 @@ constexpr int kSoundNow = -1000;
 struct RouterState {
     bool closing = false;
     bool opening = false;
-    int target = -1;
+    TransitionId target = LogoFadeIn;  // while a change runs
     z_engine::NodePtr node;
 };
 RouterState g_router;
 
-const Family* FamilyOf(int id) {
+const Family* FamilyOf(TransitionId id) {
     switch (id) {
         case LogoFadeIn:
         case LogoTitleFadeIn:
@@ -87,7 +86,7 @@ z_engine::NodePtr BuildNode(const char* name) { return z_engine::NodeFactory::In
 // What a change loads ahead while its cover closes: for the changes that open the map from
 // another screen, the map screen's and its scene's texture groups and the pictures of other
 // groups the map shows at once (pop-ups, its windows' parts, the titles' font).
-void LoadAhead(int id) {
+void LoadAhead(TransitionId id) {
     switch (id) {
         case LogoToMap:
         case IntroToMap:
@@ -123,8 +122,8 @@ void CloseIfOpen(int id, void (*close)()) {
 }
 
 void LeaveLevelFrom(bool close_menu) {
-    CloseIfOpen(kLevelFailed, &A36_Close);
-    if (close_menu) CloseIfOpen(kIngameMenu, &A4_Close);
+    CloseIfOpen(kWin36LevelFailed, &A36_Close);
+    if (close_menu) CloseIfOpen(kWin4IngameMenu, &A4_Close);
     LevelLeave();
 }
 
@@ -132,12 +131,12 @@ void AbortLevel() {
     A14_Close();
     A4_Close();
     LevelLeave();
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
 }
 
 void FailToMapSwitch() {
     LeaveLevelFrom(false);
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
 }
 
 void ChangePlayerLog() {
@@ -149,14 +148,14 @@ void ChangePlayerLog() {
 }
 
 // What each transition closes and opens, in order, once the cover is complete.
-void Switch(int id) {
+void Switch(TransitionId id) {
     switch (id) {
         case LogosToTitle:
             A13_BeginTitle(300, 1400, 600);
             break;
         case LogoToMap:
             A13_Close();
-            A3_Open(false, 13, true);
+            A3_Open(false, kWin13Logo, true);
             break;
         case LogoToIntro:
             A13_Close();
@@ -181,21 +180,21 @@ void Switch(int id) {
             A23_Open("final");
             break;
         case MapToMinigame:
-            CloseIfOpen(kLevelsWindow, &A7_Close);
+            CloseIfOpen(kWin7Levels, &A7_Close);
             A3_Close(false);
             P_Main.Start(CurrentLevel.name);
             break;
         case MapToLevel:
-            CloseIfOpen(kLevelsWindow, &A7_Close);
-            CloseIfOpen(kExtrasWindow, &A18_Close);
+            CloseIfOpen(kWin7Levels, &A7_Close);
+            CloseIfOpen(kWin18Extras, &A18_Close);
             A3_Close(true);
             LevelEnter();
             break;
         case MapInstantWin:
-            CloseIfOpen(kLevelsWindow, &A7_Close);
+            CloseIfOpen(kWin7Levels, &A7_Close);
             A3_Close(true);
             A3_OnLevelStart();
-            A3_Open(true, 1, true);
+            A3_Open(true, kWin1Level, true);
             break;
         case ToIntro:
             A3_Close(true);
@@ -220,11 +219,11 @@ void Switch(int id) {
         case IntroToMap:
         case FinalToMap:
             A23_Close();
-            A3_Open(false, 23, true);
+            A3_Open(false, kWin23Comics, true);
             break;
         case WinToMap:
             LeaveLevelFrom(false);
-            A3_Open(true, 1, true);
+            A3_Open(true, kWin1Level, true);
             break;
         case LevelEndToLevels:
             FailToMapSwitch();
@@ -253,14 +252,14 @@ void Switch(int id) {
             break;
         case MinigameToMap:
             P_Main.Close();
-            A3_Open(false, 32, false);
+            A3_Open(false, kWin32Minigame, false);
             break;
         case ChangePlayer:
         case ChangePlayerDirect:
             ChangePlayerLog();
             if (id == ChangePlayer) A9_Close();
             A3_Close(true);
-            A3_Open(false, 9, true);
+            A3_Open(false, kWin9PlayerList, true);
             break;
         default:
             break;
@@ -275,8 +274,9 @@ bool InitTransition() {
     return true;
 }
 
-void StartTransition(int id) {
-    if (IsTransitionActive() || id < 0 || id >= kTransitionCount) return;
+void StartTransition(TransitionId id) {
+    const int number = static_cast<int>(id);
+    if (IsTransitionActive() || number < 0 || number >= kTransitionCount) return;
     g_router.closing = true;
     g_router.opening = false;
     g_router.target = id;
@@ -310,7 +310,7 @@ void UpdateTransition() {
     if (g_router.closing && NodeDone(g_router.node) && !z_engine::TexturePreload::Pending()) {
         g_router.closing = false;
         g_router.opening = true;
-        const int id = g_router.target;
+        const TransitionId id = g_router.target;
         const Family* family = FamilyOf(id);
         // Quit builds no opening node: its finished cover ends the transition in this frame.
         if (family) g_router.node = BuildNode(family->open_node);
@@ -331,4 +331,7 @@ void RenderTransition() {
 bool IsTransitionStarting() { return g_router.closing; }
 bool IsTransitionEnding() { return g_router.opening; }
 bool IsTransitionActive() { return g_router.closing || g_router.opening; }
-int TransitionTarget() { return IsTransitionActive() ? g_router.target : -1; }
+std::optional<TransitionId> TransitionTarget() {
+    if (!IsTransitionActive()) return std::nullopt;
+    return g_router.target;
+}

@@ -5,11 +5,13 @@
 // change runs at a time.
 #pragma once
 
+#include <optional>
+
 #include "game/services/transition_request.h"
 
 // Refused without effect (not even the target changes) while a transition runs; ids outside
 // 0 to 26 are refused too.
-void StartTransition(int id);
+void StartTransition(TransitionId id);
 // Clears both phases; false would end the game after its first frame.
 bool InitTransition();
 // Once per frame: ends the closing phase once its node's effect has finished (switching the
@@ -20,4 +22,4 @@ void RenderTransition();
 bool IsTransitionStarting();  // in the closing phase
 bool IsTransitionEnding();    // in the opening phase
 bool IsTransitionActive();    // in either phase
-int TransitionTarget();       // the running id, -1 when idle
+std::optional<TransitionId> TransitionTarget();  // the running change, none when idle

@@ -16,6 +16,7 @@
 #include "game/map/a6_hero_window.h"
 #include "game/map/a3_map_screen.h"
 #include "game/scenery/level_background.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
@@ -44,7 +45,7 @@ int WideScreenOffset(int width, int height, int desktop_width, int desktop_heigh
 
 void ApplyWideScreenOffset(bool full_screen) {
     PlaceAnchoredPositions(full_screen ? GameScreen.fullscreen_offset : GameScreen.window_offset);
-    if (WindowRegistry::IsOpen(1)) {
+    if (WindowRegistry::IsOpen(kWin1Level)) {
         g_interface.UpdateWide();
         g_int_menu.UpdateWide();
         g_int_timer.UpdateWide();
@@ -55,9 +56,9 @@ void ApplyWideScreenOffset(bool full_screen) {
         LevelBackground::UpdateWide();
     }
     P_Main.UpdateWide();
-    if (WindowRegistry::IsOpen(3)) A3_Relayout();
-    if (WindowRegistry::IsOpen(33)) A33_Relayout();
-    if (WindowRegistry::IsOpen(31)) A31_Relayout();
-    if (WindowRegistry::IsOpen(6)) A6_Relayout();
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_Relayout();
+    if (WindowRegistry::IsOpen(kWin33MapScene)) A33_Relayout();
+    if (WindowRegistry::IsOpen(kWin31MapView)) A31_Relayout();
+    if (WindowRegistry::IsOpen(kWin6Hero)) A6_Relayout();
     A30_Relayout();
 }

@@ -20,6 +20,7 @@
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
 #include "game/services/editor_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "platform/system/clock.h"
 
@@ -29,7 +30,6 @@ namespace {
 
 using namespace RecordField;
 
-constexpr int kEditorWindow = 59;
 constexpr int kFrameSleepMs = 25;
 constexpr int kMoveSleepMs = 10;
 constexpr float kOriginX = 432, kOriginY = 310;
@@ -193,7 +193,7 @@ void E_Install() { InstallEditor(EditorEntry{&E_Open, &E_Input, &E_Update, &E_Re
 
 void E_Open(const std::string& level_name, const std::string& file_name) {
     EditorScreenState& s = e_screen;
-    WindowRegistry::Open(kEditorWindow);
+    WindowRegistry::Open(kWin59Editor);
     s.back = Make("e_back");
     s.board_back = Make("e_gfback");
     s.pick_picture = Make("e_bar_el_wait");
@@ -213,7 +213,7 @@ void E_Open(const std::string& level_name, const std::string& file_name) {
 
 void E_Close() {
     g_open_level.Close();
-    WindowRegistry::Close(kEditorWindow);
+    WindowRegistry::Close(kWin59Editor);
 }
 
 bool E_LoadLevel(const std::string& level_name, const std::string& file_name) {
@@ -308,7 +308,7 @@ void E_Input() {
     g_kit_bar.Input();
     g_draw_bar.Input();
     g_system_bar.Input();
-    if (!WindowRegistry::IsOpen(kEditorWindow)) return;  // left into play
+    if (!WindowRegistry::IsOpen(kWin59Editor)) return;  // left into play
     g_element_bar.Input();
     MouseEdit();
     E_CountFlagGroups();

@@ -13,6 +13,7 @@
 #include "game/progress/current_level.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a4_ingame_menu.h"
 
@@ -22,10 +23,9 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kIngameMenu = 4;
 
 void OpenMenu() {
-    if (!WindowRegistry::IsOpen(kIngameMenu)) A4_Open(0);
+    if (!WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Open(0);
 }
 
 void OnView() { g_int_menu.EnterView(); }

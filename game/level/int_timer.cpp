@@ -17,6 +17,7 @@
 #include "game/services/game_random.h"
 #include "game/services/screen_log.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 G_INT_TIMER g_int_timer;
@@ -26,7 +27,6 @@ namespace {
 using z_engine::NodePtr;
 using namespace MapTables;
 
-constexpr int kCharacterDialog = 22;
 
 void Attach(const NodePtr& parent, const NodePtr& child) {
     if (child) parent->AddChild(child, true);
@@ -264,7 +264,7 @@ void G_INT_TIMER::RiseStep() {
 }
 
 void G_INT_TIMER::PlayStep() {
-    if (!running || !ready || CurrentLevel.timer_held || WindowRegistry::IsOpen(kCharacterDialog)) return;
+    if (!running || !ready || CurrentLevel.timer_held || WindowRegistry::IsOpen(kWin22CharacterDialog)) return;
     const int dt = EngineTime::GetDeltaMs();
     if (!Mode("puzzle") && !adding_time && !frozen) played_ms += dt;
     if (!CountdownMode() || no_countdown) return;

@@ -26,6 +26,7 @@
 #include "game/services/frame_state.h"
 #include "game/services/screen_log.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a44_game_help.h"
 #include "game/windows/tip_catalogue.h"
@@ -36,8 +37,6 @@ FxSlots LevelFxSlots;
 
 namespace {
 
-constexpr int kLevelWindow = 1;
-constexpr int kTipWindow = 8;
 constexpr int kLevelFxLayer = 5000;
 constexpr int kCalmWaitMs = 5000;
 constexpr int kPhaseSetMs = 10;
@@ -171,7 +170,7 @@ void ResetLevelState() {
 
 void LevelEnter() {
     InstallLevelBoardEvents();
-    WindowRegistry::Open(kLevelWindow);
+    WindowRegistry::Open(kWin1Level);
     g_level = LevelState{};
     CurrentLevel.phase = kLevelStart;
     CurrentLevel.step = 0;
@@ -199,7 +198,7 @@ void LevelEnter() {
 }
 
 void LevelLeave() {
-    WindowRegistry::Close(kLevelWindow);
+    WindowRegistry::Close(kWin1Level);
     LevelBackground::Unload();
     if (g_level.loaded) {
         g_interface.Release();
@@ -236,7 +235,7 @@ void LevelInput() {
         return;
     }
     if (!g_level.loaded || CurrentLevel.phase != kLevelPlay || IsTransitionRunning()) return;
-    if (CurrentLevel.overlay_open || WindowRegistry::IsOpen(kTipWindow) || !CurrentLevel.input_allowed) return;
+    if (CurrentLevel.overlay_open || WindowRegistry::IsOpen(kWin8Tip) || !CurrentLevel.input_allowed) return;
     g_interface.hover_on = !(CurrentLevel.goal_reached || CurrentLevel.time_over || g_int_menu.view);
     LevelBackground::Input();
     g_interface.Input();
@@ -250,7 +249,7 @@ void LevelUpdate() {
         // Nothing of the level was recorded; the screen goes back once the entering change has ended.
         if (g_level.leave_pending) {
             g_level.leave_pending = false;
-            RequestTransition(AbortToMap);
+            RequestTransition(TransitionId::AbortToMap);
         }
         return;
     }
@@ -315,7 +314,7 @@ void SetLevelPhaseSkip() { SetPhase(kLevelSkip); }
 
 bool IsLevelIdle() {
     return g_level_stat.field_idle && !g_int_timer.adding_time && !g_int_res.AnyFlight() && !g_heroes.IsChipFlying() &&
-           !g_heroes.IsFiring() && !WindowRegistry::IsOpen(kTipWindow);
+           !g_heroes.IsFiring() && !WindowRegistry::IsOpen(kWin8Tip);
 }
 
 bool CanCheckMoves() { return IsLevelIdle() && !s_field.fly_busy && !s_field.fall_pending; }

@@ -272,7 +272,7 @@ void LevelSkipStep() {
     }
     if (LevelStepDue(3)) {
         LevelNextStep(4, 100);
-        RequestTransition(WinToMap);
+        RequestTransition(TransitionId::WinToMap);
         GameLog::Write("--- skip puzzle ---\n", true);
     }
 }

@@ -414,10 +414,10 @@ void LevelWinStep() {
     if (LevelStepDue(11)) {
         LevelNextStep(12, 100);
         if (LevelChoice.extra && LevelChoice.extra_replay)
-            RequestTransition(LevelEndToLevels);
+            RequestTransition(TransitionId::LevelEndToLevels);
         else if (LevelChoice.edition && LevelChoice.edition_replay)
-            RequestTransition(LevelEndToExtras);
+            RequestTransition(TransitionId::LevelEndToExtras);
         else
-            RequestTransition(WinToMap);
+            RequestTransition(TransitionId::WinToMap);
     }
 }

@@ -27,6 +27,7 @@
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a28_minigame_pause.h"
 
@@ -38,8 +39,7 @@ using namespace minigame;
 using z_engine::LuaRef;
 using z_engine::NodePtr;
 
-constexpr int kWindow = 32;
-constexpr int kReelWindow = 30;
+constexpr WindowId kWindow = kWin32Minigame;
 constexpr int kEffectLayer = 80;
 constexpr int kStartTipMs = 1400;
 constexpr int kStartSoundMs = 100;
@@ -211,9 +211,9 @@ void P_MAIN::Close() {
 }
 
 void P_MAIN::Input() {
-    if (!active || input_blocked || IsTransitionRunning() || WindowRegistry::IsOpen(kReelWindow)) return;
+    if (!active || input_blocked || IsTransitionRunning() || WindowRegistry::IsOpen(kWin30Reel)) return;
     if (broken) {
-        RequestTransition(MinigameToMap);
+        RequestTransition(TransitionId::MinigameToMap);
         return;
     }
     if (start_tip_pending) {
@@ -313,7 +313,7 @@ void P_MAIN::RunFinish() {
 void P_MAIN::Update() {
     if (!active) return;
     calls.Update(-1);
-    if (broken || WindowRegistry::IsOpen(kReelWindow) || start_tip_pending) return;
+    if (broken || WindowRegistry::IsOpen(kWin30Reel) || start_tip_pending) return;
     if (IsIspy()) Ispy.Update();
     if (IsDiff()) PDiff.Update();
 }
@@ -420,7 +420,7 @@ void P_MAIN::StartFinish() {
     if (!KindTakesOverFinish()) RecordWin();
 }
 
-void P_MAIN::Exit() { RequestTransition(MinigameToMap); }
+void P_MAIN::Exit() { RequestTransition(TransitionId::MinigameToMap); }
 
 void P_MAIN::RecordWin() {
     LevelResult.minigame_ms = play_time;

@@ -20,6 +20,7 @@
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
@@ -27,8 +28,7 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kWindow = 25;
-constexpr int kMainMenu = 21;
+constexpr WindowId kWindow = kWin25Awards;
 constexpr int kRunWinsChannel = 1000;
 constexpr int kRunAwardA = 49, kRunAwardB = 50;
 
@@ -160,7 +160,7 @@ void A25_Open() {
     s.root = DialogNode("a25_a_main");
     s.frame = DialogNode("a25_win");
     s.shadow = DialogNode("windows_shadow");
-    if (WindowRegistry::IsOpen(kMainMenu)) StartNodeFx(s.shadow, "windows_shadow_appear_instantly");
+    if (WindowRegistry::IsOpen(kWin21MainMenu)) StartNodeFx(s.shadow, "windows_shadow_appear_instantly");
     AddDialogChild(s.root, s.frame);
     s.root->StartFx("win_cloud_app_norm");
     if (const auto fx = s.root->GetFx()) fx->Start(512, 384, 512, 384, 1);

@@ -19,6 +19,7 @@
 #include "game/save/level_records.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a16_player_name.h"
 #include "game/windows/dialog_window.h"
@@ -32,8 +33,7 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kWindow = 30;
-constexpr int kMapWindow = 3;
+constexpr WindowId kWindow = kWin30Reel;
 constexpr int kClickAfter500 = -1;
 constexpr int kClickAfter1000 = -10;
 constexpr int kWaitContinue = -2;
@@ -206,7 +206,7 @@ void Advance() {
 void Close() {
     g_nodes = ReelNodes{};
     WindowRegistry::Close(kWindow);
-    if (WindowRegistry::IsOpen(kMapWindow)) A3_StartPendingReel();
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_StartPendingReel();
 }
 
 // Starts a disappear effect; false when the descriptors lack it (nothing is then left to finish).

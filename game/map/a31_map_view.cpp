@@ -8,11 +8,12 @@
 #include "game/map/map_tables.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
 
-constexpr int kWindow = 31;
+constexpr WindowId kWindow = kWin31MapView;
 
 MapViewState g_view;
 

@@ -20,6 +20,7 @@
 #include "game/services/geometry.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
@@ -31,7 +32,6 @@ constexpr int kOpen = 1;
 constexpr int kBeingCollected = 2;
 constexpr int kFlightPauseMs = 500;
 constexpr int kSoundNow = -1000;
-constexpr int kMapViewWindow = 31;
 
 MapMarksState g_marks;
 
@@ -190,7 +190,7 @@ void A33_StartShellFlight(int shell, float x, float y) {
         PlayOnSpot(shell, "a33_shellspy_dis");
         A33_Effects().PlayAt("p_ispy_collect_fx", "p_ispy_collect_fx", hgeVector(x, y));
         z_engine::SoundManager::Play("p_ispy_collect_start", kSoundNow);
-        if (WindowRegistry::IsOpen(kMapViewWindow)) A31_OnBack();
+        if (WindowRegistry::IsOpen(kWin31MapView)) A31_OnBack();
         return;
     }
 }

@@ -27,6 +27,7 @@
 #include "game/services/geometry.h"
 #include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 static_assert(kAnimSheets == kMapSheets, "the ambient animations hang on the map's sheets");
@@ -38,7 +39,7 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kWindow = 33;
+constexpr WindowId kWindow = kWin33MapScene;
 constexpr int kEffectLayer = 33;
 constexpr int kSoundNow = -1000;
 constexpr int kObjectSoundDelayMs = 200;

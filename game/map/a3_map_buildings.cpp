@@ -16,6 +16,7 @@
 #include "game/progress/current_level.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a18_extras.h"
 
@@ -24,7 +25,6 @@ namespace {
 using a3::screen;
 using z_engine::NodePtr;
 
-constexpr int kExtrasWindow = 18;
 constexpr int kCountStepMs = 50;
 constexpr int kGoldBuilding = 3;
 constexpr int kModes = 3;
@@ -190,7 +190,7 @@ void CountUp() {
             const hgeVector at = building.group->GetPosition();
             effects.PlayAt("a3_res_complete_fx", "a3_res_complete_fx", at);
             z_engine::SoundManager::Play("a3_res_complete", kSoundNow);
-        } else if (b == 0 && !WindowRegistry::IsOpen(kExtrasWindow)) {
+        } else if (b == 0 && !WindowRegistry::IsOpen(kWin18Extras)) {
             A18_Open();
             A3_HideAll();
         }

@@ -9,6 +9,7 @@
 #include "game/map/a3_map_state.h"
 #include "game/progress/level_select.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
@@ -130,7 +131,7 @@ void A3_HideGroup(const std::string& name) {
 }
 
 void A3_ShowAll() {
-    if (WindowRegistry::IsOpen(a3::kMapViewWindow)) return;
+    if (WindowRegistry::IsOpen(kWin31MapView)) return;
     SlideButtons(true);
     A3_RefreshBuildings();
     SlideBuildings(true);

@@ -31,6 +31,7 @@
 #include "game/services/intersect_shapes.h"
 #include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a10_exit_confirm.h"
 #include "game/windows/a18_extras.h"
@@ -87,12 +88,7 @@ namespace {
 using a3::screen;
 using z_engine::NodePtr;
 
-constexpr int kWindow = 3;
-constexpr int kLogoWindow = 13;
-constexpr int kComicsWindow = 23;
-constexpr int kMinigameWindow = 32;
-constexpr int kHeroWindow = 6;
-constexpr int kReelWindow = 30;
+constexpr WindowId kWindow = kWin3Map;
 constexpr int kCursorRefreshMs = 500;
 constexpr int kGainDelayMs = 1000;
 
@@ -312,10 +308,10 @@ void A3_SetPlayHighlight(bool shown) {
     if (screen.highlight[0]) screen.highlight[0]->SetVisible(shown);
 }
 
-void A3_Open(bool after_level, int from, bool create_scene) {
+void A3_Open(bool after_level, WindowId from, bool create_scene) {
     WindowRegistry::Open(kWindow);
     MapScreenState& s = screen;
-    if (from == kLogoWindow || from == kComicsWindow)
+    if (from == kWin13Logo || from == kWin23Comics)
         z_engine::SoundManager::PlayMusic("music_map", 5000, 4000);
     else
         z_engine::SoundManager::PlayMusic("music_map", 3000, 2000);
@@ -346,10 +342,10 @@ void A3_Open(bool after_level, int from, bool create_scene) {
     A3_RefreshBuildings();
     // Back from a finished minigame with a reel pending, the reel brings the interface in; a
     // reel that does not open (none plays yet) leaves that to the map.
-    const bool reel_shows = from == kMinigameWindow && P_Main.finish_started && !PlayerProfile.reel_name.empty();
+    const bool reel_shows = from == kWin32Minigame && P_Main.finish_started && !PlayerProfile.reel_name.empty();
     if (!reel_shows) A3_ShowAll();
     A3_StartPendingReel();
-    if (reel_shows && !WindowRegistry::IsOpen(kReelWindow)) A3_ShowAll();
+    if (reel_shows && !WindowRegistry::IsOpen(kWin30Reel)) A3_ShowAll();
     s.first_input = true;
     s.cursor_step = 0;
     s.cursor_active = true;
@@ -381,7 +377,7 @@ void A3_Input() {
         }
         for (bool& f : s.hover_suppress) f = false;
     }
-    if (MapCovered || WindowRegistry::IsOpen(kHeroWindow)) {
+    if (MapCovered || WindowRegistry::IsOpen(kWin6Hero)) {
         // A window over the map: its pop-ups are gone at once (and come back only after a new wait).
         g_popups.HideAll();
         return;
@@ -400,7 +396,7 @@ void A3_Input() {
 
 void A3_Update() {
     MapScreenState& s = screen;
-    if (WindowRegistry::IsOpen(kHeroWindow)) return;
+    if (WindowRegistry::IsOpen(kWin6Hero)) return;
     s.refresh_timer.Update();
     RefreshCursor();
     if (s.after_level && s.gain_timer.Update()) {
@@ -445,10 +441,10 @@ void A3_ShowPlayerName() {
 }
 
 void A3_StartLevel() {
-    if (WindowRegistry::IsOpen(kReelWindow)) A30_Stop();
+    if (WindowRegistry::IsOpen(kWin30Reel)) A30_Stop();
     SelectCurrentLevel();
     const bool minigame = CurrentLevel.mode == "p_ispy" || CurrentLevel.mode == "p_diff";
-    RequestTransition(minigame ? MapToMinigame : MapToLevel);
+    RequestTransition(minigame ? TransitionId::MapToMinigame : TransitionId::MapToLevel);
     g_popups.HideAll();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/z_text_node.h"
 #include "game/save/level_records.h"
 #include "game/services/game_timer.h"
+#include "game/services/window_ids.h"
 #include "platform/hge/hge_vector.h"
 
 class CoverNodeManager;
@@ -71,7 +72,8 @@ extern int NewShellCount;
 // Set while a building's count-up will reach a threshold; the screen and the map scene ignore input.
 extern bool LevelUpPending;
 
-void A3_Open(bool after_level, int from, bool create_scene);
+// from: the window the player comes from (after the logo or a comic the music fades in slower).
+void A3_Open(bool after_level, WindowId from, bool create_scene);
 void A3_Close(bool close_scene);
 void A3_Input();
 void A3_Update();

@@ -7,6 +7,7 @@
 
 #include "game/map/a3_map_screen.h"
 #include "game/services/fx_player.h"
+#include "game/services/window_ids.h"
 
 namespace a3 {
 
@@ -15,7 +16,6 @@ extern MapScreenState screen;
 extern FxPlayer effects;
 
 inline constexpr int kSoundNow = -1000;
-inline constexpr int kMapViewWindow = 31;
 
 z_engine::NodePtr Node(const std::string& name);
 void StartFx(const z_engine::NodePtr& node, const std::string& fx);

@@ -15,6 +15,7 @@
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
 #include "game/services/frame_state.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
@@ -28,7 +29,6 @@ constexpr int kStartMs = 100;
 constexpr int kSecondSoundMs = 200;
 constexpr float kCounterLine = 200.0f;
 constexpr float kMiddleX = 512.0f;
-constexpr int kMapScreen = 3;
 
 CollectionCounterState g_ca;
 
@@ -199,7 +199,7 @@ void A6_CaShow(int shell) {
 
     const hgeVector from = c.root->GetPosition();
     hgeVector to = c.show_pos;
-    if (WindowRegistry::IsOpen(kMapScreen) && A3_GroupsShown()) to = c.show_pos_player_gx;
+    if (WindowRegistry::IsOpen(kWin3Map) && A3_GroupsShown()) to = c.show_pos_player_gx;
     if (AwardPopup::showing) to = c.show_pos_award;
     Restart(c.root, "a6_ca_info_show", from, to);
 

@@ -26,6 +26,7 @@
 #include "game/services/fx_player.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
@@ -33,8 +34,7 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kWindow = 6;
-constexpr int kMainMenu = 21;
+constexpr WindowId kWindow = kWin6Hero;
 constexpr int kEffectsLayer = 50;
 constexpr int kPlaced = 11, kCollected = 10;
 constexpr int kDefaultPlacingMs = 500;
@@ -89,7 +89,7 @@ void A6_Open(const std::string& hero, const std::string& text_key, int mode) {
     s.previous_shadow = ShadowUp;
     ShadowUp = true;
     s.shadow = DialogNode("windows_shadow");
-    if (WindowRegistry::IsOpen(kMainMenu)) StartNodeFx(s.shadow, "windows_shadow_appear_instantly");
+    if (WindowRegistry::IsOpen(kWin21MainMenu)) StartNodeFx(s.shadow, "windows_shadow_appear_instantly");
     if (text_key == "a6_final") s.mode = kFinalHeroPage;
 
     s.cover = DialogNode("empty");

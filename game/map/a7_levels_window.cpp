@@ -17,6 +17,7 @@
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
@@ -25,7 +26,7 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kWindow = 7;
+constexpr WindowId kWindow = kWin7Levels;
 constexpr float kDropY = 410.0f;
 constexpr float kSettleY = 380.0f;
 constexpr int kOpenSoundDelayMs = 1000;
@@ -454,6 +455,14 @@ void A7_Update() {
 
 void A7_Render() { DialogRender(Frame(), false); }
 
+void A7_AskReplay(bool won) {
+    Frame().child_open = true;
+    A11_Open(won ? kAskWon : kAskSkipped, [](bool yes) {
+        Frame().child_open = false;
+        if (yes) A7_PlayLevel(true);
+    });
+}
+
 void A7_PlayLevel(bool confirmed) {
     LevelsWindowState& s = g_win;
     if (s.mode == 0) {
@@ -472,7 +481,7 @@ void A7_PlayLevel(bool confirmed) {
         const LevelRecord& e = extra_levels[g][s.selected];
         const bool won = e.status == 2, skipped = e.status == kExtraSkipped;
         if (!confirmed && (won || skipped)) {
-            A11_Open(won ? kAskWon : kAskSkipped, 0);
+            A7_AskReplay(won);
             return;
         }
         LevelChoice.edition = false;

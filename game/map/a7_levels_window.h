@@ -70,5 +70,7 @@ void A7_ShowPage();
 // Starts the level chosen in the window; an extra level won or skipped before asks first unless
 // confirmed.
 void A7_PlayLevel(bool confirmed);
+// Asks over this window whether to play again an extra level won (or skipped); yes plays it.
+void A7_AskReplay(bool won);
 
 const LevelsWindowState& A7_State();

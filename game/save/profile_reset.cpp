@@ -10,20 +10,11 @@
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
 #include "game/services/dialog_shadow.h"
-#include "game/services/transition_request.h"
-#include "game/services/window_registry.h"
 
 namespace {
 
-constexpr int kPlayerListWindow = 9;
-
 // t[key] when t is a table; the binding raises on anything else, which callers catch.
 LuaRef Field(const LuaRef& t, const char* key) { return t[key]; }
-
-// With the player list open, a new automatic player starts with the intro comics.
-void OnAutomaticPlayerCreated() {
-    if (WindowRegistry::IsOpen(kPlayerListWindow)) RequestTransition(ToIntro);
-}
 
 void ResetLevels(LevelRecord* levels, int count) {
     for (int i = 0; i < count; ++i) {
@@ -97,12 +88,12 @@ void ResetProfileState() {
     p.gx_heroes[0] = 1;
 }
 
-void ActivateProfile() {
+bool ActivateProfile() {
     PurgePlaceholderProfiles();
     NewProfileState();
     if (!LoadProfile()) RecoverProfile();
     const int a = ProfileList.active_num;
-    if (a >= 0 && a < kProfileSlots) return;
+    if (a >= 0 && a < kProfileSlots) return false;
     ProfileList.is_live[0] = true;
     ProfileList.name[0] = kPlaceholderName;
     ProfileList.slot[0] = 0;
@@ -110,5 +101,5 @@ void ActivateProfile() {
     NewProfileState();
     SaveProfile();
     ProfileList.next_uin = ProfileList.next_uin + 1 >= 10000 ? 0 : ProfileList.next_uin + 1;
-    OnAutomaticPlayerCreated();
+    return true;
 }

@@ -8,5 +8,6 @@ void NewProfileState();
 void ResetProfileState();
 // Makes the active entry current. A profile that does not load is set aside and its backup loaded
 // in its place; when that does not load either, it is set aside too and the player starts a new
-// game under the same entry. With no player at all a temporary one is made and saved.
-void ActivateProfile();
+// game under the same entry. With no player at all a temporary one is made and saved, and the
+// answer is true: what follows (the intro, under the player list) is the caller's to choose.
+bool ActivateProfile();

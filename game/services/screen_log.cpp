@@ -7,11 +7,12 @@
 #include "engine/scene/z_text_node.h"
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
 
-constexpr int kWindow = 60;
+constexpr WindowId kWindow = kWin60ScreenLog;
 
 std::string g_lines[ScreenLog::kLines];
 int g_levels[ScreenLog::kLines] = {};

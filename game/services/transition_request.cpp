@@ -10,7 +10,7 @@ void InstallTransitionRouter(TransitionStarter starter, TransitionQuery running)
     g_running = running;
 }
 
-void RequestTransition(int id) {
+void RequestTransition(TransitionId id) {
     if (g_starter) g_starter(id);
 }
 

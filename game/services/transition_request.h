@@ -3,7 +3,7 @@
 // player's files and progress can ask for a screen without naming the router.
 #pragma once
 
-enum TransitionId {
+enum class TransitionId : int {
     LogoFadeIn = 0,
     LogoTitleFadeIn = 1,
     LogosToTitle = 2,
@@ -33,10 +33,10 @@ enum TransitionId {
     ChangePlayerDirect = 26,
 };
 
-using TransitionStarter = void (*)(int id);
+using TransitionStarter = void (*)(TransitionId id);
 using TransitionQuery = bool (*)();
 void InstallTransitionRouter(TransitionStarter starter, TransitionQuery running);
 // Hands the id to the installed router; before one is installed nothing happens.
-void RequestTransition(int id);
+void RequestTransition(TransitionId id);
 // Whether the installed router runs a change (either phase); false before one is installed.
 bool IsTransitionRunning();

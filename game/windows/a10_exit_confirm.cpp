@@ -5,12 +5,13 @@
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 10;
+constexpr WindowId kWindow = kWin10ExitConfirm;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
 
@@ -51,6 +52,6 @@ void A10_Update() {
 void A10_Render() { DialogRender(Frame(), false); }
 
 // The transition takes the game down; the window stays until then.
-void A10_OnYes(z_engine::Gui::Button*) { RequestTransition(Quit); }
+void A10_OnYes(z_engine::Gui::Button*) { RequestTransition(TransitionId::Quit); }
 
 void A10_OnNo(z_engine::Gui::Button*) { A10_Vanish(); }

@@ -1,13 +1,16 @@
 // Window 11, the message box: the one small modal window that asks a yes/no question or shows a
-// notice for another window. What it shows and does is chosen by a kind number given at open; the
-// window that asks stays under it with its child_open set, and the answer is carried out at the
-// box's close. A dismissal (Escape, a click outside) answers no.
+// notice for another window. What it shows is chosen by a kind number given at open. The window
+// that asks blocks itself while the box is up and is given the answer at the box's close (yes
+// only from a question's yes; a dismissal, Escape or a click outside, answers no).
 #pragma once
+
+#include <functional>
 
 #include "engine/gui/z_gui_button.h"
 
-// The value is kept and never used; every caller passes 0.
-void A11_Open(int kind, int value);
+using A11_Answer = std::function<void(bool yes)>;
+// on_ok runs at a notice's OK click, as the box starts to go.
+void A11_Open(int kind, A11_Answer on_answer = {}, std::function<void()> on_ok = {});
 void A11_Vanish();
 void A11_Close();
 void A11_Input();

@@ -11,14 +11,14 @@
 #include "engine/scene/z_text_node.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a5_options.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 12;
-constexpr int kOptions = 5;
+constexpr WindowId kWindow = kWin12Credits;
 constexpr int kMaxLines = 100;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
@@ -91,7 +91,7 @@ void A12_Open() {
     DialogScrollIn(w, kY1);
     A5_Fade(false);
     DialogMarkOpen(w);
-    DialogFrame(kOptions).child_open = true;
+    DialogFrame(kWin5Options).child_open = true;
     A12_StartLines();
     PlayDialogSound(kScrollFamily.open_sound);
 }
@@ -148,6 +148,6 @@ void A12_Vanish() {
 
 void A12_Close() {
     ShadowUp = Frame().shadow_was_up;
-    DialogFrame(kOptions).child_open = false;
+    DialogFrame(kWin5Options).child_open = false;
     WindowRegistry::Close(kWindow);
 }

@@ -5,13 +5,13 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 14;
-constexpr int kIngameMenu = 4;
+constexpr WindowId kWindow = kWin14AbortConfirm;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
 
@@ -25,7 +25,7 @@ void A14_Open() {
     BindMenuButton(w.menu, "a14_no", &A14_OnNo);
     DialogShowModal(w);
     MapCovered = true;
-    DialogFrame(kIngameMenu).child_open = true;
+    DialogFrame(kWin4IngameMenu).child_open = true;
 }
 
 void A14_Vanish() { DialogVanish(Frame(), kModalFamily); }
@@ -33,7 +33,7 @@ void A14_Vanish() { DialogVanish(Frame(), kModalFamily); }
 void A14_Close() {
     ShadowUp = Frame().shadow_was_up;
     MapCovered = false;
-    DialogFrame(kIngameMenu).child_open = false;
+    DialogFrame(kWin4IngameMenu).child_open = false;
     WindowRegistry::Close(kWindow);
 }
 
@@ -50,7 +50,7 @@ void A14_Render() { DialogRender(Frame(), true); }
 // The window stays until the transition closes it; a transition already running refuses this
 // one, and the log line is written all the same.
 void A14_OnYes(z_engine::Gui::Button*) {
-    RequestTransition(LevelFromLevelsWindow ? AbortToLevels : LevelFromExtras ? AbortToExtras : AbortToMap);
+    RequestTransition(LevelFromLevelsWindow ? TransitionId::AbortToLevels : LevelFromExtras ? TransitionId::AbortToExtras : TransitionId::AbortToMap);
     GameLog::Write("--- ABORT GAME ---\n", true);
 }
 

@@ -3,14 +3,14 @@
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 15;
-constexpr int kMap = 3;
+constexpr WindowId kWindow = kWin15NewLap;
 constexpr int kNewGameKind = 4;
 
 bool g_new_lap = false;
@@ -19,7 +19,7 @@ DialogWindow& Frame() { return DialogFrame(kWindow); }
 
 // Both layouts leave the same way: the map's buttons come back and the window vanishes.
 void Leave() {
-    if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     A15_Vanish();
 }
 
@@ -32,7 +32,7 @@ void A15_Open(bool new_lap) {
     DialogMarkOpen(Frame());
     PlayDialogSound(kCloudFamily.open_sound);
     MapCovered = true;
-    if (WindowRegistry::IsOpen(kMap)) A3_HideAll();
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_HideAll();
 }
 
 void A15_BuildLayout() {
@@ -53,7 +53,10 @@ void A15_BuildMenu() {
     AddDialogChild(w.background, w.menu);
 }
 
-void A15_OnNewGame(z_engine::Gui::Button*) { A11_Open(kNewGameKind, 0); }
+void A15_OnNewGame(z_engine::Gui::Button*) {
+    Frame().child_open = true;
+    A11_Open(kNewGameKind, [](bool) { Frame().child_open = false; });
+}
 
 void A15_OnContinue(z_engine::Gui::Button*) {
     if (g_new_lap)

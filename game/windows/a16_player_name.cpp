@@ -8,6 +8,7 @@
 #include "game/save/profile_list.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a20_game_mode.h"
 #include "game/windows/a9_player_list.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr int kWindow = 16;
-constexpr int kPlayerList = 9;
+constexpr WindowId kWindow = kWin16PlayerName;
 constexpr int kNewPlayer = 0;
 constexpr int kRename = 1;
 constexpr char kEnterKey = 13;
@@ -107,7 +107,7 @@ void A16_Open(int mode) {
     AddDialogChild(w.background, w.menu);
     StartNodeFx(w.background, kModalFamily.appear_fx);
     DialogMarkOpen(w);
-    if (mode == kRename) DialogFrame(kPlayerList).child_open = true;
+    if (mode == kRename) DialogFrame(kWin9PlayerList).child_open = true;
     if (g_name.edit) {
         g_name.edit->SetText(start);
         g_name.edit->SetCharFilter(kNameFilter);
@@ -179,7 +179,7 @@ void A16_Close() {
         GameLog::Write((boost::format("--- NEW PLAYER - %1% ---\n") % name).str(), true);
         A20_Open(true);
     } else {
-        DialogFrame(kPlayerList).child_open = false;
+        DialogFrame(kWin9PlayerList).child_open = false;
     }
     WindowRegistry::Close(kWindow);
 }

@@ -3,6 +3,7 @@
 #include "game/save/level_records.h"
 #include "game/save/profile_list.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a48_new_player.h"
 #include "game/windows/a9_player_list.h"
@@ -10,8 +11,7 @@
 
 namespace {
 
-constexpr int kWindow = 17;
-constexpr int kPlayerList = 9;
+constexpr WindowId kWindow = kWin17DeletePlayer;
 
 bool g_was_current = false;
 
@@ -26,7 +26,7 @@ void A17_Open(bool was_current) {
     BindMenuButton(w.menu, "a17_yes", &A17_OnYes);
     BindMenuButton(w.menu, "a17_no", &A17_OnNo);
     DialogShowModal(w);
-    DialogFrame(kPlayerList).child_open = true;
+    DialogFrame(kWin9PlayerList).child_open = true;
     g_was_current = was_current;
 }
 
@@ -34,7 +34,7 @@ void A17_Vanish() { DialogVanish(Frame(), kModalFamily); }
 
 void A17_Close() {
     ShadowUp = Frame().shadow_was_up;
-    DialogFrame(kPlayerList).child_open = false;
+    DialogFrame(kWin9PlayerList).child_open = false;
     WindowRegistry::Close(kWindow);
 }
 

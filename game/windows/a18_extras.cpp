@@ -15,6 +15,7 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a18_extras_state.h"
 #include "game/windows/dialog_window.h"
@@ -23,7 +24,7 @@ ExtrasState Extras;
 
 namespace {
 
-constexpr int kWindow = 18;
+constexpr WindowId kWindow = kWin18Extras;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
 constexpr int kHelpFadeMs = 200;

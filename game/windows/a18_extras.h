@@ -28,3 +28,5 @@ void A18_RequestFullViewClose();
 // Starts the edition level chosen in the levels table; one won before asks first unless
 // confirmed.
 void A18_PlayLevel(bool confirmed);
+// Asks over this window whether to play again the edition level won; yes plays it.
+void A18_AskReplay();

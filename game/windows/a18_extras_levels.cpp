@@ -10,6 +10,7 @@
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
+#include "game/services/window_ids.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a18_extras.h"
 #include "game/windows/a18_extras_state.h"
@@ -146,12 +147,20 @@ void A18_LevelsInput() {
     if (key_click.IsReleased()) A18_PlayLevel(false);
 }
 
+void A18_AskReplay() {
+    DialogFrame(kWin18Extras).child_open = true;
+    A11_Open(kConfirmKind, [](bool yes) {
+        DialogFrame(kWin18Extras).child_open = false;
+        if (yes) A18_PlayLevel(true);
+    });
+}
+
 void A18_PlayLevel(bool confirmed) {
     const int r = Extras.hovered_level;
     if (r < 0 || r >= kExtrasLevels) return;
     const LevelRecord& rec = gx_levels[r];
     if (!confirmed && rec.status == 2) {
-        A11_Open(kConfirmKind, 0);
+        A18_AskReplay();
         return;
     }
     LevelChoice.edition = true;

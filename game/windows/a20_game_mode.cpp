@@ -11,6 +11,7 @@
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a4_ingame_menu.h"
@@ -19,11 +20,7 @@
 
 namespace {
 
-constexpr int kWindow = 20;
-constexpr int kLevel = 1;
-constexpr int kMap = 3;
-constexpr int kIngameMenu = 4;
-constexpr int kOptions = 5;
+constexpr WindowId kWindow = kWin20GameMode;
 constexpr int kModes = 3;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
@@ -104,7 +101,7 @@ void A20_Open(bool new_player) {
     g_mode.colour_noactive = GameDataColor("a3_map", "color_button_play_noactive");
     g_mode.colour_active = GameDataColor("a3_map", "color_button_play_active");
     g_mode.dif_at_open = PlayerProfile.dif;
-    g_mode.from_options = WindowRegistry::IsOpen(kOptions);
+    g_mode.from_options = WindowRegistry::IsOpen(kWin5Options);
 
     DialogWindow& w = Frame();
     w.background = DialogNode("win_scrool_1_dark");
@@ -112,7 +109,7 @@ void A20_Open(bool new_player) {
     AddDialogChild(w.background, w.logo);
     StartNodeFx(w.logo, "a35_logo_app");
     w.shadow = DialogNode("windows_shadow");
-    if (WindowRegistry::IsOpen(kOptions)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
+    if (WindowRegistry::IsOpen(kWin5Options)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
     g_mode.ok = DialogButton("a20_ok", &A20_OnOk);
     AddDialogChild(w.background, g_mode.ok);
     if (new_player) SetColour(g_mode.ok, g_mode.colour_noactive);
@@ -127,6 +124,12 @@ void A20_Open(bool new_player) {
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
     GameLog::Write("A20_Open - 1\n", false);
+}
+
+void A20_TellDifficultyChange() {
+    // Told over the options the window came from: they wait for the box's OK.
+    DialogFrame(kWin5Options).child_open = true;
+    A11_Open(kChangeDifficultyKind, [](bool) { DialogFrame(kWin5Options).child_open = false; });
 }
 
 void A20_SelectMode(int index) {
@@ -179,7 +182,7 @@ void A20_Vanish() {
     if (g_mode.from_options) {
         // The options come back over the same shadow.
         StartNodeFx(Frame().shadow, "windows_shadow_appear_instantly");
-    } else if (WindowRegistry::IsOpen(kIngameMenu)) {
+    } else if (WindowRegistry::IsOpen(kWin4IngameMenu)) {
         A4_Fade(true);
     }
     GameLog::Write("A20_Vanish - 1\n", false);
@@ -192,14 +195,14 @@ void A20_Close() {
         WindowRegistry::Close(kWindow);
         // A change during a level is told over the options, once the window that took it has gone:
         // a box over this window would take the click meant for its OK.
-        if (PlayerProfile.dif != g_mode.dif_at_open && WindowRegistry::IsOpen(kLevel) && LevelModeHasDifficulty())
-            A11_Open(kChangeDifficultyKind, 0);
+        if (PlayerProfile.dif != g_mode.dif_at_open && WindowRegistry::IsOpen(kWin1Level) && LevelModeHasDifficulty())
+            A20_TellDifficultyChange();
         return;
     }
     if (g_mode.new_player) A30_Continue();
     MapCovered = false;
     MapInputLock = false;
-    DialogFrame(kIngameMenu).child_open = false;
-    if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+    DialogFrame(kWin4IngameMenu).child_open = false;
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     WindowRegistry::Close(kWindow);
 }

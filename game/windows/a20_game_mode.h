@@ -15,3 +15,5 @@ void A20_Update();
 void A20_Render();
 void A20_OnOk(z_engine::Gui::Button*);
 void A20_SelectMode(int index);
+// The message box that tells of a change of mode during a level, over the options it returns to.
+void A20_TellDifficultyChange();

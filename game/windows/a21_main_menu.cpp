@@ -8,6 +8,7 @@
 #include "game/map/a6_hero_window.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_links.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a24_more_games.h"
 #include "game/windows/a5_options.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr int kWindow = 21;
-constexpr int kMap = 3;
+constexpr WindowId kWindow = kWin21MainMenu;
 constexpr float kY1 = 400.0f;
 constexpr float kY2 = 373.0f;
 
@@ -124,7 +124,7 @@ void A21_Close() {
         ShadowUp = Frame().shadow_was_up;
         MapCovered = false;
         MapInputLock = false;
-        if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+        if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     }
     WindowRegistry::Close(kWindow);
 }

@@ -4,15 +4,13 @@
 #include "engine/frame/z_core.h"
 #include "engine/resources/z_resource_manager.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 22;
-constexpr int kLogo = 13;
-constexpr int kComics = 23;
-constexpr int kExitConfirm = 10;
+constexpr WindowId kWindow = kWin22CharacterDialog;
 constexpr int kStopNow = -1000;
 
 struct CharacterDialog {
@@ -35,7 +33,7 @@ void EndProgram() {
 }  // namespace
 
 void A22_Open() {
-    if (WindowRegistry::IsOpen(kLogo) || WindowRegistry::IsOpen(kComics) || WindowRegistry::IsOpen(kExitConfirm)) {
+    if (WindowRegistry::IsOpen(kWin13Logo) || WindowRegistry::IsOpen(kWin23Comics) || WindowRegistry::IsOpen(kWin10ExitConfirm)) {
         EndProgram();
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/windows/a23_comics_player.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <boost/bind/bind.hpp>
 #include <boost/format.hpp>
@@ -22,12 +23,13 @@
 #include "game/services/game_keys.h"
 #include "game/services/transition_request.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "platform/hge/hge.h"
 
 namespace {
 
-constexpr int kWindow = 23;
+constexpr WindowId kWindow = kWin23Comics;
 constexpr int kMaxSteps = 100;
 constexpr int kSlots = 20;
 constexpr int kRing = 100;
@@ -93,7 +95,7 @@ struct ComicsPlayer {
     int other_caption = 1;
     int ring_index = 0;
     std::string voice;
-    int end_transition = -1;  // asked for until the router takes it
+    std::optional<TransitionId> end_transition;  // asked for until the router takes it
     hgeVector base_show, base_hide, show, hide;
 
     z_engine::NodePtr back, overlay, frame, frame2, portrait, character, skip_node, close_holder;
@@ -223,12 +225,12 @@ bool ReadScript(const std::string& name) {
 }
 
 void AskForTheEnd() {
-    if (g_comics.end_transition >= 0) RequestTransition(g_comics.end_transition);
+    if (g_comics.end_transition) RequestTransition(*g_comics.end_transition);
 }
 
 void A23_End() {
     g_comics.closing = true;
-    g_comics.end_transition = g_comics.name == "final" ? FinalToMap : IntroToMap;
+    g_comics.end_transition = g_comics.name == "final" ? TransitionId::FinalToMap : TransitionId::IntroToMap;
     AskForTheEnd();
 }
 
@@ -351,7 +353,7 @@ void RunStep(const ComicStep& s) {
 void A23_LoadScript(const std::string& name) {
     g_comics.name = name;
     g_comics.closing = false;
-    g_comics.end_transition = -1;
+    g_comics.end_transition.reset();
     g_comics.clock = 0;
     g_comics.next_step = 0;
     g_comics.close_shown = false;
@@ -460,7 +462,7 @@ void A23_Close() {
     A23_UnloadGroups();
     WindowRegistry::Close(kWindow);
     z_engine::NodeRegistry::Instance().Clear();
-    g_comics.end_transition = -1;
+    g_comics.end_transition.reset();
 }
 
 void A23_Relayout() {

@@ -9,15 +9,14 @@
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_links.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 #include "platform/system/url_opener.h"
 
 namespace {
 
-constexpr int kWindow = 24;
-constexpr int kMap = 3;
-constexpr int kMainMenu = 21;
+constexpr WindowId kWindow = kWin24MoreGames;
 constexpr int kRows = 5;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
@@ -92,7 +91,7 @@ void A24_Open() {
     DialogWindow& w = Frame();
     w.background = DialogNode("win_huge_2");
     w.shadow = DialogNode("windows_shadow_old");
-    if (WindowRegistry::IsOpen(kMainMenu)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
+    if (WindowRegistry::IsOpen(kWin21MainMenu)) StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
     w.logo = DialogNode("win_huge_logo");
     g_games.ok = DialogButton("a24_ok", &A24_OnOk);
     AddDialogChild(w.background, g_games.ok);
@@ -145,7 +144,7 @@ void A24_Close() {
     ShadowUp = Frame().shadow_was_up;
     MapCovered = false;
     MapInputLock = false;
-    if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     WindowRegistry::Close(kWindow);
 }
 

@@ -3,19 +3,38 @@
 #include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/game_log.h"
+#include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 28;
+constexpr WindowId kWindow = kWin28MinigamePause;
+constexpr int kAbortQuestion = 11;
+constexpr int kSolveQuestion = 15;
 constexpr float kY1 = 400.0f;
 constexpr float kY2 = 373.0f;
 
 int g_handover = 0;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
+
+// The question takes the pause's locks on: the minigame and the map scene stay still under it.
+void AskAboutTheMinigame(int kind, void (*on_yes)()) {
+    P_Main.input_blocked = true;
+    MapInputLock = true;
+    A33_ResetScroll();
+    A33_StopScroll();
+    A11_Open(kind, [on_yes](bool yes) {
+        P_Main.input_blocked = false;
+        MapInputLock = false;
+        ShadowUp = false;
+        if (yes) on_yes();
+    });
+}
 
 }  // namespace
 
@@ -77,15 +96,30 @@ void A28_OnHelp(z_engine::Gui::Button*) {
 }
 
 void A28_OnAbort(z_engine::Gui::Button*) {
-    A11_Open(11, 0);
+    A28_AskAbort();
     g_handover = 1;
     A28_Vanish();
 }
 
 void A28_OnSolve(z_engine::Gui::Button*) {
-    A11_Open(15, 0);
+    A28_AskSolve();
     g_handover = 1;
     A28_Vanish();
 }
 
 int A28_Handover() { return g_handover; }
+
+void A28_AskAbort() {
+    AskAboutTheMinigame(kAbortQuestion, [] {
+        GameLog::Write("--- ABORT MINIGAME ---\n", true);
+        RequestTransition(TransitionId::MinigameToMap);
+        P_Main.Abort();
+    });
+}
+
+void A28_AskSolve() {
+    AskAboutTheMinigame(kSolveQuestion, [] {
+        GameLog::Write("--- SOLVE MINIGAME ---\n", true);
+        P_Main.Solve();
+    });
+}

@@ -18,3 +18,6 @@ void A28_OnAbort(z_engine::Gui::Button*);
 void A28_OnSolve(z_engine::Gui::Button*);
 // 1 when a choice has opened another window in the menu's place.
 int A28_Handover();
+// The questions whether to give the minigame up (yes leaves for the map) or have it solved.
+void A28_AskAbort();
+void A28_AskSolve();

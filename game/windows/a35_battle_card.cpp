@@ -15,6 +15,7 @@
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"
 #include "game/services/hero_names.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 bool A35_Dismissed = false;
@@ -24,7 +25,7 @@ namespace {
 using z_engine::NodePtr;
 using namespace MapTables;
 
-constexpr int kWindow = 35;
+constexpr WindowId kWindow = kWin35BattleCard;
 constexpr int kStartWaitMs = 10;
 constexpr int kIntroMs = 2500;
 constexpr int kOutroMs = 1900;

@@ -9,13 +9,14 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 36;
+constexpr WindowId kWindow = kWin36LevelFailed;
 constexpr int kSkipBox = 17;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
@@ -113,7 +114,7 @@ void A36_Render() { DialogRender(Frame(), false); }
 
 void A36_OnMenu(z_engine::Gui::Button*) {
     if (IsTransitionRunning()) return;
-    RequestTransition(LevelFromLevelsWindow ? LevelEndToLevels : LevelFromExtras ? LevelEndToExtras : FailToMap);
+    RequestTransition(LevelFromLevelsWindow ? TransitionId::LevelEndToLevels : LevelFromExtras ? TransitionId::LevelEndToExtras : TransitionId::FailToMap);
 }
 
 void A36_OnRestart(z_engine::Gui::Button*) {
@@ -122,5 +123,17 @@ void A36_OnRestart(z_engine::Gui::Button*) {
 }
 
 void A36_OnSkip(z_engine::Gui::Button*) {
-    if (g_failed.variant == "puzzle_skip") A11_Open(kSkipBox, 0);
+    if (g_failed.variant == "puzzle_skip") A36_AskSkip();
+}
+
+// The window goes with the notice's OK; the level skips once the notice has gone.
+void A36_AskSkip() {
+    Frame().child_open = true;
+    A11_Open(
+        kSkipBox,
+        [](bool) {
+            Frame().child_open = false;
+            SetLevelPhaseSkip();
+        },
+        &A36_Vanish);
 }

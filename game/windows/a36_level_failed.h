@@ -18,6 +18,8 @@ void A36_Close();
 void A36_OnMenu(z_engine::Gui::Button*);
 void A36_OnRestart(z_engine::Gui::Button*);
 void A36_OnSkip(z_engine::Gui::Button*);
+// The skip's notice over this window; its OK skips the level.
+void A36_AskSkip();
 
 // A failure counted on an extra puzzle level's status: 1 becomes 11, above 10 grows to at most
 // 19, anything else stays.

@@ -14,14 +14,14 @@
 #include "game/save/help_topics.h"
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a4_ingame_menu.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 44;
-constexpr int kIngameMenu = 4;
+constexpr WindowId kWindow = kWin44GameHelp;
 constexpr int kPageMax = 30;
 constexpr int kItemMax = 10;
 constexpr float kDropY = 410.0f;
@@ -142,8 +142,8 @@ void A44_Open() {
     }
     DialogWindow& w = Frame();
     DialogMarkOpen(w);
-    if (WindowRegistry::IsOpen(kIngameMenu)) {
-        DialogFrame(kIngameMenu).child_open = true;
+    if (WindowRegistry::IsOpen(kWin4IngameMenu)) {
+        DialogFrame(kWin4IngameMenu).child_open = true;
         A4_Fade(false);
     } else {
         CloseLevelCovers();
@@ -257,7 +257,7 @@ void A44_OnPrev(z_engine::Gui::Button*) {
 
 void A44_Vanish() {
     DialogVanish(Frame(), kScrollFamily);
-    if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(true);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Fade(true);
 }
 
 void A44_Close() {
@@ -265,8 +265,8 @@ void A44_Close() {
     z_engine::ResourceManager::UnloadGroup("44");
     DialogWindow& w = Frame();
     ShadowUp = w.shadow_was_up;
-    if (WindowRegistry::IsOpen(kIngameMenu))
-        DialogFrame(kIngameMenu).child_open = false;
+    if (WindowRegistry::IsOpen(kWin4IngameMenu))
+        DialogFrame(kWin4IngameMenu).child_open = false;
     else
         CurrentLevel.overlay_open = false;
     WindowRegistry::Close(kWindow);

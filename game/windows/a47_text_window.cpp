@@ -7,13 +7,13 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 47;
-constexpr int kMapView = 31;
+constexpr WindowId kWindow = kWin47TextWindow;
 constexpr int kPictures = 8;
 constexpr const char* kDateLine = "2011-09-22, 17:20 :-D";
 
@@ -52,7 +52,7 @@ void A47_Open() {
     StartNodeFx(w.background, kScrollFamily.appear_fx);
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    DialogFrame(kMapView).child_open = true;
+    DialogFrame(kWin31MapView).child_open = true;
     PlayDialogSound("w_boreas_slot3");
 }
 
@@ -89,7 +89,7 @@ void A47_Vanish() { DialogVanish(Frame(), kScrollFamily); }
 
 void A47_Close() {
     ShadowUp = Frame().shadow_was_up;
-    DialogFrame(kMapView).child_open = false;
+    DialogFrame(kWin31MapView).child_open = false;
     WindowRegistry::Close(kWindow);
 }
 

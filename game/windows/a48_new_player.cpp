@@ -5,13 +5,13 @@
 #include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/dialog_window.h"
 
 namespace {
 
-constexpr int kWindow = 48;
-constexpr int kPlayerList = 9;
+constexpr WindowId kWindow = kWin48NewPlayer;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
 
@@ -24,14 +24,14 @@ void A48_Open() {
     BindMenuButton(w.menu, "a48_yes", &A48_OnYes);
     BindMenuButton(w.menu, "a48_no", &A48_OnNo);
     DialogShowModal(w);
-    DialogFrame(kPlayerList).child_open = true;
+    DialogFrame(kWin9PlayerList).child_open = true;
 }
 
 void A48_Vanish() { DialogVanish(Frame(), kModalFamily); }
 
 void A48_Close() {
     ShadowUp = Frame().shadow_was_up;
-    DialogFrame(kPlayerList).child_open = false;
+    DialogFrame(kWin9PlayerList).child_open = false;
     WindowRegistry::Close(kWindow);
 }
 
@@ -69,7 +69,7 @@ bool A48_CreateTempPlayer() {
 
 // The window stays until the new-player transition closes it.
 void A48_OnYes(z_engine::Gui::Button*) {
-    if (A48_CreateTempPlayer()) RequestTransition(NewPlayerIntro);
+    if (A48_CreateTempPlayer()) RequestTransition(TransitionId::NewPlayerIntro);
 }
 
 void A48_OnNo(z_engine::Gui::Button*) { A48_Vanish(); }

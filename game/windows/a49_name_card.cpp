@@ -9,12 +9,12 @@
 #include "game/save/level_records.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
 
-constexpr int kWindow = 49;
-constexpr int kMap = 3;
+constexpr WindowId kWindow = kWin49NameCard;
 constexpr int kFadeMs = 500;
 constexpr int kQuickMs = 50;
 
@@ -67,7 +67,7 @@ void A49_GiveBackMap() {
 }  // namespace
 
 void A49_Open(int request) {
-    if (!WindowRegistry::IsOpen(kMap)) return;
+    if (!WindowRegistry::IsOpen(kWin3Map)) return;
     if (request == 1) {
         A3_StartPendingReel();
         return;

@@ -7,7 +7,10 @@
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
+#include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/windows/a11_message_box.h"
 #include "game/windows/a14_abort_confirm.h"
 #include "game/windows/a36_level_failed.h"
 #include "game/windows/a44_game_help.h"
@@ -16,7 +19,8 @@
 
 namespace {
 
-constexpr int kWindow = 4;
+constexpr WindowId kWindow = kWin4IngameMenu;
+constexpr int kRestartQuestion = 13;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
 
@@ -103,6 +107,16 @@ void A4_Render() { DialogRender(Frame(), false); }
 void A4_Fade(bool in) { StartNodeFx(Frame().background, in ? "fadein_500" : "fadeout_500"); }
 
 int A4_OpenCount() { return g_opened; }
+
+void A4_AskRestart() {
+    Frame().child_open = true;
+    A11_Open(kRestartQuestion, [](bool yes) {
+        Frame().child_open = false;
+        if (!yes) return;
+        RequestTransition(TransitionId::RestartLevel);
+        GameLog::Write("--- RESTART GAME ---\n", true);
+    });
+}
 
 void A4_OnResume(z_engine::Gui::Button*) { A4_Vanish(); }
 void A4_OnAbort(z_engine::Gui::Button*) { A14_Open(); }

@@ -19,6 +19,8 @@ void A4_Close();
 void A4_Fade(bool in);
 // The openings so far.
 int A4_OpenCount();
+// The question whether to restart the level over this menu (the menu's own restart does not ask).
+void A4_AskRestart();
 
 void A4_OnResume(z_engine::Gui::Button*);
 void A4_OnAbort(z_engine::Gui::Button*);

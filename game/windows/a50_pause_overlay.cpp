@@ -6,11 +6,12 @@
 #include "game/progress/current_level.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
 namespace {
 
-constexpr int kWindow = 50;
+constexpr WindowId kWindow = kWin50Pause;
 constexpr int kFadeMs = 300;
 
 struct PauseOverlay {

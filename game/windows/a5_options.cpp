@@ -13,6 +13,7 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/game_timer.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/services/windowed_mode.h"
 #include "game/windows/a11_message_box.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-constexpr int kWindow = 5;
-constexpr int kMap = 3;
-constexpr int kIngameMenu = 4;
-constexpr int kGameMode = 20;
-constexpr int kMainMenu = 21;
+constexpr WindowId kWindow = kWin5Options;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
 constexpr int kVolumeTestMs = 300;
@@ -63,8 +60,8 @@ void A5_Open() {
     w.shadow = DialogNode("windows_shadow_old");
     // Handed over from the main menu, or back from the game mode it handed over to, the shadow is
     // already up.
-    const bool back_from_mode = WindowRegistry::IsOpen(kGameMode);
-    if (WindowRegistry::IsOpen(kMainMenu) || back_from_mode)
+    const bool back_from_mode = WindowRegistry::IsOpen(kWin20GameMode);
+    if (WindowRegistry::IsOpen(kWin21MainMenu) || back_from_mode)
         StartNodeFx(w.shadow, "windows_shadow_appear_instantly");
     w.logo = DialogNode("win_medium_logo");
 
@@ -100,11 +97,11 @@ void A5_Open() {
     DialogScrollIn(w, kY1);
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    if (WindowRegistry::IsOpen(kIngameMenu) && !back_from_mode) A4_Fade(false);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu) && !back_from_mode) A4_Fade(false);
     g_options.volume_test.Start(kVolumeTestMs);
     MapCovered = true;
     MapInputLock = true;
-    DialogFrame(kIngameMenu).child_open = true;
+    DialogFrame(kWin4IngameMenu).child_open = true;
 }
 
 void A5_OnMusic(z_engine::Gui::Slider*, int value) {
@@ -140,7 +137,12 @@ void A5_OnFullscreen(z_engine::Gui::CheckBox* box, bool ticked) {
     g_options.fullscreen_armed = false;
     if (box) box->SetChecked(true);
     g_options.fullscreen_armed = true;
-    A11_Open(kNoWindowKind, 0);
+    A5_TellNoWindowedMode();
+}
+
+void A5_TellNoWindowedMode() {
+    Frame().child_open = true;
+    A11_Open(kNoWindowKind, [](bool) { Frame().child_open = false; });
 }
 
 void A5_OnTips(z_engine::Gui::CheckBox*, bool ticked) { PlayerProfile.is_show_tips = ticked; }
@@ -148,7 +150,7 @@ void A5_OnTips(z_engine::Gui::CheckBox*, bool ticked) { PlayerProfile.is_show_ti
 void A5_OnDifficulty(z_engine::Gui::Button*) {
     g_options.handover = 1;
     // During a level the game-mode window keeps the in-game menu's shadow.
-    ShadowUp = WindowRegistry::IsOpen(kIngameMenu);
+    ShadowUp = WindowRegistry::IsOpen(kWin4IngameMenu);
     A5_Vanish();
     A20_Open(false);
 }
@@ -172,7 +174,7 @@ void A5_Vanish() {
     DialogWindow& w = Frame();
     if (g_options.handover == 0) {
         DialogVanish(w, kScrollFamily);
-        if (WindowRegistry::IsOpen(kIngameMenu)) A4_Fade(true);
+        if (WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Fade(true);
         return;
     }
     w.vanishing = true;
@@ -186,8 +188,8 @@ void A5_Close() {
         ShadowUp = Frame().shadow_was_up;
         MapCovered = false;
         MapInputLock = false;
-        DialogFrame(kIngameMenu).child_open = false;
-        if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+        DialogFrame(kWin4IngameMenu).child_open = false;
+        if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     }
     WindowRegistry::Close(kWindow);
 }

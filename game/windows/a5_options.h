@@ -21,6 +21,8 @@ void A5_OnMusic(z_engine::Gui::Slider*, int value);
 void A5_OnSound(z_engine::Gui::Slider*, int value);
 void A5_OnCursor(z_engine::Gui::CheckBox*, bool ticked);
 void A5_OnFullscreen(z_engine::Gui::CheckBox*, bool ticked);
+// The message box saying the game cannot run in a window here, over this window.
+void A5_TellNoWindowedMode();
 void A5_OnTips(z_engine::Gui::CheckBox*, bool ticked);
 void A5_OnDifficulty(z_engine::Gui::Button*);
 void A5_OnCredits(z_engine::Gui::Button*);

@@ -17,14 +17,13 @@
 #include "engine/core/z_random.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/tip_catalogue.h"
 
 namespace {
 
-constexpr int kWindow = 8;
-constexpr int kLevelWindow = 1;
-constexpr int kIngameMenu = 4;
+constexpr WindowId kWindow = kWin8Tip;
 constexpr int kLeftButton = 1;
 
 TipWindowState g_tip;
@@ -200,7 +199,7 @@ void A8_Open(int id, bool has_target, float x, float y) {
     g_tip.vanishing = false;
     z_engine::SoundManager::Play("a8_tip", -1000);
     Fx(g_tip.window, "win_tip_app");
-    if (WindowRegistry::IsOpen(kLevelWindow)) S_INPUT::CancelChain(-1, -1);
+    if (WindowRegistry::IsOpen(kWin1Level)) S_INPUT::CancelChain(-1, -1);
     g_tip.timer_held_before = g_int_timer.frozen;
     g_int_timer.frozen = true;
     g_tip.faded = false;
@@ -231,7 +230,7 @@ void A8_Close() {
 
 void A8_Input() {
     TipWindowState& s = g_tip;
-    if (WindowRegistry::IsOpen(kIngameMenu) || s.appearing || s.vanishing || s.close_mode != 0) return;
+    if (WindowRegistry::IsOpen(kWin4IngameMenu) || s.appearing || s.vanishing || s.close_mode != 0) return;
     if (key_escape.IsReleased()) {
         A8_Vanish();
         return;
@@ -271,7 +270,7 @@ void A8_Update() {
 
 void A8_Render() {
     TipWindowState& s = g_tip;
-    const bool menu = WindowRegistry::IsOpen(kIngameMenu);
+    const bool menu = WindowRegistry::IsOpen(kWin4IngameMenu);
     if (menu && !s.faded) {
         Fx(s.window, "fadeout_300");
         ForEachArrow("fadeout_300");

@@ -10,6 +10,7 @@
 #include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/transition_request.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a16_player_name.h"
 #include "game/windows/a17_delete_player.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-constexpr int kWindow = 9;
-constexpr int kMap = 3;
+constexpr WindowId kWindow = kWin9PlayerList;
 constexpr float kY1 = 410.0f;
 constexpr float kY2 = 380.0f;
 constexpr float kAway = -5000.0f;
@@ -124,12 +124,13 @@ void A9_Vanish() {
     const bool placeholder = a >= 0 && a < kProfileSlots && ProfileList.name[a] == kPlaceholderName;
     const bool changed = (PlayerProfile.uin != g_list.uin_at_open && !placeholder) || !g_list.loaded_ok;
     if (changed) {
-        ActivateProfile();
+        // With no player left a temporary one was made: it starts with the intro.
+        const bool temporary = ActivateProfile();
         A3_ShowPlayerName();
-        if (!IsTransitionRunning()) RequestTransition(ChangePlayer);
+        if (!IsTransitionRunning()) RequestTransition(temporary ? TransitionId::ToIntro : TransitionId::ChangePlayer);
         return;
     }
-    if (WindowRegistry::IsOpen(kMap)) A3_ShowAll();
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     A3_SetPlayHighlight(!PlayerProfile.is_play);
 }
 

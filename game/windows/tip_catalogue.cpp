@@ -18,6 +18,7 @@
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a8_tip_window.h"
 
@@ -25,8 +26,6 @@ TipCatalogue Tips;
 
 namespace {
 
-constexpr int kTipWindow = 8;
-constexpr int kBattleCard = 35;
 constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kWings = 500, kTrans = 501, kDoor = 604;
 
 const std::array<std::string, kTipCount> kNames = {
@@ -252,7 +251,7 @@ void TipCatalogue::PopHead() {
 }
 
 void TipCatalogue::Update(int ch) {
-    if (WindowRegistry::IsOpen(kTipWindow) || WindowRegistry::IsOpen(kBattleCard)) return;
+    if (WindowRegistry::IsOpen(kWin8Tip) || WindowRegistry::IsOpen(kWin35BattleCard)) return;
     if (count == 0 || channel[0] != ch) return;
     // Asked before the goal was reached or the time ran out, a tip would stand over the win or
     // the failure: the rest of the queue is given up.

@@ -25,6 +25,7 @@
 #include "game/progress/current_level.h"
 #include "game/map/a33_map_scene.h"
 #include "game/services/game_log.h"
+#include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/windows/a35_battle_card.h"
 #include "game/windows/dialog_window.h"
@@ -41,6 +42,36 @@ void OpenAll(std::initializer_list<int> ids) {
 }
 
 class GameFrameTest : public ztest::GameRunTest {};
+
+// Each step's order names only windows of the catalogue, each once, and each with the handler of
+// that step: a window listed without one would be skipped in silence, one without a number in the
+// catalogue would be a window no opener can name.
+TEST(FrameOrdersTest, EveryWindowOfEachStepStandsInTheCatalogueOnceAndHasThatStepsHandler) {
+    ResetWindowHandlers();
+    const FrameOrders orders = FrameDispatchOrders();
+    using Handler = void (*)();
+    struct Step {
+        const char* name;
+        const std::vector<WindowId>& ids;
+        Handler WindowHandlers::*handler;
+    };
+    const Step steps[] = {{"input", orders.input, &WindowHandlers::input},
+                          {"update", orders.update, &WindowHandlers::update},
+                          {"render", orders.render, &WindowHandlers::render}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_FALSE(step.ids.empty());
+        for (WindowId id : step.ids) {
+            SCOPED_TRACE(static_cast<int>(id));
+            EXPECT_EQ(std::count(std::begin(kAllWindowIds), std::end(kAllWindowIds), id), 1);
+            EXPECT_EQ(std::count(step.ids.begin(), step.ids.end(), id), 1);
+            EXPECT_NE(WindowHandlersOf(id).*step.handler, nullptr);
+        }
+    }
+    // Every window of the catalogue is drawn by the frame.
+    for (WindowId id : kAllWindowIds)
+        EXPECT_EQ(std::count(orders.render.begin(), orders.render.end(), id), 1) << static_cast<int>(id);
+}
 
 // Every window of the dispatch lists open (13 is open from the start).
 constexpr std::initializer_list<int> kListedWindows = {1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18,

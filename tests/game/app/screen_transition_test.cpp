@@ -21,6 +21,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 // Every covering node plays a 100 ms effect, except the fade-in of the exit, which has none.
 constexpr const char* kCovers = R"(
 FX = { cover = { stopflags = 1, lifetime = 100, pos = { 0, 0, 0, 0 } } }
@@ -79,7 +81,7 @@ protected:
 
 TEST_F(ScreenTransitionTest, SwitchesTheScreensInTheFirstFrameAfterTheCoverIsCompleteAndEndsAfterTheOpening) {
     WindowRegistry::Open(13);
-    EXPECT_EQ(TransitionTarget(), -1);
+    EXPECT_EQ(TransitionTarget(), std::nullopt);
     StartTransition(LogoToMap);
     EXPECT_TRUE(IsTransitionStarting());
     EXPECT_EQ(TransitionTarget(), LogoToMap);
@@ -101,7 +103,7 @@ TEST_F(ScreenTransitionTest, SwitchesTheScreensInTheFirstFrameAfterTheCoverIsCom
     // The 100 ms cover has run out in the third frame's drawing (120 ms): the fourth switches.
     EXPECT_EQ(switch_frame, std::vector<int>{4});
     EXPECT_EQ(end_frame, std::vector<int>{7});
-    EXPECT_EQ(TransitionTarget(), -1);
+    EXPECT_EQ(TransitionTarget(), std::nullopt);
 }
 
 // The map's pictures load while the cover closes, a step a frame, and the cover stays closed until
@@ -150,19 +152,19 @@ TEST_F(ScreenTransitionTest, ARequestWhileOneRunsIsRefusedEvenInTheSameFrame) {
     Frame();
     StartTransition(Quit);
     EXPECT_EQ(TransitionTarget(), MapToLevel);
-    StartTransition(27);  // no such transition
+    StartTransition(static_cast<TransitionId>(27));  // no such transition
     RunToEnd();
-    StartTransition(-1);
+    StartTransition(static_cast<TransitionId>(-1));
     EXPECT_FALSE(IsTransitionActive());
 }
 
 TEST_F(ScreenTransitionTest, LogoOpeningsHaveNoClosingPhase) {
-    for (int id : {LogoFadeIn, LogoTitleFadeIn}) {
+    for (TransitionId id : {LogoFadeIn, LogoTitleFadeIn}) {
         StartTransition(id);
-        EXPECT_FALSE(IsTransitionStarting()) << id;
-        EXPECT_TRUE(IsTransitionEnding()) << id;
+        EXPECT_FALSE(IsTransitionStarting()) << static_cast<int>(id);
+        EXPECT_TRUE(IsTransitionEnding()) << static_cast<int>(id);
         RunToEnd();
-        EXPECT_FALSE(IsTransitionActive()) << id;
+        EXPECT_FALSE(IsTransitionActive()) << static_cast<int>(id);
     }
 }
 
@@ -174,7 +176,7 @@ TEST_F(ScreenTransitionTest, QuitAsksForTheExitAndEndsInTheFrameOfTheSwitch) {
 }
 
 struct SwitchCase {
-    int id;
+    TransitionId id;
     std::set<int> before;
     std::set<int> after;
 };
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{ChangePlayerDirect, {3, 9, 33}, {3, 9, 33}}));
 
 struct SoundCase {
-    int id;
+    TransitionId id;
     int close_sounds;
     int open_sounds;
 };

@@ -44,6 +44,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 class ShippedDataTest : public ztest::ShippedGameRunTest {
 protected:
     void SetUp() override {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::MinigameTest;
 
 class IspyGameTest : public MinigameTest {
@@ -251,7 +253,7 @@ TEST_F(IspyGameTest, Variant1TakesItsRewardShellAfterTheCompletionAndThenWins) {
         EXPECT_EQ(P_Main.finish_stage, 5);
         EXPECT_EQ(PlayerProfile.shell[0], has_shell ? 10 : 0);
         Steps(1940);
-        EXPECT_EQ(TransitionTarget(), -1);
+        EXPECT_EQ(TransitionTarget(), std::nullopt);
         Steps(100);
         EXPECT_EQ(TransitionTarget(), MinigameToMap);
         P_Main.Close();

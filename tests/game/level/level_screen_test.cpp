@@ -57,6 +57,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 namespace fs = std::filesystem;
 
 class LevelFlowTest : public ztest::SceneTest {
@@ -396,7 +398,7 @@ TEST_F(LevelSequenceTest, AClickInTheBannerEndsItOneSecondAfterItBeganAndTheWinI
     EXPECT_TRUE(Near(now_ - begun, 1000));
     EXPECT_EQ(CurrentLevel.step, 4);  // step 3 followed in the same frame
     EXPECT_TRUE(WinNodes().root != nullptr);
-    for (int ms = 0; ms < 120000 && TransitionTarget() == -1; ms += 10) Tick(ms % 500 == 0);
+    for (int ms = 0; ms < 120000 && !TransitionTarget(); ms += 10) Tick(ms % 500 == 0);
     EXPECT_EQ(TransitionTarget(), WinToMap);
 }
 

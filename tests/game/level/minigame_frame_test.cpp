@@ -15,6 +15,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::MinigameTest;
 
 class MinigameFrameTest : public MinigameTest {
@@ -272,7 +274,7 @@ TEST_F(MinigameFrameTest, TheFinishSequenceWaitsItsStagesAClickAndLeavesThroughT
     EXPECT_EQ(FxId(P_Main.continue_prompt), 9302);
     Steps(2000);
     EXPECT_EQ(P_Main.finish_stage, 3);  // it waits for the click
-    EXPECT_EQ(TransitionTarget(), -1);
+    EXPECT_EQ(TransitionTarget(), std::nullopt);
     ClickAt(500, 300);
     EXPECT_EQ(P_Main.finish_stage, 5);
     Step(20);
@@ -306,7 +308,7 @@ TEST_F(MinigameFrameTest, APDiffMinigameNeverEndsByItself) {
     Start("md", 2);
     Steps(20000, 100);
     EXPECT_FALSE(P_Main.finish_started);
-    EXPECT_EQ(TransitionTarget(), -1);
+    EXPECT_EQ(TransitionTarget(), std::nullopt);
     EXPECT_EQ(PlayerProfile.level_num, 2);
 }
 

@@ -45,7 +45,7 @@ TEST_F(MapViewTest, AnOffsetChangeStopsTheSlideAndPutsThePanelAtItsNewPlace) {
 
 TEST_F(MapViewTest, EscapeOrTheBackButtonMakeThePanelVanishAndTheInterfaceComesBackAfterIt) {
     for (const int key : {HGEK_ESCAPE, HGEK_LBUTTON}) {
-        A3_Open(false, 13, true);
+        A3_Open(false, kWin13Logo, true);
         A31_Open(1);
         EXPECT_FALSE(A3_GroupsShown()) << key;
         Run(10);

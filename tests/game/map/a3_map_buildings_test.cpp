@@ -24,7 +24,7 @@ protected:
     }
     // Opens the map and lets the slide-in's hold on the count-up pass.
     void Open(bool after_level = false) {
-        A3_Open(after_level, 1, true);
+        A3_Open(after_level, kWin1Level, true);
         Run(21);
     }
     // The counts shown, one per frame of 50 ms, until the count-up of building b ends.
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(MapBuildingsTest, TheGoldBuildingCountsInStepsByTheGapAndNeverPassesItsTarget) {
     PlayerProfile.res_cur[3] = 1500;
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
     EXPECT_TRUE(LevelUpPending);  // the count-up will reach 400
     Run(20);
     EXPECT_EQ(A3_Screen().buildings[3].count, 0);  // the slide-in holds it for 1000 ms
@@ -88,7 +88,7 @@ TEST_F(MapBuildingsTest, TheEndOfACountUpThatReachesAThresholdStartsItsReelOnce)
 TEST_F(MapBuildingsTest, AReelInPlayHoldsTheCountUpAndItsThresholdReelUntilItEnds) {
     ResetProfileState();  // building 2's first threshold is 2
     PlayerProfile.res_cur[1] = 3;
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
     A30_Open("other_place");  // a level's story, waiting for the player
     Run(60);
     EXPECT_EQ(A3_Screen().buildings[1].count, 0);
@@ -105,7 +105,7 @@ TEST_F(MapBuildingsTest, ABuildingTheOpenCompletesDoesNotHoldTheMapForItsCount) 
     PlayerProfile.res_build[1] = 6;
     PlayerProfile.res_show[1] = 20;  // its last stage shown, not yet raised
     PlayerProfile.res_cur[1] = 25;
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
     EXPECT_TRUE(A3_BuildingComplete(1));
     Run(25);
     EXPECT_FALSE(LevelUpPending);
@@ -129,7 +129,7 @@ TEST_F(MapBuildingsTest, TheBarFillsBetweenItsThresholdsAndIsFullWhenThereIsNoth
     PlayerProfile.res_build[1] = 0;
     PlayerProfile.res_need[1][0] = 30;
     PlayerProfile.res_show[1] = 0;
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
     EXPECT_FLOAT_EQ(A3_BarWidth(1, 80), 1);  // nothing yet: a sliver
 }
 
@@ -165,7 +165,7 @@ TEST_F(MapBuildingsTest, AfterALevelItsGainRisesOverItsBuildingASecondLaterButNo
         CurrentLevel.gold_earned = c.gained;
         PlayerProfile.res_cur[1] = PlayerProfile.res_show[1] + c.gained;
         PlayerProfile.reel_name.clear();  // the last case's threshold reel is not this one's
-        A3_Open(true, 1, true);
+        A3_Open(true, kWin1Level, true);
         EXPECT_FALSE(LevelChoice.list);
         Run(19);
         EXPECT_EQ(Sounds("a3_res_add"), 0);

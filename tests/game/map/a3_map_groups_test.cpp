@@ -16,7 +16,7 @@ protected:
                                 "{ mode = 3, nodeobj = 'c' } }"),
             0);
         LoadGameTables(GameData());
-        A3_Open(false, 13, true);
+        A3_Open(false, kWin13Logo, true);
         Run(10);
     }
     void Run(int frames) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "game/app/screen_transition.h"
@@ -13,6 +14,8 @@
 #include "tests/game/map/map_fixture.h"
 
 namespace {
+
+using enum TransitionId;
 
 class MapScreenTest : public ztest::MapTest {
 protected:
@@ -37,7 +40,7 @@ protected:
         }
     }
     void Open() {
-        A3_Open(false, 13, true);
+        A3_Open(false, kWin13Logo, true);
         Run(10);  // the groups slide in
     }
     // The absolute place of a button of the screen.
@@ -67,7 +70,7 @@ protected:
 };
 
 TEST_F(MapScreenTest, OpeningBuildsTheSceneAndSlidesTheGroupsInFromTheirHiddenPlaces) {
-    A3_Open(false, 13, true);
+    A3_Open(false, kWin13Logo, true);
     EXPECT_TRUE(WindowRegistry::IsOpen(3));
     EXPECT_TRUE(WindowRegistry::IsOpen(33));
     EXPECT_TRUE(A3_GroupsShown());
@@ -85,7 +88,7 @@ TEST_F(MapScreenTest, OpeningBuildsTheSceneAndSlidesTheGroupsInFromTheirHiddenPl
 TEST_F(MapScreenTest, OpeningLiftsTheReelRestrictionAndTheSecondHighlightIsNeverShown) {
     ReelRunning = true;
     ReelRestriction = "all";
-    A3_Open(false, 1, true);
+    A3_Open(false, kWin1Level, true);
     EXPECT_FALSE(ReelRunning);
     EXPECT_EQ(ReelRestriction, "");
     EXPECT_EQ(A3_Screen().highlight[0]->GetParent(), A3_Screen().play_group.get());
@@ -96,7 +99,7 @@ TEST_F(MapScreenTest, OpeningLiftsTheReelRestrictionAndTheSecondHighlightIsNever
 }
 
 TEST_F(MapScreenTest, ThePlayerButtonNamesTheActivePlayer) {
-    A3_Open(false, 13, true);
+    A3_Open(false, kWin13Logo, true);
     EXPECT_EQ(A3_Screen().player->GetNormalText()->GetText(), L"Hello Ann");
     ProfileList.active_num = -1;
     A3_ShowPlayerName();
@@ -123,7 +126,7 @@ TEST_F(MapScreenTest, EachReelRestrictionLeavesItsButtonsAndTheIdleTimeRunsOnlyW
         ReelRunning = c.running;
         ReelRestriction = c.restriction;
         ClickAt(At(A3_Screen().play));
-        EXPECT_EQ(TransitionTarget(), c.play ? MapToLevel : -1);
+        EXPECT_EQ(TransitionTarget(), c.play ? std::optional(MapToLevel) : std::nullopt);
         InitTransition();
         Press(HGEK_ESCAPE);
         EXPECT_EQ(WindowRegistry::IsOpen(10), c.exit);
@@ -237,7 +240,7 @@ TEST_F(MapScreenTest, APendingReelStartsWhenItBelongsToTheMapAndOneTheDataLacksI
         ReelName.clear();
         PlayerProfile.reel_name = c.pending;
         Hge().ClearLog();
-        A3_Open(false, 13, true);
+        A3_Open(false, kWin13Logo, true);
         EXPECT_EQ(ReelName, c.started) << c.pending;
         EXPECT_EQ(PlayerProfile.reel_name, c.left) << c.pending;  // the start itself keeps it
         EXPECT_EQ(CountLog("is not in a30_reel"), c.logged) << c.pending;
@@ -268,7 +271,7 @@ TEST_F(MapScreenTest, AHostileProfileOpensTheMapWithLogLinesAndIsSavedWhole) {
     PlayerProfile.feat_cx = std::numeric_limits<float>::infinity();
     PlayerProfile.reel_name = "no_entry";
     for (int& s : PlayerProfile.shell) s = 7;
-    A3_Open(true, 1, true);
+    A3_Open(true, kWin1Level, true);
     Run(100);
     EXPECT_TRUE(WindowRegistry::IsOpen(3));
     EXPECT_EQ(CountLog("feat_cx is no finite number"), 1);

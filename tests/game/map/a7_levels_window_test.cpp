@@ -15,6 +15,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 // Six spots to a row, two rows to a page; extra groups of five to a row.
 constexpr const char* kLayout = R"(
 a7_levels = {
@@ -250,7 +252,7 @@ TEST_F(LevelsWindowTest, ASpotLiftsUnderThePointerAndItsReleasePlaysTheLevelThro
 
     // A locked spot takes no pointer.
     Click(At(s.main[2]));
-    EXPECT_EQ(TransitionTarget(), -1);
+    EXPECT_EQ(TransitionTarget(), std::nullopt);
     EXPECT_EQ(s.selected, -1);
 }
 
@@ -266,7 +268,7 @@ TEST_F(LevelsWindowTest, AWonOrSkippedExtraLevelAsksFirstAndAnOpenOnePlaysAtOnce
         Click(At(s.extra[0][slot]));
         EXPECT_TRUE(WindowRegistry::IsOpen(11)) << slot;
         EXPECT_TRUE(Frame7().child_open) << slot;  // busy while the box is up
-        EXPECT_EQ(TransitionTarget(), -1);
+        EXPECT_EQ(TransitionTarget(), std::nullopt);
         A11_Close();
         EXPECT_FALSE(Frame7().child_open);
     }
@@ -284,7 +286,7 @@ TEST_F(LevelsWindowTest, AWonOrSkippedExtraLevelAsksFirstAndAnOpenOnePlaysAtOnce
 
 TEST_F(LevelsWindowTest, EscapeOrAReleaseOutsideClosesItAndTheMapComesBack) {
     Levels(3);
-    A3_Open(false, 13, true);
+    A3_Open(false, kWin13Logo, true);
     A3_HideAll();
     OpenSettled();
     EXPECT_TRUE(MapCovered);

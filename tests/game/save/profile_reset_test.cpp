@@ -15,6 +15,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 class ProfileResetTest : public ztest::SaveTest {
 protected:
     void SetUp() override {
@@ -91,16 +93,19 @@ TEST_F(ProfileResetTest, TheFirstStartMakesATemporaryPlayer) {
     EXPECT_EQ(ProfileList.next_uin, 0);
 }
 
-TEST_F(ProfileResetTest, AnAutomaticPlayerMadeUnderThePlayerListStartsTheIntro) {
+// The answer tells whether a temporary player was made; what follows is the caller's to choose:
+// the save routine asks for no screen change, not even under the player list.
+TEST_F(ProfileResetTest, ActivationTellsWhetherATemporaryPlayerWasMadeAndChangesNoScreen) {
     WindowRegistry::Init();
     ASSERT_TRUE(InitTransition());
-    ActivateProfile();  // the list window is closed: no transition
-    EXPECT_FALSE(IsTransitionActive());
-    ClearProfileList();
     WindowRegistry::Open(9);
-    ActivateProfile();
-    EXPECT_TRUE(IsTransitionActive());
-    EXPECT_EQ(TransitionTarget(), ToIntro);
+    EXPECT_TRUE(ActivateProfile());
+    EXPECT_EQ(ProfileList.name[0], kPlaceholderName);
+    ClearProfileList();
+    Player(2, "Ann", 2, 3);
+    ProfileList.active_num = 2;
+    EXPECT_FALSE(ActivateProfile());
+    EXPECT_FALSE(IsTransitionActive());
     InitTransition();
     WindowRegistry::Exit();
 }

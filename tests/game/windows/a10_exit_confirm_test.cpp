@@ -9,6 +9,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::DialogRunTest;
 
 TEST_F(DialogRunTest, YesLeavesTheGameAndTheWindowStaysUntilTheGameEnds) {

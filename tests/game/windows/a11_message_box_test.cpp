@@ -1,8 +1,9 @@
-// The message box over the shipped data: every kind blocks the window that asks while it is up
-// and carries out its answer when it closes; a dismissal answers no.
+// The message box over the shipped data: every window that asks blocks itself while its box is up
+// and carries out the answer when the box closes; a dismissal answers no.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,10 +13,20 @@
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
+#include "game/map/a7_levels_window.h"
 #include "game/windows/a11_message_box.h"
+#include "game/windows/a15_new_lap.h"
+#include "game/windows/a18_extras.h"
+#include "game/windows/a20_game_mode.h"
+#include "game/windows/a28_minigame_pause.h"
+#include "game/windows/a36_level_failed.h"
+#include "game/windows/a4_ingame_menu.h"
+#include "game/windows/a5_options.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
+
+using enum TransitionId;
 
 using ztest::DialogRunTest;
 
@@ -24,9 +35,10 @@ constexpr int kMinigame = -2;
 
 struct BoxCase {
     int kind;
+    std::function<void()> ask;  // opens the box as its asker does
     int asker;           // the window blocked while the box is up
     const char* button;  // nullptr: dismissed by Escape
-    int transition;      // started at the close, -1 none
+    std::optional<TransitionId> transition;  // started at the close
     const char* log;     // the gameplay-log line the answer writes, or nullptr
 };
 
@@ -40,23 +52,30 @@ bool Free(int asker) {
     return asker == kNoAsker || !DialogFrame(asker).child_open;
 }
 
-TEST_F(DialogRunTest, EachKindBlocksItsAskerAndCarriesOutItsAnswerAtTheClose) {
+// Nothing in the game shows the notice of kind 7: the test asks it as the player list would.
+void AskAsThePlayerList() {
+    DialogFrame(9).child_open = true;
+    A11_Open(7, [](bool) { DialogFrame(9).child_open = false; });
+}
+
+TEST_F(DialogRunTest, EachAskerIsBlockedWhileItsBoxIsUpAndCarriesOutTheAnswerAtTheClose) {
+    const auto plain = [](int kind) { return [kind] { A11_Open(kind); }; };
     const std::vector<BoxCase> cases = {
-        {7, 9, "a11_player_active_delete_ok", -1, nullptr},
-        {8, 5, "a11_change_dif_ok", -1, nullptr},
-        {9, 7, "a11_extra_yes", -1, nullptr},
-        {10, 7, "a11_extra_no", -1, nullptr},
-        {11, kMinigame, "a11_p_menu_no", -1, nullptr},
-        {13, 4, "a11_gamerestart_no", -1, nullptr},
-        {13, 4, nullptr, -1, nullptr},
-        {14, kNoAsker, "a11_extraforb_ok", -1, nullptr},
-        {15, kMinigame, "a11_p_solve_yes", -1, "--- SOLVE MINIGAME ---"},
-        {16, kNoAsker, "a11_battle_dif_1", -1, nullptr},
-        {16, kNoAsker, "a11_battle_dif_3", -1, nullptr},
-        {17, 36, nullptr, -1, nullptr},
-        {18, 5, "a11_restart_ok", -1, nullptr},
-        {19, 18, "a11_extra_no", -1, nullptr},
-        {13, 4, "a11_gamerestart_yes", RestartLevel, "--- RESTART GAME ---"},
+        {7, &AskAsThePlayerList, 9, "a11_player_active_delete_ok", std::nullopt, nullptr},
+        {8, &A20_TellDifficultyChange, 5, "a11_change_dif_ok", std::nullopt, nullptr},
+        {9, [] { A7_AskReplay(true); }, 7, "a11_extra_yes", std::nullopt, nullptr},
+        {10, [] { A7_AskReplay(false); }, 7, "a11_extra_no", std::nullopt, nullptr},
+        {11, &A28_AskAbort, kMinigame, "a11_p_menu_no", std::nullopt, nullptr},
+        {13, &A4_AskRestart, 4, "a11_gamerestart_no", std::nullopt, nullptr},
+        {13, &A4_AskRestart, 4, nullptr, std::nullopt, nullptr},
+        {14, plain(14), kNoAsker, "a11_extraforb_ok", std::nullopt, nullptr},
+        {15, &A28_AskSolve, kMinigame, "a11_p_solve_yes", std::nullopt, "--- SOLVE MINIGAME ---"},
+        {16, plain(16), kNoAsker, "a11_battle_dif_1", std::nullopt, nullptr},
+        {16, plain(16), kNoAsker, "a11_battle_dif_3", std::nullopt, nullptr},
+        {17, &A36_AskSkip, 36, nullptr, std::nullopt, nullptr},
+        {18, &A5_TellNoWindowedMode, 5, "a11_restart_ok", std::nullopt, nullptr},
+        {19, &A18_AskReplay, 18, "a11_extra_no", std::nullopt, nullptr},
+        {13, &A4_AskRestart, 4, "a11_gamerestart_yes", RestartLevel, "--- RESTART GAME ---"},
     };
     // In play each box stands over its asking window, which covers the map: the map's own Escape
     // (the exit question) stays out of the way here too.
@@ -66,7 +85,7 @@ TEST_F(DialogRunTest, EachKindBlocksItsAskerAndCarriesOutItsAnswerAtTheClose) {
     });
     for (const BoxCase& c : cases) {
         const std::string name = "kind " + std::to_string(c.kind) + (c.button ? std::string(" ") + c.button : " Escape");
-        Do([&c] { A11_Open(c.kind, 0); });
+        Do([&c] { c.ask(); });
         WaitOpen(11);
         Do([&c, name] { EXPECT_TRUE(Blocked(c.asker)) << name; });
         if (c.button)
@@ -92,7 +111,7 @@ TEST_F(DialogRunTest, TheMinigameAbortClearsTheShadowLogsAndLeavesForTheMap) {
     Do([] {
         GameLog::SetEnabled(true);
         ShadowUp = true;  // the minigame's pause window is up under the box
-        A11_Open(11, 0);
+        A28_AskAbort();
     });
     WaitOpen(11);
     ClickElement(11, "a11_p_menu_yes");
@@ -108,7 +127,7 @@ TEST_F(DialogRunTest, TheMinigameAbortClearsTheShadowLogsAndLeavesForTheMap) {
 
 // Kind 4's answers do not close the box; Escape does, and the window that asked is free again.
 TEST_F(DialogRunTest, TheNewGameQuestionStaysOnItsAnswersUntilDismissed) {
-    Do([] { A11_Open(4, 0); });
+    Do([] { A15_OnNewGame(nullptr); });
     WaitOpen(11);
     ClickElement(11, "a11_newgame_yes");
     ClickElement(11, "a11_newgame_no");

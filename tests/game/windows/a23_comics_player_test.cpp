@@ -20,6 +20,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::DialogRunTest;
 
 class ComicsTest : public DialogRunTest {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 const char* const kPauseDescriptors = R"(
 local function d() return { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
 local function fx(ms) return { stopflags = 1, lifetime = ms, pos = { -1000, -1000, -1000, -1000 } } end

@@ -12,6 +12,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::DialogRunTest;
 
 TEST_F(DialogRunTest, ThePlaceholderTakesTheFirstFreeEntryAndTheSmallestFreeFile) {

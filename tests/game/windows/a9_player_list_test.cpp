@@ -22,6 +22,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::DialogRunTest;
 
 // The slot button of entry i (0..5) as the list built it.
@@ -93,6 +95,28 @@ TEST_F(PlayerListTest, EscapeAfterChoosingAnotherPlayerLoadsItAndChangesThePlaye
         EXPECT_FALSE(ShadowUp);
         EXPECT_FALSE(MapCovered);
     });
+    EXPECT_TRUE(RunSteps());
+}
+
+// A list left with no active player (all of them gone under it): a temporary player is made and,
+// as a new player, starts with the intro.
+TEST_F(PlayerListTest, AListLeftWithNoPlayerStartsTheIntroWithATemporaryPlayer) {
+    ClickMap(ztest::kMapPlayer);
+    WaitOpen(9);
+    Do([] {
+        for (bool& live : ProfileList.is_live) live = false;
+        ProfileList.active_num = -1;
+        PlayerProfile.uin = 4321;
+    });
+    Tap(HGEK_ESCAPE);
+    Then([] { return DialogFrame(9).vanishing; });
+    Do([] {
+        EXPECT_EQ(TransitionTarget(), ToIntro);
+        EXPECT_EQ(ProfileList.active_num, 0);
+        EXPECT_EQ(ProfileList.name[0], kPlaceholderName);
+    });
+    WaitNoTransition();
+    Do([] { EXPECT_TRUE(WindowRegistry::IsOpen(23)); });
     EXPECT_TRUE(RunSteps());
 }
 

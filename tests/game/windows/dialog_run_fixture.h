@@ -199,7 +199,7 @@ protected:
                 hge.SetFrameDelta(kFrameSeconds);
                 if (frame == 1) {
                     A13_Close();
-                    A3_Open(false, 13, true);
+                    A3_Open(false, kWin13Logo, true);
                     return;
                 }
                 if (frame < 2) return;

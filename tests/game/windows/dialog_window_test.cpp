@@ -29,6 +29,8 @@
 
 namespace {
 
+using enum TransitionId;
+
 using ztest::DialogRunTest;
 
 struct WindowCase {
@@ -41,7 +43,7 @@ struct WindowCase {
 std::vector<WindowCase> Windows() {
     return {
         {"exit", 10, [] { A10_Open(); }, hgeVector(300, 250)},
-        {"message box", 11, [] { A11_Open(14, 0); }, hgeVector(300, 250)},
+        {"message box", 11, [] { A11_Open(14); }, hgeVector(300, 250)},
         {"player list", 9, [] { A9_Open(); }, hgeVector(150, 100)},
         {"main menu", 21, [] { A21_Open(); }, hgeVector(320, 110)},
         {"options", 5, [] { A5_Open(); }, hgeVector(200, 120)},

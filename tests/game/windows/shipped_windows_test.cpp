@@ -78,7 +78,7 @@ TEST_F(DialogRunTest, EveryWindowOpensAndClosesThroughItsButtonsWithNothingMissi
                          Box{10, "a11_extra_yes"}, Box{11, "a11_p_menu_no"}, Box{13, "a11_gamerestart_no"},
                          Box{14, "a11_extraforb_ok"}, Box{15, "a11_p_solve_no"}, Box{16, "a11_battle_dif_2"},
                          Box{17, "a11_puzzle_skip_ok"}, Box{18, "a11_restart_ok"}, Box{19, "a11_extra_no"}})
-        through(11, [this, b] { Do([b] { A11_Open(b.kind, 0); }); }, b.button);
+        through(11, [this, b] { Do([b] { A11_Open(b.kind); }); }, b.button);
     through(14, [this] { Do([] { A14_Open(); }); }, "a14_no");
     through(47, [this] { Do([] { A47_Open(); }); }, "a47_ok");
 

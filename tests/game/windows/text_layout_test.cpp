@@ -246,7 +246,7 @@ TEST_F(TextLayoutTest, EveryDialogWindowsLinesStayInItsPanelApart) {
                           Kind{10, "a11_extra_no"}, Kind{11, "a11_p_menu_no"}, Kind{13, "a11_gamerestart_no"},
                           Kind{14, "a11_extraforb_ok"}, Kind{15, "a11_p_solve_no"}, Kind{16, "a11_battle_dif_2"},
                           Kind{17, "a11_puzzle_skip_ok"}, Kind{18, "a11_restart_ok"}, Kind{19, "a11_extra_no"}})
-        Through(11, "message box " + std::to_string(k.kind), [this, k] { Do([k] { A11_Open(k.kind, 0); }); }, k.button);
+        Through(11, "message box " + std::to_string(k.kind), [this, k] { Do([k] { A11_Open(k.kind); }); }, k.button);
     Through(14, "abort", [this] { Do([] { A14_Open(); }); }, "a14_no");
     Through(47, "text window", [this] { Do([] { A47_Open(); }); }, "a47_ok");
     EXPECT_TRUE(RunSteps(30000));
