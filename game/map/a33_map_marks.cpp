@@ -26,7 +26,6 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kMapShell = 2;
 constexpr int kOpen = 1;
 constexpr int kBeingCollected = 2;
 constexpr int kFlightPauseMs = 500;
