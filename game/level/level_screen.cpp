@@ -9,6 +9,7 @@
 #include "game/editor/editor_screen.h"
 #include "game/editor/level_file.h"
 #include "game/field/s_field.h"
+#include "game/level/a44_game_help.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
@@ -28,7 +29,6 @@
 #include "game/services/screen_log.h"
 #include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a44_game_help.h"
 #include "game/windows/tip_catalogue.h"
 
 z_engine::DelayedCalls LevelDelayedCalls;

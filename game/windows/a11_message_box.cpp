@@ -1,16 +1,16 @@
 #include "game/windows/a11_message_box.h"
 
+#include "game/level/a36_level_failed.h"
 #include "game/level/level_screen.h"
-#include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a7_levels_window.h"
+#include "game/minigame/minigame_frame.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a18_extras.h"
-#include "game/windows/a36_level_failed.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

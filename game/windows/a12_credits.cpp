@@ -12,8 +12,8 @@
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a5_options.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

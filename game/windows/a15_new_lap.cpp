@@ -4,8 +4,8 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

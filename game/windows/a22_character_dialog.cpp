@@ -5,7 +5,7 @@
 #include "engine/resources/z_resource_manager.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 

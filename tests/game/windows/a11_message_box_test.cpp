@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/app/screen_transition.h"
-#include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
+#include "game/minigame/minigame_frame.h"
 #include "game/services/dialog_shadow.h"
 #include "game/windows/a11_message_box.h"
 #include "tests/game/windows/dialog_run_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/windows/a36_level_failed.h"
+#include "game/level/a36_level_failed.h"
 
 #include <boost/format.hpp>
 
@@ -10,8 +10,8 @@
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 
