@@ -7,7 +7,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_text_node.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
 #include "game/progress/current_level.h"
 #include "game/save/map_tables.h"

@@ -2,7 +2,7 @@
 
 #include <boost/format.hpp>
 
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"

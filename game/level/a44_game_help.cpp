@@ -8,7 +8,6 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
 #include "game/level/a4_ingame_menu.h"
-#include "game/level/level_screen.h"
 #include "game/level/level_sequences.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"

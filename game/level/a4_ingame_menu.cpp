@@ -4,7 +4,7 @@
 #include "game/level/a36_level_failed.h"
 #include "game/level/a44_game_help.h"
 #include "game/level/level_sequences.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"

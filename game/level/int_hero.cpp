@@ -13,7 +13,7 @@
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
 #include "game/level/level_stat.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
 #include "game/save/game_data.h"
 #include "game/save/map_tables.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/level/interface.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
 #include "game/progress/current_level.h"
 #include "game/save/level_records.h"

@@ -24,7 +24,7 @@
 #include "game/level/int_up.h"
 #include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/progress/awards.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"

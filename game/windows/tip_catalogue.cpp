@@ -14,7 +14,7 @@
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
 #include "game/level/level_stat.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"

@@ -57,6 +57,7 @@ protected:
         PlayerProfile.dif = 1;
         WindowRegistry::Init();
         LevelLeave();  // the level flow's own state back at its start
+        InstallLevelIdleAnswers();
         ScreenLog::Clear();
         s_field = S_FIELD_STATE{};
         g_level_stat.Reset();
