@@ -10,8 +10,8 @@
 #include "engine/core/z_lua.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/level/cover_popups.h"
 #include "game/services/intersect_shapes.h"
+#include "game/widgets/cover_popups.h"
 
 namespace {
 

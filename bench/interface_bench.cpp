@@ -14,6 +14,7 @@
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
+#include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -40,6 +41,7 @@ public:
         CurrentLevel.mode = "gold";
         CurrentLevel.timed = true;
         EngineRandom::Seed(33);
+        InstallLevelIdleAnswers();  // the panels ask the level whether it is idle, as in a level entered
         const auto place = [](AnchoredPosition& p, float x, float y) { p.base = p.pos = hgeVector(x, y); };
         InLevelPanelPositionSet& g = InLevelPanelPositions;
         place(g.timer_show, 62, 14);

@@ -24,6 +24,7 @@
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
 #include "game/level/level_board.h"
+#include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -70,6 +71,7 @@ public:
         EngineRandom::Seed(29);
         // The board reports to the level's statistics and panels, as in a level entered.
         InstallLevelBoardEvents();
+        InstallLevelIdleAnswers();
     }
     HeadlessHge& Hge() { return engine_.Hge(); }
     ~FieldScene() {

@@ -7,7 +7,6 @@
 #include "game/app/game_init.h"
 #include "game/app/game_screen.h"
 #include "game/field/field_node.h"
-#include "game/level/cover_popups.h"
 #include "game/save/options.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
@@ -18,6 +17,7 @@
 #include "game/services/screen_log.h"
 #include "game/services/window_registry.h"
 #include "game/services/windowed_mode.h"
+#include "game/widgets/cover_popups.h"
 
 namespace {
 constexpr int kGameNodeType = 100;

@@ -7,20 +7,20 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/field/chain_input.h"
-#include "game/level/cover_popups.h"
 #include "game/level/int_tasks.h"
 #include "game/level/int_timer.h"
 #include "game/level/int_up.h"
 #include "game/level/interface.h"
-#include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
-#include "game/map/map_tables.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
+#include "game/save/map_tables.h"
 #include "game/services/game_random.h"
 #include "game/services/hero_names.h"
 #include "game/services/screen_log.h"
+#include "game/widgets/cover_popups.h"
 
 G_INT_BATTLE g_int_battle;
 

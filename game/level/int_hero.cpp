@@ -9,20 +9,20 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/field/s_field.h"
 #include "game/field/s_power.h"
-#include "game/level/cover_popups.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
-#include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
-#include "game/map/map_tables.h"
 #include "game/save/game_data.h"
+#include "game/save/map_tables.h"
 #include "game/services/frame_state.h"
 #include "game/services/hero_names.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/screen_log.h"
 #include "game/services/wide_layout.h"
+#include "game/widgets/cover_popups.h"
 
 namespace {
 

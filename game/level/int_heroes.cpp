@@ -2,9 +2,9 @@
 
 #include "game/field/s_power.h"
 #include "game/level/int_menu.h"
-#include "game/map/map_tables.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
+#include "game/save/map_tables.h"
 #include "game/services/screen_log.h"
 #include "game/services/wide_layout.h"
 

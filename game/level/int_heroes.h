@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/level/cover_popups.h"
 #include "game/level/int_hero.h"
+#include "game/widgets/cover_popups.h"
 
 class G_HEROES {
 public:

@@ -5,17 +5,17 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/field/s_field.h"
+#include "game/level/a4_ingame_menu.h"
 #include "game/level/int_timer.h"
 #include "game/level/interface.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
-#include "game/level/level_screen.h"
-#include "game/scenery/level_background.h"
 #include "game/progress/current_level.h"
+#include "game/scenery/level_background.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a4_ingame_menu.h"
 
 G_INT_MENU g_int_menu;
 

@@ -11,8 +11,8 @@
 #include "engine/scene/z_node.h"
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
-#include "game/level/cover_popups.h"
 #include "game/services/game_timer.h"
+#include "game/widgets/cover_popups.h"
 #include "platform/hge/hge_vector.h"
 
 // One card.

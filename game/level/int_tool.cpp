@@ -12,7 +12,7 @@
 #include "game/field/s_field.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"

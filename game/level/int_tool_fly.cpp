@@ -10,7 +10,7 @@
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
 #include "game/level/int_tool.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
 #include "game/services/screen_log.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "game/level/cover_popups.h"
 #include "game/services/fx_player.h"
 #include "game/services/fx_slots.h"
+#include "game/widgets/cover_popups.h"
 
 class G_INTERFACE {
 public:

@@ -11,6 +11,8 @@
 #include "game/level/level_stat.h"
 #include "game/map/a6_collection_counter.h"
 #include "game/progress/current_level.h"
+#include "game/progress/level_select.h"
+#include "game/save/level_records.h"
 
 namespace {
 
@@ -35,6 +37,18 @@ void Tally(BoardTally what) {
     }
 }
 
+// The shell the board lets go flies to the counter; in a shell-task level it is the win, whether or
+// not a flight slot was free.
+void ShellArrived(float x, float y) {
+    const int shell = CurrentLevel.shell;
+    A6_CaFly(shell, x, y);
+    if (shell < 0 || shell >= shell_count || shell_info[shell].mode != kBoardShell) return;
+    if (g_int_res.task_type == kShellTaskKind && CurrentLevelPhase() != kLevelSkip) {
+        LevelWin();
+        g_int_res.AddGold(1);
+    }
+}
+
 }  // namespace
 
 void InstallLevelBoardEvents() {
@@ -51,7 +65,7 @@ void InstallLevelBoardEvents() {
     e.to_hero = [](int colour, float x, float y) { return g_heroes.AddChip(colour, x, y); };
     e.to_tools = [](int slot, float x, float y, int col, int row, int el) { g_int_tool.AddFly(slot, x, y, col, row, el); };
     // The counter ignores an index outside its table: a level without a shell flies nothing.
-    e.to_collection = [](float x, float y) { A6_CaFly(CurrentLevel.shell, x, y); };
+    e.to_collection = &ShellArrived;
     e.no_moves_refill = [] { LevelFx.Play("nt_g_int_no_moves", "nt_g_int_no_moves"); };
     e.no_moves_left = [] {
         if (!g_heroes.AnyCharged()) SetLevelPhaseFail();

@@ -7,6 +7,7 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/field/s_field.h"
+#include "game/level/a44_game_help.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
@@ -28,18 +29,12 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a44_game_help.h"
 #include "game/windows/tip_catalogue.h"
-
-z_engine::DelayedCalls LevelDelayedCalls;
-FxPlayer LevelFx;
-FxSlots LevelFxSlots;
 
 namespace {
 
 constexpr int kLevelFxLayer = 5000;
 constexpr int kCalmWaitMs = 5000;
-constexpr int kPhaseSetMs = 10;
 constexpr const char* kLevelGroup = "100";
 // Unloaded at every leave, though nothing of the level loads it.
 constexpr const char* kLevelGroupLater = "102";
@@ -127,11 +122,12 @@ void CalmWait() {
     }
 }
 
-void SetPhase(int phase) {
-    CurrentLevel.phase = phase;
-    CurrentLevel.step = 0;
-    CurrentLevel.phase_timer.Start(kPhaseSetMs);
+bool LevelIdleNow() {
+    return g_level_stat.field_idle && !g_int_timer.adding_time && !g_int_res.AnyFlight() && !g_heroes.IsChipFlying() &&
+           !g_heroes.IsFiring() && !WindowRegistry::IsOpen(kTipWindow);
 }
+
+bool PlayerCanActNow() { return g_level_stat.field_idle && !g_heroes.IsFiring(); }
 
 }  // namespace
 
@@ -170,6 +166,7 @@ void ResetLevelState() {
 
 void LevelEnter() {
     InstallLevelBoardEvents();
+    InstallLevelIdleAnswers();
     WindowRegistry::Open(kWin1Level);
     g_level = LevelState{};
     CurrentLevel.phase = kLevelStart;
@@ -291,47 +288,16 @@ void LevelRender() {
     if (CurrentLevel.phase == kLevelWin) LevelWinRender();
 }
 
-int CurrentLevelPhase() { return CurrentLevel.phase; }
 bool IsLevelLoaded() { return g_level.loaded; }
 z_engine::LuaRef LevelGlobals() { return g_level.data.Globals(); }
 
-void SetLevelPhaseStart() { SetPhase(kLevelStart); }
-
-void SetLevelPhaseRestart(int from_fail_window) {
-    SetPhase(kLevelRestart);
-    if (from_fail_window != 0) CurrentLevel.step = 1;
-}
-
-void SetLevelPhaseFail() { SetPhase(kLevelFail); }
-
-void SetLevelPhaseWin() {
-    SetPhase(kLevelWin);
-    CurrentLevel.win_skip = 0;
-    CurrentLevel.win_skip_allowed = true;
-}
-
-void SetLevelPhaseSkip() { SetPhase(kLevelSkip); }
-
-bool IsLevelIdle() {
-    return g_level_stat.field_idle && !g_int_timer.adding_time && !g_int_res.AnyFlight() && !g_heroes.IsChipFlying() &&
-           !g_heroes.IsFiring() && !WindowRegistry::IsOpen(kWin8Tip);
-}
+void InstallLevelIdleAnswers() { SetLevelIdleAnswers({&LevelIdleNow, &PlayerCanActNow}); }
 
 bool CanCheckMoves() { return IsLevelIdle() && !s_field.fly_busy && !s_field.fall_pending; }
-
-bool CanPlayerAct() { return g_level_stat.field_idle && !g_heroes.IsFiring(); }
 
 bool IsFieldIdleNoPower() { return CanPlayerAct(); }
 
 bool IsLevelBusy() { return !g_level.loaded || CurrentLevel.phase != kLevelPlay || CurrentLevel.overlay_open || g_int_menu.view; }
-
-int NextBonusGold() {
-    const int n = CurrentLevel.bonus_gold_count;
-    int value = 0;
-    if (n > 0) value = CurrentLevel.bonus_gold[std::min(CurrentLevel.bonus_gold_next, n - 1)];
-    ++CurrentLevel.bonus_gold_next;
-    return value;
-}
 
 int LevelHintTime() { return CurrentLevel.hint_delay; }
 int LevelNoMoveTime() { return CurrentLevel.no_move_delay; }

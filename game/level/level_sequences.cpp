@@ -7,7 +7,7 @@
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
-#include "game/level/cover_popups.h"
+#include "game/level/a36_level_failed.h"
 #include "game/level/int_battle.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
@@ -26,7 +26,7 @@
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
-#include "game/windows/a36_level_failed.h"
+#include "game/widgets/cover_popups.h"
 #include "game/windows/tip_catalogue.h"
 
 namespace {

@@ -14,15 +14,15 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
-#include "game/map/map_tables.h"
 #include "game/progress/awards.h"
+#include "game/save/map_tables.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/map/a6_hero_window.h"
-#include "game/map/map_tables.h"
 #include "game/progress/awards.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/save/map_tables.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a16_player_name.h"
-#include "game/windows/dialog_window.h"
 
 bool ReelRunning = false;
 std::string ReelRestriction;

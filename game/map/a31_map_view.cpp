@@ -5,7 +5,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/map/a3_map_screen.h"
-#include "game/map/map_tables.h"
+#include "game/save/map_tables.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"

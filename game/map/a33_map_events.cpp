@@ -8,8 +8,8 @@
 #include "engine/scene/z_node_factory.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_scene.h"
-#include "game/map/map_tables.h"
 #include "game/save/level_records.h"
+#include "game/save/map_tables.h"
 #include "game/scenery/map_ambient_anims.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/map/a6_hero_window.h"
-#include "game/map/map_tables.h"
 #include "game/progress/level_select.h"
+#include "game/save/map_tables.h"
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_random.h"
@@ -27,7 +27,6 @@ namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kMapShell = 2;
 constexpr int kOpen = 1;
 constexpr int kBeingCollected = 2;
 constexpr int kFlightPauseMs = 500;

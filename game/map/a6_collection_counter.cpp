@@ -6,25 +6,21 @@
 #include "engine/fx/z_fx.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/level/int_res.h"
-#include "game/level/level_screen.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
-#include "game/map/map_tables.h"
 #include "game/progress/awards.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
+#include "game/save/map_tables.h"
 #include "game/services/frame_state.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 
 using z_engine::NodePtr;
 
-constexpr int kBoardShell = 1, kMapShell = 2, kMinigameShell = 3;
-constexpr int kShellTask = 14;
 constexpr int kStartMs = 100;
 constexpr int kSecondSoundMs = 200;
 constexpr float kCounterLine = 200.0f;
@@ -116,12 +112,6 @@ void A6_CaFly(int shell, float x, float y) {
     CollectShell(shell);
     const int mode = shell_info[shell].mode;
     if (mode == kMapShell) A3_UpdateNotice();
-
-    // The board shell wins a shell-task level whether or not a flight slot is free.
-    if (mode == kBoardShell && g_int_res.task_type == kShellTask && CurrentLevelPhase() != kLevelSkip) {
-        LevelWin();
-        g_int_res.AddGold(1);
-    }
 
     ShellFlight* slot = nullptr;
     for (ShellFlight& f : g_ca.flights)

@@ -6,19 +6,19 @@
 
 #include "engine/core/z_input.h"
 #include "engine/core/z_log.h"
+#include "engine/core/z_sound.h"
 #include "engine/fx/z_fx.h"
 #include "engine/gui/z_gui_factory.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "engine/core/z_sound.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/map/a3_map_state.h"
-#include "game/map/map_tables.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
+#include "game/save/map_tables.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
 #include "game/services/dialog_shadow.h"
@@ -28,7 +28,7 @@
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 

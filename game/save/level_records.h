@@ -7,8 +7,11 @@
 
 #include "platform/hge/hge_vector.h"
 
+// Where a shell is found: in a level's board, about the world map, in a minigame.
+inline constexpr int kBoardShell = 1, kMapShell = 2, kMinigameShell = 3;
+
 struct ShellInfo {
-    int mode = 0;
+    int mode = 0;  // kBoardShell, kMapShell or kMinigameShell
     int colnum = 0;   // 0-based collection
     int colpart = 0;  // 0-based part of the collection
     std::string nodeobj;

@@ -13,8 +13,8 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a5_options.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

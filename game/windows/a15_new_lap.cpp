@@ -5,8 +5,8 @@
 #include "game/services/game_log.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

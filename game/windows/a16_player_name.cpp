@@ -10,9 +10,9 @@
 #include "game/services/game_log.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a20_game_mode.h"
 #include "game/windows/a9_player_list.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a48_new_player.h"
 #include "game/windows/a9_player_list.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

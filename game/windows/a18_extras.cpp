@@ -8,17 +8,17 @@
 #include "engine/fx/z_fx.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/map/a3_map_screen.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a18_extras_state.h"
-#include "game/windows/dialog_window.h"
 
 ExtrasState Extras;
 

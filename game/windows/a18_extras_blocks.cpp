@@ -12,9 +12,9 @@
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/wide_layout.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a18_extras.h"
 #include "game/windows/a18_extras_state.h"
-#include "game/windows/dialog_window.h"
 #include "platform/system/desktop.h"
 
 namespace {

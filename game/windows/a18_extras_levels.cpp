@@ -11,10 +11,10 @@
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/window_ids.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a18_extras.h"
 #include "game/windows/a18_extras_state.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

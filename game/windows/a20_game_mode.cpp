@@ -4,6 +4,7 @@
 
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
+#include "game/level/a4_ingame_menu.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
@@ -13,10 +14,9 @@
 #include "game/services/game_log.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a4_ingame_menu.h"
 #include "game/windows/a5_options.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

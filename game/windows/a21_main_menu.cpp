@@ -10,9 +10,9 @@
 #include "game/services/game_links.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a24_more_games.h"
 #include "game/windows/a5_options.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/services/game_links.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 #include "platform/system/url_opener.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/services/game_random.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/core/z_sound.h"
 #include "engine/frame/z_core.h"
 #include "engine/scene/z_cursor.h"
+#include "game/level/a4_ingame_menu.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/save/level_records.h"
@@ -16,11 +17,10 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/services/windowed_mode.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a12_credits.h"
 #include "game/windows/a20_game_mode.h"
-#include "game/windows/a4_ingame_menu.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a16_player_name.h"
 #include "game/windows/a17_delete_player.h"
 #include "game/windows/a48_new_player.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

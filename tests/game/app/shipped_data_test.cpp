@@ -26,7 +26,6 @@
 #include "game/app/game_init.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
-#include "game/level/cover_popups.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_events.h"
@@ -39,6 +38,7 @@
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_reset.h"
+#include "game/widgets/cover_popups.h"
 #include "platform/system/image_decode.h"
 #include "tests/game/app/game_run_fixture.h"
 

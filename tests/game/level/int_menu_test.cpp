@@ -3,8 +3,8 @@
 // after entering it brings them back.
 #include <gtest/gtest.h>
 
+#include "game/level/a4_ingame_menu.h"
 #include "game/scenery/level_background.h"
-#include "game/windows/a4_ingame_menu.h"
 #include "tests/game/level/panel_fixture.h"
 
 namespace {

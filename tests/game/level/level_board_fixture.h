@@ -1,5 +1,5 @@
-// The field fixtures as a level entered has the board: the level's panels and statistics emptied
-// and its handlers of the board's reports installed.
+// The field fixtures as a level entered has the board: the level's panels and statistics emptied,
+// its handlers of the board's reports and its answers of whether it is idle installed.
 #pragma once
 
 #include "game/level/int_heroes.h"
@@ -7,6 +7,7 @@
 #include "game/level/int_tool.h"
 #include "game/level/interface.h"
 #include "game/level/level_board.h"
+#include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
 #include "tests/game/field/field_fixture.h"
 
@@ -27,6 +28,7 @@ protected:
         Base::SetUp();
         ResetLevelPanels();
         InstallLevelBoardEvents();
+        InstallLevelIdleAnswers();
     }
 };
 

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include <boost/format.hpp>
+#include <boost/make_shared.hpp>
 
+#include "engine/core/z_fstreams.h"
+#include "engine/core/z_platform.h"
+#include "engine/core/z_string.h"
 #include "game/app/screen_transition.h"
 #include "game/level/level_screen.h"
 #include "game/map/a6_collection_counter.h"
 #include "game/progress/current_level.h"
+#include "game/progress/level_select.h"
+#include "game/save/level_records.h"
 #include "game/services/window_registry.h"
 #include "tests/game/level/level_board_fixture.h"
 
@@ -143,6 +149,57 @@ TEST_F(LevelBoardTest, AShellFliesTheLevelsShellAndNothingWithoutAValidOne) {
     s_am.StartFallEffect(1, 10);
     EXPECT_EQ(Field().cell[1][10].num_el, 0);
     EXPECT_EQ(flying(), before);
+}
+
+// The level, not the counter, decides the win of a shell-task level when the board lets its shell
+// go: only for a board shell, never while the level is being skipped, and with every flight slot of
+// the counter taken too. Eleven board shells and a map shell; the win saves to a folder of its own.
+class ShellWinTest : public LevelBoardTest {
+protected:
+    void SetUp() override {
+        LevelBoardTest::SetUp();
+        z_engine::Context().user_fs = boost::make_shared<z_engine::FileSystem>(z_engine::ToWide(dir_.Str() + "/"));
+        shell_count = 12;
+        for (int i = 0; i < shell_count; ++i) {
+            shell_info[i] = ShellInfo{};
+            shell_info[i].mode = i == 11 ? kMapShell : kBoardShell;
+            PlayerProfile.shell[i] = 0;
+        }
+        CurrentLevel = CurrentLevelState{};
+    }
+    void TearDown() override {
+        shell_count = 0;
+        CurrentLevel = CurrentLevelState{};
+        z_engine::Context().user_fs.reset();
+        LevelBoardTest::TearDown();
+    }
+    ztest::TempDir dir_;
+};
+
+TEST_F(ShellWinTest, ABoardShellWinsAShellTaskLevelInPlayEvenWithEveryFlightTaken) {
+    for (int s = 0; s < kCounterFlights; ++s) A6_CaFly(s, 300, 600);
+    struct Case {
+        int task;
+        int phase;
+        int shell;
+        bool wins;
+    };
+    const Case cases[] = {
+        {kShellTaskKind, kLevelPlay, 10, true},
+        {kShellTaskKind, kLevelSkip, 10, false},  // the skip wins the level itself
+        {1, kLevelPlay, 10, false},
+        {kShellTaskKind, kLevelPlay, 11, false},  // a map shell
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.task * 100 + k.phase * 10 + k.shell);
+        g_int_res.task_type = k.task;
+        CurrentLevel.phase = k.phase;
+        CurrentLevel.shell = k.shell;
+        const int gold = g_int_res.pending;
+        BoardToCollection(300, 600);
+        EXPECT_EQ(PlayerProfile.shell[k.shell], 10);
+        EXPECT_EQ(g_int_res.pending, gold + (k.wins ? 1 : 0));
+    }
 }
 
 TEST_F(LevelBoardTest, AFirestonesStoneSoundFollowsOnTheLevelsDelayedCalls) {

@@ -58,6 +58,7 @@ protected:
         PlayerProfile.dif = 1;
         WindowRegistry::Init();
         LevelLeave();  // the level flow's own state back at its start
+        InstallLevelIdleAnswers();
         ScreenLog::Clear();
         s_field = S_FIELD_STATE{};
         // An empty board: a level an earlier case played in this process leaves its cells.

@@ -1,10 +1,9 @@
 // The collection counter: a collected shell marked in the profile, its start effect by kind, the
 // flight to the side of the screen it came from, the counter showing the collection's count once
 // the flight is high enough (parts still flying left out), the already-collected shell that shows
-// no counter, a full table of flights, and the shell-task level the board shell wins.
+// no counter, and a full table of flights.
 #include <gtest/gtest.h>
 
-#include "game/level/int_res.h"
 #include "game/map/a6_collection_counter.h"
 #include "game/progress/awards.h"
 #include "game/save/game_data.h"
@@ -52,7 +51,6 @@ protected:
         LoadGameTables(GameData());
         ASSERT_EQ(z_engine::Lua::Instance().DoString(kEffects), 0);
         for (int i = 0; i < shell_count; ++i) PlayerProfile.shell[i] = 0;
-        g_int_res.Reset();
         AwardPopup::showing = false;
         A6_CaInit();
     }
@@ -126,20 +124,18 @@ TEST_F(CollectionCounterTest, AnAlreadyCollectedShellPlaysItsOwnEffectAndSoundAn
     EXPECT_EQ(Sounds("g_task_open"), 0);
 }
 
-TEST_F(CollectionCounterTest, AnEleventhShellIsCollectedWithoutAFlightAndStillWinsAShellTaskLevel) {
-    g_int_res.task_type = 14;
+TEST_F(CollectionCounterTest, AnEleventhShellIsCollectedWithoutAFlight) {
     for (int s = 0; s < 10; ++s) A6_CaFly(s, 300, 600);
     EXPECT_EQ(InUse(), 10);
-    const int gold = g_int_res.pending;
     A6_CaFly(10, 300, 600);
     EXPECT_EQ(PlayerProfile.shell[10], 10);
     EXPECT_EQ(InUse(), 10);
-    EXPECT_EQ(g_int_res.pending, gold + 1);  // the level is won all the same
     EXPECT_EQ(Sounds("g_shell_fly_1"), 10);
     // Out of range: nothing at all.
     A6_CaFly(-1, 0, 0);
     A6_CaFly(shell_count, 0, 0);
-    EXPECT_EQ(g_int_res.pending, gold + 1);
+    EXPECT_EQ(InUse(), 10);
+    EXPECT_EQ(Sounds("g_shell_fly_1"), 10);
 }
 
 TEST_F(CollectionCounterTest, TwoPartsOfOneCollectionCountTheSecondOnlyWhenItArrives) {

@@ -9,8 +9,8 @@
 #include "game/map/a7_levels_window.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/dialog_window.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace {

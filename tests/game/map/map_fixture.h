@@ -14,7 +14,6 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/app/game_screen.h"
 #include "game/app/wide_screen.h"
-#include "game/level/cover_popups.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_events.h"
@@ -29,6 +28,7 @@
 #include "game/services/game_timer.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/cover_popups.h"
 #include "platform/hge/hge.h"
 #include "tests/support/save_fixture.h"
 

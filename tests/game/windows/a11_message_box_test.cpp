@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "game/app/screen_transition.h"
-#include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
+#include "game/minigame/minigame_frame.h"
 #include "game/services/dialog_shadow.h"
 #include "game/map/a7_levels_window.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a15_new_lap.h"
 #include "game/windows/a18_extras.h"
 #include "game/windows/a20_game_mode.h"
-#include "game/windows/a28_minigame_pause.h"
-#include "game/windows/a36_level_failed.h"
-#include "game/windows/a4_ingame_menu.h"
+#include "game/minigame/a28_minigame_pause.h"
+#include "game/level/a36_level_failed.h"
+#include "game/level/a4_ingame_menu.h"
 #include "game/windows/a5_options.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 

@@ -9,8 +9,8 @@
 #include "engine/core/z_random.h"
 #include "engine/core/z_string.h"
 #include "engine/scene/z_text_node.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a47_text_window.h"
-#include "game/windows/dialog_window.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "game/services/game_links.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 #include "platform/hge/hge.h"
 #include "tests/game/app/game_run_fixture.h"
 #include "tests/game/windows/map_buttons.h"

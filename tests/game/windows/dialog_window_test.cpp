@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "game/app/screen_transition.h"
+#include "game/level/a14_abort_confirm.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/windows/a10_exit_confirm.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a14_abort_confirm.h"
 #include "game/windows/a16_player_name.h"
 #include "game/windows/a17_delete_player.h"
 #include "game/windows/a20_game_mode.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/level/a14_abort_confirm.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/intersect_shapes.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a14_abort_confirm.h"
 #include "game/windows/a47_text_window.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 

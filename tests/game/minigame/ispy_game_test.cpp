@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "game/level/ispy_game.h"
 #include "game/map/a30_reel_player.h"
-#include "tests/game/level/minigame_fixture.h"
+#include "game/minigame/ispy_game.h"
+#include "tests/game/minigame/minigame_fixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "game/minigame/a28_minigame_pause.h"
 #include "game/services/dialog_shadow.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a28_minigame_pause.h"
-#include "tests/game/level/minigame_fixture.h"
+#include "tests/game/minigame/minigame_fixture.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/z_input.h"
 #include "engine/core/z_lua.h"
 #include "game/app/game_entry.h"
-#include "game/level/cover_popups.h"
-#include "engine/core/z_input.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/screen_log.h"
+#include "game/widgets/cover_popups.h"
 #include "tests/engine/scene/scene_fixture.h"
 #include "tests/support/engine_fixture.h"
 

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
+#include "game/level/a44_game_help.h"
 #include "game/level/level_screen.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/help_topics.h"
 #include "game/save/level_records.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a44_game_help.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

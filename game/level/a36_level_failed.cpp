@@ -1,8 +1,8 @@
-#include "game/windows/a36_level_failed.h"
+#include "game/level/a36_level_failed.h"
 
 #include <boost/format.hpp>
 
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
@@ -11,8 +11,8 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "game/level/a35_battle_card.h"
 #include "game/level/level_screen.h"
-#include "game/windows/a35_battle_card.h"
 #include "tests/game/level/panel_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/map/map_tables.h"
+#include "game/save/map_tables.h"
 
 #include "engine/core/z_log.h"
 #include "game/save/game_data.h"

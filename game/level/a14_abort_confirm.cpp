@@ -1,4 +1,4 @@
-#include "game/windows/a14_abort_confirm.h"
+#include "game/level/a14_abort_confirm.h"
 
 #include "game/map/a3_map_screen.h"
 #include "game/progress/level_select.h"
@@ -7,7 +7,7 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/level/minigame_frame.h"
+#include "game/minigame/minigame_frame.h"
 
 #include <algorithm>
 
@@ -13,12 +13,13 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/level/diff_minigame.h"
-#include "game/level/ispy_game.h"
-#include "game/level/minigame_nodes.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_marks.h"
 #include "game/map/a33_map_scene.h"
+#include "game/minigame/a28_minigame_pause.h"
+#include "game/minigame/diff_minigame.h"
+#include "game/minigame/ispy_game.h"
+#include "game/minigame/minigame_nodes.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
@@ -29,7 +30,6 @@
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a28_minigame_pause.h"
 
 P_MAIN P_Main;
 

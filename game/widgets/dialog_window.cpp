@@ -1,4 +1,4 @@
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 #include <boost/format.hpp>
 

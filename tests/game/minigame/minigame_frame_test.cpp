@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "game/level/minigame_frame.h"
 #include "game/map/a30_reel_player.h"
-#include "tests/game/level/minigame_fixture.h"
+#include "game/minigame/minigame_frame.h"
+#include "tests/game/minigame/minigame_fixture.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

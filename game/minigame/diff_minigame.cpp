@@ -1,8 +1,8 @@
-#include "game/level/diff_minigame.h"
+#include "game/minigame/diff_minigame.h"
 
 #include "engine/core/z_lua.h"
 #include "engine/resources/z_resource_manager.h"
-#include "game/level/minigame_frame.h"
+#include "game/minigame/minigame_frame.h"
 #include "game/save/game_data.h"
 
 DiffMinigame PDiff;

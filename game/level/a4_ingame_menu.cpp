@@ -1,7 +1,10 @@
-#include "game/windows/a4_ingame_menu.h"
+#include "game/level/a4_ingame_menu.h"
 
-#include "game/level/level_screen.h"
+#include "game/level/a14_abort_confirm.h"
+#include "game/level/a36_level_failed.h"
+#include "game/level/a44_game_help.h"
 #include "game/level/level_sequences.h"
+#include "game/level/level_state.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
@@ -10,12 +13,9 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a14_abort_confirm.h"
-#include "game/windows/a36_level_failed.h"
-#include "game/windows/a44_game_help.h"
 #include "game/windows/a5_options.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

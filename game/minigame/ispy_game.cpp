@@ -1,4 +1,4 @@
-#include "game/level/ispy_game.h"
+#include "game/minigame/ispy_game.h"
 
 #include <boost/format.hpp>
 
@@ -9,10 +9,10 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
-#include "game/level/minigame_frame.h"
-#include "game/level/minigame_nodes.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a6_hero_window.h"
+#include "game/minigame/minigame_frame.h"
+#include "game/minigame/minigame_nodes.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"

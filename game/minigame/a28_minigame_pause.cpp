@@ -1,14 +1,14 @@
-#include "game/windows/a28_minigame_pause.h"
+#include "game/minigame/a28_minigame_pause.h"
 
-#include "game/level/minigame_frame.h"
 #include "game/map/a33_map_scene.h"
+#include "game/minigame/minigame_frame.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/dialog_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/windows/a50_pause_overlay.h"
+#include "game/level/a50_pause_overlay.h"
 
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"

@@ -1,4 +1,4 @@
-#include "game/level/cover_popups.h"
+#include "game/widgets/cover_popups.h"
 
 #include <memory>
 

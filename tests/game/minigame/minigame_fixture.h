@@ -11,13 +11,13 @@
 #include "engine/core/z_platform.h"
 #include "engine/core/z_string.h"
 #include "game/app/screen_transition.h"
-#include "game/level/diff_minigame.h"
-#include "game/level/ispy_game.h"
-#include "game/level/minigame_frame.h"
+#include "game/minigame/a28_minigame_pause.h"
+#include "game/minigame/diff_minigame.h"
+#include "game/minigame/ispy_game.h"
+#include "game/minigame/minigame_frame.h"
 #include "game/save/game_tables.h"
 #include "game/services/game_log.h"
-#include "game/windows/a28_minigame_pause.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace ztest {

@@ -1,4 +1,4 @@
-#include "game/windows/a35_battle_card.h"
+#include "game/level/a35_battle_card.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_text_node.h"
-#include "game/level/level_screen.h"
+#include "game/level/level_state.h"
 #include "game/level/panel_nodes.h"
-#include "game/map/map_tables.h"
 #include "game/progress/current_level.h"
+#include "game/save/map_tables.h"
 #include "game/services/fx_player.h"
 #include "game/services/game_keys.h"
 #include "game/services/game_timer.h"

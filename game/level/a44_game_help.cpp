@@ -1,4 +1,4 @@
-#include "game/windows/a44_game_help.h"
+#include "game/level/a44_game_help.h"
 
 #include <boost/format.hpp>
 
@@ -7,7 +7,7 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
-#include "game/level/level_screen.h"
+#include "game/level/a4_ingame_menu.h"
 #include "game/level/level_sequences.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -16,8 +16,7 @@
 #include "game/services/dialog_shadow.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a4_ingame_menu.h"
-#include "game/windows/dialog_window.h"
+#include "game/widgets/dialog_window.h"
 
 namespace {
 
