@@ -124,7 +124,7 @@ void CalmWait() {
 
 bool LevelIdleNow() {
     return g_level_stat.field_idle && !g_int_timer.adding_time && !g_int_res.AnyFlight() && !g_heroes.IsChipFlying() &&
-           !g_heroes.IsFiring() && !WindowRegistry::IsOpen(kTipWindow);
+           !g_heroes.IsFiring() && !WindowRegistry::IsOpen(kWin8Tip);
 }
 
 bool PlayerCanActNow() { return g_level_stat.field_idle && !g_heroes.IsFiring(); }
