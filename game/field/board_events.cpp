@@ -1,7 +1,9 @@
 #include "game/field/board_events.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/z_log.h"
 #include "game/field/s_field_state.h"
 
 namespace {
@@ -45,7 +47,12 @@ void BoardNoMovesLeft() {
 }
 
 void BoardLater(std::function<void()> call, int ms) {
-    if (g_events.later) g_events.later(std::move(call), ms);
+    // The board has no clock of its own: a call nobody schedules is a sound or step lost, so say so.
+    if (!g_events.later) {
+        Z_LOG(EngineLog::Error, "BoardLater: no handler installed; a call due in " + std::to_string(ms) + " ms is dropped");
+        return;
+    }
+    g_events.later(std::move(call), ms);
 }
 
 bool BoardCanCheckMoves() {

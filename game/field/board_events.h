@@ -43,7 +43,8 @@ struct BoardEvents {
     // The board refills for want of a move; and it has no move and cannot refill.
     std::function<void()> no_moves_refill;
     std::function<void()> no_moves_left;
-    // A call after ms milliseconds, on the screen's clock; dropped with no handler.
+    // A call after ms milliseconds, on the screen's clock; without a handler it is dropped and
+    // logged as an error.
     std::function<void(std::function<void()> call, int ms)> later;
     // Whether hints may show and moves be judged now; alone, when the field is idle and nothing
     // flies or falls.
@@ -55,7 +56,7 @@ struct BoardEvents {
 // Installed for every report from then on; an empty table leaves the board on its own.
 void SetBoardEvents(BoardEvents events);
 
-// The reports, each a no-op without its handler.
+// The reports, each a no-op without its handler (BoardLater logs the call it drops).
 void BoardChain(int length, int coins);
 void BoardCount(BoardTally what);
 void BoardIdle();

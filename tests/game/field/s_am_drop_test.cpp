@@ -2,6 +2,8 @@
 // on field 0 with every cell present.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/field/field_fixture.h"
@@ -127,6 +129,20 @@ TEST_F(DropTest, AFirestoneFallsAwayAndItsStoneSoundFollowsOnTheLevelsDelayedCal
     EXPECT_EQ(Sounds("g_stone_down"), 0);
     board.later.Update(0.02f);
     EXPECT_EQ(Sounds("g_stone_down"), 1);
+}
+
+TEST_F(DropTest, AStoneSoundWithNoOneToScheduleItIsLoggedAsDropped) {
+    BoardEvents e = board.Events();
+    e.later = nullptr;
+    SetBoardEvents(std::move(e));
+    Put(ElId::kFirestone, 4, 10, 0, 0, 2);
+    const std::size_t before = Hge().LogLines().size();
+    s_am.StartFallEffect(4, 10);
+    ASSERT_EQ(Hge().LogLines().size(), before + 1);
+    EXPECT_NE(Hge().LogLines().back().find("BoardLater: no handler installed; a call due in 400 ms is dropped"),
+              std::string::npos);
+    board.later.Update(1);
+    EXPECT_EQ(Sounds("g_stone_down"), 0);
 }
 
 TEST_F(DropTest, AShellFliesToTheCollectionFromItsCell) {
