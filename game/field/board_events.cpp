@@ -24,14 +24,14 @@ void BoardIdle() {
     if (g_events.idle) g_events.idle();
 }
 
-void BoardToResources(int kind, int amount, float x, float y, int index, int col, int row) {
-    if (g_events.to_resources) g_events.to_resources(kind, amount, x, y, index, col, row);
+void BoardToResources(const ResourcesFlight& flight) {
+    if (g_events.to_resources) g_events.to_resources(flight);
 }
 
 bool BoardToHero(int colour, float x, float y) { return g_events.to_hero && g_events.to_hero(colour, x, y); }
 
-void BoardToTools(int slot, float x, float y, int col, int row, int el) {
-    if (g_events.to_tools) g_events.to_tools(slot, x, y, col, row, el);
+void BoardToTools(const ToolsFlight& flight) {
+    if (g_events.to_tools) g_events.to_tools(flight);
 }
 
 void BoardToCollection(float x, float y) {

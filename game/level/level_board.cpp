@@ -45,11 +45,11 @@ void InstallLevelBoardEvents() {
     };
     e.tally = &Tally;
     e.idle = [] { g_level_stat.SetFieldIdle(); };
-    e.to_resources = [](int kind, int amount, float x, float y, int index, int col, int row) {
-        g_int_res.AddFly(kind, amount, x, y, index, col, row);
+    e.to_resources = [](const ResourcesFlight& f) {
+        g_int_res.AddFly(f.kind, f.amount, f.x, f.y, f.index, f.col, f.row);
     };
     e.to_hero = [](int colour, float x, float y) { return g_heroes.AddChip(colour, x, y); };
-    e.to_tools = [](int slot, float x, float y, int col, int row, int el) { g_int_tool.AddFly(slot, x, y, col, row, el); };
+    e.to_tools = [](const ToolsFlight& f) { g_int_tool.AddFly(f.slot, f.x, f.y, f.col, f.row, f.el); };
     // The counter ignores an index outside its table: a level without a shell flies nothing.
     e.to_collection = [](float x, float y) { A6_CaFly(CurrentLevel.shell, x, y); };
     e.no_moves_refill = [] { LevelFx.Play("nt_g_int_no_moves", "nt_g_int_no_moves"); };
