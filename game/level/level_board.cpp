@@ -12,38 +12,13 @@
 #include "game/map/a6_collection_counter.h"
 #include "game/progress/current_level.h"
 
-namespace {
-
-void Tally(BoardTally what) {
-    G_LEVEL_STAT& s = g_level_stat;
-    switch (what) {
-        case BoardTally::kChip: s.AddChip(1); break;
-        case BoardTally::kMonolith: s.AddMonolith(1); break;
-        case BoardTally::kCoin: s.AddCoin(1); break;
-        case BoardTally::kTile: s.AddTile(1); break;
-        case BoardTally::kEtile: s.AddEtile(1); break;
-        case BoardTally::kPhoenix: s.AddPhoenix(1); break;
-        case BoardTally::kCloud: s.AddCloud(1); break;
-        case BoardTally::kTrans: s.AddTrans(1); break;
-        case BoardTally::kMedusa: s.AddMedusa(1); break;
-        case BoardTally::kEhidden: s.AddEhidden(1); break;
-        case BoardTally::kPlant: s.AddPlant(1); break;
-        case BoardTally::kCrystal: s.AddCrystal(1); break;
-        case BoardTally::kChest: s.AddChest(1); break;
-        case BoardTally::kBomb: s.AddBomb(1); break;
-        case BoardTally::kLightning: s.AddLightning(1); break;
-    }
-}
-
-}  // namespace
-
 void InstallLevelBoardEvents() {
     BoardEvents e;
     e.chain = [](int length, int coins) {
         g_level_stat.AddChain(length);
         g_level_stat.AddChainCoins(coins);
     };
-    e.tally = &Tally;
+    e.tally = [](BoardTally what) { g_level_stat.Count(what, 1); };
     e.idle = [] { g_level_stat.SetFieldIdle(); };
     e.to_resources = [](const ResourcesFlight& f) {
         g_int_res.AddFly(f.kind, f.amount, f.x, f.y, f.index, f.col, f.row);
