@@ -56,9 +56,14 @@ inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r)
     platform::DecodedImage out;
     // A row at a time: the tests' unoptimised build reads whole screens many times a second.
     const int left = std::max(r.x, 0), right = std::min(r.x + r.w, screen.width);
-    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, screen.height) && left < right; ++y) {
-        const auto row = screen.texels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * screen.width);
-        out.texels.insert(out.texels.end(), row + left, row + right);
+    const int top = std::max(r.y, 0), bottom = std::min(r.y + r.h, screen.height);
+    if (left < right && top < bottom &&
+        out.texels.Allocate(static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top))) {
+        std::uint32_t* to = out.texels.data();
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t* row = screen.texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.width);
+            to = std::copy(row + left, row + right, to);
+        }
     }
     out.width = r.w;
     out.height = r.h;
