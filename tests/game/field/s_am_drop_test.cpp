@@ -136,11 +136,8 @@ TEST_F(DropTest, AStoneSoundWithNoOneToScheduleItIsLoggedAsDropped) {
     e.later = nullptr;
     SetBoardEvents(std::move(e));
     Put(ElId::kFirestone, 4, 10, 0, 0, 2);
-    const std::size_t before = Hge().LogLines().size();
     s_am.StartFallEffect(4, 10);
-    ASSERT_EQ(Hge().LogLines().size(), before + 1);
-    EXPECT_NE(Hge().LogLines().back().find("BoardLater: no handler installed; a call due in 400 ms is dropped"),
-              std::string::npos);
+    EXPECT_EQ(CountLog("BoardLater: no handler installed; a call due in 400 ms is dropped"), 1);
     board.later.Update(1);
     EXPECT_EQ(Sounds("g_stone_down"), 0);
 }
