@@ -3,6 +3,7 @@
 // weighted pick from a set of 50 entries.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_board.h"
 #include "engine/core/z_lua.h"
 #include "engine/core/z_random.h"
 #include "game/field/s_am.h"
@@ -39,17 +40,10 @@ void SetUpOnce() {
 
 // Rows 0..9 of chips on their cells, row 10 empty, nothing in motion.
 void FillAboveAnEmptyBottomRow() {
-    S_GF& f = s_gf[0];
-    f.Reset(0);
-    f.Layout();
-    s_el[0].Init(0);
-    for (int c = 0; c < kFieldCols; ++c) {
-        for (int r = 0; r < kFieldRows; ++r) {
-            f.cell[c][r].state = CellState::kPresent;
-            f.AddEl(ElId::kCell, c, r, 0, 0, 1, 0, 0);
-            if (r < kFieldRows - 1) f.AddEl(ElId::kChip, c, r, EngineRandom::NextInt(1, 5), 0, 0, 0, 0);
-        }
-    }
+    BuildFullBoard(7, [](S_GF& f, int c, int r) {
+        f.AddEl(ElId::kCell, c, r, 0, 0, 1, 0, 0);
+        if (r < kFieldRows - 1) f.AddEl(ElId::kChip, c, r, EngineRandom::NextInt(1, 5), 0, 0, 0, 0);
+    });
     for (auto& column : s_am.fall_state)
         for (int& s : column) s = 0;
     s_field.field_busy = false;

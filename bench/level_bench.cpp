@@ -199,7 +199,7 @@ void BM_ReleaseOfAChainOf30(benchmark::State& state) {
         state.ResumeTiming();
         s_input.Release(true);
         s_am.Update();
-        hits = g_level_stat.total[LevelStatEvent::kChip];
+        hits = g_level_stat.Of(BoardTally::kChip).total;
     }
     state.counters["chips"] = hits;
 }

@@ -66,7 +66,7 @@ void BM_DecodeMapImages(benchmark::State& state) {
     const std::vector<std::string> files = MapImages();
     for (auto _ : state)
         for (const std::string& f : files) {
-            platform::DecodedTexels image;
+            platform::DecodedImage image;
             benchmark::DoNotOptimize(platform::DecodeImage(f.data(), f.size(), image));
         }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TexelBytes(files)));

@@ -3,34 +3,18 @@
 // field without targets so nothing is spent.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "bench/bench_engine.h"
-#include "engine/core/z_lua.h"
-#include "engine/resources/z_texture.h"
-#include "engine/scene/z_node_registry.h"
+#include "bench/bench_level.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
 #include "game/level/int_tool.h"
 #include "game/level/level_screen.h"
-#include "game/progress/current_level.h"
-#include "game/save/game_data.h"
-#include "game/save/game_tables.h"
 #include "game/services/wide_layout.h"
 
 namespace {
 
-class ToolPanelBench {
+class ToolPanelBench : public LevelBench {
 public:
-    ToolPanelBench() {
-        std::filesystem::current_path(ZE_BENCH_DATA_DIR);  // texture files are named from here
-        z_engine::Lua::Instance().DoFile("z_engine.lua");
-        z_engine::LoadTextureDescriptors();
-        GameData().DoFile("z_game.lua");
-        LoadGameTables(GameData());
-        CurrentLevel = CurrentLevelState{};
-        CurrentLevel.name = "test_tools";
-        CurrentLevel.mode = "gold";
+    ToolPanelBench() : LevelBench("test_tools", "gold") {
         const auto place = [](AnchoredPosition& p, float x, float y) { p.base = p.pos = hgeVector(x, y); };
         place(InLevelPanelPositions.tool_show, 964, 300);
         place(InLevelPanelPositions.tool_hide, 1144, 300);
@@ -50,9 +34,6 @@ public:
     ~ToolPanelBench() {
         g_int_tool.Reset();
         LevelFx.StopAll();
-        z_engine::NodeRegistry::Instance().Clear();
-        z_engine::Lua::Instance().DoString("NODES = nil FX = nil IMAGES = nil TEXTURES = nil GUI = nil SOUNDS = nil");
-        std::filesystem::current_path(cwd_);
     }
     // Keeps twenty flights in the air: whatever ended is sent off again, keys, signs and swords.
     void Refill() {
@@ -63,23 +44,19 @@ public:
         }
     }
     void Frame() {
-        engine_.Hge().StepFrame();
-        s_field = S_FIELD_STATE{};
-        g_int_tool.Update();
-        engine_.Hge().Gfx_BeginScene(0);
-        g_int_tool.Draw();
-        LevelFx.UpdateAndRender();
-        engine_.Hge().Gfx_EndScene();
-        z_engine::NodeRegistry::Instance().Update();
+        LevelBench::Frame(
+            [] {
+                s_field = S_FIELD_STATE{};
+                g_int_tool.Update();
+            },
+            [] {
+                g_int_tool.Draw();
+                LevelFx.UpdateAndRender();
+            });
     }
     void Settle() {
         for (int i = 0; i < 200; ++i) Frame();
     }
-    HeadlessHge& Hge() { return engine_.Hge(); }
-
-private:
-    std::filesystem::path cwd_ = std::filesystem::current_path();
-    BenchEngine engine_;
 };
 
 void BM_ToolPanelFrame(benchmark::State& state) {

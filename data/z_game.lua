@@ -1975,8 +1975,9 @@ a35_levelstart = {
   m02_med_pos = { { 512, -260 }, { 512, 300 } },
   battle_cover_pos = { { 512, 900 }, { 512, 620 } },
 }
+-- Both play the board of levels/test_heroes.lua.
 for _, t in ipairs({ { "test_heroes", "gold" }, { "test_battle", "battle" } }) do
-  levels_mode[t[1]] = { name = t[2], back = "g_back_gold" }
+  levels_mode[t[1]] = { name = t[2], back = "g_back_gold", file = "test_heroes" }
   levels_ver[t[1]] = levels_ver.test_level
   levels_fieldappear[t[1]] = levels_fieldappear.test_level
   levels_task[t[1]] = { { type = 0, num = 0 } }

@@ -52,7 +52,7 @@ std::size_t LoadFront() {
     const TexturePtr texture = s.queued.front();
     s.queued.pop_front();
     std::uint64_t tag = 0;
-    platform::DecodedTexels image;
+    platform::DecodedImage image;
     if (!Decoder().Pop(tag, image)) return 0;
     HGE* hge = GetHGE();
     if (!hge || !image.error.empty() || texture->IsLoaded()) return 0;

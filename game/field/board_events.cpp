@@ -1,7 +1,9 @@
 #include "game/field/board_events.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/z_log.h"
 #include "game/field/s_field_state.h"
 
 namespace {
@@ -22,14 +24,14 @@ void BoardIdle() {
     if (g_events.idle) g_events.idle();
 }
 
-void BoardToResources(int kind, int amount, float x, float y, int index, int col, int row) {
-    if (g_events.to_resources) g_events.to_resources(kind, amount, x, y, index, col, row);
+void BoardToResources(const ResourcesFlight& flight) {
+    if (g_events.to_resources) g_events.to_resources(flight);
 }
 
 bool BoardToHero(int colour, float x, float y) { return g_events.to_hero && g_events.to_hero(colour, x, y); }
 
-void BoardToTools(int slot, float x, float y, int col, int row, int el) {
-    if (g_events.to_tools) g_events.to_tools(slot, x, y, col, row, el);
+void BoardToTools(const ToolsFlight& flight) {
+    if (g_events.to_tools) g_events.to_tools(flight);
 }
 
 void BoardToCollection(float x, float y) {
@@ -45,7 +47,12 @@ void BoardNoMovesLeft() {
 }
 
 void BoardLater(std::function<void()> call, int ms) {
-    if (g_events.later) g_events.later(std::move(call), ms);
+    // The board has no clock of its own: a call nobody schedules is a sound or step lost, so say so.
+    if (!g_events.later) {
+        Z_LOG(EngineLog::Error, "BoardLater: no handler installed; a call due in " + std::to_string(ms) + " ms is dropped");
+        return;
+    }
+    g_events.later(std::move(call), ms);
 }
 
 bool BoardCanCheckMoves() {

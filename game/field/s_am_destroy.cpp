@@ -60,7 +60,7 @@ std::string FlyFx(int with_dir, int dir) {
 
 void ResFly(int kind, int index, int col, int row) {
     const hgeVector at = Field().GetCellPos(col, row);
-    BoardToResources(kind, 1, at.x, at.y, index, col, row);
+    BoardToResources({.kind = kind, .x = at.x, .y = at.y, .index = index, .col = col, .row = row});
 }
 
 // The staging record filled as the element was on the cell (kind, numbers, flags, extra), with
@@ -186,7 +186,7 @@ void S_AM::DestroySign(int col, int row, int el) {
     // Signs 1..10 have tool slots 5..14; any other number flies to the first.
     const int slot = sign.add >= 1 && sign.add <= 10 ? sign.add + 4 : 5;
     const hgeVector at = Field().GetCellPos(col, row);
-    BoardToTools(slot, at.x, at.y, col, row, el);
+    BoardToTools({.slot = slot, .x = at.x, .y = at.y, .col = col, .row = row, .el = el});
 }
 
 void S_AM::DestroyEye(int col, int row, int el) {

@@ -40,7 +40,7 @@ void FlyToResources(int col, int row, int slot, int kind, bool look) {
     int el = -1;
     const ElRecord r = TakeOff(col, row, slot, el);
     const hgeVector at = Field().GetCellPos(col, row);
-    BoardToResources(kind, 1, at.x, at.y, look ? r.add : 0, col, row);
+    BoardToResources({.kind = kind, .x = at.x, .y = at.y, .index = look ? r.add : 0, .col = col, .row = row});
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void S_AM::DropKey(int col, int row, int slot) {
     const ElRecord r = TakeOff(col, row, slot, el);
     const hgeVector at = Field().GetCellPos(col, row);
     const int tool = r.add >= 1 && r.add <= 4 ? r.add - 1 : 0;
-    BoardToTools(tool, at.x, at.y, col, row, el);
+    BoardToTools({.slot = tool, .x = at.x, .y = at.y, .col = col, .row = row, .el = el});
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 
@@ -112,7 +112,7 @@ void S_AM::DropSword(int col, int row, int slot) {
     int el = -1;
     TakeOff(col, row, slot, el);
     const hgeVector at = Field().GetCellPos(col, row);
-    BoardToTools(kSwordSlot, at.x, at.y, col, row, el);
+    BoardToTools({.slot = kSwordSlot, .x = at.x, .y = at.y, .col = col, .row = row, .el = el});
     AddWorkCellWait(col, row, kDropWaitMs);
 }
 

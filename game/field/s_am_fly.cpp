@@ -177,7 +177,8 @@ void S_AM::DoChest(int i) {
             const hgeVector at = n ? n->GetPosition() : Field().GetCellPos(w.col, w.row);
             w.target = hgeVector(at.x + kContentDx, at.y + kContentDy);
             if (w.flag == 1) {
-                BoardToResources(kGoldFlight, w.param4, w.target.x, w.target.y, 0, w.col, w.row);
+                BoardToResources({.kind = kGoldFlight, .amount = w.param4, .x = w.target.x, .y = w.target.y,
+                                  .col = w.col, .row = w.row});
                 w.stage = 5;
                 w.timer.Start(kChestCloseMs);
             } else if (w.param4 <= 0) {

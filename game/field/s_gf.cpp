@@ -320,65 +320,55 @@ bool S_GF::Covered(int col, int row, int cover) const {
     return false;
 }
 
-int S_GF::CountElFree(int kind, int add, int cover, bool skip_busy) const {
-    int count = 0;
+template <class Visit>
+void S_GF::EachFreeEl(int kind, int add, int cover, bool skip_busy, Visit visit) const {
     for (int r = 0; r < kFieldRows; ++r) {
         for (int col = 0; col < kFieldCols; ++col) {
             const S_CELL& c = cell[col][r];
-            if (c.state != CellState::kPresent) continue;
-            if (skip_busy && c.busy) continue;
-            for (int i = 0; i < c.num_el; ++i) {
-                if (c.el_id[i] != kind) continue;
-                if (add > 0 && s_el[gf].el[c.el[i]].add != add) continue;
-                if (!Covered(col, r, cover)) ++count;
-            }
-        }
-    }
-    return count;
-}
-
-int S_GF::FindNthEl(int kind, int add, int n, int& out_col, int& out_row, int cover) {
-    int seen = 0;
-    for (int r = 0; r < kFieldRows; ++r) {
-        for (int col = 0; col < kFieldCols; ++col) {
-            const S_CELL& c = cell[col][r];
-            if (c.state != CellState::kPresent || c.busy) continue;
+            if (c.state != CellState::kPresent || (skip_busy && c.busy)) continue;
             for (int i = 0; i < c.num_el; ++i) {
                 if (c.el_id[i] != kind) continue;
                 if (add > 0 && s_el[gf].el[c.el[i]].add != add) continue;
                 if (Covered(col, r, cover)) continue;
-                if (seen++ == n) {
-                    out_col = col;
-                    out_row = r;
-                    found_slot = i;
-                    return c.el[i];
-                }
+                if (visit(col, r, i)) return;
             }
         }
     }
-    return -1;
+}
+
+int S_GF::CountElFree(int kind, int add, int cover, bool skip_busy) const {
+    int count = 0;
+    EachFreeEl(kind, add, cover, skip_busy, [&count](int, int, int) {
+        ++count;
+        return false;
+    });
+    return count;
+}
+
+int S_GF::FindNthEl(int kind, int add, int n, int& out_col, int& out_row, int cover) {
+    int seen = 0, found = -1;
+    EachFreeEl(kind, add, cover, true, [&](int col, int row, int slot) {
+        if (seen++ != n) return false;
+        out_col = col;
+        out_row = row;
+        found_slot = slot;
+        found = cell[col][row].el[slot];
+        return true;
+    });
+    return found;
 }
 
 int S_GF::FindFirstEl(int kind, int add, int cover, int& out_slot, int& out_col, int& out_row) const {
     int count = 0;
     out_slot = out_col = out_row = -1;
-    for (int r = 0; r < kFieldRows; ++r) {
-        for (int col = 0; col < kFieldCols; ++col) {
-            const S_CELL& c = cell[col][r];
-            if (c.state != CellState::kPresent || c.busy) continue;
-            for (int i = 0; i < c.num_el; ++i) {
-                if (c.el_id[i] != kind) continue;
-                if (add > 0 && s_el[gf].el[c.el[i]].add != add) continue;
-                if (Covered(col, r, cover)) continue;
-                if (count == 0) {
-                    out_slot = i;
-                    out_col = col;
-                    out_row = r;
-                }
-                ++count;
-            }
+    EachFreeEl(kind, add, cover, true, [&](int col, int row, int slot) {
+        if (count++ == 0) {
+            out_slot = slot;
+            out_col = col;
+            out_row = row;
         }
-    }
+        return false;
+    });
     return count;
 }
 

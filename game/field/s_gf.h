@@ -126,6 +126,11 @@ private:
     template <class Match>
     void DelElWhere(int col, int row, int keep, bool free, Match match);
     bool Covered(int col, int row, int cover) const;
+    // Calls visit(col, row, slot), row by row, for every element of the kind (of the add, when
+    // above 0) that nothing of the cover hides on a present cell (not busy, with skip_busy);
+    // stops at the first visit that returns true.
+    template <class Visit>
+    void EachFreeEl(int kind, int add, int cover, bool skip_busy, Visit visit) const;
     int FirstOfClass(const S_CELL& c, int el_class) const;
     bool StackHasBorder(const S_CELL& c, int side) const;
 };

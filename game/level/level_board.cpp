@@ -16,27 +16,6 @@
 
 namespace {
 
-void Tally(BoardTally what) {
-    G_LEVEL_STAT& s = g_level_stat;
-    switch (what) {
-        case BoardTally::kChip: s.AddChip(1); break;
-        case BoardTally::kMonolith: s.AddMonolith(1); break;
-        case BoardTally::kCoin: s.AddCoin(1); break;
-        case BoardTally::kTile: s.AddTile(1); break;
-        case BoardTally::kEtile: s.AddEtile(1); break;
-        case BoardTally::kPhoenix: s.AddPhoenix(1); break;
-        case BoardTally::kCloud: s.AddCloud(1); break;
-        case BoardTally::kTrans: s.AddTrans(1); break;
-        case BoardTally::kMedusa: s.AddMedusa(1); break;
-        case BoardTally::kEhidden: s.AddEhidden(1); break;
-        case BoardTally::kPlant: s.AddPlant(1); break;
-        case BoardTally::kCrystal: s.AddCrystal(1); break;
-        case BoardTally::kChest: s.AddChest(1); break;
-        case BoardTally::kBomb: s.AddBomb(1); break;
-        case BoardTally::kLightning: s.AddLightning(1); break;
-    }
-}
-
 // The shell the board lets go flies to the counter; in a shell-task level it is the win, whether or
 // not a flight slot was free.
 void ShellArrived(float x, float y) {
@@ -57,13 +36,13 @@ void InstallLevelBoardEvents() {
         g_level_stat.AddChain(length);
         g_level_stat.AddChainCoins(coins);
     };
-    e.tally = &Tally;
+    e.tally = [](BoardTally what) { g_level_stat.Count(what, 1); };
     e.idle = [] { g_level_stat.SetFieldIdle(); };
-    e.to_resources = [](int kind, int amount, float x, float y, int index, int col, int row) {
-        g_int_res.AddFly(kind, amount, x, y, index, col, row);
+    e.to_resources = [](const ResourcesFlight& f) {
+        g_int_res.AddFly(f.kind, f.amount, f.x, f.y, f.index, f.col, f.row);
     };
     e.to_hero = [](int colour, float x, float y) { return g_heroes.AddChip(colour, x, y); };
-    e.to_tools = [](int slot, float x, float y, int col, int row, int el) { g_int_tool.AddFly(slot, x, y, col, row, el); };
+    e.to_tools = [](const ToolsFlight& f) { g_int_tool.AddFly(f.slot, f.x, f.y, f.col, f.row, f.el); };
     // The counter ignores an index outside its table: a level without a shell flies nothing.
     e.to_collection = &ShellArrived;
     e.no_moves_refill = [] { LevelFx.Play("nt_g_int_no_moves", "nt_g_int_no_moves"); };

@@ -1,5 +1,8 @@
 #include "game/level/level_stat.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/core/z_sound.h"
 #include "game/level/int_timer.h"
 #include "game/progress/awards.h"
@@ -16,6 +19,25 @@ constexpr int kStatTiles = 6, kStatEtiles = 7, kStatGems = 8, kStatChests = 9, k
 constexpr int kStatPhoenixes = 12, kStatChains = 13, kStatClouds = 14, kStatTrans = 15, kStatHeroFires = 17;
 constexpr int kStatNozeus = 18, kStatBonusGold = 19, kStatLevelGold = 20, kStatHalftime = 21, kStatHardtime = 22;
 
+// The statistic channel of each board tally; -1: none.
+constexpr std::array<int, kBoardTallies> kTallyChannel = [] {
+    std::array<int, kBoardTallies> c{};
+    c.fill(-1);
+    const auto at = [&c](BoardTally what) -> int& { return c[static_cast<std::size_t>(what)]; };
+    at(BoardTally::kChip) = kStatChips;
+    at(BoardTally::kMonolith) = kStatMonoliths;
+    at(BoardTally::kCoin) = kStatCoins;
+    at(BoardTally::kTile) = kStatTiles;
+    at(BoardTally::kEtile) = kStatEtiles;
+    at(BoardTally::kPhoenix) = kStatPhoenixes;
+    at(BoardTally::kCloud) = kStatClouds;
+    at(BoardTally::kTrans) = kStatTrans;
+    at(BoardTally::kChest) = kStatChests;
+    at(BoardTally::kBomb) = kStatBlasts;
+    at(BoardTally::kLightning) = kStatBlasts;
+    return c;
+}();
+
 bool Bonus() { return CurrentLevel.mode == "bonus"; }
 
 }  // namespace
@@ -27,13 +49,8 @@ void G_LEVEL_STAT::ClearFieldIdle() {
     Tick();
 }
 
-void G_LEVEL_STAT::Record(int event, int n) {
-    ++calls[event];
-    total[event] += n;
-}
-
 void G_LEVEL_STAT::AddChain(int length) {
-    Record(LevelStatEvent::kChain, length);
+    chain_lengths.Add(length);
     ++chains_for_tips;
     ++chains_since_tip;
     AddStat(kStatChains, 1);
@@ -52,64 +69,21 @@ void G_LEVEL_STAT::AddChain(int length) {
 }
 
 void G_LEVEL_STAT::AddChainCoins(int n) {
-    Record(LevelStatEvent::kChainCoins, n);
+    chain_coins.Add(n);
     AddStat(kStatChainCoins, n);
 }
 
-void G_LEVEL_STAT::AddChip(int n) {
-    Record(LevelStatEvent::kChip, n);
-    AddStat(kStatChips, n);
+void G_LEVEL_STAT::Count(BoardTally what, int n) {
+    const auto i = static_cast<std::size_t>(what);
+    if (i >= kTallyChannel.size()) return;
+    tallies[i].Add(n);
+    if (kTallyChannel[i] >= 0) AddStat(kTallyChannel[i], n);
+    if (what == BoardTally::kCoin) {
+        coins += n;
+        AddStat(kStatCoinsMax, coins);
+    }
+    if (what == BoardTally::kChest && Bonus()) bonus_chests += n;
 }
-
-void G_LEVEL_STAT::AddMonolith(int n) {
-    Record(LevelStatEvent::kMonolith, n);
-    AddStat(kStatMonoliths, n);
-}
-
-void G_LEVEL_STAT::AddCoin(int n) {
-    Record(LevelStatEvent::kCoin, n);
-    coins += n;
-    AddStat(kStatCoins, n);
-    AddStat(kStatCoinsMax, coins);
-}
-
-void G_LEVEL_STAT::AddTile(int n) {
-    Record(LevelStatEvent::kTile, n);
-    AddStat(kStatTiles, n);
-}
-
-void G_LEVEL_STAT::AddEtile(int n) {
-    Record(LevelStatEvent::kEtile, n);
-    AddStat(kStatEtiles, n);
-}
-
-void G_LEVEL_STAT::AddPhoenix(int n) {
-    Record(LevelStatEvent::kPhoenix, n);
-    AddStat(kStatPhoenixes, n);
-}
-
-void G_LEVEL_STAT::AddCloud(int n) {
-    Record(LevelStatEvent::kCloud, n);
-    AddStat(kStatClouds, n);
-}
-
-void G_LEVEL_STAT::AddTrans(int n) {
-    Record(LevelStatEvent::kTrans, n);
-    AddStat(kStatTrans, n);
-}
-
-void G_LEVEL_STAT::AddMedusa(int n) { Record(LevelStatEvent::kMedusa, n); }
-void G_LEVEL_STAT::AddEhidden(int n) { Record(LevelStatEvent::kEhidden, n); }
-void G_LEVEL_STAT::AddPlant(int n) { Record(LevelStatEvent::kPlant, n); }
-void G_LEVEL_STAT::AddCrystal(int n) { Record(LevelStatEvent::kCrystal, n); }
-void G_LEVEL_STAT::AddChest(int n) {
-    Record(LevelStatEvent::kChest, n);
-    if (Bonus()) bonus_chests += n;
-    AddStat(kStatChests, n);
-}
-
-void G_LEVEL_STAT::AddBomb(int n) { AddStat(kStatBlasts, n); }
-void G_LEVEL_STAT::AddLightning(int n) { AddStat(kStatBlasts, n); }
 
 void G_LEVEL_STAT::AddGold(int n) {
     if (Bonus()) AddStat(kStatBonusGold, n);

@@ -1,17 +1,11 @@
-// The level's statistics: what happened on the board, one operation per kind of event, each
-// forwarded to the player's statistics on its channel. It also carries the frame's field-idle
-// flag, lets the level timer run on the first accepted chain and plays the combo sounds of long
-// chains. The board's events are also tallied per level (calls and summed amounts), which the
-// level's own checks read back.
+// The level's statistics: what happened on the board (its tallied events under the board's own
+// names, and the accepted chains), each forwarded to the player's statistics on its channel. It
+// also carries the frame's field-idle flag, lets the level timer run on the first accepted chain
+// and plays the combo sounds of long chains. The board's events are also tallied per level (calls
+// and summed amounts), which the level's own checks read back.
 #pragma once
 
-// The board's events, in the order of their operations.
-namespace LevelStatEvent {
-inline constexpr int kChain = 0, kChainCoins = 1, kChip = 2, kMonolith = 3, kCoin = 4, kTile = 5, kEtile = 6,
-                     kPhoenix = 7, kCloud = 8, kTrans = 9, kMedusa = 10, kEhidden = 11, kPlant = 12, kCrystal = 13,
-                     kChest = 14;
-inline constexpr int kCount = 15;
-}  // namespace LevelStatEvent
+#include "game/field/board_events.h"
 
 class G_LEVEL_STAT {
 public:
@@ -25,21 +19,8 @@ public:
 
     void AddChain(int length);
     void AddChainCoins(int n);
-    void AddChip(int n);
-    void AddMonolith(int n);
-    void AddCoin(int n);
-    void AddTile(int n);
-    void AddEtile(int n);
-    void AddPhoenix(int n);
-    void AddCloud(int n);
-    void AddTrans(int n);
-    void AddMedusa(int n);
-    void AddEhidden(int n);
-    void AddPlant(int n);
-    void AddCrystal(int n);
-    void AddChest(int n);
-    void AddBomb(int n);
-    void AddLightning(int n);
+    // n of one of the board's tallied events, on its statistic channel (if it has one).
+    void Count(BoardTally what, int n);
     void AddGold(int n);
     void AddGem(int n);
     // hero: the firing hero's index (0 to 6).
@@ -60,11 +41,18 @@ public:
     int chains_since_tip = 0;
 
     // Per board event: the calls and the sum of their amounts.
-    int calls[LevelStatEvent::kCount] = {};
-    int total[LevelStatEvent::kCount] = {};
-
-private:
-    void Record(int event, int n);
+    struct Tally {
+        int calls = 0;
+        int total = 0;
+        void Add(int n) {
+            ++calls;
+            total += n;
+        }
+    };
+    Tally chain_lengths;
+    Tally chain_coins;
+    Tally tallies[kBoardTallies];
+    const Tally& Of(BoardTally what) const { return tallies[static_cast<int>(what)]; }
 };
 
 extern G_LEVEL_STAT g_level_stat;

@@ -231,7 +231,7 @@ HTEXTURE HeadlessHge::Texture_LoadFromMemory(const void* data, std::size_t size)
         error_ = image.error;
         return 0;
     }
-    return textures_.Add(image.width, image.height, std::move(image.texels));
+    return textures_.Add(image.width, image.height, std::vector<DWORD>(image.texels.begin(), image.texels.end()));
 }
 
 HTEXTURE HeadlessHge::Texture_CreateFromTexels(int width, int height, const DWORD* texels) {

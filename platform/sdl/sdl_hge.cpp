@@ -72,7 +72,7 @@ platform::DecodedImage ScaledToFit(const platform::DecodedImage& image, int max_
     platform::DecodedImage out;
     out.width = std::clamp(static_cast<int>(std::lround(image.width * scale)), 1, max_side);
     out.height = std::clamp(static_cast<int>(std::lround(image.height * scale)), 1, max_side);
-    out.texels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    if (!out.texels.Allocate(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height))) return {};
     const auto edge = [](int i, int from, int to) { return static_cast<int>(static_cast<std::int64_t>(i) * from / to); };
     for (int y = 0; y < out.height; ++y) {
         const int y0 = edge(y, image.height, out.height);
@@ -610,7 +610,7 @@ HTEXTURE SdlHge::Texture_LoadFromMemory(const void* data, std::size_t size) {
         return 0;
     }
     // Decoded straight into the buffer the driver copies from, and dropped once it has.
-    platform::DecodedTexels image;
+    platform::DecodedImage image;
     if (!platform::DecodeImage(data, size, image, renderer_->MaxTextureSize())) {
         error_ = image.error;
         return 0;

@@ -17,8 +17,6 @@ static_assert(sizeof(hgeVertex) == 24, "hgeVertex must stay packed: x y z col tx
 constexpr GLuint kPositionAttrib = 0, kColorAttrib = 1, kTexCoordAttrib = 2, kUnitAttrib = 3;
 // Bits of a vertex's unit word above the unit number.
 constexpr std::uint32_t kColorAddFlag = 0x100;
-// A batch state bit above the blend flags: blending off.
-constexpr int kUnblended = 0x100;
 // The ring holds this many full batches before it is orphaned and refilled from the start.
 constexpr int kRingBatches = 2;
 
@@ -126,8 +124,10 @@ bool LinkProgram(const GlApi& gl, const char* fragment, GLuint& program, std::st
 }
 
 // The state a batch needs of GL's blending: the blend function and, with the z-buffer on,
-// whether depth is written.
-int BlendState(int blend, bool zbuffer) { return (blend & BLEND_ALPHABLEND) | (zbuffer ? blend & BLEND_ZWRITE : 0); }
+// whether depth is written; blended.
+GlBlend BlendState(int blend, bool zbuffer) {
+    return GlBlend{(blend & BLEND_ALPHABLEND) | (zbuffer ? blend & BLEND_ZWRITE : 0), false};
+}
 
 // Pixels a triangle or a quad (a convex one, corners in order) covers.
 float Area(const hgeVertex* v, int count) {
@@ -273,12 +273,12 @@ void GlRenderer::BeginScene(bool zbuffer, int drawable_w, int drawable_h) {
     vertex_count_ = 0;
     batch_units_ = 0;
     in_scene_ = true;
-    if (zbuffer != zbuffer_ || applied_blend_ < 0) {
+    if (zbuffer != zbuffer_ || !applied_blend_) {
         // Depth is tested only with the z-buffer on; without the test nothing is written either.
         if (zbuffer) gl_.Enable(GL_DEPTH_TEST);
         else gl_.Disable(GL_DEPTH_TEST);
         zbuffer_ = zbuffer;
-        applied_blend_ = -1;
+        applied_blend_.reset();
     }
 
     fit_ = FitCanvas(canvas_w_, canvas_h_, drawable_w, drawable_h);
@@ -337,7 +337,7 @@ void GlRenderer::Clear(DWORD color) {
         gl_.DepthMask(GL_TRUE);
         gl_.ClearDepth(1.0);
         bits |= GL_DEPTH_BUFFER_BIT;
-        applied_blend_ = -1;  // the depth mask is set again by the next batch
+        applied_blend_.reset();  // the depth mask is set again by the next batch
     }
     gl_.Clear(bits);
 }
@@ -388,15 +388,15 @@ bool GlRenderer::BatchSamplesOnly(unsigned texture) const {
 
 void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned texture, int blend) {
     if (!texture) texture = white_texture_;
-    int blend_state = BlendState(blend, zbuffer_);
+    GlBlend blend_state = BlendState(blend, zbuffer_);
     bool own_batch = false;
     if (shortcuts_) {
         const bool large = Area(vertices, vertex_count) * placement_.scale * placement_.scale >= kLargeArea;
         // Blended by its alpha of one, a fragment replaces what lies below.
         bool opaque = (blend & BLEND_ALPHABLEND) && TextureOpaque(texture);
         for (int i = 0; i < vertex_count && opaque; ++i) opaque = (vertices[i].col >> 24) == 0xFFu;
-        if (opaque && (large || (vertex_count_ > 0 && batch_blend_ == (blend_state | kUnblended))))
-            blend_state |= kUnblended;
+        if (opaque && (large || (vertex_count_ > 0 && batch_blend_ == GlBlend{blend_state.flags, true})))
+            blend_state.unblended = true;
         // The one-texture shader has no colour add.
         own_batch = large && !(blend & BLEND_COLORADD);
         if (vertex_count_ > 0 && (own_batch || batch_large_) && (batch_color_add_ || !BatchSamplesOnly(texture)))
@@ -420,20 +420,21 @@ void GlRenderer::Draw(const hgeVertex* vertices, int vertex_count, unsigned text
     else ++stats_.triples;
 }
 
-void GlRenderer::ApplyBlend(int blend_state) {
-    if (blend_state == applied_blend_) return;
-    if (applied_blend_ < 0 || ((blend_state ^ applied_blend_) & kUnblended)) {
-        if (blend_state & kUnblended) gl_.Disable(GL_BLEND);
+void GlRenderer::ApplyBlend(GlBlend state) {
+    if (applied_blend_ == state) return;
+    const bool known = applied_blend_.has_value();
+    const int changed = known ? state.flags ^ applied_blend_->flags : ~0;
+    if (!known || state.unblended != applied_blend_->unblended) {
+        if (state.unblended) gl_.Disable(GL_BLEND);
         else gl_.Enable(GL_BLEND);
     }
     // BLEND_ALPHABLEND: source over target by source alpha; otherwise source times its alpha
     // added to the target.
-    if (applied_blend_ < 0 || ((blend_state ^ applied_blend_) & BLEND_ALPHABLEND))
-        gl_.BlendFunc(GL_SRC_ALPHA, (blend_state & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    if (changed & BLEND_ALPHABLEND)
+        gl_.BlendFunc(GL_SRC_ALPHA, (state.flags & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
     // BLEND_ZWRITE: depth is written (it matters only while the z-buffer is on).
-    if (applied_blend_ < 0 || ((blend_state ^ applied_blend_) & BLEND_ZWRITE))
-        gl_.DepthMask((blend_state & BLEND_ZWRITE) ? GL_TRUE : GL_FALSE);
-    applied_blend_ = blend_state;
+    if (changed & BLEND_ZWRITE) gl_.DepthMask((state.flags & BLEND_ZWRITE) ? GL_TRUE : GL_FALSE);
+    applied_blend_ = state;
 }
 
 void GlRenderer::Flush() {

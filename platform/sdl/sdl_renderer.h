@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ Viewport FitCanvas(int canvas_w, int canvas_h, int out_w, int out_h);
 struct Pixels {
     int width = 0, height = 0;
     std::vector<DWORD> texels;
+};
+
+// What a batch needs of GL's blending.
+struct GlBlend {
+    int flags = 0;           // BLEND_ALPHABLEND, and BLEND_ZWRITE while the z-buffer is on
+    bool unblended = false;  // blending off: the batch's opaque fragments replace what lies below
+    bool operator==(const GlBlend&) const = default;
 };
 
 class GlRenderer {
@@ -132,7 +140,7 @@ private:
     bool BatchUses(unsigned texture) const;
     void BindUnit(int unit, unsigned texture);
     void ActivateUnit(int unit);
-    void ApplyBlend(int blend_state);
+    void ApplyBlend(GlBlend state);
     bool BatchSamplesOnly(unsigned texture) const;
     // The size the vertex shader maps onto the viewport.
     void SetTargetSize(int width, int height);
@@ -167,8 +175,8 @@ private:
     unsigned last_texture_ = ~0u;
     int last_unit_ = 0;
 
-    // GL state as last set; -1 unknown.
-    int applied_blend_ = -1;
+    // GL state as last set; unknown: empty, -1.
+    std::optional<GlBlend> applied_blend_;
     int viewport_key_[4] = {-1, -1, -1, -1};
     bool scissor_on_ = false;
     bool zbuffer_ = false;
@@ -182,7 +190,7 @@ private:
     int vertex_count_ = 0;
     int ring_vertices_ = 0;  // capacity of the vertex ring
     int ring_next_ = 0;      // first free vertex in it
-    int batch_blend_ = 0;
+    GlBlend batch_blend_;
     bool batch_color_add_ = false;
     bool batch_large_ = false;  // the open batch holds a large primitive: it keeps to one texture
     bool in_scene_ = false;

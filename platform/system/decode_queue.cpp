@@ -8,13 +8,13 @@ namespace platform {
 
 namespace {
 
-void ReadAndDecode(const std::string& path, int max_side, DecodedTexels& image) {
+void ReadAndDecode(const std::string& path, int max_side, DecodedImage& image) {
     std::string bytes;
     if (!ReadRegularFile(path, kMaxWholeFileBytes, bytes, &image.error)) return;
     try {
         DecodeImage(bytes.data(), bytes.size(), image, max_side);
     } catch (const std::bad_alloc&) {
-        image = DecodedTexels{};
+        image = DecodedImage{};
         image.error = "too large: out of memory";
     }
 }
@@ -64,7 +64,7 @@ bool DecodeQueue::FrontReady() const {
     return items_.front()->done;
 }
 
-bool DecodeQueue::Pop(std::uint64_t& tag, DecodedTexels& image) {
+bool DecodeQueue::Pop(std::uint64_t& tag, DecodedImage& image) {
     if (items_.empty()) return false;
     const std::shared_ptr<Item> item = items_.front();
     items_.pop_front();
@@ -105,7 +105,7 @@ void DecodeQueue::Work() {
             item->started = true;
             ++busy_;
         }
-        DecodedTexels image;
+        DecodedImage image;
         ReadAndDecode(item->path, item->max_side, image);
         {
             std::lock_guard<std::mutex> lock(mutex_);

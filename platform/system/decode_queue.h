@@ -34,7 +34,7 @@ public:
     bool FrontReady() const;
     // Takes the first file queued, waiting for its decode; false when none is queued. A file
     // that cannot be read or does not decode comes back with the reason in image.error.
-    bool Pop(std::uint64_t& tag, DecodedTexels& image);
+    bool Pop(std::uint64_t& tag, DecodedImage& image);
     // Drops every file not yet taken.
     void Clear();
 
@@ -54,7 +54,7 @@ private:
         std::uint64_t tag = 0;
         std::string path;
         int max_side = kMaxImageSide;
-        DecodedTexels image;
+        DecodedImage image;
         bool started = false, done = false;
     };
     void Work();

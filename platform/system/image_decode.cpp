@@ -38,6 +38,19 @@ bool TexelBuffer::Allocate(std::size_t count) {
 
 void TexelBuffer::Free::operator()(std::uint32_t* p) const { std::free(p); }
 
+TexelBuffer::TexelBuffer(const TexelBuffer& other) { *this = other; }
+
+TexelBuffer& TexelBuffer::operator=(const TexelBuffer& other) {
+    if (this == &other) return *this;
+    if (other.empty()) {
+        Clear();
+        return *this;
+    }
+    if (!Allocate(other.size_)) throw std::bad_alloc();
+    std::memcpy(texels_.get(), other.texels_.get(), size_ * sizeof(std::uint32_t));
+    return *this;
+}
+
 namespace {
 
 bool Fits(std::int64_t w, std::int64_t h, int& width, int& height) {
@@ -120,7 +133,7 @@ bool ReadImageSize(const void* data, std::size_t size, int& width, int& height) 
     return false;
 }
 
-bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max_side) {
+bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side) {
     out.error.clear();
     const auto* p = static_cast<const std::uint8_t*>(data);
     if (p == nullptr || size == 0) return RefuseImage(out, "truncated: no data");
@@ -157,23 +170,6 @@ bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max
     if (out.width != width || out.height != height)
         return RefuseImage(out, "decoder error: the image is not the size its header gives");
     return true;
-}
-
-bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side) {
-    DecodedTexels decoded;
-    bool ok = DecodeImage(data, size, decoded, max_side);
-    out.width = decoded.width;
-    out.height = decoded.height;
-    try {
-        out.texels.assign(decoded.texels.begin(), decoded.texels.end());
-    } catch (const std::bad_alloc&) {
-        out.texels = {};
-        out.width = out.height = 0;
-        decoded.error = OutOfMemory(decoded.width, decoded.height);
-        ok = false;
-    }
-    out.error = std::move(decoded.error);
-    return ok;
 }
 
 bool WritePng(const char* path, int width, int height, const std::uint32_t* texels) {

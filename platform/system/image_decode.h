@@ -10,19 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace platform {
-
-struct DecodedImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> texels;  // 0xAARRGGBB, rows top to bottom
-    // Why the data was refused, beginning with "too large" (also when the memory for the texels
-    // cannot be had), "truncated", "unsupported format" or "decoder error"; empty after a decode
-    // that succeeded.
-    std::string error;
-};
 
 // Room for texels that is not cleared first (a decoder writes every texel it keeps): what a
 // backend hands its driver, filled by the decoder straight away. Room of 2 MiB and more is asked
@@ -30,6 +20,18 @@ struct DecodedImage {
 // page fault for every 4 KiB otherwise, a good part of a screen's loading.
 class TexelBuffer {
 public:
+    TexelBuffer() = default;
+    // A copy holds texels of its own (std::bad_alloc when their memory cannot be had); what is
+    // moved from is left empty.
+    TexelBuffer(const TexelBuffer& other);
+    TexelBuffer& operator=(const TexelBuffer& other);
+    TexelBuffer(TexelBuffer&& other) noexcept
+        : texels_(std::move(other.texels_)), size_(std::exchange(other.size_, 0)) {}
+    TexelBuffer& operator=(TexelBuffer&& other) noexcept {
+        texels_ = std::move(other.texels_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
     // Uninitialised room for count texels, in place of any held before; false (and nothing held)
     // when the memory cannot be had.
     bool Allocate(std::size_t count);
@@ -42,6 +44,7 @@ public:
     std::uint32_t* data() { return texels_.get(); }
     const std::uint32_t* data() const { return texels_.get(); }
     std::uint32_t& operator[](std::size_t i) { return texels_[i]; }
+    std::uint32_t operator[](std::size_t i) const { return texels_[i]; }
     std::uint32_t* begin() { return data(); }
     std::uint32_t* end() { return data() + size_; }
     const std::uint32_t* begin() const { return data(); }
@@ -55,11 +58,13 @@ private:
     std::size_t size_ = 0;
 };
 
-// The same as DecodedImage, its texels in a TexelBuffer.
-struct DecodedTexels {
+struct DecodedImage {
     int width = 0;
     int height = 0;
-    TexelBuffer texels;
+    TexelBuffer texels;  // 0xAARRGGBB, rows top to bottom
+    // Why the data was refused, beginning with "too large" (also when the memory for the texels
+    // cannot be had), "truncated", "unsupported format" or "decoder error"; empty after a decode
+    // that succeeded.
     std::string error;
 };
 
@@ -81,7 +86,6 @@ bool ReadImageSize(const void* data, std::size_t size, int& width, int& height);
 // more than kMaxImageBytes decoded: a small file can claim a huge image. Memory that cannot be
 // had while decoding is a refusal like these: nothing is thrown.
 bool DecodeImage(const void* data, std::size_t size, DecodedImage& out, int max_side = kMaxImageSide);
-bool DecodeImage(const void* data, std::size_t size, DecodedTexels& out, int max_side = kMaxImageSide);
 
 // Writes texels as a PNG file.
 bool WritePng(const char* path, int width, int height, const std::uint32_t* texels);

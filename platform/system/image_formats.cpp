@@ -59,7 +59,7 @@ void PngError(png_structp png, png_const_charp message) {
 void PngWarning(png_structp, png_const_charp) {}
 
 // No object with a destructor lives in this frame: png_error leaves it by longjmp.
-bool ReadPng(png_structp png, png_infop info, DecodedTexels& out, std::vector<png_bytep>& rows) {
+bool ReadPng(png_structp png, png_infop info, DecodedImage& out, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     // Palette, low-depth grey and a tRNS colour key become 8-bit channels with alpha; grey
@@ -117,7 +117,7 @@ unsigned Mul255(unsigned a, unsigned b) { return (a * b + 127) / 255; }
 
 // No object with a destructor lives in this frame: errors leave it by longjmp.
 bool ReadJpeg(jpeg_decompress_struct& info, JpegError& error, const std::uint8_t* p, std::size_t size,
-              DecodedTexels& out, std::vector<JSAMPLE>& row) {
+              DecodedImage& out, std::vector<JSAMPLE>& row) {
     if (setjmp(error.jump)) return false;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, p, static_cast<unsigned long>(size));
@@ -182,7 +182,7 @@ std::string GifFailure(const GifInput& in, int code) {
     return std::string("decoder error: ") + (text ? text : "GIF");
 }
 
-bool ReadGifFrame(GifFileType* gif, GifInput& in, DecodedTexels& out, int max_side) {
+bool ReadGifFrame(GifFileType* gif, GifInput& in, DecodedImage& out, int max_side) {
     int transparent = -1;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -245,7 +245,7 @@ class TgaReader {
 public:
     TgaReader(const std::uint8_t* p, std::size_t size) : p_(p), size_(size) {}
 
-    bool Decode(DecodedTexels& out) {
+    bool Decode(DecodedImage& out) {
         if (size_ < 18) return RefuseImage(out, "truncated");
         const int id_length = p_[0];
         const int map_type = p_[1];
@@ -382,7 +382,7 @@ ImageFormat ImageFormatOf(const std::uint8_t* p, std::size_t size) {
     return ImageFormat::Unknown;
 }
 
-bool RefuseImage(DecodedTexels& out, std::string why) {
+bool RefuseImage(DecodedImage& out, std::string why) {
     out.width = out.height = 0;
     out.texels.Clear();
     out.error = std::move(why);
@@ -393,7 +393,7 @@ std::string OutOfMemory(int width, int height) {
     return "too large: no memory for " + std::to_string(width) + " x " + std::to_string(height);
 }
 
-bool AllocateTexels(DecodedTexels& out, int width, int height) {
+bool AllocateTexels(DecodedImage& out, int width, int height) {
     if (!out.texels.Allocate(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
         return RefuseImage(out, OutOfMemory(width, height));
     out.width = width;
@@ -402,7 +402,7 @@ bool AllocateTexels(DecodedTexels& out, int width, int height) {
 }
 
 
-bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
+bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
     PngInput in{p, size, 0, false, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, &PngError, &PngWarning);
     if (!png) return RefuseImage(out, "decoder error: out of memory");
@@ -426,7 +426,7 @@ bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     return RefuseImage(out, "decoder error: " + (in.message.empty() ? std::string("PNG") : in.message));
 }
 
-bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
+bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
     jpeg_decompress_struct info{};
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
@@ -449,7 +449,7 @@ bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     return RefuseImage(out, std::string("decoder error: ") + error.message);
 }
 
-bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedTexels& out, int max_side) {
+bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedImage& out, int max_side) {
     GifInput in{p, size, 0, false};
     int code = 0;
     GifFileType* gif = DGifOpen(&in, &GifRead, &code);
@@ -464,9 +464,9 @@ bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedTexels& out, int 
     return ok;
 }
 
-bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedTexels& out) { return TgaReader(p, size).Decode(out); }
+bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedImage& out) { return TgaReader(p, size).Decode(out); }
 
-bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
+bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
     if (size < 14) return RefuseImage(out, "truncated");
     const int width = static_cast<int>(Be32(p + 4));
     const int height = static_cast<int>(Be32(p + 8));
@@ -510,7 +510,7 @@ bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
     return true;
 }
 
-bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedTexels& out) {
+bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedImage& out) {
     SDL_RWops* rw = SDL_RWFromConstMem(p, static_cast<int>(size));
     if (!rw) return RefuseImage(out, "decoder error: out of memory");
     SDL_Surface* loaded = IMG_LoadBMP_RW(rw);

@@ -23,19 +23,19 @@ enum class ImageFormat { Unknown, Png, Jpeg, Bmp, Gif, Qoi, Tga };
 ImageFormat ImageFormatOf(const std::uint8_t* p, std::size_t size);
 
 // Clears the image and keeps the reason; false.
-bool RefuseImage(DecodedTexels& out, std::string why);
+bool RefuseImage(DecodedImage& out, std::string why);
 // The reason given when the memory of an image's texels cannot be had.
 std::string OutOfMemory(int width, int height);
 // Sets the image's size and gives it room for its texels, not yet written; false, with the image
 // refused, when the room cannot be had.
-bool AllocateTexels(DecodedTexels& out, int width, int height);
+bool AllocateTexels(DecodedImage& out, int width, int height);
 
-bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
-bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
+bool DecodePng(const std::uint8_t* p, std::size_t size, DecodedImage& out);
+bool DecodeJpeg(const std::uint8_t* p, std::size_t size, DecodedImage& out);
 // The first frame placed on the logical screen; a frame larger than max_side a side is refused.
-bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedTexels& out, int max_side);
-bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
-bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
-bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedTexels& out);
+bool DecodeGif(const std::uint8_t* p, std::size_t size, DecodedImage& out, int max_side);
+bool DecodeTga(const std::uint8_t* p, std::size_t size, DecodedImage& out);
+bool DecodeQoi(const std::uint8_t* p, std::size_t size, DecodedImage& out);
+bool DecodeBmp(const std::uint8_t* p, std::size_t size, DecodedImage& out);
 
 }  // namespace platform

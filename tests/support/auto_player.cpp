@@ -395,7 +395,7 @@ void AutoPlayer::Drag(HeadlessHge& hge) {
 void AutoPlayer::Step(HeadlessHge& hge, int frame_ms, bool recorded) {
     if (finished_) return;
     clock_ms_ += frame_ms;
-    const int accepted = g_level_stat.calls[LevelStatEvent::kChain];
+    const int accepted = g_level_stat.chain_lengths.calls;
     // The release of the frame before has been scored or dropped by now.
     if (drag_step_ < 0 && accepted != chains_before_) {
         if (first_chain_ms_ < 0) first_chain_ms_ = last_chain_ms_;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "game/save/game_data.h"
 #include "game/save/game_tables.h"
@@ -79,5 +81,31 @@ inline void WriteNamedPlayer(const std::filesystem::path& program, const std::fi
     std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
                                                 "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
 }
+
+// The real game started straight into a level, as the named player above who has seen every tip.
+class RealLevelTest : public RealGameTest {
+protected:
+    // The debug start names the level (one on no list is put first on the main one), the title's
+    // prompt waits; the game starts in a window on the 1024x768 server. Where the window is once
+    // it has that size; nothing, with the failure added, when the server, the data, the start or
+    // the window failed.
+    std::optional<Rect> StartInLevel(const XServer& x, const std::string& level) {
+        if (x.Name().empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return std::nullopt;
+        }
+        KeepThePromptWaiting();
+        ChangeGameData("play_level = \"\"", "play_level = \"" + level + "\"");
+        if (HasFatalFailure()) return std::nullopt;
+        PlayInAWindow();
+        WriteNamedPlayer(program_, UserFolder(), &SeeEveryTip);
+        if (HasFatalFailure()) return std::nullopt;
+        StartGame(x);
+        if (HasFatalFailure()) return std::nullopt;
+        const std::optional<Rect> window = WindowRect(x, 1024, 768);
+        if (!window) ADD_FAILURE() << "the window never took the size 1024x768";
+        return window;
+    }
+};
 
 }  // namespace ztest

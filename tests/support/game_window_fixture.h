@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/image_decode.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/x_server.h"
@@ -55,9 +56,14 @@ inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r)
     platform::DecodedImage out;
     // A row at a time: the tests' unoptimised build reads whole screens many times a second.
     const int left = std::max(r.x, 0), right = std::min(r.x + r.w, screen.width);
-    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, screen.height) && left < right; ++y) {
-        const auto row = screen.texels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * screen.width);
-        out.texels.insert(out.texels.end(), row + left, row + right);
+    const int top = std::max(r.y, 0), bottom = std::min(r.y + r.h, screen.height);
+    if (left < right && top < bottom &&
+        out.texels.Allocate(static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top))) {
+        std::uint32_t* to = out.texels.data();
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t* row = screen.texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.width);
+            to = std::copy(row + left, row + right, to);
+        }
     }
     out.width = r.w;
     out.height = r.h;
@@ -290,6 +296,33 @@ protected:
         const std::optional<int> status = ztest::WaitFor(game_, kGuard);
         game_ = -1;
         return status;
+    }
+    // Closes the window as its close box does; the game must end by itself, with status 0.
+    void CloseAndExpectACleanExit(const ztest::XServer& x) {
+        const std::optional<int> status = CloseAndWait(x);
+        ASSERT_TRUE(status) << "the game did not end after its window was closed";
+        ASSERT_TRUE(WIFEXITED(*status)) << *status;
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    }
+
+    // The game in a window, not on the full screen, from its first start: a config.lua in the
+    // fresh per-user folder.
+    void PlayInAWindow() const {
+        fs::create_directories(UserFolder());
+        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+    }
+
+    // With ZE_SCREENSHOT_DIR naming a folder, the picture is written there under the name.
+    static void SaveScreenshot(const platform::DecodedImage& shot, const char* name) {
+        if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(platform::WritePng((fs::path(dir) / name).c_str(), shot.width, shot.height, shot.texels.data()))
+                << name;
+        }
+    }
+    // The window's part of the screen as it is now, saved so.
+    static void SaveScreenshot(const ztest::XServer& x, Rect w, const char* name) {
+        if (!std::getenv("ZE_SCREENSHOT_DIR")) return;
+        if (const std::optional<platform::DecodedImage> screen = x.Screen()) SaveScreenshot(Crop(*screen, w), name);
     }
 
     TempDir root_;

@@ -61,7 +61,7 @@ std::vector<std::uint32_t> WindowTest::Snapshot(int& width, int& height) {
     EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
     width = image.width;
     height = image.height;
-    return image.texels;
+    return std::vector<std::uint32_t>(image.texels.begin(), image.texels.end());
 }
 
 }  // namespace ztest

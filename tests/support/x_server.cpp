@@ -82,12 +82,13 @@ std::optional<platform::DecodedImage> XServer::Screen() const {
     platform::DecodedImage image;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
-    image.texels.reserve(std::size_t(width) * height);
+    if (!image.texels.Allocate(std::size_t(width) * height)) return std::nullopt;
+    std::uint32_t* out = image.texels.data();
     for (std::uint32_t y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const unsigned char*>(bytes.data() + start + std::size_t(line) * y);
         for (std::uint32_t x = 0; x < width; ++x) {
             const unsigned char* t = row + 4 * x;  // blue, green, red, unused
-            image.texels.push_back(0xFF000000u | std::uint32_t(t[2]) << 16 | std::uint32_t(t[1]) << 8 | t[0]);
+            *out++ = 0xFF000000u | std::uint32_t(t[2]) << 16 | std::uint32_t(t[1]) << 8 | t[0];
         }
     }
     return image;

@@ -77,10 +77,7 @@ TEST_F(GameWindowTest, OpensAWindowOfTheChosenSizeAndEndsWithExitCodeZeroWhenItI
     StartGame(x);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(WindowRect(x, 1280, 768)) << "the window never took the size 1280x768";
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
     EXPECT_TRUE(fs::exists(UserFolder() / "options.lua"));  // the game's saves ran at exit
 }
 
@@ -149,15 +146,9 @@ TEST_F(GameWindowTest, ShowsTheLogoLeadsOnThroughTheCloudsOnAKeyAndSavesWhenClos
     }
     EXPECT_TRUE(title) << "the title screen never showed";
     EXPECT_TRUE(clouds) << "no cloud cover after the keys";
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && last_title) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-title.png").c_str(), last_title->width,
-                                       last_title->height, last_title->texels.data()));
-    }
+    if (last_title) SaveScreenshot(*last_title, "screenshot-title.png");
 
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
     for (const char* name : {"options.lua", "profile_list.lua", "config.lua"})
         EXPECT_TRUE(fs::exists(UserFolder() / name)) << name;
 }
@@ -238,15 +229,9 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
         if (ShowsTheBoard(w)) shot = w;
         return shot.has_value();
     }));
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && shot) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-board.png").c_str(), shot->width, shot->height,
-                                       shot->texels.data()));
-    }
+    if (shot) SaveScreenshot(*shot, "screenshot-board.png");
 
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
 }
 
 // One named player with a new game's profile, written as the game writes them.
@@ -310,15 +295,9 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
     EXPECT_TRUE(point_while(948, 704, [&](const platform::DecodedImage& w) { return ztest::Changed(Crop(away, levels), Crop(w, levels)) > 0.08; }))
         << "the levels button did not react to the pointer" << Stderr();
     WaitStill(x, *window, levels, std::chrono::seconds(20));
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
-        const platform::DecodedImage shot = Crop(*x.Screen(), *window);
-        platform::WritePng((fs::path(dir) / "screenshot-map.png").c_str(), shot.width, shot.height, shot.texels.data());
-    }
+    SaveScreenshot(x, *window, "screenshot-map.png");
 
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
     // The map's place was saved with the player.
     const std::string profile = ztest::ReadWholeFile(UserFolder() / "profile_0.lua");
     EXPECT_EQ(profile.find("feat_cx = 700;"), std::string::npos) << "the map's scroll was not saved";
@@ -374,10 +353,7 @@ TEST_F(GameWindowTest, AnIconTooLargeIsScaledDownAndAHugeOneRefused) {
             ASSERT_EQ(icon->size(), 2 + c.width * c.height);
             EXPECT_EQ((*icon)[2 + c.width * c.height / 2], 0xFFE69F00ul) << "the colour of the image";
         }
-        const std::optional<int> status = CloseAndWait(x);
-        ASSERT_TRUE(status) << "the game did not end after its window was closed";
-        ASSERT_TRUE(WIFEXITED(*status)) << *status;
-        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+        CloseAndExpectACleanExit(x);
     }
 }
 
@@ -529,10 +505,7 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
         },
         std::chrono::seconds(10)))
         << "no marks and arrows while the chain is drawn\n" << Stderr();
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && drawn) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-chain.png").c_str(), drawn->width, drawn->height,
-                                       drawn->texels.data()));
-    }
+    if (drawn) SaveScreenshot(*drawn, "screenshot-chain.png");
     x.Xdotool({"mouseup", "1"});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 760)});
     const auto refilled = [&](const platform::DecodedImage& w) { return ShowsTheRefill(w, *before); };
@@ -545,15 +518,9 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
         if (refilled(w)) settled = w;
         return settled.has_value();
     }));
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && settled) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-refill.png").c_str(), settled->width,
-                                       settled->height, settled->texels.data()));
-    }
+    if (settled) SaveScreenshot(*settled, "screenshot-refill.png");
 
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
 }
 
 // The level's panels on the 1024x768 screen: sand in the lower part of the glass at the top left and
@@ -600,15 +567,9 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
         },
         std::chrono::seconds(60)))
         << "the panels never showed with the sand sunk\n" << Stderr();
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir && shot) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-level-panels.png").c_str(), shot->width,
-                                       shot->height, shot->texels.data()));
-    }
+    if (shot) SaveScreenshot(*shot, "screenshot-level-panels.png");
 
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
 }
 
 }  // namespace

@@ -86,15 +86,15 @@ struct BoardLog {
         };
         e.tally = [this](BoardTally what) { ++tallies[static_cast<int>(what)]; };
         e.idle = [this] { field_idle = true; };
-        e.to_resources = [this](int kind, int amount, float x, float y, int index, int col, int row) {
-            to_resources.push_back({kind, amount, hgeVector(x, y), index, col, row, -1});
+        e.to_resources = [this](const ResourcesFlight& f) {
+            to_resources.push_back({f.kind, f.amount, hgeVector(f.x, f.y), f.index, f.col, f.row, -1});
         };
         e.to_hero = [this](int colour, float x, float y) {
             to_hero.push_back({colour, 0, hgeVector(x, y), 0, 0, 0, -1});
             return hero_takes;
         };
-        e.to_tools = [this](int slot, float x, float y, int col, int row, int el) {
-            to_tools.push_back({slot, 0, hgeVector(x, y), 0, col, row, el});
+        e.to_tools = [this](const ToolsFlight& f) {
+            to_tools.push_back({f.slot, 0, hgeVector(f.x, f.y), 0, f.col, f.row, f.el});
         };
         e.to_collection = [this](float x, float y) { to_collection.push_back(hgeVector(x, y)); };
         e.no_moves_refill = [this] { ++no_moves_refill; };

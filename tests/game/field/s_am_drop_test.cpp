@@ -2,6 +2,8 @@
 // on field 0 with every cell present.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/field/field_fixture.h"
@@ -127,6 +129,17 @@ TEST_F(DropTest, AFirestoneFallsAwayAndItsStoneSoundFollowsOnTheLevelsDelayedCal
     EXPECT_EQ(Sounds("g_stone_down"), 0);
     board.later.Update(0.02f);
     EXPECT_EQ(Sounds("g_stone_down"), 1);
+}
+
+TEST_F(DropTest, AStoneSoundWithNoOneToScheduleItIsLoggedAsDropped) {
+    BoardEvents e = board.Events();
+    e.later = nullptr;
+    SetBoardEvents(std::move(e));
+    Put(ElId::kFirestone, 4, 10, 0, 0, 2);
+    s_am.StartFallEffect(4, 10);
+    EXPECT_EQ(CountLog("BoardLater: no handler installed; a call due in 400 ms is dropped"), 1);
+    board.later.Update(1);
+    EXPECT_EQ(Sounds("g_stone_down"), 0);
 }
 
 TEST_F(DropTest, AShellFliesToTheCollectionFromItsCell) {

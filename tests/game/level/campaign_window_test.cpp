@@ -64,14 +64,8 @@ TEST_F(CampaignWindowTest, TheSecondLevelOpensFromTheTitleWithItsBoard) {
     const platform::DecodedImage shot = Crop(*screen, *window);
     // The board's cells over the background: a lit middle with the chips' colours.
     EXPECT_GT(ztest::MeanBrightness(Crop(shot, {300, 200, 424, 360})), 60);
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-campaign.png").c_str(), shot.width, shot.height,
-                                       shot.texels.data()));
-    }
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    SaveScreenshot(shot, "screenshot-campaign.png");
+    CloseAndExpectACleanExit(x);
 }
 
 }  // namespace

@@ -53,43 +53,11 @@ bool ShowsTheMonster(const platform::DecodedImage& window) {
     return ztest::CountColor(Crop(window, {40, 440, 160, 90}), 110, 50, 140, 35) > 600;
 }
 
-class HeroesWindowTest : public ztest::RealGameTest {
-protected:
-    // The game started with the debug start level on a 1024x768 desktop; where its window is.
-    std::optional<Rect> Start(const ztest::XServer& x, const std::string& level) {
-        if (x.Name().empty()) {
-            ADD_FAILURE() << "Xvfb did not start";
-            return std::nullopt;
-        }
-        KeepThePromptWaiting();
-        ChangeGameData("play_level = \"\"", "play_level = \"" + level + "\"");
-        if (HasFatalFailure()) return std::nullopt;
-        fs::create_directories(UserFolder());
-        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
-        ztest::WriteNamedPlayer(program_, UserFolder(), &ztest::SeeEveryTip);
-        if (HasFatalFailure()) return std::nullopt;
-        StartGame(x);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, 1024, 768);
-        if (!window) ADD_FAILURE() << "the window never took the size 1024x768";
-        return window;
-    }
-    void Save(const platform::DecodedImage& shot, const char* name) {
-        if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(platform::WritePng((fs::path(dir) / name).c_str(), shot.width, shot.height, shot.texels.data()));
-        }
-    }
-    void Close(const ztest::XServer& x) {
-        const std::optional<int> status = CloseAndWait(x);
-        ASSERT_TRUE(status) << "the game did not end after its window was closed";
-        ASSERT_TRUE(WIFEXITED(*status)) << *status;
-        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
-    }
-};
+class HeroesWindowTest : public ztest::RealLevelTest {};
 
 TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
     const ztest::XServer x(1024, 768);
-    const std::optional<Rect> window = Start(x, "test_heroes");
+    const std::optional<Rect> window = StartInLevel(x, "test_heroes");
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
     // Every cell has lit up, the heroes have slid in and the first fill has settled.
@@ -113,26 +81,26 @@ TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
         // The rank's effects settle before the picture is kept.
         WaitStill(x, *window, std::chrono::seconds(20));
         const platform::DecodedImage settled = Crop(*x.Screen(), *window);
-        Save(ShowsTheChargedHero(settled) ? settled : *shot, "screenshot-level-heroes.png");
+        SaveScreenshot(ShowsTheChargedHero(settled) ? settled : *shot, "screenshot-level-heroes.png");
     }
-    Close(x);
+    CloseAndExpectACleanExit(x);
 }
 
 TEST_F(HeroesWindowTest, InTheBattleLevelTheMonsterStandsAtTheBoardsLeft) {
     const ztest::XServer x(1024, 768);
-    const std::optional<Rect> window = Start(x, "test_battle");
+    const std::optional<Rect> window = StartInLevel(x, "test_battle");
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ShowsTheMonster)) << "the monster never showed\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));  // the slide and the board's appearance are over
     const platform::DecodedImage shot = Crop(*x.Screen(), *window);
     EXPECT_TRUE(ShowsTheMonster(shot));
-    Save(shot, "screenshot-level-battle.png");
-    Close(x);
+    SaveScreenshot(shot, "screenshot-level-battle.png");
+    CloseAndExpectACleanExit(x);
 }
 
 TEST_F(HeroesWindowTest, ThePointerRestingOnAHeroOpensItsPopupBesideIt) {
     const ztest::XServer x(1024, 768);
-    const std::optional<Rect> window = Start(x, "test_heroes");
+    const std::optional<Rect> window = StartInLevel(x, "test_heroes");
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));  // the heroes have slid in
@@ -150,14 +118,14 @@ TEST_F(HeroesWindowTest, ThePointerRestingOnAHeroOpensItsPopupBesideIt) {
     if (shot) {
         WaitStill(x, *window, std::chrono::seconds(20));  // its fade-in is over
         const platform::DecodedImage settled = Crop(*x.Screen(), *window);
-        Save(ShowsTheHeroPopup(settled) ? settled : *shot, "screenshot-level-popup.png");
+        SaveScreenshot(ShowsTheHeroPopup(settled) ? settled : *shot, "screenshot-level-popup.png");
     }
     // Off the slot, it fades out.
     x.Xdotool({"mousemove", std::to_string(window->x + 500), std::to_string(window->y + 740)});
     EXPECT_TRUE(WaitForScreen(
         x, *window, [](const platform::DecodedImage& w) { return !ShowsTheHeroPopup(w); }, std::chrono::seconds(10)))
         << "the pop-up never closed";
-    Close(x);
+    CloseAndExpectACleanExit(x);
 }
 
 }  // namespace

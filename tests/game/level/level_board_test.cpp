@@ -34,35 +34,23 @@ protected:
         LevelDelayedCalls = z_engine::DelayedCalls();
         ztest::LevelAmFieldTest::TearDown();
     }
-    static int StatCalls(int event) { return g_level_stat.calls[event]; }
+    static int StatCalls(BoardTally what) { return g_level_stat.Of(what).calls; }
 };
 
 TEST_F(LevelBoardTest, EveryTallyAndTheChainReachTheLevelsStatistics) {
-    struct Case {
-        BoardTally what;
-        int event;
-    };
-    const Case cases[] = {
-        {BoardTally::kChip, LevelStatEvent::kChip},         {BoardTally::kMonolith, LevelStatEvent::kMonolith},
-        {BoardTally::kCoin, LevelStatEvent::kCoin},         {BoardTally::kTile, LevelStatEvent::kTile},
-        {BoardTally::kEtile, LevelStatEvent::kEtile},       {BoardTally::kPhoenix, LevelStatEvent::kPhoenix},
-        {BoardTally::kCloud, LevelStatEvent::kCloud},       {BoardTally::kTrans, LevelStatEvent::kTrans},
-        {BoardTally::kMedusa, LevelStatEvent::kMedusa},     {BoardTally::kEhidden, LevelStatEvent::kEhidden},
-        {BoardTally::kPlant, LevelStatEvent::kPlant},       {BoardTally::kCrystal, LevelStatEvent::kCrystal},
-        {BoardTally::kChest, LevelStatEvent::kChest},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.event);
+    for (int t = 0; t < kBoardTallies; ++t) {
+        SCOPED_TRACE(t);
         g_level_stat.Reset();
-        BoardCount(k.what);
-        for (int e = 0; e < LevelStatEvent::kCount; ++e) EXPECT_EQ(StatCalls(e), e == k.event ? 1 : 0) << e;
-        EXPECT_EQ(g_level_stat.total[k.event], 1);
+        BoardCount(static_cast<BoardTally>(t));
+        for (int e = 0; e < kBoardTallies; ++e) EXPECT_EQ(StatCalls(static_cast<BoardTally>(e)), e == t ? 1 : 0) << e;
+        EXPECT_EQ(g_level_stat.Of(static_cast<BoardTally>(t)).total, 1);
+        EXPECT_EQ(g_level_stat.chain_lengths.calls + g_level_stat.chain_coins.calls, 0);
     }
     g_level_stat.Reset();
     BoardChain(9, 1);
-    EXPECT_EQ(StatCalls(LevelStatEvent::kChain), 1);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChain], 9);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChainCoins], 1);
+    EXPECT_EQ(g_level_stat.chain_lengths.calls, 1);
+    EXPECT_EQ(g_level_stat.chain_lengths.total, 9);
+    EXPECT_EQ(g_level_stat.chain_coins.total, 1);
     EXPECT_FALSE(g_level_stat.field_idle);
     FrameMs(10);
     S_Update();
@@ -82,7 +70,7 @@ TEST_F(LevelBoardTest, ATileOfThreeLayersFliesToTheResourcesPanelFromItsCellOnEv
         ASSERT_NE(slot, -1);
         EXPECT_EQ(g_interface.fx.NodeAt(slot)->GetFx()->GetStartPoint(), Field().GetCellPos(4, 4));
     }
-    EXPECT_EQ(StatCalls(LevelStatEvent::kTile), 1);
+    EXPECT_EQ(StatCalls(BoardTally::kTile), 1);
 }
 
 TEST_F(LevelBoardTest, AChipAHeroOfItsColourTakesFliesWithTheHeroAndTheOthersAreThrownAway) {
@@ -95,7 +83,7 @@ TEST_F(LevelBoardTest, AChipAHeroOfItsColourTakesFliesWithTheHeroAndTheOthersAre
     EXPECT_TRUE(g_heroes.slots[1].IsChipFlying());
     EXPECT_EQ(CountLog("node [s_chip_fly_4] not found"), 0);
     EXPECT_EQ(CountLog("node [s_chip_fly_3] not found"), 1);
-    EXPECT_EQ(StatCalls(LevelStatEvent::kChip), 2);
+    EXPECT_EQ(StatCalls(BoardTally::kChip), 2);
 }
 
 TEST_F(LevelBoardTest, SignsAndKeysFlyToTheirToolSlotsWithTheNumberOfTheirRecord) {
@@ -133,8 +121,8 @@ TEST_F(LevelBoardTest, ACrystalAndAPlantFlyWithTheLookOfTheirSkin) {
     ASSERT_EQ(g_int_res.CountFlights(7), 1);
     EXPECT_EQ(g_int_res.flights[0].node->GetId(), "crystal_2");
     EXPECT_EQ(g_int_res.flights[1].node->GetId(), "plant_2");
-    EXPECT_EQ(StatCalls(LevelStatEvent::kCrystal), 1);
-    EXPECT_EQ(StatCalls(LevelStatEvent::kPlant), 1);
+    EXPECT_EQ(StatCalls(BoardTally::kCrystal), 1);
+    EXPECT_EQ(StatCalls(BoardTally::kPlant), 1);
 }
 
 TEST_F(LevelBoardTest, AShellFliesTheLevelsShellAndNothingWithoutAValidOne) {

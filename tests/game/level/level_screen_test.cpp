@@ -724,14 +724,14 @@ TEST_F(LevelRunTest, ScriptedChainsEmptyTheirCellsBreakTheirNeighboursAndLeaveCo
     ASSERT_NE(chip, -1);
     EXPECT_EQ(s_el[0].el[chip].add, 5);
     EXPECT_EQ(f.FindElAny(ElId::kPlant, -1, 13, 7), -1);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kPlant], 1);
+    EXPECT_EQ(g_level_stat.Of(BoardTally::kPlant).total, 1);
 
     for (int c = 3; c <= 7; ++c) EXPECT_NE(f.FindElAny(ElId::kChip, -1, c, 1), -1) << c;
     EXPECT_EQ(f.cell[8][1].num_el, 1);  // the cell alone: a border on the lower side of the one above
     for (int c = 9; c <= 10; ++c) EXPECT_NE(f.FindElAny(ElId::kCoin, -1, c, 1), -1) << c;
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], 2);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChain], 3 + 8);
-    EXPECT_EQ(g_level_stat.total[LevelStatEvent::kChainCoins], 1);
+    EXPECT_EQ(g_level_stat.chain_lengths.calls, 2);
+    EXPECT_EQ(g_level_stat.chain_lengths.total, 3 + 8);
+    EXPECT_EQ(g_level_stat.chain_coins.total, 1);
     EXPECT_FALSE(s_input.selecting);
     EXPECT_TRUE(Settled(f));
 }
@@ -789,7 +789,7 @@ TEST_F(LevelRunTest, ScriptedChainsRefillTheBoardAgainAndAgain) {
                 if (in_play < 40 || !calm) return;
                 if (!Settled(s_gf[0]) && fault.empty()) fault = Settled(s_gf[0]).message();
                 ++settled_boards;
-                if (g_level_stat.calls[LevelStatEvent::kChain] >= kChains || !find_chain()) {
+                if (g_level_stat.chain_lengths.calls >= kChains || !find_chain()) {
                     missing_art = 0;
                     for (const std::string& line : hge.LogLines())
                         missing_art += line.find("fx descriptor [s_fall") != std::string::npos ||
@@ -813,7 +813,7 @@ TEST_F(LevelRunTest, ScriptedChainsRefillTheBoardAgainAndAgain) {
         },
         12000);
     ASSERT_GE(play_frame_, 0) << "the level never came into play";
-    EXPECT_EQ(g_level_stat.calls[LevelStatEvent::kChain], kChains);
+    EXPECT_EQ(g_level_stat.chain_lengths.calls, kChains);
     EXPECT_GT(settled_boards, kChains);
     EXPECT_EQ(fault, "");
     for (int i = 0; i < ScreenLog::kLines; ++i) EXPECT_EQ(ScreenLog::GetLine(i).rfind("_S_", 0), std::string::npos) << ScreenLog::GetLine(i);

@@ -2,6 +2,7 @@
 // accepted chain only, the gold-time counts by difficulty and prior medal, and the bonus chests.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "tests/game/level/panel_fixture.h"
@@ -59,16 +60,42 @@ TEST_F(LevelStatTest, GoldTimeCountsHalftimeOnceAndHardtimeOnDifficultyTwo) {
     }
 }
 
+TEST_F(LevelStatTest, EachBoardTallyCountsOnItsOwnStatisticChannel) {
+    struct Case {
+        BoardTally what;
+        int channel;  // -1: none
+    };
+    const Case cases[] = {{BoardTally::kChip, 0},     {BoardTally::kMonolith, 4},  {BoardTally::kCoin, 10},
+                          {BoardTally::kTile, 6},     {BoardTally::kEtile, 7},     {BoardTally::kPhoenix, 12},
+                          {BoardTally::kCloud, 14},   {BoardTally::kTrans, 15},    {BoardTally::kMedusa, -1},
+                          {BoardTally::kEhidden, -1}, {BoardTally::kPlant, -1},    {BoardTally::kCrystal, -1},
+                          {BoardTally::kChest, 9},    {BoardTally::kBomb, 11},     {BoardTally::kLightning, 11}};
+    static_assert(std::size(cases) == kBoardTallies);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.what));
+        g_level_stat.Reset();
+        for (int& v : PlayerProfile.award_stat) v = 0;
+        g_level_stat.Count(k.what, 3);
+        EXPECT_EQ(g_level_stat.Of(k.what).calls, 1);
+        EXPECT_EQ(g_level_stat.Of(k.what).total, 3);
+        for (int c = 0; c < kStatChannels; ++c) {
+            // A coin also keeps the level's best on channel 1.
+            const bool counted = c == k.channel || (k.what == BoardTally::kCoin && c == 1);
+            EXPECT_EQ(PlayerProfile.award_stat[c], counted ? 3 : 0) << c;
+        }
+    }
+}
+
 TEST_F(LevelStatTest, ChestsCountForTheWinOnlyInABonusLevelAndCoinsKeepTheirBest) {
-    g_level_stat.AddChest(2);
+    g_level_stat.Count(BoardTally::kChest, 2);
     EXPECT_EQ(g_level_stat.bonus_chests, 0);
     CurrentLevel.mode = "bonus";
-    g_level_stat.AddChest(2);
+    g_level_stat.Count(BoardTally::kChest, 2);
     EXPECT_EQ(g_level_stat.bonus_chests, 2);
     EXPECT_EQ(PlayerProfile.award_stat[9], 4);
 
-    g_level_stat.AddCoin(3);
-    g_level_stat.AddCoin(2);
+    g_level_stat.Count(BoardTally::kCoin, 3);
+    g_level_stat.Count(BoardTally::kCoin, 2);
     EXPECT_EQ(PlayerProfile.award_stat[10], 5);
     EXPECT_EQ(PlayerProfile.award_stat[1], 5);  // the most in one level
 }

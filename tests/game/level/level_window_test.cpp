@@ -82,21 +82,7 @@ protected:
         }
         return false;
     }
-    void Shot(const ztest::XServer& x, Rect w, const char* name) const {
-        const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
-        if (!dir) return;
-        const std::optional<platform::DecodedImage> screen = x.Screen();
-        if (!screen) return;
-        const platform::DecodedImage shot = Crop(*screen, w);
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / name).c_str(), shot.width, shot.height, shot.texels.data()));
-    }
     std::string GameLog() const { return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()); }
-    void Close(const ztest::XServer& x) {
-        const std::optional<int> status = CloseAndWait(x);
-        ASSERT_TRUE(status) << "the game did not end after its window was closed";
-        ASSERT_TRUE(WIFEXITED(*status)) << *status;
-        EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
-    }
 };
 
 TEST_F(LevelWindowTest, AChainReachesTheGoalTheWinWindowShowsAndAClickLeavesForTheMapWithTheWinSaved) {
@@ -106,20 +92,20 @@ TEST_F(LevelWindowTest, AChainReachesTheGoalTheWinWindowShowsAndAClickLeavesForT
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
     WaitForTheBoardToSettle(x, *window);
-    Shot(x, *window, "screenshot-level.png");
+    SaveScreenshot(x, *window, "screenshot-level.png");
     DragTheStars(x, *window);
     // The banner, the panels and board leaving, the window, the prize's flight and its landing.
     EXPECT_TRUE(WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ztest::ShowsTheBoard(w); }))
         << "the board never left after the chain\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));
-    Shot(x, *window, "screenshot-level-win.png");
+    SaveScreenshot(x, *window, "screenshot-level-win.png");
     bool map = false;
     for (int attempt = 0; attempt < 4 && !map; ++attempt) {
         ClickAtScreen(x, window->x + 512, window->y + 300);
         map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(20));
     }
     EXPECT_TRUE(map) << "the map never showed after the win\n" << Stderr();
-    Close(x);
+    CloseAndExpectACleanExit(x);
     const std::string log = GameLog();
     EXPECT_NE(log.find("--- LEVEL START - test_level"), std::string::npos) << log;
     const std::string profile = ztest::ReadWholeFile((UserFolder() / "profile_0.lua").string());
@@ -137,8 +123,8 @@ TEST_F(LevelWindowTest, WhenTheTimeRunsOutAfterAChainTheLevelFailedWindowOpens) 
     // Three seconds of time, the failed text for 3.7 s, the window 0.9 s later, and its drop.
     EXPECT_TRUE(WaitForLog(x, "--- LEVEL FAILED")) << "the level-failed window never opened\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));
-    Shot(x, *window, "screenshot-level-failed.png");
-    Close(x);
+    SaveScreenshot(x, *window, "screenshot-level-failed.png");
+    CloseAndExpectACleanExit(x);
     const std::string log = GameLog();
     EXPECT_NE(log.find("--- LEVEL FAILED - test_level, mode: gold ---"), std::string::npos) << log;
 }
@@ -170,8 +156,8 @@ TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
     }
     EXPECT_TRUE(help) << "the help never came over the pause window\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));
-    Shot(x, *window, "screenshot-help.png");
-    Close(x);
+    SaveScreenshot(x, *window, "screenshot-help.png");
+    CloseAndExpectACleanExit(x);
 }
 
 }  // namespace

@@ -42,26 +42,13 @@ bool ShowsTheHeldKey(const platform::DecodedImage& window) {
     return ztest::CountColor(slot, 70, 36, 66, 40) > 150 && ztest::CountColor(slot, 196, 204, 218, 40) > 40;
 }
 
-class ToolsWindowTest : public ztest::RealGameTest {};
+class ToolsWindowTest : public ztest::RealLevelTest {};
 
 TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
     const ztest::XServer x(1024, 768);
-    if (x.Name().empty()) {
-        ADD_FAILURE() << "Xvfb did not start";
-        return;
-    }
-    KeepThePromptWaiting();
     // The level is on no list: the data lists the one the debug start names first.
-    ChangeGameData("play_level = \"\"", "play_level = \"test_tools\"");
-    ASSERT_FALSE(HasFatalFailure());
-    fs::create_directories(UserFolder());
-    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
-    ztest::WriteNamedPlayer(program_, UserFolder(), &ztest::SeeEveryTip);
-    ASSERT_FALSE(HasFatalFailure());
-    StartGame(x);
-    ASSERT_FALSE(HasFatalFailure());
-    const std::optional<Rect> window = WindowRect(x, 1024, 768);
-    ASSERT_TRUE(window) << "the window never took the size 1024x768";
+    const std::optional<Rect> window = StartInLevel(x, "test_tools");
+    if (!window) return;
 
     // Keys lead from the logo through the title into the level.
     ASSERT_TRUE(KeysUntil(x, *window, &ShowsTheToolsBoard)) << "the board never showed\n" << Stderr();
@@ -83,14 +70,8 @@ TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
     WaitStill(x, *window, std::chrono::seconds(20));
     const platform::DecodedImage shot = Crop(*x.Screen(), *window);
     EXPECT_TRUE(ShowsTheHeldKey(shot));
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-level-tools.png").c_str(), shot.width, shot.height,
-                                       shot.texels.data()));
-    }
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    SaveScreenshot(shot, "screenshot-level-tools.png");
+    CloseAndExpectACleanExit(x);
 }
 
 }  // namespace

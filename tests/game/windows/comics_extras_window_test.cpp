@@ -130,8 +130,7 @@ protected:
     void SetUp() override {
         RealGameTest::SetUp();
         if (IsSkipped()) return;
-        fs::create_directories(UserFolder());
-        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+        PlayInAWindow();
     }
     void MoveTo(const ztest::XServer& x, Rect w, float dx, float dy) const {
         PointAt(x, w.x + static_cast<int>(dx), w.y + static_cast<int>(dy));
@@ -180,7 +179,7 @@ protected:
     void WallpaperViewAndDownload(const ztest::XServer& x, Rect w, const fs::path& folder) {
         MoveTo(x, w, 860, 640);
         WaitStill(x, w, kScroll, std::chrono::seconds(20));
-        Shot(x, w, "screenshot-extras.png");
+        SaveScreenshot(x, w, "screenshot-extras.png");
         // On a starved machine the big picture takes long to load and fade in, and a second click
         // once it has come in would close it: the click is given again only while nothing of the
         // view has begun.
@@ -196,7 +195,7 @@ protected:
             if (WaitForScreen(x, w, begun, std::chrono::seconds(30)))
                 viewed = WaitForScreen(x, w, &ShowsTheWallpaper, std::chrono::seconds(120));
         }
-        if (!viewed) Shot(x, w, "failed-wallpaper-view.png");
+        if (!viewed) SaveScreenshot(x, w, "failed-wallpaper-view.png");
         ASSERT_TRUE(viewed) << "the wallpaper's full view did not show\n" << Stderr();
         // The view takes a click only once it has come in, a little after its fade: one that comes
         // before is ignored and the view stays. While the view is open no click reaches the
@@ -226,14 +225,6 @@ protected:
             return Count(Crop(s, {440, 600, 360, 50}), [](int r, int, int b) { return b > r + 40 && r < 120; }) > 150;
         }, std::chrono::seconds(4))) << "the download window did not name the file";
     }
-    void Shot(const ztest::XServer& x, Rect w, const char* name) const {
-        const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
-        if (!dir) return;
-        const std::optional<platform::DecodedImage> screen = x.Screen();
-        if (!screen) return;
-        const platform::DecodedImage shot = Crop(*screen, w);
-        platform::WritePng((fs::path(dir) / name).c_str(), shot.width, shot.height, shot.texels.data());
-    }
 };
 
 TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicSkipsOnAClickAndItsCloseLeadsToTheMapWhereTheStartReelAsksTheName) {
@@ -258,7 +249,7 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicSkipsOnAClickAndItsCloseLead
 
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsACaption, std::chrono::seconds(20))) << "no caption came up";
     WaitStill(x, w, std::chrono::seconds(20));
-    Shot(x, w, "screenshot-comics.png");
+    SaveScreenshot(x, w, "screenshot-comics.png");
 
     // Clicks skip on (the next panel comes at once); Escape takes the close button to the end.
     // The second panel (the tide, at the top right) waits ten minutes in this test's script: only
@@ -291,10 +282,7 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicSkipsOnAClickAndItsCloseLead
     }
     ASSERT_TRUE(welcome) << "no start reel on the map\n" << Stderr();
     ASSERT_TRUE(name_window) << "the start reel did not ask the name\n" << Stderr();
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
 }
 
 TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasShowTheirPagesAndSaveAWallpaper) {
@@ -384,10 +372,7 @@ TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasSho
         last = Crop(*x.Screen(), w);
     }
 
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
 }
 
 }  // namespace

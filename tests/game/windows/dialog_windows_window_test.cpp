@@ -48,8 +48,7 @@ protected:
     void SetUp() override {
         RealGameTest::SetUp();
         if (IsSkipped()) return;
-        fs::create_directories(UserFolder());
-        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+        PlayInAWindow();
         std::ofstream(UserFolder() / "options.lua") << "sound_volume = 50;\nmusic_volume = 50;\nis_cursor_system = false;\n";
         std::ofstream(UserFolder() / "profile_list.lua")
             << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
@@ -110,14 +109,6 @@ protected:
     bool WaitStill(const ztest::XServer& x, Rect w) const {
         return RealGameTest::WaitStill(x, w, {w.w / 4, w.h / 4, w.w / 2, w.h / 2}, std::chrono::seconds(20));
     }
-    void Shot(const ztest::XServer& x, Rect w, const char* name) const {
-        const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
-        if (!dir) return;
-        if (const std::optional<platform::DecodedImage> screen = x.Screen()) {
-            const platform::DecodedImage image = Crop(*screen, w);
-            platform::WritePng((fs::path(dir) / name).c_str(), image.width, image.height, image.texels.data());
-        }
-    }
     std::string UserText(const char* name) const { return ztest::ReadWholeFile(UserFolder() / name); }
     // The title's prompt takes a key once the loading is done; a named player goes to the map.
     bool ReachTheMap(const ztest::XServer& x, Rect w);
@@ -171,7 +162,7 @@ TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
             ASSERT_TRUE(TypeSeen(x, *window, key)) << key;
         ASSERT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return !rename_up(w); }));
         WaitStill(x, *window);
-        if (attempt == 0) Shot(x, *window, "screenshot-player-list.png");
+        if (attempt == 0) SaveScreenshot(x, *window, "screenshot-player-list.png");
         ASSERT_TRUE(ClickUntil(x, *window, kListOk, &ShowsNoWindow)) << "the list did not close";
         renamed = UserText("profile_list.lua").find("\"Zed\"") != std::string::npos;
     }
@@ -190,13 +181,13 @@ TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) 
     if (!window) return;
     ASSERT_TRUE(ClickUntil(x, *window, MapAt(*window, ztest::kMapMenu), &ShowsAWindow)) << "no main menu";
     WaitStill(x, *window);
-    Shot(x, *window, "screenshot-main-menu.png");
+    SaveScreenshot(x, *window, "screenshot-main-menu.png");
     // The options take the menu's place.
     ASSERT_TRUE(ClickUntil(x, *window, kMenuOptions, [](const platform::DecodedImage& w) {
         return ShowsAWindow(w) && ztest::CountColor(w, 60, 160, 70, 30) > 600;  // the sliders' green fill
     })) << "no options";
     WaitStill(x, *window);
-    Shot(x, *window, "screenshot-options.png");
+    SaveScreenshot(x, *window, "screenshot-options.png");
     // The music knob dragged to the track's right end: its green fill then reaches the end.
     const auto music_full = [&](const platform::DecodedImage& w) {
         const auto [left, top] = ScreenAt({0, 0, w.width, w.height}, 600, 226);

@@ -74,10 +74,7 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     WaitStill(x, *window, {300, 40, 424, 500}, std::chrono::seconds(20));
     if (const std::optional<platform::DecodedImage> s = x.Screen()) shot = Crop(*s, *window);
     ASSERT_TRUE(shot && ShowsTheTip(*shot));
-    if (const char* dir = std::getenv("ZE_SCREENSHOT_DIR"); dir) {
-        EXPECT_TRUE(platform::WritePng((fs::path(dir) / "screenshot-tip.png").c_str(), shot->width, shot->height,
-                                       shot->texels.data()));
-    }
+    SaveScreenshot(*shot, "screenshot-tip.png");
     // The OK button at the panel's lower right, held until a frame has read the press.
     bool gone = false;
     for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
@@ -96,10 +93,7 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     }
     EXPECT_FALSE(back);
 
-    const std::optional<int> status = CloseAndWait(x);
-    ASSERT_TRUE(status) << "the game did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << Stderr();
+    CloseAndExpectACleanExit(x);
     // The profile saved on the way out knows the tip was seen.
     bool saved_seen = false;
     for (const auto& e : fs::recursive_directory_iterator(UserFolder())) {

@@ -43,7 +43,7 @@ TEST_P(DecodeQueueTest, FilesComeBackInOrderDecodedOrWithTheirReason) {
     EXPECT_FALSE(queue.Empty());
 
     std::uint64_t tag = 0;
-    platform::DecodedTexels image;
+    platform::DecodedImage image;
     ASSERT_TRUE(queue.Pop(tag, image));
     EXPECT_EQ(tag, 1u);
     EXPECT_TRUE(image.error.empty());
@@ -78,7 +78,7 @@ TEST_P(DecodeQueueTest, DroppedFilesAndAQueueEndedEarlyLeaveNothingWaiting) {
         EXPECT_FALSE(queue.FrontReady());
         queue.Push(9, files[0]);
         std::uint64_t tag = 0;
-        platform::DecodedTexels image;
+        platform::DecodedImage image;
         ASSERT_TRUE(queue.Pop(tag, image));
         EXPECT_EQ(tag, 9u);
         EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), Pattern(256, 256, 0));

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/system/image_decode.h"
@@ -419,7 +420,7 @@ TEST(ImageDecodeTest, ABufferDecodedIntoAgainHoldsEachImageAlone) {
     const std::string big = ztest::MakePng(4, 3, 8, 6, big_texels);
     const std::string small = ztest::MakePng(2, 1, 8, 6, Bytes({10, 20, 30, 40, 250, 240, 230, 255}));
     const std::string cut = small.substr(0, small.size() / 2);
-    platform::DecodedTexels image;
+    platform::DecodedImage image;
     const auto decode = [&](const std::string& bytes) { return platform::DecodeImage(bytes.data(), bytes.size(), image); };
     const auto texels = [&] { return std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()); };
 
@@ -434,6 +435,26 @@ TEST(ImageDecodeTest, ABufferDecodedIntoAgainHoldsEachImageAlone) {
     EXPECT_TRUE(image.texels.empty());
     ASSERT_TRUE(decode(big));
     EXPECT_EQ(texels(), std::vector<std::uint32_t>(12, 0xFFC86432u));
+}
+
+// A decoded picture copied holds texels of its own; one moved from is left empty, not holding a
+// size without texels.
+TEST(ImageDecodeTest, ACopiedImageOwnsItsTexelsAndAMovedOneLeavesNothingBehind) {
+    const std::string png = ztest::MakePng(2, 1, 8, 6, Bytes({10, 20, 30, 40, 250, 240, 230, 255}));
+    platform::DecodedImage image;
+    ASSERT_TRUE(platform::DecodeImage(png.data(), png.size(), image));
+    platform::DecodedImage copy = image;
+    copy.texels[0] = 0;
+    EXPECT_EQ(image.texels[0], 0x280A141Eu);
+    EXPECT_NE(copy.texels.data(), image.texels.data());
+    copy = platform::DecodedImage{};
+    EXPECT_TRUE(copy.texels.empty());
+
+    const platform::DecodedImage moved = std::move(image);
+    ASSERT_EQ(moved.texels.size(), 2u);
+    EXPECT_EQ(moved.texels[1], 0xFFFAF0E6u);
+    EXPECT_TRUE(image.texels.empty());
+    EXPECT_EQ(image.texels.begin(), image.texels.end());
 }
 
 }  // namespace
