@@ -94,7 +94,7 @@ TEST_P(DecodeQueueTest, HeldWorkersStartNoFileWhileFilesAreStillTaken) {
     for (int i = 0; i < 6; ++i) files.push_back(Png("h" + std::to_string(i) + ".png", 256, 256, static_cast<std::uint32_t>(i)));
     platform::DecodeQueue queue(GetParam());
     std::uint64_t tag = 0;
-    platform::DecodedTexels image;
+    platform::DecodedImage image;
     {
         for (std::uint64_t i = 0; i < 3; ++i) queue.Push(i, files[i]);
         const platform::DecodeQueue::HoldWorkers held;
