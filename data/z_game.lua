@@ -1720,7 +1720,7 @@ e_main.open_level = { d_width = 126, d_height = 22,
 -- "final_scenes_start_step"), which says goodbye and ends.
 local function a23_script(steps, closing)
   return { back_name = "a23_back", int_name = "a23_int", reel_pos = { 0, 0 }, skip_blocked_time = 700,
-    final_scenes_start_step = closing, button_close_show_pos = { 96, 36 }, button_close_hide_pos = { 96, -60 },
+    final_scenes_start_step = closing, button_close_show_pos = { 112, 31 }, button_close_hide_pos = { 112, -60 },
     scenes = steps }
 end
 a23_comics = {
@@ -1831,9 +1831,11 @@ do
       buttons("fast_hide_all"),
       say("sage", "gs_welcome"),
       { type = "new_player", ttime = -2 },
-      -- The name and mode windows give the map's buttons back as they close.
-      buttons("hide_all"),
+      -- The name and mode windows give the map's buttons back as they close; they stay (the map
+      -- forbids their clicks) while the arrow points at the book, and go before the hero's page.
+      buttons("show_all"),
       say("sage", "gs_levels", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      buttons("hide_all"),
       say("sage", "gs_hero"),
       hero_page("h01", "a6_h01_meet"),
       say("h01", "gs_tavin"),
@@ -1842,9 +1844,11 @@ do
     gamestart_notips = map_reel({
       buttons("fast_hide_all"),
       { type = "new_player", ttime = -2 },
-      -- The name and mode windows give the map's buttons back as they close.
-      buttons("hide_all"),
+      -- The name and mode windows give the map's buttons back as they close; they stay while the
+      -- arrow points at the book.
+      buttons("show_all"),
       say("sage", "gs_tips_off", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      buttons("hide_all"),
       hero_page("h01", "a6_h01_meet"),
       buttons("show_all"),
     }),
@@ -2131,16 +2135,18 @@ a44_gamehelp = {
 }
 -- End of tips and game help.
 -- Map windows: the hero window (window 6) and its collection page, the collection counter and the
--- awards window (window 25). The hero stands right of the page; the collection's picture fills
--- from the bottom (its top-left corner at col_pic_pos, relative to the page's centre); new parts
+-- awards window (window 25). The hero stands right of the page; on the page the collection's icon,
+-- count and help button head the page, its description below them, and its picture fills from
+-- the bottom in the page's lower part (its top-left corner at col_pic_pos, relative to the page's
+-- centre); new parts
 -- are placed 800 ms apart when two or fewer, 400 ms when up to five, 250 ms beyond. The counter
 -- drops in at the top centre, lower while the map's player panel or an award shows.
 do
   local h = a6_heroopen
   h.button_back_show_pos, h.button_back_hide_pos = { 900, 712 }, { 900, 860 }
   h.colnew_delay_num, h.colnew_delay_delay = { 2, 5, 100 }, { 800, 400, 250 }
-  h.col_pic_pos = { { -290, -200 } }
-  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { 40, -160 }, { 90, -160 }, { 10, -50 }
+  h.col_pic_pos = { { -150, -45 } }
+  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { -226, -226 }, { -176, -226 }, { -258, -130 }
   h.col_help_pos = { 350, 384 }
   h.col_but_pos, h.col_not_pos = { { 0, 0 } }, { 0, 0 }
   h.ca_show_livetime = 2500
@@ -2167,7 +2173,8 @@ for p = 0, 14 do
 end
 -- The tools' test level ("levels/test_tools.lua"): not on the map; the debug "play_level" names it
 -- to start it from the title. A chain of three under key 1 brings it down and it opens door 1;
--- key 2's door waits under a cloud, so key 2 is held in the panel until the cloud is gone.
+-- key 2's door waits under a cloud, so key 2 is held in the panel until the cloud is gone. Its goal
+-- is the gold tiles under its outer columns.
 levels_mode.test_tools = { name = "gold", back = "g_back_gold" }
 levels_chips.test_tools = { num = 6, skin = { 1, 2, 3, 4, 5, 6 } }
 levels_fieldappear.test_tools = { field_appear = { { 8, 5 } } }

@@ -1,0 +1,158 @@
+// Where the parts of the shipped windows stand as last drawn on the headless backend: the player
+// list's words on bare parchment and its buttons inside the frame's border; the menus' columns
+// evenly spaced and centred alike in every variant; the comic's close button wholly on screen at
+// every wide-screen offset; the collection page's picture centred on the page's lower part.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/gui/z_gui_button.h"
+#include "game/map/a6_hero_window.h"
+#include "game/services/wide_layout.h"
+#include "game/windows/a23_comics_player.h"
+#include "tests/game/windows/dialog_run_fixture.h"
+#include "tests/game/windows/node_boxes.h"
+
+namespace {
+
+using ztest::DialogRunTest;
+using ztest::NodeBox;
+
+// The largest picture under a node: a window's panel.
+NodeBox Panel(const z_engine::NodePtr& root) {
+    std::vector<NodeBox> texts, pictures;
+    ztest::CollectNodeBoxes(root, texts, pictures);
+    if (pictures.empty()) return {};
+    return *std::max_element(pictures.begin(), pictures.end(),
+                             [](const NodeBox& a, const NodeBox& b) { return a.Area() < b.Area(); });
+}
+
+// The covered parts of the pictures under a node, as one box.
+NodeBox Extent(const z_engine::NodePtr& root, const std::string& what) {
+    std::vector<NodeBox> texts, pictures;
+    ztest::CollectNodeBoxes(root, texts, pictures);
+    NodeBox all{1e9f, 1e9f, -1e9f, -1e9f, what};
+    for (const NodeBox& p : pictures)
+        all = {std::min(all.l, p.l), std::min(all.t, p.t), std::max(all.r, p.r), std::max(all.b, p.b), what};
+    return all;
+}
+
+// The list's frame: its painted border runs 53 pixels in from the panel's edge on each side, and a
+// part closer to it than 8 pixels more reads as touching it.
+constexpr float kListBorder = 53 + 8;
+
+TEST_F(DialogRunTest, ThePlayerListsQuestionStandsOnBareParchmentAndItsPartsInsideTheBorder) {
+    WritePlayers({"Ann", "Bob"}, 0, 3);
+    ClickMap(ztest::kMapPlayer);
+    WaitOpen(9);
+    WaitFrames(40);  // the appear is over and the chosen slot's glow stands on it
+    Do([] {
+        const z_engine::NodePtr& root = DialogFrame(9).background;
+        const NodeBox panel = Panel(root);
+        std::vector<NodeBox> texts, pictures;
+        ztest::CollectNodeBoxes(root, texts, pictures);
+        const auto question = std::find_if(texts.begin(), texts.end(), [](const NodeBox& t) { return t.what == "Who is playing?"; });
+        ASSERT_NE(question, texts.end());
+        // Every picture but the panel (a slot, its glow, a button) keeps off the question.
+        for (const NodeBox& p : pictures)
+            if (p.Area() < panel.Area()) EXPECT_FALSE(p.Overlaps(*question, 0)) << p << " over " << *question;
+        const NodeBox inner{panel.l + kListBorder, panel.t + kListBorder, panel.r - kListBorder, panel.b - kListBorder};
+        for (const char* name : {"a9_slot_1", "a9_slot_6", "a9_add", "a9_rename", "a9_delete", "a9_ok"}) {
+            const NodeBox part = Extent(ztest::WindowElement(9, name), name);
+            EXPECT_TRUE(part.Inside(inner, 0)) << part << " reaches the border of " << panel;
+        }
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
+// The buttons' heights in a menu, top to bottom.
+std::vector<float> ColumnOf(const std::string& menu) {
+    std::vector<float> ys;
+    const DialogMenuPtr m = DialogMenu(menu);
+    for (int i = 0; m && i < m->GetChildCount(); ++i)
+        if (boost::dynamic_pointer_cast<z_engine::Gui::Button>(m->GetChild(i))) ys.push_back(m->GetChild(i)->GetPosition().y);
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+// The main menu with and without its "More games" item, the level's pause menu with and without
+// "Restart": no gap in a column wider than the others, and each window's variants centred alike.
+TEST_F(DialogRunTest, EveryMenusButtonsStandEvenlyAndCentredAlikeInEachVariant) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> windows = {
+        {"main menu", {"a21_menu_normal", "a21_menu_moregames"}},
+        {"pause", {"a4_ingame_normal_1", "a4_ingame_bonus", "a4_ingame_puzzle", "a4_ingame_battle"}}};
+    WaitMapButtons();
+    Do([&windows] {
+        for (const auto& [window, menus] : windows) {
+            float centre = 0;
+            for (std::size_t k = 0; k < menus.size(); ++k) {
+                const std::vector<float> ys = ColumnOf(menus[k]);
+                ASSERT_GE(ys.size(), 3u) << menus[k];
+                std::vector<float> gaps;
+                for (std::size_t i = 1; i < ys.size(); ++i) gaps.push_back(ys[i] - ys[i - 1]);
+                const auto [low, high] = std::minmax_element(gaps.begin(), gaps.end());
+                EXPECT_LT(*high - *low, 1.0f) << menus[k] << ": a gap in its column";
+                const float mid = (ys.front() + ys.back()) / 2;
+                if (k == 0) centre = mid;
+                EXPECT_NEAR(mid, centre, 1.0f) << window << ": " << menus[k] << " centred elsewhere than " << menus[0];
+            }
+        }
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
+// The intro comic's close button, slid in, at the design's width and with the widest screens'
+// margins on either side (where the button follows the screen's left edge).
+TEST_F(DialogRunTest, TheComicsCloseButtonStandsWhollyOnScreenAtEveryWideOffset) {
+    Do([] { A23_Open("intro"); });
+    Then([] { return A23_View().close_shown; });
+    WaitFrames(80);  // the slide is over
+    for (const int offset : {0, 171, 228}) {
+        Do([offset] {
+            PlaceAnchoredPositions(offset);
+            A23_Relayout();
+        });
+        WaitFrames(2);
+        Do([offset] {
+            const NodeBox button = Extent(A23_CloseNode(), "the close button");
+            const float left = -static_cast<float>(offset);
+            EXPECT_GE(button.l, left + 8) << button << " at the offset " << offset;
+            EXPECT_GE(button.t, 4) << button << " at the offset " << offset;
+        });
+    }
+    Do([] {
+        PlaceAnchoredPositions(0);
+        A23_Relayout();
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
+// The collection page opened from the main menu: the picture stands in the middle of the page's
+// width, below the description, and the page keeps no empty band under it.
+TEST_F(DialogRunTest, TheCollectionPagesPictureStandsCentredBelowItsDescription) {
+    ClickMap(ztest::kMapMenu);
+    WaitOpen(21);
+    ClickElement(21, "a21_shell_2");
+    WaitOpen(6);
+    WaitFrames(60);
+    Do([] {
+        const HeroWindowState& s = A6_State();
+        const NodeBox page = Extent(s.panel, "the page");
+        ASSERT_TRUE(s.col.empty_pic && s.col.desc_text);
+        const NodeBox picture = Extent(s.col.empty_pic, "the picture");
+        std::vector<NodeBox> texts, pictures;
+        ztest::CollectNodeBoxes(s.col.desc_text, texts, pictures);
+        ASSERT_EQ(texts.size(), 1u);
+        const NodeBox& desc = texts[0];
+        const NodeBox frame = Panel(s.panel);
+        EXPECT_NEAR((picture.l + picture.r) / 2, (frame.l + frame.r) / 2, 8) << picture << " in " << frame;
+        EXPECT_GT(picture.t, desc.b) << picture << " beside " << desc;
+        EXPECT_LT(frame.b - picture.b, (frame.b - frame.t) / 8) << picture << " leaves the page's foot empty in " << page;
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
+}  // namespace
