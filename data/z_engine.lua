@@ -1401,8 +1401,10 @@ NODES.a33_front_1 = map_sprite("a33_front_1", -1, 568)
 NODES.a33_front_2 = map_sprite("a33_front_2", 1747, 568)
 NODES.a33_cloud_1 = map_sprite("a33_cloud_1", 0, 0)
 NODES.a33_cloud_2 = map_sprite("a33_cloud_2", 0, 0)
-FX.a33_cloud_fly_1 = map_fx(300000, { motion = { type = 1 }, velocity = curve(0, 8, 8) })
-FX.a33_cloud_fly_2 = map_fx(300000, { motion = { type = 1 }, velocity = curve(0, 14, 14) })
+-- A cloud's pass ends where its drift reaches the chain's end, so that it comes round at once
+-- behind its partner instead of waiting there for the rest of the lifetime.
+FX.a33_cloud_fly_1 = map_fx(300000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 8, 8) })
+FX.a33_cloud_fly_2 = map_fx(300000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 14, 14) })
 
 -- The scroll arrows at the screen's sides: three strengths by speed zone, and the whole side
 -- fading out at the map's end.
@@ -2343,14 +2345,14 @@ end
 FX.p_start_text = p_fx(2200, { color_a = p_curve(0, 0, 0, 300, 255, 255, 1600, 255, 255, 2200, 0, 0),
   hscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15), vscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15) })
 NODES.nt_p_win_text = p_text("nt_title", "Well done!", 512, 330, P_GOLD)
--- The prompt stands on a shade of its own: the map under it may be pale grass.
-NODES.n_p_win_continue = p_group({ "n_p_win_continue_shade", "nt_p_win_continue" }, 512, 404, 1)
+-- The prompt stands on a shade of its own, laid twice: the map under it may be pale grass.
+NODES.n_p_win_continue = p_group({ "n_p_win_continue_shade", "n_p_win_continue_shade", "nt_p_win_continue" }, 512, 404, 1)
 NODES.n_p_win_continue_shade = { type = 1, image = "p_tip_shade", node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 15, vscale = 2.6,
   color = { 255, 255, 255, 255 } } }
 NODES.nt_p_win_continue = p_text("nt_bold", "Click to continue", 0, -1, P_CREAM)
 FX.p_win_text = p_fx(600, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255),
   hscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1), vscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1) })
-FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 120, 120, 800, 255, 255, 1600, 120, 120) })
+FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 190, 190, 800, 255, 255, 1600, 190, 190) })
 p_tint(FX.p_start_text, P_GOLD)
 p_tint(FX.p_win_text, P_GOLD)
 p_tint(FX.p_win_continue, P_CREAM)
@@ -3053,7 +3055,8 @@ NODES.a18_blocks_cover = a18_sprite("img_a18_blocks_cover", 0, 0, 0.5)
 NODES.a18_blocks_closed = a18_group({})
 NODES.a18_mus_block_play = a18_sprite("img_a18_mus_block_play", -52, 22, 0.6)
 NODES.a18_mus_block_pause = a18_sprite("img_a18_mus_block_pause", -52, 22, 0.7)
-for i = 1, 9 do NODES["nt_a18_mus_block_name_" .. i] = a18_text("nt_bold", "Tune " .. i, 18, -16, A18_LIGHT, 1, nil, 0.6) end
+-- A tune's name stands right of the plaque's note, clear of its flag.
+for i = 1, 9 do NODES["nt_a18_mus_block_name_" .. i] = a18_text("nt_bold", "Tune " .. i, 28, -16, A18_LIGHT, 1, nil, 0.6) end
 NODES.a18_download_main = a18_sprite("img_a18_download_main", 62, 28, 0.8)
 NODES.a18_download_cover = a18_sprite("img_a18_download_cover", 62, 28, 0.9)
 for _, page in ipairs({ "art", "wall" }) do
@@ -4915,11 +4918,12 @@ FX.g_int_tool_slotout_swordmedusa = t_fx(1000, { motion = t_heading(200, 1000), 
   angle = { type = 2, data = { 0, 0, 0, 1000, -45, -45 } }, hscale = t_curve(0, 1, 1, 1000, 1.4, 1.4),
   color_a = t_curve(0, 255, 255, 700, 255, 255, 1000, 0, 0) })
 
--- The tools' hover pop-ups: the tool's picture beside a line on what it does.
+-- The tools' hover pop-ups: the tool's picture beside a line on what it does, above the pop-up's
+-- window (a lower z would draw them under it).
 local function t_cover(icon, text)
-  return t_group({ t_sprite(icon, -84, 0, -0.5, 0.9),
+  return t_group({ t_sprite(icon, -84, 0, 0.5, 0.9),
     { type = 4, font = "nt_small", text = text, h_al = 1, v_al = 1, max_width = 160,
-      node_data = { x = 26, y = 0, z = -1, angle = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } } }, 0, 0)
+      node_data = { x = 26, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } } }, 0, 0)
 end
 local key_words = { "gold", "silver", "copper", "blue" }
 for n = 1, 4 do

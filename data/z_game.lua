@@ -1354,10 +1354,12 @@ sound_surr = {
 -- The map's ambient animations: the two kinds of clouds on their sheets, and the creatures by kind,
 -- each entry { mover of a33_feat.fishes, sheet, threshold: the entry leaves once the kind's count
 -- passes it }, the dragons and the golden eyes and fish one at a time by weight.
+-- The second chain starts half a length behind the first, inside the drift's span, so the four
+-- copies of a kind stand evenly apart.
 local function cloud_chains(node, fx, y1, y2, length, first_x)
   return { chains = {
     { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x, y1 + 10 } },
-    { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x + length / 2, y2 - 10 } },
+    { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x - length / 2, y2 - 10 } },
   } }
 end
 a33_anim = {

@@ -336,17 +336,22 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     WaitStill(x, *window, ztest::kSpeechPanel, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-reel.png");
     // Its speech windows each take an OK, the game mode a pick and its OK, the hero page its own.
-    // The name and mode windows give the map's buttons back as they close: the reel hides them
-    // again, so they are gone by the hero page and the speech after it.
-    bool hero_met = false, buttons_over_the_reel = false;
+    // The name and mode windows give the map's buttons back as they close: they stay while the
+    // speech points at the levels book, and the reel hides them before the hero page, so they are
+    // gone by it and the speech after it.
+    bool hero_met = false, buttons_over_the_reel = false, book_shown = false;
     const StartReel seen = PlayTheStartReel(x, *window, "Robin", [&](const std::string& shown) {
         if (shown == "hero") {
             hero_met = true;
             Shot(x, *window, "screenshot-hero.png");
         } else if (shown == "speech" && hero_met) {
             buttons_over_the_reel = buttons_over_the_reel || ztest::ShowsTheMapsButtons(Screen(x, *window));
+        } else if (shown == "speech") {
+            // The buttons slide in beside the speech.
+            book_shown = book_shown || WaitForScreen(x, *window, &ztest::ShowsTheMapsButtons, std::chrono::seconds(4));
         }
     });
+    EXPECT_TRUE(book_shown) << "the speech about the levels book showed no book";
     EXPECT_GE(seen.speeches, 4) << "the reel's speech windows";
     EXPECT_TRUE(seen.mode) << "the game mode";
     EXPECT_TRUE(seen.hero) << "the hero page took no OK";

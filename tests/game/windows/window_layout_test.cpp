@@ -1,7 +1,8 @@
 // Where the parts of the shipped windows stand as last drawn on the headless backend: the player
 // list's words on bare parchment and its buttons inside the frame's border; the menus' columns
 // evenly spaced and centred alike in every variant; the comic's close button wholly on screen at
-// every wide-screen offset; the collection page's picture centred on the page's lower part.
+// every wide-screen offset; the collection page's picture centred on the page's lower part; the
+// music plaques' names clear of their notes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "engine/gui/z_gui_button.h"
 #include "game/map/a6_hero_window.h"
 #include "game/services/wide_layout.h"
+#include "game/windows/a18_extras.h"
+#include "game/windows/a18_extras_state.h"
 #include "game/windows/a23_comics_player.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 #include "tests/game/windows/node_boxes.h"
@@ -151,6 +154,55 @@ TEST_F(DialogRunTest, TheCollectionPagesPictureStandsCentredBelowItsDescription)
         EXPECT_NEAR((picture.l + picture.r) / 2, (frame.l + frame.r) / 2, 8) << picture << " in " << frame;
         EXPECT_GT(picture.t, desc.b) << picture << " beside " << desc;
         EXPECT_LT(frame.b - picture.b, (frame.b - frame.t) / 8) << picture << " leaves the page's foot empty in " << page;
+    });
+    EXPECT_TRUE(RunSteps());
+}
+
+// The pale gold of the music plaque's note, as its picture draws it.
+bool NoteColour(DWORD c) {
+    const int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+    return (c >> 24) > 128 && r > 235 && g > 200 && g < 250 && b > 110 && b < 190;
+}
+
+// The part of a sprite's picture in the note's colour, where it stands on the screen.
+NodeBox NoteOf(const z_engine::SpriteNode& s) {
+    const NodeBox whole = ztest::SpriteNodeBox(s, "the note");
+    const z_engine::TexturePtr& texture = s.sprite.GetTexture();
+    const std::vector<DWORD> texels = GetHeadlessHge()->TexturePixels(texture->GetHandle());
+    float rx = 0, ry = 0, rw = 0, rh = 0;
+    s.sprite.GetTextureRect(&rx, &ry, &rw, &rh);
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    for (int y = 0; y < static_cast<int>(rh); ++y)
+        for (int x = 0; x < static_cast<int>(rw); ++x) {
+            const std::size_t at = static_cast<std::size_t>(static_cast<int>(ry) + y) * texture->GetWidth() + static_cast<int>(rx) + x;
+            if (at < texels.size() && NoteColour(texels[at]))
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    const float sx = (whole.r - whole.l) / rw, sy = (whole.b - whole.t) / rh;
+    return x1 < 0 ? NodeBox{} : NodeBox{whole.l + x0 * sx, whole.t + y0 * sy, whole.l + x1 * sx, whole.t + y1 * sy, "the note"};
+}
+
+// The extras' music page: each tune's name stands clear of its plaque's note and inside the plaque.
+TEST_F(DialogRunTest, EachTunesNameStandsClearOfItsPlaquesNote) {
+    ClickMap(ztest::kMapExtras);
+    WaitOpen(18);
+    Do([] { A18_OnModeMusic(nullptr); });
+    WaitFrames(60);
+    Do([] {
+        const BlockPage& page = Extras.block_pages[kModeMusic];
+        ASSERT_GT(page.count, 0);
+        for (int i = 0; i < page.count; ++i) {
+            const BlockSlot& b = page.blocks[i];
+            const auto plaque = boost::dynamic_pointer_cast<z_engine::SpriteNode>(b.main);
+            const auto name = boost::dynamic_pointer_cast<z_engine::TextNode>(b.name_text);
+            ASSERT_TRUE(plaque && name) << i;
+            const NodeBox note = NoteOf(*plaque);
+            ASSERT_GT(note.Width(), 0) << "no note on the plaque";
+            const NodeBox words = ztest::TextNodeBox(*name);
+            // Closer than 6 pixels the flag reads as part of the first letter.
+            EXPECT_FALSE(words.Overlaps(note, -6)) << words << " runs into " << note;
+            EXPECT_TRUE(words.Inside(ztest::SpriteNodeBox(*plaque, "the plaque"), 0)) << words;
+        }
     });
     EXPECT_TRUE(RunSteps());
 }
