@@ -4,6 +4,7 @@
 // cloud is gone, its slot sliding out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,17 +40,19 @@ protected:
             if (f.used && f.slot == slot) return true;
         return false;
     }
+    // The tools' test level from the title, each frame handed to the step.
+    void PlayTools(const std::function<void(HeadlessHge&, int)>& step, int frames) {
+        PlayFromTitle("test_tools", [] { ztest::StartTestLevel("test_tools"); }, nullptr, step, frames);
+    }
+    // The three chips under each key.
+    const std::vector<Cell> under_key_1 = {{4, 9}, {4, 8}, {4, 7}};
+    const std::vector<Cell> under_key_2 = {{7, 9}, {7, 8}, {7, 7}};
 };
 
 TEST_F(ToolsRunTest, AKeyOpensItsDoorAtOnceAndASecondWaitsInThePanelUntilItsCloudIsGone) {
-    const std::vector<Cell> under_key_1 = {{4, 9}, {4, 8}, {4, 7}};
-    const std::vector<Cell> under_key_2 = {{7, 9}, {7, 8}, {7, 7}};
     int first = -1, second = -1, held = -1, cleared = -1, spent = -1;
     bool key_1_flew = false, key_1_slot = false, door_2_kept = true;
-    PlayFromTitle(
-        "test_tools",
-        [] { ztest::StartTestLevel("test_tools"); },
-        nullptr,
+    PlayTools(
         [&](HeadlessHge& hge, int t) {
             if (first < 0 && t > 40 && Calm()) first = t;
             if (first >= 0) Drag(hge, t - first, under_key_1);
@@ -84,12 +87,8 @@ TEST_F(ToolsRunTest, AKeyOpensItsDoorAtOnceAndASecondWaitsInThePanelUntilItsClou
 // The pointer resting on a held key's slot opens the key's pop-up: its picture and its words are
 // drawn over the pop-up's window, not under it.
 TEST_F(ToolsRunTest, AHeldKeysPopupShowsItsWordsOverItsWindow) {
-    const std::vector<Cell> under_key_2 = {{7, 9}, {7, 8}, {7, 7}};
     int first = -1, held = -1, opened = -1;
-    PlayFromTitle(
-        "test_tools",
-        [] { ztest::StartTestLevel("test_tools"); },
-        nullptr,
+    PlayTools(
         [&](HeadlessHge& hge, int t) {
             if (first < 0 && t > 40 && Calm()) first = t;
             if (first >= 0 && held < 0) Drag(hge, t - first, under_key_2);
