@@ -2,7 +2,7 @@
 // list's words on bare parchment and its buttons inside the frame's border; the menus' columns
 // evenly spaced and centred alike in every variant; the comic's close button wholly on screen at
 // every wide-screen offset; the collection page's picture centred on the page's lower part; the
-// music plaques' names clear of their notes.
+// collection's prompt on its page; the music plaques' names clear of their notes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +156,34 @@ TEST_F(DialogRunTest, TheCollectionPagesPictureStandsCentredBelowItsDescription)
         EXPECT_LT(frame.b - picture.b, (frame.b - frame.t) / 8) << picture << " leaves the page's foot empty in " << page;
     });
     EXPECT_TRUE(RunSteps());
+}
+
+// A collection whose every part the player has found: once the parts are placed, the prompt to
+// click on stands on the page, in the page's ink, where the description was.
+TEST_F(DialogRunTest, ACompletedCollectionsPromptStandsOnThePageInItsInk) {
+    Do([] {
+        for (int i = 0; i < shell_count; ++i) PlayerProfile.shell[i] = 10;
+    });
+    ClickMap(ztest::kMapMenu);
+    WaitOpen(21);
+    ClickElement(21, "a21_shell_2");
+    WaitOpen(6);
+    Then([] { return A6_State().prompt && ztest::SeenNode(A6_State().prompt); });
+    WaitFrames(60);
+    Do([] {
+        const HeroWindowState& s = A6_State();
+        std::vector<NodeBox> texts, pictures;
+        ztest::CollectNodeBoxes(s.prompt, texts, pictures);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].what, "Click to continue");
+        const NodeBox page = Panel(s.panel);
+        EXPECT_TRUE(texts[0].Inside(page, 0)) << texts[0] << " off the page " << page;
+        // Dark ink on the light parchment.
+        const z_engine::NodePtr words = s.prompt->GetChildCount() > 0 ? s.prompt->GetChild(0) : s.prompt;
+        const hgeColorRGB& ink = words->GetAbsoluteTransform().color;
+        EXPECT_LT(ink.r + ink.g + ink.b, 1.2f) << "a pale prompt";
+    });
+    EXPECT_TRUE(RunSteps(8000));
 }
 
 // The pale gold of the music plaque's note, as its picture draws it.
