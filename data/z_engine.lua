@@ -1401,8 +1401,10 @@ NODES.a33_front_1 = map_sprite("a33_front_1", -1, 568)
 NODES.a33_front_2 = map_sprite("a33_front_2", 1747, 568)
 NODES.a33_cloud_1 = map_sprite("a33_cloud_1", 0, 0)
 NODES.a33_cloud_2 = map_sprite("a33_cloud_2", 0, 0)
-FX.a33_cloud_fly_1 = map_fx(300000, { motion = { type = 1 }, velocity = curve(0, 8, 8) })
-FX.a33_cloud_fly_2 = map_fx(300000, { motion = { type = 1 }, velocity = curve(0, 14, 14) })
+-- A cloud's pass ends where its drift reaches the chain's end, so that it comes round at once
+-- behind its partner instead of waiting there for the rest of the lifetime.
+FX.a33_cloud_fly_1 = map_fx(300000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 8, 8) })
+FX.a33_cloud_fly_2 = map_fx(300000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 14, 14) })
 
 -- The scroll arrows at the screen's sides: three strengths by speed zone, and the whole side
 -- fading out at the map's end.
@@ -1768,8 +1770,9 @@ win_menu("a11_continue_newgame", { win_button("a11_newgame_yes", "green", "Yes",
 NODES.a14_win = win_group({ win_title("Abort the level?", -105),
   win_text("nt_main", "What you have done in this level will be lost.", 0, -30, WIN_INK, 1, 430) })
 win_menu("a14_abort", { win_button("a14_yes", "green", "Yes", -115, 100), win_button("a14_no", "red", "No", 115, 100) })
-NODES.a17_win = win_group({ win_title("Delete the player?", -105),
-  win_text("nt_main", "The player and all of their progress will be deleted.", 0, -30, WIN_INK, 1, 430) })
+NODES.a17_win = win_group({ win_title("Delete the player?", -105) })
+-- The question names the player; the window fills in the name.
+NODES.nt_a17_text = win_text("nt_main", "", 0, -30, WIN_INK, 1, 430)
 win_menu("a17_player_delete", { win_button("a17_yes", "green", "Yes", -115, 100), win_button("a17_no", "red", "No", 115, 100) })
 NODES.a48_win = win_group({ win_title("New player", -105),
   win_text("nt_main", "Start a new game as a new player?", 0, -30, WIN_INK, 1, 430) })
@@ -1790,7 +1793,8 @@ win_menu("a16_player_add", { win_button("a16_add_ok", "green", "OK", 0, 100), "a
 win_menu("a16_player_rename", { win_button("a16_rename_ok", "green", "OK", -115, 100),
   win_button("a16_rename_cancel", "red", "Cancel", 115, 100), "a16_name" })
 
--- Window 9, the player list: six slots on the left, the list's buttons on the right.
+-- Window 9, the player list: six slots on the left, the list's buttons on the right, both clear of
+-- the frame's inner border; the chosen slot's glow stays below "Who is playing?".
 NODES.a9_win = win_group({ win_title("Players", -230), win_text("nt_main", "Who is playing?", 0, -188) })
 NODES.a9_slot_normal = win_sprite("a9_slot_normal", 0, 0)
 NODES.a9_slot_cover = win_sprite("a9_slot_cover", 0, 0)
@@ -1802,22 +1806,22 @@ for i = 1, 6 do
     normal_text = "nt_a9_slot", cover_text = "nt_a9_slot", pressed_text = "nt_a9_slot", text = "",
     fx_normal_cover = "gui_hide", fx_cover_cover = "gui_show", fx_txt_normal_cover = "gui_stay", fx_txt_cover_cover = "gui_stay",
     fx_normal_uncover = "gui_show", fx_cover_uncover = "gui_hide", fx_txt_normal_uncover = "gui_stay", fx_txt_cover_uncover = "gui_stay",
-    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(-110, -150 + 60 * (i - 1), 1) }
+    cover_sound = "menu_cover", up_sound = "menu_click", node_data = win_at(-125, -138 + 58 * (i - 1), 1) }
 end
 NODES.a9_light = win_sprite("a9_light_frame", -5000, -5000, 1.5)
-win_button("a9_add", "amber", "New player", 250, -150)
-win_button("a9_rename", "amber", "Rename", 250, -80)
-win_button("a9_delete", "amber", "Delete", 250, -10)
+win_button("a9_add", "amber", "New player", 220, -138)
+win_button("a9_rename", "amber", "Rename", 220, -68)
+win_button("a9_delete", "amber", "Delete", 220, 2)
 win_button("a9_ok", "green", "OK", 0, 228)
 
 -- Window 21, the main menu; its notices count new awards and new shells.
 NODES.nt_a21_title = win_title("Menu", -222)
 local function a21_item(name, text, y) return win_button(name, "wide", text, 0, y) end
-win_menu("a21_menu_normal", { a21_item("a21_options_2", "Options", -120), a21_item("a21_awards_2", "Awards", -45),
-  a21_item("a21_shell_2", "Collections", 30), a21_item("a21_ok_2", "Back to the map", 180) })
+win_menu("a21_menu_normal", { a21_item("a21_options_2", "Options", -105), a21_item("a21_awards_2", "Awards", -25),
+  a21_item("a21_shell_2", "Collections", 55), a21_item("a21_ok_2", "Back to the map", 135) })
 GUI.a21_menu_normal.children = { "nt_a21_title" }
-win_menu("a21_menu_moregames", { a21_item("a21_moregames", "More games", -135), a21_item("a21_options", "Options", -70),
-  a21_item("a21_awards", "Awards", -5), a21_item("a21_shell", "Collections", 60), a21_item("a21_ok", "Back to the map", 180) })
+win_menu("a21_menu_moregames", { a21_item("a21_moregames", "More games", -125), a21_item("a21_options", "Options", -55),
+  a21_item("a21_awards", "Awards", 15), a21_item("a21_shell", "Collections", 85), a21_item("a21_ok", "Back to the map", 155) })
 GUI.a21_menu_moregames.children = { "nt_a21_title" }
 NODES.a21_not_main = { type = 0, node_data = win_at(128, -14, 0.5) }
 NODES.a21_not_main_2 = { type = 0, node_data = win_at(128, -14, 0.5) }
@@ -1914,13 +1918,14 @@ win_button("a3_standin_menu", "amber", "Menu", 912, 712)
 
 -- Texts the windows fill in.
 texts.a16_player_add = { player_default = "Player" }
+texts.a17_player_delete = { text = "\"%1%\" and all of their progress will be deleted." }
 texts.a3_map = texts.a3_map or {}
 texts.a3_map.not_1 = "%1%"
 texts.a3_map.not_2 = "%1%+"
 texts.a20_dif = {
   mode_1_title = "Relaxed", mode_1_desc = "No clock: take all the time you need.",
   mode_2_title = "Timed", mode_2_desc = "A clock runs in every level: beat it for the best medal.",
-  mode_3_title = "Expert", mode_3_desc = "Less time in every level and tougher monsters, for seasoned players.",
+  mode_3_title = "Expert", mode_3_desc = "Less time in every level and finer medals to earn, for seasoned players.",
 }
 texts.a12_credits = { strings = {
   { "Veldra Rising: Tome II", 1 }, { "", 2 },
@@ -2340,10 +2345,14 @@ end
 FX.p_start_text = p_fx(2200, { color_a = p_curve(0, 0, 0, 300, 255, 255, 1600, 255, 255, 2200, 0, 0),
   hscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15), vscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15) })
 NODES.nt_p_win_text = p_text("nt_title", "Well done!", 512, 330, P_GOLD)
-NODES.n_p_win_continue = p_text("nt_bold", "Click to continue", 512, 404, P_CREAM)
+-- The prompt stands on a shade of its own, laid twice: the map under it may be pale grass.
+NODES.n_p_win_continue = p_group({ "n_p_win_continue_shade", "n_p_win_continue_shade", "nt_p_win_continue" }, 512, 404, 1)
+NODES.n_p_win_continue_shade = { type = 1, image = "p_tip_shade", node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 15, vscale = 2.6,
+  color = { 255, 255, 255, 255 } } }
+NODES.nt_p_win_continue = p_text("nt_bold", "Click to continue", 0, -1, P_CREAM)
 FX.p_win_text = p_fx(600, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255),
   hscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1), vscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1) })
-FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 120, 120, 800, 255, 255, 1600, 120, 120) })
+FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 190, 190, 800, 255, 255, 1600, 190, 190) })
 p_tint(FX.p_start_text, P_GOLD)
 p_tint(FX.p_win_text, P_GOLD)
 p_tint(FX.p_win_continue, P_CREAM)
@@ -3055,7 +3064,8 @@ NODES.a18_blocks_cover = a18_sprite("img_a18_blocks_cover", 0, 0, 0.5)
 NODES.a18_blocks_closed = a18_group({})
 NODES.a18_mus_block_play = a18_sprite("img_a18_mus_block_play", -52, 22, 0.6)
 NODES.a18_mus_block_pause = a18_sprite("img_a18_mus_block_pause", -52, 22, 0.7)
-for i = 1, 9 do NODES["nt_a18_mus_block_name_" .. i] = a18_text("nt_bold", "Tune " .. i, 18, -16, A18_LIGHT, 1, nil, 0.6) end
+-- A tune's name stands right of the plaque's note, clear of its flag.
+for i = 1, 9 do NODES["nt_a18_mus_block_name_" .. i] = a18_text("nt_bold", "Tune " .. i, 28, -16, A18_LIGHT, 1, nil, 0.6) end
 NODES.a18_download_main = a18_sprite("img_a18_download_main", 62, 28, 0.8)
 NODES.a18_download_cover = a18_sprite("img_a18_download_cover", 62, 28, 0.9)
 for _, page in ipairs({ "art", "wall" }) do
@@ -4420,11 +4430,14 @@ do
 
   -- Window 4, the in-game menu, by mode; window 36, the level failed; window 50, the pause.
   NODES.a4_win = win_group({ win_title("Paused", -200) })
+  -- The buttons stand 70 apart, the column centred below the title whether or not it holds Restart.
   local function a4_menu(menu, suffix, restart)
-    local items = { win_button("a4_resume_" .. suffix, "green", "Resume", 0, -120),
-      win_button("a4_options_" .. suffix, "amber", "Options", 0, -55), win_button("a4_help_" .. suffix, "amber", "Help", 0, 10) }
-    if restart then items[#items + 1] = win_button("a4_restart_" .. suffix, "amber", "Restart", 0, 75) end
-    items[#items + 1] = win_button("a4_abort_" .. suffix, "red", "Main map", 0, restart and 140 or 75)
+    local y = restart and -110 or -75
+    local function next_y() y = y + 70 return y - 70 end
+    local items = { win_button("a4_resume_" .. suffix, "green", "Resume", 0, next_y()),
+      win_button("a4_options_" .. suffix, "amber", "Options", 0, next_y()), win_button("a4_help_" .. suffix, "amber", "Help", 0, next_y()) }
+    if restart then items[#items + 1] = win_button("a4_restart_" .. suffix, "amber", "Restart", 0, next_y()) end
+    items[#items + 1] = win_button("a4_abort_" .. suffix, "red", "Main map", 0, next_y())
     win_menu(menu, items)
   end
   a4_menu("a4_ingame_normal_1", "normal_1", true)
@@ -4653,23 +4666,26 @@ SOUNDS.hero_app = SOUNDS.hero_app or { "sounds/a23_hero_app.wav", 0, false, 90 }
 SOUNDS.hero_dis = SOUNDS.hero_dis or { "sounds/a23_hero_dis.wav", 0, false, 80 }
 SOUNDS.music_hero = SOUNDS.music_hero or { "sounds/music_menu.xm", 2, true, 80 }
 
--- The collection page: the picture at the page's left fills from the bottom, the collection's
--- icon, count and description to its right, the help button below them.
+-- The collection page: the collection's icon and count with the help button at the top, the
+-- description under them, the picture below filling from the bottom; "Click to continue" takes the
+-- description's place once the picture is whole.
 NODES.a6_panel_col = a6_sprite("a6_panel_col", 350, 384, 0.2)
 NODES.g_int_task_icon_col_1 = NODES.g_int_task_icon_col_1 or a6_sprite("a6_col_icon", 0, 0, 0.05)
 NODES.nt_a6_col_num = a6_text("nt_bold", "", 0, 0, 1, A6_INK, 0)
 NODES.nt_a6_col_desc_1 = a6_text("nt_main", "The Sea Shells of Veldra. Every shell you find in a level, a painting or on the map fills the picture.",
-  0, 0, 0.85, A6_INK, 0, 260)
+  0, 0, 0.85, A6_INK, 0, 600)
 for _, v in ipairs({ "empty", "full", "white", "done" }) do NODES["a6_col_pic_1_" .. v] = a6_sprite("a6_col_pic_" .. v, 0, 0, 0.01) end
 NODES.a6_col_pic_1_white.node_data.z = 0.02
 NODES.a6_col_done_fx_1 = a6_sprite("a6_burst", 150, 150, 0.03, "a6_col_done_burst", 1.4)
-NODES.n_a6_win_continue = a6_text("nt_bold", "Click to continue", 350, 724, 1, { 255, 255, 240, 200 })
+-- A node over the text: the prompt's effect tints the whole node, the ink stays the page's.
+NODES.n_a6_win_continue = { type = 0, node_data = a6_at(350, 254, 0.2),
+  children = { a6_text("nt_bold", "Click to continue", 0, 0, 1, A6_INK) } }
 NODES.a6_col_help_win = a6_sprite("a6_help_win", 0, 0, 0.7)
 NODES.nt_a6_col_help_title = a6_text("nt_title", "Collections", 0, -92, 1, A6_GOLD)
 NODES.nt_a6_col_help_desc = a6_text("nt_main", "Shells you collect fly to the counter at the top. Open this page to place them into the picture. A complete picture tells a story of its own.",
   0, 10, 0.85, A6_INK, 1, 440)
 for _, s in ipairs({ "normal", "cover", "pressed" }) do NODES["a6_help_" .. s] = a6_sprite("a6_help_" .. s, 0, 0, 0) end
-a6_button("a6_col_help", "a6_help_normal", "a6_help_cover", "a6_help_pressed", "", 160, 200, 64, 64)
+a6_button("a6_col_help", "a6_help_normal", "a6_help_cover", "a6_help_pressed", "", 230, -226, 64, 64)
 FX.a6_col_pic_white_flash = a6_fx(500, { color_a = a6_curve(0, 255, 255, 500, 0, 0) })
 FX.a6_col_pic_white_flash_last = a6_fx(900, { color_a = a6_curve(0, 255, 255, 300, 255, 255, 900, 0, 0) })
 FX.a6_col_done_shell_dis = a6_fx(800, { color_a = a6_curve(0, 255, 255, 800, 0, 0) })
@@ -4911,11 +4927,12 @@ FX.g_int_tool_slotout_swordmedusa = t_fx(1000, { motion = t_heading(200, 1000), 
   angle = { type = 2, data = { 0, 0, 0, 1000, -45, -45 } }, hscale = t_curve(0, 1, 1, 1000, 1.4, 1.4),
   color_a = t_curve(0, 255, 255, 700, 255, 255, 1000, 0, 0) })
 
--- The tools' hover pop-ups: the tool's picture beside a line on what it does.
+-- The tools' hover pop-ups: the tool's picture beside a line on what it does, above the pop-up's
+-- window (a lower z would draw them under it).
 local function t_cover(icon, text)
-  return t_group({ t_sprite(icon, -84, 0, -0.5, 0.9),
+  return t_group({ t_sprite(icon, -84, 0, 0.5, 0.9),
     { type = 4, font = "nt_small", text = text, h_al = 1, v_al = 1, max_width = 160,
-      node_data = { x = 26, y = 0, z = -1, angle = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } } }, 0, 0)
+      node_data = { x = 26, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } } }, 0, 0)
 end
 local key_words = { "gold", "silver", "copper", "blue" }
 for n = 1, 4 do

@@ -1354,10 +1354,12 @@ sound_surr = {
 -- The map's ambient animations: the two kinds of clouds on their sheets, and the creatures by kind,
 -- each entry { mover of a33_feat.fishes, sheet, threshold: the entry leaves once the kind's count
 -- passes it }, the dragons and the golden eyes and fish one at a time by weight.
+-- The second chain starts half a length behind the first, inside the drift's span, so the four
+-- copies of a kind stand evenly apart.
 local function cloud_chains(node, fx, y1, y2, length, first_x)
   return { chains = {
     { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x, y1 + 10 } },
-    { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x + length / 2, y2 - 10 } },
+    { node = node, fx = fx, dir = 2, start_x = -400, end_x = 2100, length = length, random_y = { y1, y2 }, pos_first = { first_x - length / 2, y2 - 10 } },
   } }
 end
 a33_anim = {
@@ -1720,7 +1722,7 @@ e_main.open_level = { d_width = 126, d_height = 22,
 -- "final_scenes_start_step"), which says goodbye and ends.
 local function a23_script(steps, closing)
   return { back_name = "a23_back", int_name = "a23_int", reel_pos = { 0, 0 }, skip_blocked_time = 700,
-    final_scenes_start_step = closing, button_close_show_pos = { 96, 36 }, button_close_hide_pos = { 96, -60 },
+    final_scenes_start_step = closing, button_close_show_pos = { 112, 31 }, button_close_hide_pos = { 112, -60 },
     scenes = steps }
 end
 a23_comics = {
@@ -1831,9 +1833,11 @@ do
       buttons("fast_hide_all"),
       say("sage", "gs_welcome"),
       { type = "new_player", ttime = -2 },
-      -- The name and mode windows give the map's buttons back as they close.
-      buttons("hide_all"),
+      -- The name and mode windows give the map's buttons back as they close; they stay (the map
+      -- forbids their clicks) while the arrow points at the book, and go before the hero's page.
+      buttons("show_all"),
       say("sage", "gs_levels", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      buttons("hide_all"),
       say("sage", "gs_hero"),
       hero_page("h01", "a6_h01_meet"),
       say("h01", "gs_tavin"),
@@ -1842,9 +1846,11 @@ do
     gamestart_notips = map_reel({
       buttons("fast_hide_all"),
       { type = "new_player", ttime = -2 },
-      -- The name and mode windows give the map's buttons back as they close.
-      buttons("hide_all"),
+      -- The name and mode windows give the map's buttons back as they close; they stay while the
+      -- arrow points at the book.
+      buttons("show_all"),
       say("sage", "gs_tips_off", { arrow_name = "a30_arrow_down", arrow_pos = { 948, 600 }, wide_s = 1 }),
+      buttons("hide_all"),
       hero_page("h01", "a6_h01_meet"),
       buttons("show_all"),
     }),
@@ -1975,9 +1981,8 @@ a35_levelstart = {
   m02_med_pos = { { 512, -260 }, { 512, 300 } },
   battle_cover_pos = { { 512, 900 }, { 512, 620 } },
 }
--- Both play the board of levels/test_heroes.lua.
 for _, t in ipairs({ { "test_heroes", "gold" }, { "test_battle", "battle" } }) do
-  levels_mode[t[1]] = { name = t[2], back = "g_back_gold", file = "test_heroes" }
+  levels_mode[t[1]] = { name = t[2], back = "g_back_gold" }
   levels_ver[t[1]] = levels_ver.test_level
   levels_fieldappear[t[1]] = levels_fieldappear.test_level
   levels_task[t[1]] = { { type = 0, num = 0 } }
@@ -2132,16 +2137,18 @@ a44_gamehelp = {
 }
 -- End of tips and game help.
 -- Map windows: the hero window (window 6) and its collection page, the collection counter and the
--- awards window (window 25). The hero stands right of the page; the collection's picture fills
--- from the bottom (its top-left corner at col_pic_pos, relative to the page's centre); new parts
+-- awards window (window 25). The hero stands right of the page; on the page the collection's icon,
+-- count and help button head the page, its description below them, and its picture fills from
+-- the bottom in the page's lower part (its top-left corner at col_pic_pos, relative to the page's
+-- centre); new parts
 -- are placed 800 ms apart when two or fewer, 400 ms when up to five, 250 ms beyond. The counter
 -- drops in at the top centre, lower while the map's player panel or an award shows.
 do
   local h = a6_heroopen
   h.button_back_show_pos, h.button_back_hide_pos = { 900, 712 }, { 900, 860 }
   h.colnew_delay_num, h.colnew_delay_delay = { 2, 5, 100 }, { 800, 400, 250 }
-  h.col_pic_pos = { { -290, -200 } }
-  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { 40, -160 }, { 90, -160 }, { 10, -50 }
+  h.col_pic_pos = { { -150, -45 } }
+  h.col_icon_pos, h.col_icontext_pos, h.col_desctext_pos = { -226, -226 }, { -176, -226 }, { -258, -130 }
   h.col_help_pos = { 350, 384 }
   h.col_but_pos, h.col_not_pos = { { 0, 0 } }, { 0, 0 }
   h.ca_show_livetime = 2500
@@ -2168,7 +2175,8 @@ for p = 0, 14 do
 end
 -- The tools' test level ("levels/test_tools.lua"): not on the map; the debug "play_level" names it
 -- to start it from the title. A chain of three under key 1 brings it down and it opens door 1;
--- key 2's door waits under a cloud, so key 2 is held in the panel until the cloud is gone.
+-- key 2's door waits under a cloud, so key 2 is held in the panel until the cloud is gone. Its goal
+-- is the gold tiles under its outer columns.
 levels_mode.test_tools = { name = "gold", back = "g_back_gold" }
 levels_chips.test_tools = { num = 6, skin = { 1, 2, 3, 4, 5, 6 } }
 levels_fieldappear.test_tools = { field_appear = { { 8, 5 } } }

@@ -534,10 +534,14 @@ end
 FX.p_start_text = p_fx(2200, { color_a = p_curve(0, 0, 0, 300, 255, 255, 1600, 255, 255, 2200, 0, 0),
   hscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15), vscale = p_curve(0, 0.6, 0.6, 300, 1.05, 1.05, 2200, 1.15, 1.15) })
 NODES.nt_p_win_text = p_text("nt_title", "Well done!", 512, 330, P_GOLD)
-NODES.n_p_win_continue = p_text("nt_bold", "Click to continue", 512, 404, P_CREAM)
+-- The prompt stands on a shade of its own, laid twice: the map under it may be pale grass.
+NODES.n_p_win_continue = p_group({ "n_p_win_continue_shade", "n_p_win_continue_shade", "nt_p_win_continue" }, 512, 404, 1)
+NODES.n_p_win_continue_shade = { type = 1, image = "p_tip_shade", node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 15, vscale = 2.6,
+  color = { 255, 255, 255, 255 } } }
+NODES.nt_p_win_continue = p_text("nt_bold", "Click to continue", 0, -1, P_CREAM)
 FX.p_win_text = p_fx(600, { stopflags = 0, color_a = p_curve(0, 0, 0, 300, 255, 255),
   hscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1), vscale = p_curve(0, 2, 2, 350, 0.92, 0.92, 600, 1, 1) })
-FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 120, 120, 800, 255, 255, 1600, 120, 120) })
+FX.p_win_continue = p_fx(1600, { stopflags = 0, restarts = 1000000, color_a = p_curve(0, 190, 190, 800, 255, 255, 1600, 190, 190) })
 p_tint(FX.p_start_text, P_GOLD)
 p_tint(FX.p_win_text, P_GOLD)
 p_tint(FX.p_win_continue, P_CREAM)

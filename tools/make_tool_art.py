@@ -348,11 +348,12 @@ FX.g_int_tool_slotout_swordmedusa = t_fx(1000, { motion = t_heading(200, 1000), 
   angle = { type = 2, data = { 0, 0, 0, 1000, -45, -45 } }, hscale = t_curve(0, 1, 1, 1000, 1.4, 1.4),
   color_a = t_curve(0, 255, 255, 700, 255, 255, 1000, 0, 0) })
 
--- The tools' hover pop-ups: the tool's picture beside a line on what it does.
+-- The tools' hover pop-ups: the tool's picture beside a line on what it does, above the pop-up's
+-- window (a lower z would draw them under it).
 local function t_cover(icon, text)
-  return t_group({ t_sprite(icon, -84, 0, -0.5, 0.9),
+  return t_group({ t_sprite(icon, -84, 0, 0.5, 0.9),
     { type = 4, font = "nt_small", text = text, h_al = 1, v_al = 1, max_width = 160,
-      node_data = { x = 26, y = 0, z = -1, angle = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } } }, 0, 0)
+      node_data = { x = 26, y = 0, z = 1, angle = 0, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } } }, 0, 0)
 end
 local key_words = { "gold", "silver", "copper", "blue" }
 for n = 1, 4 do

@@ -62,21 +62,6 @@ void Refuse(const std::string& why) {
     g_level.leave_pending = true;
 }
 
-// The name of the level's file: the one its entry of levels_mode names as "file" (test levels that
-// share a board), else the level's own.
-std::string LevelFileName() {
-    try {
-        const z_engine::LuaRef modes = GameData().GetGlobal("levels_mode");
-        if (!modes.IsTable()) return CurrentLevel.name;
-        const z_engine::LuaRef entry = modes[CurrentLevel.name];
-        if (!entry.IsTable()) return CurrentLevel.name;
-        const z_engine::LuaRef file = entry["file"];
-        if (file.Is(z_engine::LuaType::String)) return file.ToString();
-    } catch (const z_engine::Lua::Error&) {
-    }
-    return CurrentLevel.name;
-}
-
 // The level's entry of levels_mode: its background and scenario. False when it has none.
 bool ReadLevelMode(std::string& back, int& scenario) {
     try {
@@ -96,7 +81,7 @@ bool ReadLevelMode(std::string& back, int& scenario) {
 bool LoadLevel() {
     CurrentLevel.overlay_open = false;
     z_engine::NodeRegistry::Instance().Clear();
-    const std::string path = LevelFilePath(LevelFileName());
+    const std::string path = LevelFilePath(CurrentLevel.name);
     g_level.data = z_engine::LoadLuaDataFile(path);
     if (!g_level.data.Ok()) {
         Refuse("LevelEnter: can't load level [" + path + "]: " + g_level.data.Error());

@@ -63,12 +63,21 @@ std::string DialogText(const std::string& table, const std::string& key) {
     return sub.IsTable() ? sub[key].ToString() : std::string();
 }
 
-std::string FormatDialogText(const std::string& pattern, int value) {
+namespace {
+
+template <class Value>
+std::string FormatOne(const std::string& pattern, const Value& value) {
     boost::format f(pattern);
     f.exceptions(boost::io::no_error_bits);
     f % value;
     return f.str();
 }
+
+}  // namespace
+
+std::string FormatDialogText(const std::string& pattern, int value) { return FormatOne(pattern, value); }
+
+std::string FormatDialogText(const std::string& pattern, const std::string& value) { return FormatOne(pattern, value); }
 
 hgeColorRGB GameDataColor(const std::string& table, const std::string& key) {
     hgeColorRGB colour(1, 1, 1, 1);

@@ -59,6 +59,7 @@ std::string DialogText(const std::string& table, const std::string& key);
 // The text pattern with "%1%" filled; a pattern of the data with a wrong placeholder count gives
 // what it can, never an exception.
 std::string FormatDialogText(const std::string& pattern, int value);
+std::string FormatDialogText(const std::string& pattern, const std::string& value);
 // A colour {a, r, g, b} of the game data table; white when the table or the key is missing.
 hgeColorRGB GameDataColor(const std::string& table, const std::string& key);
 // Adds the child when there is one.

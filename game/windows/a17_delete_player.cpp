@@ -1,5 +1,7 @@
 #include "game/windows/a17_delete_player.h"
 
+#include "engine/scene/z_node_factory.h"
+#include "engine/scene/z_text_node.h"
 #include "game/save/level_records.h"
 #include "game/save/profile_list.h"
 #include "game/services/dialog_shadow.h"
@@ -23,6 +25,14 @@ void A17_Open(bool was_current) {
     WindowRegistry::Open(kWindow);
     DialogWindow& w = Frame();
     DialogBuildModal(w, "a17_win", "a17_player_delete");
+    // The question names the player it deletes.
+    const auto text = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>("nt_a17_text");
+    const int n = ProfileList.active_num;
+    if (text) {
+        text->SetText(FormatDialogText(DialogText("a17_player_delete", "text"),
+                                       n >= 0 && n < kProfileSlots ? ProfileList.name[n] : std::string()));
+        AddDialogChild(w.background, text);
+    }
     BindMenuButton(w.menu, "a17_yes", &A17_OnYes);
     BindMenuButton(w.menu, "a17_no", &A17_OnNo);
     DialogShowModal(w);

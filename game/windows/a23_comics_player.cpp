@@ -507,3 +507,5 @@ z_engine::NodePtr A23_SlotNode(int slot) {
 z_engine::NodePtr A23_RingNode(int index) {
     return index >= 0 && index < kRing ? g_comics.ring[index] : z_engine::NodePtr();
 }
+
+z_engine::NodePtr A23_CloseNode() { return g_comics.close_holder; }

@@ -42,3 +42,5 @@ ComicsView A23_View();
 z_engine::NodePtr A23_SlotNode(int slot);
 // The extra-node ring's entry 0..99.
 z_engine::NodePtr A23_RingNode(int index);
+// The node holding the close button.
+z_engine::NodePtr A23_CloseNode();

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/progress/awards.h"
 #include "game/save/level_records.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
@@ -65,8 +66,8 @@ constexpr At kLevelsReelOk{712, 482};
 constexpr Rect kSpots{212, 170, 600, 360};
 constexpr At kHeroOk{ztest::kHeroOkX, ztest::kHeroOkY};
 constexpr At kMapMenu{770, 720};
-constexpr At kMenuAwards{500, 326};
-constexpr At kMenuCollections{500, 400};
+constexpr At kMenuAwards{500, 348};
+constexpr At kMenuCollections{500, 428};
 constexpr At kAwardsOk{512, 690};
 // The game-mode window's first mode (no clock) and its OK; the map's Play button.
 constexpr At kFirstMode{512, 277};
@@ -79,12 +80,12 @@ constexpr Rect kPlayerName{130, 22, 130, 36};
 bool ShowsTheAwards(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {240, 632, 160, 80}), 245, 228, 190, 50) > 160 * 80 / 3;
 }
-// The main menu standing: the bare parchment between its Collections and Back buttons and the
-// amber of its Options button. (Parchment counted across the Awards and Collections rows passed
+// The main menu standing: the bare parchment under its Back button and the amber of its Options
+// button. (Parchment counted across the Awards and Collections rows passed
 // only while the scroll slid in: a starved game's few frames missed that moment.)
 bool MenuUp(const platform::DecodedImage& w) {
-    return ztest::CountColor(Crop(w, {372, 440, 280, 70}), 245, 232, 200, 40) > 280 * 70 * 3 / 4 &&
-           ztest::CountColor(Crop(w, {380, 236, 260, 30}), 240, 175, 80, 50) > 260 * 30 / 2;
+    return ztest::CountColor(Crop(w, {372, 545, 280, 50}), 245, 232, 200, 40) > 280 * 50 * 3 / 4 &&
+           ztest::CountColor(Crop(w, {380, 255, 260, 30}), 240, 175, 80, 50) > 260 * 30 / 2;
 }
 // The collection page's parchment at the lower left, where neither the menu nor the map's
 // interface stands.
@@ -336,17 +337,22 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     WaitStill(x, *window, ztest::kSpeechPanel, std::chrono::seconds(20));
     Shot(x, *window, "screenshot-reel.png");
     // Its speech windows each take an OK, the game mode a pick and its OK, the hero page its own.
-    // The name and mode windows give the map's buttons back as they close: the reel hides them
-    // again, so they are gone by the hero page and the speech after it.
-    bool hero_met = false, buttons_over_the_reel = false;
+    // The name and mode windows give the map's buttons back as they close: they stay while the
+    // speech points at the levels book, and the reel hides them before the hero page, so they are
+    // gone by it and the speech after it.
+    bool hero_met = false, buttons_over_the_reel = false, book_shown = false;
     const StartReel seen = PlayTheStartReel(x, *window, "Robin", [&](const std::string& shown) {
         if (shown == "hero") {
             hero_met = true;
             Shot(x, *window, "screenshot-hero.png");
         } else if (shown == "speech" && hero_met) {
             buttons_over_the_reel = buttons_over_the_reel || ztest::ShowsTheMapsButtons(Screen(x, *window));
+        } else if (shown == "speech") {
+            // The buttons slide in beside the speech.
+            book_shown = book_shown || WaitForScreen(x, *window, &ztest::ShowsTheMapsButtons, std::chrono::seconds(4));
         }
     });
+    EXPECT_TRUE(book_shown) << "the speech about the levels book showed no book";
     EXPECT_GE(seen.speeches, 4) << "the reel's speech windows";
     EXPECT_TRUE(seen.mode) << "the game mode";
     EXPECT_TRUE(seen.hero) << "the hero page took no OK";
@@ -440,9 +446,14 @@ protected:
             return std::nullopt;
         }
         ztest::WriteNamedPlayer(program_, UserFolder(), [] {
-            for (int a : {0, 1, 14, 17, 21, 26}) PlayerProfile.award_ach[a] = 1;
+            // Counts a player some levels in has, each counted award won exactly when its count
+            // has reached it, the first heroes' award just won.
+            const std::pair<int, int> counts[] = {{0, 41250}, {10, 640}, {11, 45}, {13, 1820}, {17, 64}, {18, 12}};
+            for (const auto& [channel, value] : counts) PlayerProfile.award_stat[channel] = value;
+            for (int a = 0; a < kAwards; ++a)
+                if (const int channel = AwardChannel(a); channel >= 0 && channel < kStatChannels)
+                    PlayerProfile.award_ach[a] = PlayerProfile.award_stat[channel] >= AwardThreshold(a) ? 1 : 0;
             PlayerProfile.award_new[26] = 1;
-            for (int& v : PlayerProfile.award_stat) v = 40;
             for (int s = 0; s < shell_count && s < 7; ++s) PlayerProfile.shell[s] = s < 4 ? 11 : 10;
         });
         KeepThePromptWaiting();
@@ -545,8 +556,8 @@ bool ShowsTheComic(const platform::DecodedImage& w) {
 // Where the main menu's, the options', the player list's, the awards' and the extras' parts stand
 // on a 1024x768 window; the map's player panel and extras button; the buttons of the player
 // list's questions (their "no" on the right); the hurry tip's OK.
-constexpr At kMenuOptions{512, 249};
-constexpr At kMenuBack{512, 549};
+constexpr At kMenuOptions{512, 268};
+constexpr At kMenuBack{512, 508};
 constexpr At kOptionsMode{380, 516};
 constexpr At kOptionsCredits{640, 516};
 constexpr At kOptionsOk{510, 584};
@@ -554,9 +565,9 @@ constexpr At kCreditsOk{512, 598};
 constexpr At kTimedMode{512, 397};
 constexpr At kMapPlayer{150, 40};
 constexpr At kMapExtras{314, 42};
-constexpr At kListNew{762, 226};
-constexpr At kListRename{762, 296};
-constexpr At kListDelete{762, 366};
+constexpr At kListNew{732, 242};
+constexpr At kListRename{732, 312};
+constexpr At kListDelete{732, 382};
 constexpr At kListOk{512, 604};
 constexpr At kQuestionNo{627, 484};
 // The in-game menu's Resume and Options; the OK of the message box that tells of a game mode

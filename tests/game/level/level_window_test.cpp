@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 constexpr int kStars[3][2] = {{728, 384}, {728, 446}, {782, 477}};
 // The menu panel's menu button, and the help button of the pause window it opens.
 constexpr int kMenuX = 54, kMenuY = 726;
-constexpr int kHelpX = 512, kHelpY = 390;
+constexpr int kHelpX = 512, kHelpY = 410;
 
 class LevelWindowTest : public ztest::RealGameTest {
 protected:
@@ -138,7 +138,7 @@ TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
     const auto click = [&](int at_x, int at_y) { ClickAtScreen(x, window->x + at_x, window->y + at_y); };
     // The pause window's green Resume; it fades when the help comes over it.
     const auto resume_shows = [&](const platform::DecodedImage& w) {
-        return ztest::CountColor(Crop(w, {430, 240, 160, 30}), 60, 170, 80, 50) > 1000;
+        return ztest::CountColor(Crop(w, {430, 255, 160, 30}), 60, 170, 80, 50) > 1000;
     };
     // Each click is tried again only while its window has not answered.
     bool paused = false;

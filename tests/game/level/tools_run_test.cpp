@@ -4,6 +4,7 @@
 // cloud is gone, its slot sliding out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "game/field/s_field.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
+#include "engine/scene/z_sprite_node.h"
+#include "engine/scene/z_text_node.h"
 #include "game/level/int_tool.h"
 #include "game/level/level_screen.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/services/wide_layout.h"
 #include "tests/game/app/game_run_fixture.h"
 #include "tests/support/test_levels.h"
 
@@ -36,17 +40,19 @@ protected:
             if (f.used && f.slot == slot) return true;
         return false;
     }
+    // The tools' test level from the title, each frame handed to the step.
+    void PlayTools(const std::function<void(HeadlessHge&, int)>& step, int frames) {
+        PlayFromTitle("test_tools", [] { ztest::StartTestLevel("test_tools"); }, nullptr, step, frames);
+    }
+    // The three chips under each key.
+    const std::vector<Cell> under_key_1 = {{4, 9}, {4, 8}, {4, 7}};
+    const std::vector<Cell> under_key_2 = {{7, 9}, {7, 8}, {7, 7}};
 };
 
 TEST_F(ToolsRunTest, AKeyOpensItsDoorAtOnceAndASecondWaitsInThePanelUntilItsCloudIsGone) {
-    const std::vector<Cell> under_key_1 = {{4, 9}, {4, 8}, {4, 7}};
-    const std::vector<Cell> under_key_2 = {{7, 9}, {7, 8}, {7, 7}};
     int first = -1, second = -1, held = -1, cleared = -1, spent = -1;
     bool key_1_flew = false, key_1_slot = false, door_2_kept = true;
-    PlayFromTitle(
-        "test_tools",
-        [] { ztest::StartTestLevel("test_tools"); },
-        nullptr,
+    PlayTools(
         [&](HeadlessHge& hge, int t) {
             if (first < 0 && t > 40 && Calm()) first = t;
             if (first >= 0) Drag(hge, t - first, under_key_1);
@@ -76,6 +82,43 @@ TEST_F(ToolsRunTest, AKeyOpensItsDoorAtOnceAndASecondWaitsInThePanelUntilItsClou
     EXPECT_TRUE(door_2_kept);
     EXPECT_GE(spent, 0) << "key 2 was not spent once its door came free";
     EXPECT_EQ(g_int_tool.used_count[1], 1);
+}
+
+// The pointer resting on a held key's slot opens the key's pop-up: its picture and its words are
+// drawn over the pop-up's window, not under it.
+TEST_F(ToolsRunTest, AHeldKeysPopupShowsItsWordsOverItsWindow) {
+    int first = -1, held = -1, opened = -1;
+    PlayTools(
+        [&](HeadlessHge& hge, int t) {
+            if (first < 0 && t > 40 && Calm()) first = t;
+            if (first >= 0 && held < 0) Drag(hge, t - first, under_key_2);
+            if (held < 0 && first >= 0 && g_int_tool.PositionOf(1) == 0 && !Flying(1) && Calm()) {
+                held = t;
+                const CoverNode& c = g_int_tool.covers[1];
+                hge.SetMouse(c.ShapeX() + static_cast<float>(CurrentWideScreenOffset()), c.ShapeY());
+            }
+            if (held >= 0 && opened < 0 && g_int_tool.covers[1].IsOpen() && t > held + 40) {
+                opened = t;
+                EngineCore::RequestExit();
+            }
+        },
+        4000);
+    ASSERT_GE(held, 0) << "key 2 did not slot into the panel";
+    ASSERT_GE(opened, 0) << "the key's pop-up never opened";
+    const CoverNode& c = g_int_tool.covers[1];
+    ASSERT_TRUE(c.Window() && c.Content());
+    const float window_z = c.Window()->GetAbsoluteTransform().z;
+    int parts = 0;
+    std::vector<z_engine::NodePtr> todo = {c.Content()};
+    while (!todo.empty()) {
+        const z_engine::NodePtr n = todo.back();
+        todo.pop_back();
+        for (int i = 0; i < n->GetChildCount(); ++i) todo.push_back(n->GetChild(i));
+        if (n->GetType() != z_engine::TextNode::kTypeId && !boost::dynamic_pointer_cast<z_engine::SpriteNode>(n)) continue;
+        ++parts;
+        EXPECT_GT(n->GetAbsoluteTransform().z, window_z) << "a part of the pop-up lies under its window";
+    }
+    EXPECT_EQ(parts, 2) << "the key's picture and its words";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // busy the way its table means.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/save/game_data.h"
 #include "game/scenery/chains_effect.h"
@@ -106,6 +108,43 @@ TEST_F(ShippedEffectsTest, TheChainsRelaunchTheirCopiesWithoutEnd) {
             last = chains.NodeA(0)->GetFx();
         });
     EXPECT_GE(relaunches, 1);
+    EXPECT_TRUE(LogText().empty()) << LogText();
+}
+
+// The world map's two kinds of drifting clouds over two whole passes, as the map drives them
+// (Update, then each copy stepped): every copy keeps drifting on and none catches up with another,
+// so no cloud stands on another as a copy a few pixels off.
+TEST_F(ShippedEffectsTest, TheMapsCloudsDriftOnKeepingTheirCopiesApart) {
+    for (const char* kind : {"cloud1", "cloud2"}) {
+        SCOPED_TRACE(kind);
+        const z_engine::LuaRef table = GameData().GetGlobal("a33_anim")[kind];
+        ChainsEffect chains;
+        chains.Load(table["effect_ch"]);
+        ASSERT_EQ(chains.ChainCount(), 2);
+        const float length = table["effect_ch"]["chains"][1]["length"].ToFloat();
+        std::vector<z_engine::NodePtr> copies;
+        for (int c = 0; c < 2; ++c) copies.insert(copies.end(), {chains.NodeA(c), chains.NodeB(c)});
+        std::vector<float> last(copies.size());
+        for (std::size_t i = 0; i < copies.size(); ++i) last[i] = copies[i]->GetPosition().x;
+        int relaunches = 0;
+        // 100 ms a frame: two passes of the slower kind.
+        for (int frame = 0; frame < 7000 && !HasFailure(); ++frame) {
+            Step(100, [&] {
+                chains.Update();
+                for (const z_engine::NodePtr& n : copies) z_engine::UpdateAndDrawNode(n);
+            });
+            for (std::size_t i = 0; i < copies.size(); ++i) {
+                const float x = copies[i]->GetPosition().x;
+                relaunches += x < last[i];
+                ASSERT_NE(x, last[i]) << "copy " << i << " stands still at " << x << " on frame " << frame;
+                last[i] = x;
+                for (std::size_t j = 0; j < i; ++j)
+                    ASSERT_GT(std::fabs(x - copies[j]->GetPosition().x), length / 4)
+                        << "copies " << j << " and " << i << " at " << x << " on frame " << frame;
+            }
+        }
+        EXPECT_GE(relaunches, 4) << "each copy comes round again";
+    }
     EXPECT_TRUE(LogText().empty()) << LogText();
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
+#include "engine/scene/z_text_node.h"
 #include "game/app/screen_transition.h"
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
@@ -15,6 +17,21 @@ namespace {
 using enum TransitionId;
 
 using ztest::DialogRunTest;
+
+// Every text the node and its children show, one after another.
+std::wstring Words(const z_engine::NodePtr& n) {
+    if (!n) return {};
+    std::wstring all;
+    if (n->GetType() == z_engine::TextNode::kTypeId) all = static_cast<const z_engine::TextNode&>(*n).GetText() + L"|";
+    for (int i = 0; i < n->GetChildCount(); ++i) all += Words(n->GetChild(i));
+    return all;
+}
+
+// The question names the player it is about to delete.
+void ExpectAsksAbout(const std::wstring& name) {
+    const std::wstring words = Words(DialogFrame(17).background);
+    EXPECT_NE(words.find(L"\"" + name + L"\""), std::wstring::npos) << std::string(words.begin(), words.end());
+}
 
 TEST_F(DialogRunTest, DeletingTheOnlyPlayerStartsTheNewPlayerRoad) {
     ClickMap(ztest::kMapPlayer);
@@ -44,6 +61,7 @@ TEST_F(ThreePlayersTest, DeletingTheCurrentPlayerChangesToTheFirstRemainingOne) 
     WaitOpen(9);
     ClickElement(9, "a9_delete");
     WaitOpen(17);
+    Do([] { ExpectAsksAbout(L"Bob"); });
     ClickElement(17, "a17_yes");
     Do([this] {
         EXPECT_EQ(ProfileList.name[0], "Ann");
@@ -65,6 +83,7 @@ TEST_F(ThreePlayersTest, DeletingAnotherPlayerKeepsTheListOpenOnTheFirstLiveEntr
     ClickElement(9, "a9_slot_3");
     ClickElement(9, "a9_delete");
     WaitOpen(17);
+    Do([] { ExpectAsksAbout(L"Cy"); });
     ClickElement(17, "a17_yes");
     WaitClosed(17);
     Do([] {

@@ -102,7 +102,7 @@ constexpr At kLevelMenu{55, 725};
 bool ShowsTheLevelMenu(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {240, 300, 150, 200}), 245, 232, 200, 30) > 150 * 200 / 2;
 }
-constexpr At kMenuMainMap{512, 524};
+constexpr At kMenuMainMap{512, 550};
 bool ShowsTheAbortQuestion(const platform::DecodedImage& w) {
     return ShowsTheLevelMenu(w) && ztest::CountColor(Crop(w, {310, 466, 170, 28}), 60, 160, 80, 60) > 170 * 28 / 2;
 }

@@ -34,12 +34,12 @@ namespace fs = std::filesystem;
 struct At {
     float x, y;
 };
-constexpr At kMenuOptions{512, 253};
+constexpr At kMenuOptions{512, 268};
 constexpr At kMusicKnob{572, 230};
 constexpr At kMusicEnd{700, 230};
 constexpr At kCursorBox{272, 350};
 constexpr At kFullScreenBox{272, 400};
-constexpr At kListRename{762, 300};
+constexpr At kListRename{732, 312};
 constexpr At kListOk{512, 608};
 constexpr At kExitYes{397, 484};
 

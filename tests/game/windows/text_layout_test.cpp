@@ -26,91 +26,23 @@
 #include "game/windows/a8_tip_window.h"
 #include "game/windows/tip_catalogue.h"
 #include "tests/game/windows/dialog_run_fixture.h"
+#include "tests/game/windows/node_boxes.h"
 
 namespace {
 
 using ztest::DialogRunTest;
 using z_engine::NodePtr;
 
-struct Box {
-    float l = 0, t = 0, r = 0, b = 0;
-    std::string what;
-    float Area() const { return (r - l) * (b - t); }
-    bool Overlaps(const Box& o, float slack) const {
-        return l + slack < o.r && o.l + slack < r && t + slack < o.b && o.t + slack < b;
-    }
-    bool Inside(const Box& o, float slack) const {
-        return l >= o.l - slack && r <= o.r + slack && t >= o.t - slack && b <= o.b + slack;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << "\"" << b.what << "\" [" << b.l << ", " << b.t << " - " << b.r << ", " << b.b << "]";
-}
-
-std::string Narrow(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
-}
-
-// Drawn at least this opaque, a node counts as read.
-constexpr float kReadAlpha = 0.5f;
+// The boxes are the shared ones of the window tests.
+using Box = ztest::NodeBox;
+constexpr auto& Narrow = ztest::NarrowText;
+constexpr auto& Seen = ztest::SeenNode;
+constexpr auto& TextBox = ztest::TextNodeBox;
+constexpr auto& SpriteBox = ztest::SpriteNodeBox;
+constexpr auto& OpaqueBox = ztest::OpaqueNodeBox;
+using ztest::kReadAlpha;
 // A credit line this faint still draws: many of them on one another show.
 constexpr float kFaintAlpha = 0.5f / 255;
-
-bool Seen(const NodePtr& n, float min_alpha = kReadAlpha) {
-    return n->IsEffectivelyVisible() && n->GetAbsoluteTransform().color.a > min_alpha;
-}
-
-// The laid-out block of a text node around its place, as its alignment puts it.
-Box TextBox(const z_engine::TextNode& text) {
-    const z_engine::NodeTransform& a = text.GetAbsoluteTransform();
-    const float w = text.GetTextWidth() * std::fabs(a.hscale), h = text.GetTextHeight() * std::fabs(a.vscale);
-    Box b;
-    b.l = text.GetHAlign() == z_engine::TextNode::kCenter ? a.x - w / 2
-          : text.GetHAlign() == z_engine::TextNode::kRight ? a.x - w
-                                                            : a.x;
-    b.t = text.GetVAlign() == z_engine::TextNode::kMiddle ? a.y - h / 2
-          : text.GetVAlign() == z_engine::TextNode::kBottom ? a.y - h
-                                                             : a.y;
-    b.r = b.l + w;
-    b.b = b.t + h;
-    b.what = Narrow(text.GetText());
-    return b;
-}
-
-Box SpriteBox(const z_engine::SpriteNode& s, const std::string& what) {
-    const z_engine::NodeTransform& a = s.GetAbsoluteTransform();
-    float hx = 0, hy = 0;
-    s.sprite.GetHotSpot(&hx, &hy);
-    const float x0 = a.x - hx * a.hscale, x1 = a.x + (s.sprite.GetWidth() - hx) * a.hscale;
-    const float y0 = a.y - hy * a.vscale, y1 = a.y + (s.sprite.GetHeight() - hy) * a.vscale;
-    return Box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), what};
-}
-
-// The part of a sprite its texture covers (alpha over a quarter): an arrow's picture is mostly clear.
-Box OpaqueBox(const z_engine::SpriteNode& s, const std::string& what) {
-    const Box whole = SpriteBox(s, what);
-    const z_engine::TexturePtr& texture = s.sprite.GetTexture();
-    HeadlessHge* hge = GetHeadlessHge();
-    if (!texture || !hge || texture->GetHandle() == 0) return whole;
-    const std::vector<DWORD> texels = hge->TexturePixels(texture->GetHandle());
-    const int pitch = texture->GetWidth();
-    float rx = 0, ry = 0, rw = 0, rh = 0;
-    s.sprite.GetTextureRect(&rx, &ry, &rw, &rh);
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    for (int y = 0; y < static_cast<int>(rh); ++y)
-        for (int x = 0; x < static_cast<int>(rw); ++x) {
-            const std::size_t at = static_cast<std::size_t>(static_cast<int>(ry) + y) * pitch + static_cast<int>(rx) + x;
-            if (at < texels.size() && (texels[at] >> 24) > 64) {
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
-            }
-        }
-    if (x1 < 0) return whole;
-    const float sx = (whole.r - whole.l) / rw, sy = (whole.b - whole.t) / rh;
-    return Box{whole.l + x0 * sx, whole.t + y0 * sy, whole.l + x1 * sx, whole.t + y1 * sy, what};
-}
 
 std::vector<Box> OpaqueBoxes(const NodePtr& n, const std::string& what) {
     std::vector<Box> out;
