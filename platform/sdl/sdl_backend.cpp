@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl/sdl_hge.h"
 #include "platform/system/decode_queue.h"
@@ -16,8 +17,20 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+// The box is drawn by a forked process: the audio callback, which allocates as it mixes, waits
+// while it is up, so that the fork finds no allocator lock half taken.
 bool ShowErrorBox(const std::string& caption, const std::string& text) {
-    return HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0;
+    if (!HasDisplay()) return false;
+    constexpr SDL_AudioDeviceID kDevicesLooked = 16;
+    std::vector<SDL_AudioDeviceID> held;
+    for (SDL_AudioDeviceID id = 1; id <= kDevicesLooked; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
+            SDL_LockAudioDevice(id);
+            held.push_back(id);
+        }
+    const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0;
+    for (SDL_AudioDeviceID id : held) SDL_UnlockAudioDevice(id);
+    return shown;
 }
 
 void RaiseWindow(HWND window) {
