@@ -36,7 +36,7 @@ using z_engine::NodePtr;
 // The boxes are the shared ones of the window tests.
 using Box = ztest::NodeBox;
 constexpr auto& Narrow = ztest::NarrowText;
-constexpr auto& Seen = ztest::SeenNode;
+bool Seen(const NodePtr& n, float min_alpha = ztest::kReadAlpha) { return ztest::SeenNode(n, min_alpha); }
 constexpr auto& TextBox = ztest::TextNodeBox;
 constexpr auto& SpriteBox = ztest::SpriteNodeBox;
 constexpr auto& OpaqueBox = ztest::OpaqueNodeBox;
