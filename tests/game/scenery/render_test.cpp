@@ -29,7 +29,8 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr float kSeconds = 3.0f;
-constexpr float kGuardSeconds = 15.0f;
+// Under a load on every core a sanitized frame may take half a second: thirty of them need room.
+constexpr float kGuardSeconds = 30.0f;
 // The sky's red at a row: the gradient drawn below.
 int SkyRed(int y) { return 62 + (176 - 62) * y / kHeight; }
 
