@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "engine/core/z_lua.h"
@@ -40,6 +41,7 @@ struct Scenery {
     FlyingObjectsEffect eagles;
     ScrollStrip sea;
     SurfEffect surf;
+    std::optional<z_engine::LuaRef> eagles_table;
     int frames = 0;
     float start = 0;
     bool ready = false;
@@ -72,7 +74,11 @@ bool SceneryFrame() {
     Scenery& s = *g_scenery;
     if (s.frames++ == 0) s.start = g_hge->Timer_GetTime();
     const float elapsed = g_hge->Timer_GetTime() - s.start;
-    s.ready = elapsed >= kSeconds && s.frames >= 30 && s.RisenSurfs() >= 3 && s.EagleInView();
+    const bool rest_ready = elapsed >= kSeconds && s.frames >= 30 && s.RisenSurfs() >= 3;
+    // The first flight may have crossed the view while the spray rose (slow frames, or another
+    // draw of the start chance): it is flown again, in view from its first frame.
+    if (rest_ready && !s.EagleInView() && !s.eagles.IsFlying(0)) s.eagles.Load(*s.eagles_table);
+    s.ready = rest_ready && s.EagleInView();
     return s.ready || elapsed >= kGuardSeconds;
 }
 
@@ -135,7 +141,8 @@ TEST_F(SceneryRenderTest, TheShippedEffectsDrawOverTheSky) {
     Scenery& s = *scenery_;
     s.clouds.Load(Shipped("clouds"));
     s.wisps.Load(Shipped("wisps"));
-    s.eagles.Load(Shipped("eagles"));
+    s.eagles_table = Shipped("eagles");
+    s.eagles.Load(*s.eagles_table);
     s.sea.Load(Shipped("strip"));
     s.surf.Load(Shipped("surf"));
     g_scenery = &s;
