@@ -10,7 +10,7 @@ void TakeGameScreenshot() {
     const std::wstring& folder = EngineCore::GetUserDataFolder();
     if (folder.empty()) return;
     for (int i = 1; i <= 999; ++i) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "shot%03d.png", i);
         const std::filesystem::path path = std::filesystem::path(folder) / name;
         std::error_code ec;

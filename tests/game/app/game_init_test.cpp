@@ -213,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, PromptKeyTest,
                                            PromptKeyCase{HGEK_LEFT, "left arrow", true},
                                            PromptKeyCase{HGEK_SHIFT, "Shift", false}, PromptKeyCase{HGEK_ALT, "Alt", false},
                                            PromptKeyCase{HGEK_F1 + 1, "F2", false}),
-                         [](const ::testing::TestParamInfo<PromptKeyCase>& info) {
+                         [](const ::testing::TestParamInfo<PromptKeyCase>& key) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
+                             for (const char* p = key.param.name; *p; ++p)
                                  if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
                              return name;
                          });

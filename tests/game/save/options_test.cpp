@@ -60,7 +60,9 @@ TEST_F(OptionsTest, EachKeyIsTakenOnlyWhenInRange) {
                              text == "mouse_sen = 11";
         EXPECT_EQ(CountLog("values out of range in ["), outside ? 1 : 0) << LogText();
         EXPECT_EQ(Has("options.lua.bad"), outside);
-        if (outside) EXPECT_EQ(File("options.lua.bad"), text);
+        if (outside) {
+            EXPECT_EQ(File("options.lua.bad"), text);
+        }
     }
 }
 

@@ -271,7 +271,9 @@ TEST_F(ProfileResetTest, ATemporaryPlayerWhoseSaveIsTornOrMissingKeepsTheGameIts
             EXPECT_EQ(PlayerProfile.level_num, 2);
         }
         EXPECT_EQ(Has("profile_0.lua.bad"), torn);
-        if (torn) EXPECT_EQ(File("profile_0.lua.bad"), whole.substr(0, 300));
+        if (torn) {
+            EXPECT_EQ(File("profile_0.lua.bad"), whole.substr(0, 300));
+        }
     }
     z_engine::Lua::Instance().DoString("texts = nil");
 }

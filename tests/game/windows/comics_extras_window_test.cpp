@@ -122,7 +122,7 @@ constexpr Rect kWallView{212, 300, 600, 150};
 bool ShowsTheWallpaper(const platform::DecodedImage& s) {
     return Count(Crop(s, {212, 480, 600, 120}), [](int r, int g, int b) { return g > r && g > b && g > 120; }) >
                600 * 120 / 2 &&
-           Count(Crop(s, {212, 140, 600, 60}), [](int r, int g, int b) { return b > r + 40 && b > 150; }) > 600 * 60 / 2;
+           Count(Crop(s, {212, 140, 600, 60}), [](int r, int /*g*/, int b) { return b > r + 40 && b > 150; }) > 600 * 60 / 2;
 }
 
 class ComicsExtrasWindowTest : public ztest::RealGameTest {

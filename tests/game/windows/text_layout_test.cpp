@@ -355,7 +355,9 @@ TEST_F(TextLayoutTest, TheExtrasLevelNumbersStandOnTheirOwnSpotsAndTheButtonsIns
             EXPECT_FALSE(number.Overlaps(medals[r], 0)) << number << " under its medal " << medals[r];
             for (int o = 0; o < kExtrasLevels; ++o)
                 for (const Box& b : spots[o])
-                    if (o != r) EXPECT_FALSE(number.Overlaps(b, 0)) << number << " on spot " << o + 1 << "'s " << b;
+                    if (o != r) {
+                        EXPECT_FALSE(number.Overlaps(b, 0)) << number << " on spot " << o + 1 << "'s " << b;
+                    }
         }
         const float centre = ztest::AbsoluteAt(Extras.window).x;
         const Box border{centre - 362, 0, centre + 362, 768, "the inner border"};

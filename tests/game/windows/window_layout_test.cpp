@@ -61,8 +61,10 @@ TEST_F(DialogRunTest, ThePlayerListsQuestionStandsOnBareParchmentAndItsPartsInsi
         ASSERT_NE(question, texts.end());
         // Every picture but the panel (a slot, its glow, a button) keeps off the question.
         for (const NodeBox& p : pictures)
-            if (p.Area() < panel.Area()) EXPECT_FALSE(p.Overlaps(*question, 0)) << p << " over " << *question;
-        const NodeBox inner{panel.l + kListBorder, panel.t + kListBorder, panel.r - kListBorder, panel.b - kListBorder};
+            if (p.Area() < panel.Area()) {
+                EXPECT_FALSE(p.Overlaps(*question, 0)) << p << " over " << *question;
+            }
+        const NodeBox inner{panel.l + kListBorder, panel.t + kListBorder, panel.r - kListBorder, panel.b - kListBorder, "inner border"};
         for (const char* name : {"a9_slot_1", "a9_slot_6", "a9_add", "a9_rename", "a9_delete", "a9_ok"}) {
             const NodeBox part = Extent(ztest::WindowElement(9, name), name);
             EXPECT_TRUE(part.Inside(inner, 0)) << part << " reaches the border of " << panel;
