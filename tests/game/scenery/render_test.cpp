@@ -56,8 +56,10 @@ struct Scenery {
         }
         return n;
     }
+    // The eagle in view, past its flight's fade-in as last drawn.
     bool EagleInView() const {
-        return eagles.IsFlying(0) && eagles.Node(0)->GetPosition().x > 64 && eagles.Node(0)->GetPosition().x < 960;
+        return eagles.IsFlying(0) && eagles.Node(0)->GetPosition().x > 64 && eagles.Node(0)->GetPosition().x < 960 &&
+               eagles.Node(0)->GetAbsoluteTransform().color.a > 0.8f;
     }
 };
 
