@@ -50,7 +50,7 @@ void A14_Render() { DialogRender(Frame(), true); }
 // The window stays until the transition closes it; a transition already running refuses this
 // one, and the log line is written all the same.
 void A14_OnYes(z_engine::Gui::Button*) {
-    RequestTransition(LevelFromLevelsWindow ? TransitionId::AbortToLevels : LevelFromExtras ? TransitionId::AbortToExtras : TransitionId::AbortToMap);
+    RequestTransition(LevelFromLevelsWindow() ? TransitionId::AbortToLevels : LevelFromExtras() ? TransitionId::AbortToExtras : TransitionId::AbortToMap);
     GameLog::Write("--- ABORT GAME ---\n", true);
 }
 

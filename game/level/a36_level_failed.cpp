@@ -46,7 +46,7 @@ int CountedPuzzleFailure(int status) {
 }
 
 int CountCurrentPuzzleFailure() {
-    if (CurrentLevel.mode != "puzzle" || !LevelFromLevelsWindow) return 0;
+    if (CurrentLevel.mode != "puzzle" || !LevelFromLevelsWindow()) return 0;
     LevelRecord* r = CurrentExtraRecord();
     if (!r) return 0;
     r->status = CountedPuzzleFailure(r->status);
@@ -114,7 +114,7 @@ void A36_Render() { DialogRender(Frame(), false); }
 
 void A36_OnMenu(z_engine::Gui::Button*) {
     if (IsTransitionRunning()) return;
-    RequestTransition(LevelFromLevelsWindow ? TransitionId::LevelEndToLevels : LevelFromExtras ? TransitionId::LevelEndToExtras : TransitionId::FailToMap);
+    RequestTransition(LevelFromLevelsWindow() ? TransitionId::LevelEndToLevels : LevelFromExtras() ? TransitionId::LevelEndToExtras : TransitionId::FailToMap);
 }
 
 void A36_OnRestart(z_engine::Gui::Button*) {

@@ -14,9 +14,10 @@
 #include "game/services/game_log.h"
 
 LevelChoiceState LevelChoice;
-bool LevelFromLevelsWindow = false;
-bool LevelFromExtras = false;
 LevelResultState LevelResult;
+
+bool LevelFromLevelsWindow() { return LevelChoice.extra; }
+bool LevelFromExtras() { return LevelChoice.edition; }
 
 namespace {
 

@@ -25,10 +25,10 @@ struct LevelChoiceState {
     bool editor_test = false;  // a level test-played from the editor ignores the debug start level
 };
 extern LevelChoiceState LevelChoice;
-// Where the current level was started from: the levels window's extra list, the extras screen's
-// levels table. Aborting it returns there.
-extern bool LevelFromLevelsWindow;
-extern bool LevelFromExtras;
+// Where the current level was started from, read off the choice that started it: the levels
+// window's extra list, the extras screen's levels table. Aborting or failing it returns there.
+bool LevelFromLevelsWindow();
+bool LevelFromExtras();
 
 // What the level flow knows at the win: the resources panel's task kind, the timer's gold flag and
 // times, the chests of a bonus level, a minigame's play time.

@@ -27,6 +27,7 @@
 #include "game/field/s_gen.h"
 #include "game/field/s_geom.h"
 #include "game/field/s_gf.h"
+#include "game/level/a14_abort_confirm.h"
 #include "game/level/a36_level_failed.h"
 #include "game/level/a4_ingame_menu.h"
 #include "game/level/a50_pause_overlay.h"
@@ -208,7 +209,6 @@ protected:
         for (KeyBinding* k : {&key_click, &key_any, &key_escape, &key_screenshot, &key_screen_log}) k->Clear();
         BindKeys();
         LevelChoice = LevelChoiceState{};
-        LevelFromLevelsWindow = LevelFromExtras = false;
         WriteLevel("t", kOneField);
     }
     void TearDown() override {
@@ -366,7 +366,6 @@ TEST_F(LevelSequenceTest, AFailShowsItsTextByModeTakesThePanelsAndOpensTheFailed
 TEST_F(LevelSequenceTest, ASkipWithoutAShellCollectsItAndRecordsOneWinThenTheSkip) {
     GameData().DoString("levels_levels = { main = {} }");
     LevelChoice.extra = true;
-    LevelFromLevelsWindow = true;
     extra_levels[0][0] = LevelRecord{};
     extra_levels[0][0].status = 12;
     const int shells = shell_count;
@@ -499,7 +498,6 @@ TEST_F(LevelSequenceTest, TheMenuHasTheButtonsOfTheModeAndCountsAPuzzleRestartAs
 
     // The menu holds the level; its restart comes after the vanish.
     LevelChoice.extra = true;
-    LevelFromLevelsWindow = true;
     extra_levels[0][0] = LevelRecord{};
     extra_levels[0][0].status = 1;
     EnterAndPlay("puzzle");
@@ -519,9 +517,37 @@ TEST_F(LevelSequenceTest, TheMenuHasTheButtonsOfTheModeAndCountsAPuzzleRestartAs
     extra_levels[0][0] = LevelRecord{};
 }
 
+// Aborting a level, or leaving it failed, returns to where the player chose it.
+TEST_F(LevelSequenceTest, AbortingOrLeavingAFailedLevelReturnsWhereItWasChosen) {
+    struct Case {
+        const char* what;
+        bool extra, edition;
+        TransitionId abort, fail;
+    };
+    const Case cases[] = {
+        {"the map", false, false, AbortToMap, FailToMap},
+        {"the levels window's extra list", true, false, AbortToLevels, LevelEndToLevels},
+        {"the extras screen's levels", false, true, AbortToExtras, LevelEndToExtras},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LevelChoice = LevelChoiceState{};
+        LevelChoice.extra = k.extra;
+        LevelChoice.edition = k.edition;
+        EnterAndPlay("gold");
+        InitTransition();
+        A14_OnYes(nullptr);
+        EXPECT_EQ(TransitionTarget(), k.abort);
+        InitTransition();
+        A36_OnMenu(nullptr);
+        EXPECT_EQ(TransitionTarget(), k.fail);
+        InitTransition();
+        LevelLeave();
+    }
+}
+
 TEST_F(LevelSequenceTest, TheSecondCountedFailureOfAnExtraPuzzleOffersTheSkip) {
     LevelChoice.extra = true;
-    LevelFromLevelsWindow = true;
     extra_levels[0][0] = LevelRecord{};
     extra_levels[0][0].status = 1;
     const char* variants[] = {"puzzle", "puzzle_skip", "puzzle_skip"};

@@ -7,6 +7,7 @@
 #include "game/app/screen_transition.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a7_levels_window.h"
+#include "game/progress/level_select.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
 #include "game/widgets/dialog_window.h"
@@ -275,6 +276,7 @@ TEST_F(LevelsWindowTest, AWonOrSkippedExtraLevelAsksFirstAndAnOpenOnePlaysAtOnce
     // Answered yes: a replay.
     A7_PlayLevel(true);
     EXPECT_TRUE(LevelChoice.extra);
+    EXPECT_TRUE(LevelFromLevelsWindow());  // an abort or a failure comes back here
     EXPECT_TRUE(LevelChoice.extra_replay);
     EXPECT_EQ(LevelChoice.extra_index, 1);
     InitTransition();
