@@ -19,6 +19,7 @@
 #include "game/level/interface.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
+#include "game/level/tip_catalogue.h"
 #include "game/map/a6_hero_window.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
@@ -27,7 +28,6 @@
 #include "game/services/game_log.h"
 #include "game/services/transition_request.h"
 #include "game/widgets/cover_popups.h"
-#include "game/windows/tip_catalogue.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "game/windows/a8_tip_window.h"
+#include "game/level/a8_tip_window.h"
 
 #include <boost/format.hpp>
 
 #include "engine/core/z_input.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_random.h"
 #include "engine/core/z_sound.h"
 #include "engine/gui/z_gui_factory.h"
 #include "engine/resources/z_resource_manager.h"
@@ -12,14 +13,13 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/field/chain_input.h"
 #include "game/level/int_timer.h"
+#include "game/level/tip_catalogue.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
-#include "engine/core/z_random.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/tip_catalogue.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/windows/tip_catalogue.h"
+#include "game/level/tip_catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,7 @@
 #include "engine/core/z_lua.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
+#include "game/level/a8_tip_window.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
@@ -20,7 +21,6 @@
 #include "game/save/level_records.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a8_tip_window.h"
 
 TipCatalogue Tips;
 
