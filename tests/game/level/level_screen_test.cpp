@@ -40,7 +40,7 @@
 #include "game/level/level_stat.h"
 #include "game/level/level_win.h"
 #include "game/level/tip_catalogue.h"
-#include "game/map/a6_hero_window.h"
+#include "game/map/a6_collection_counter.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
@@ -49,6 +49,7 @@
 #include "game/scenery/level_background.h"
 #include "game/services/game_keys.h"
 #include "game/services/screen_log.h"
+#include "game/services/shell_flight_request.h"
 #include "game/services/window_registry.h"
 #include "tests/engine/scene/scene_fixture.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -73,11 +74,13 @@ protected:
         CurrentLevel.name = "t";
         WindowRegistry::Init();
         InitTransition();
+        InstallShellFlight(&A6_CaFly);  // as the program does
         ScreenLog::Clear();
     }
     void TearDown() override {
         LevelLeave();
         InitTransition();
+        InstallShellFlight(nullptr);
         GameData().DoString("levels_chips = nil levels_mode = nil");
         RunLua("dir_leveldata = nil");
         for (int i = 0; i < kFieldCount; ++i) {
