@@ -885,7 +885,7 @@ TEST_F(LevelRunTest, ATimedLevelRunsFromItsFirstChainUntilItsTimeIsOver) {
 // failed window.
 TEST_F(LevelRunTest, TheHurryTipClosedByItsOkLetsTheTimeRunOutIntoTheFailedWindow) {
     const int kHurry = 63;
-    ASSERT_EQ(TipCatalogue::TipName(kHurry), "TIP_G_TIMER");
+    ASSERT_EQ(TipName(kHurry), "TIP_G_TIMER");
     WindowHandlersOf(8) = WindowHandlers{&A8_Input, &A8_Update, &A8_Render};
     const int chain_frame = 150;
     int showings = 0, shown_at = -1, press_at = -1, failed_window_at = -1;

@@ -25,9 +25,9 @@ TEST_F(TipCatalogueTest, LoadReadsEachTipsSettingsAndGivesDefaultsToAMissingEntr
     EXPECT_TRUE(Tips.is_not_off[63]);
     EXPECT_FALSE(Tips.is_show_always[5]);
     EXPECT_EQ(Tips.show_pause[5], 0);
-    EXPECT_EQ(TipCatalogue::TipName(73), "TIP_G_CRYSTAL");
-    EXPECT_EQ(TipCatalogue::TipName(74), "");
-    EXPECT_EQ(TipCatalogue::TipName(-1), "");
+    EXPECT_EQ(TipName(73), "TIP_G_CRYSTAL");
+    EXPECT_EQ(TipName(74), "");
+    EXPECT_EQ(TipName(-1), "");
 }
 
 TEST_F(TipCatalogueTest, RequestsAreRefusedInTheirOrder) {

@@ -197,7 +197,7 @@ TEST_F(TextLayoutTest, EveryTipsWordsStayInItsPanelClearOfItsArrow) {
         if (waiting) {
             const TipWindowState& s = A8_State();
             if (s.appearing) return false;
-            const std::string name = TipCatalogue::TipName(tip) + (target < 0 ? "" : " at target " + std::to_string(target));
+            const std::string name = TipName(tip) + (target < 0 ? "" : " at target " + std::to_string(target));
             if (s.window) {
                 ++shown;
                 ExpectReadable(s.window, name);
@@ -208,7 +208,7 @@ TEST_F(TextLayoutTest, EveryTipsWordsStayInItsPanelClearOfItsArrow) {
                         for (const Box& t : texts) EXPECT_FALSE(a.Overlaps(t, 1)) << name << ": its arrow " << a << " over " << t;
             }
             // A tip that points at what it is about (its arrow mode 1) is tried at every target.
-            const z_engine::LuaRef entry = GameData().GetGlobal("a8_tips")[TipCatalogue::TipName(tip)];
+            const z_engine::LuaRef entry = GameData().GetGlobal("a8_tips")[TipName(tip)];
             const bool points = s.window && entry.IsTable() && entry["arrow_mode"].ToInt() == 1;
             A8_Close();
             waiting = false;
