@@ -23,6 +23,7 @@
 #include "game/level/a44_game_help.h"
 #include "game/level/a4_ingame_menu.h"
 #include "game/level/a50_pause_overlay.h"
+#include "game/level/a8_tip_window.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_tasks.h"
 #include "game/level/level_screen.h"
@@ -62,7 +63,6 @@
 #include "game/windows/a48_new_player.h"
 #include "game/windows/a49_name_card.h"
 #include "game/windows/a5_options.h"
-#include "game/windows/a8_tip_window.h"
 #include "game/windows/a9_player_list.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
 #include "game/app/wide_screen.h"
+#include "game/map/a6_collection_counter.h"
 #include "game/progress/awards.h"
 #include "game/save/game_data.h"
 #include "game/save/game_tables.h"
@@ -28,6 +29,7 @@
 #include "game/services/game_log.h"
 #include "game/services/geometry.h"
 #include "game/services/screen_log.h"
+#include "game/services/shell_flight_request.h"
 
 GameDebugState GameDebug;
 std::string GameVersion;
@@ -198,6 +200,7 @@ bool GameInit() {
     z_engine::SoundManager::SetGroupVolume(0, GameOptions.sound_volume);
     z_engine::SoundManager::SetGroupVolume(1, GameOptions.music_volume);
     if (!InitTransition()) EngineCore::RequestExit();
+    InstallShellFlight(&A6_CaFly);
     LevelBackground::Init();
 
     z_engine::NodeFactory& nodes = z_engine::NodeFactory::Instance();

@@ -16,6 +16,7 @@
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_sprite_node.h"
 #include "engine/scene/z_text_node.h"
+#include "game/level/tip_catalogue.h"
 #include "game/map/a6_hero_window.h"
 #include "game/progress/awards.h"
 #include "game/save/game_data.h"
@@ -26,7 +27,6 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/tip_catalogue.h"
 
 namespace {
 

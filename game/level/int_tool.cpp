@@ -1,6 +1,6 @@
 // The tools panel itself: its slots and their layout, the slot-in animation, the slot number, and
-// showing, hiding, drawing and wide-screen placement. The flights and the use of tools on the board
-// are in int_tool_fly.cpp.
+// showing, hiding, drawing and wide-screen placement. The flights, the use of tools on the board and
+// the panel's frame step are in int_tool_fly.cpp.
 #include "game/level/int_tool.h"
 
 #include <boost/format.hpp>
@@ -131,12 +131,6 @@ int G_INT_TOOL::PositionOf(int slot) const {
 
 void G_INT_TOOL::Input() {
     for (CoverNode& c : covers) c.Update();
-}
-
-void G_INT_TOOL::Update() {
-    UpdateFlights();
-    UpdateSlotAnims();
-    UpdateUse();
 }
 
 void G_INT_TOOL::Draw() {

@@ -1,7 +1,8 @@
 // The active half of the tools panel: a collected key, sword or sign flies across the screen, is
 // spent on arrival on the targets the current field shows and takes a slot while targets remain
 // elsewhere; a held tool is spent from the panel, one at a time and the lowest position first, as
-// soon as the calm board offers a target.
+// soon as the calm board offers a target. The panel's frame step stands here, so that this half
+// calls the panel's and never the reverse.
 #include <boost/format.hpp>
 
 #include "engine/core/z_sound.h"
@@ -46,6 +47,12 @@ int SwordsOnTheirWay() {
 }
 
 }  // namespace
+
+void G_INT_TOOL::Update() {
+    UpdateFlights();
+    UpdateSlotAnims();
+    UpdateUse();
+}
 
 void G_INT_TOOL::AddFly(int slot, float x, float y, int, int, int el) {
     if (slot < 0 || slot >= kSlots) return;

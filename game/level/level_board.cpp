@@ -9,10 +9,10 @@
 #include "game/level/int_tool.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
-#include "game/map/a6_collection_counter.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
+#include "game/services/shell_flight_request.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 // not a flight slot was free.
 void ShellArrived(float x, float y) {
     const int shell = CurrentLevel.shell;
-    A6_CaFly(shell, x, y);
+    RequestShellFlight(shell, x, y);
     if (shell < 0 || shell >= shell_count || shell_info[shell].mode != kBoardShell) return;
     if (g_int_res.task_type == kShellTaskKind && CurrentLevelPhase() != kLevelSkip) {
         LevelWin();

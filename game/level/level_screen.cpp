@@ -18,6 +18,7 @@
 #include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
 #include "game/level/level_win.h"
+#include "game/level/tip_catalogue.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
@@ -29,7 +30,6 @@
 #include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/tip_catalogue.h"
 
 namespace {
 

@@ -19,15 +19,15 @@
 #include "game/level/interface.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
-#include "game/map/a6_hero_window.h"
+#include "game/level/tip_catalogue.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
+#include "game/services/shell_flight_request.h"
 #include "game/services/transition_request.h"
 #include "game/widgets/cover_popups.h"
-#include "game/windows/tip_catalogue.h"
 
 namespace {
 
@@ -258,7 +258,7 @@ void LevelSkipStep() {
             y = at.y;
             f.DelElFromGF(col, row, kShellKind, true);
         }
-        A6_CaFly(CurrentLevel.shell, x, y);
+        RequestShellFlight(CurrentLevel.shell, x, y);
         LevelResult.task_kind = g_int_res.task_type;
         LevelWin();
         // Saved with the next save, after the win's own.

@@ -19,6 +19,7 @@
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
+#include "game/services/shell_flight_request.h"
 #include "game/services/window_registry.h"
 #include "tests/game/level/level_board_fixture.h"
 
@@ -29,8 +30,10 @@ protected:
     void SetUp() override {
         ztest::LevelAmFieldTest::SetUp();
         LevelDelayedCalls = z_engine::DelayedCalls();
+        InstallShellFlight(&A6_CaFly);  // as the program does
     }
     void TearDown() override {
+        InstallShellFlight(nullptr);
         LevelDelayedCalls = z_engine::DelayedCalls();
         ztest::LevelAmFieldTest::TearDown();
     }

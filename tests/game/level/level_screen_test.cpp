@@ -31,6 +31,7 @@
 #include "game/level/a36_level_failed.h"
 #include "game/level/a4_ingame_menu.h"
 #include "game/level/a50_pause_overlay.h"
+#include "game/level/a8_tip_window.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
@@ -39,7 +40,8 @@
 #include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
 #include "game/level/level_win.h"
-#include "game/map/a6_hero_window.h"
+#include "game/level/tip_catalogue.h"
+#include "game/map/a6_collection_counter.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
@@ -48,9 +50,8 @@
 #include "game/scenery/level_background.h"
 #include "game/services/game_keys.h"
 #include "game/services/screen_log.h"
+#include "game/services/shell_flight_request.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a8_tip_window.h"
-#include "game/windows/tip_catalogue.h"
 #include "tests/engine/scene/scene_fixture.h"
 #include "tests/game/app/game_run_fixture.h"
 #include "tests/support/largest_level.h"
@@ -74,11 +75,13 @@ protected:
         CurrentLevel.name = "t";
         WindowRegistry::Init();
         InitTransition();
+        InstallShellFlight(&A6_CaFly);  // as the program does
         ScreenLog::Clear();
     }
     void TearDown() override {
         LevelLeave();
         InitTransition();
+        InstallShellFlight(nullptr);
         GameData().DoString("levels_chips = nil levels_mode = nil");
         RunLua("dir_leveldata = nil");
         for (int i = 0; i < kFieldCount; ++i) {
@@ -908,7 +911,7 @@ TEST_F(LevelRunTest, ATimedLevelRunsFromItsFirstChainUntilItsTimeIsOver) {
 // failed window.
 TEST_F(LevelRunTest, TheHurryTipClosedByItsOkLetsTheTimeRunOutIntoTheFailedWindow) {
     const int kHurry = 63;
-    ASSERT_EQ(TipCatalogue::TipName(kHurry), "TIP_G_TIMER");
+    ASSERT_EQ(TipName(kHurry), "TIP_G_TIMER");
     WindowHandlersOf(8) = WindowHandlers{&A8_Input, &A8_Update, &A8_Render};
     const int chain_frame = 150;
     int showings = 0, shown_at = -1, press_at = -1, failed_window_at = -1;

@@ -18,13 +18,13 @@
 #include "engine/scene/z_text_node.h"
 #include "game/level/a14_abort_confirm.h"
 #include "game/level/a44_game_help.h"
+#include "game/level/a8_tip_window.h"
+#include "game/level/tip_catalogue.h"
 #include "game/save/game_data.h"
 #include "game/windows/a11_message_box.h"
 #include "game/windows/a12_credits.h"
 #include "game/windows/a18_extras_state.h"
 #include "game/windows/a47_text_window.h"
-#include "game/windows/a8_tip_window.h"
-#include "game/windows/tip_catalogue.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 #include "tests/game/windows/node_boxes.h"
 
@@ -197,7 +197,7 @@ TEST_F(TextLayoutTest, EveryTipsWordsStayInItsPanelClearOfItsArrow) {
         if (waiting) {
             const TipWindowState& s = A8_State();
             if (s.appearing) return false;
-            const std::string name = TipCatalogue::TipName(tip) + (target < 0 ? "" : " at target " + std::to_string(target));
+            const std::string name = TipName(tip) + (target < 0 ? "" : " at target " + std::to_string(target));
             if (s.window) {
                 ++shown;
                 ExpectReadable(s.window, name);
@@ -208,7 +208,7 @@ TEST_F(TextLayoutTest, EveryTipsWordsStayInItsPanelClearOfItsArrow) {
                         for (const Box& t : texts) EXPECT_FALSE(a.Overlaps(t, 1)) << name << ": its arrow " << a << " over " << t;
             }
             // A tip that points at what it is about (its arrow mode 1) is tried at every target.
-            const z_engine::LuaRef entry = GameData().GetGlobal("a8_tips")[TipCatalogue::TipName(tip)];
+            const z_engine::LuaRef entry = GameData().GetGlobal("a8_tips")[TipName(tip)];
             const bool points = s.window && entry.IsTable() && entry["arrow_mode"].ToInt() == 1;
             A8_Close();
             waiting = false;

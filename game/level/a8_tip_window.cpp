@@ -1,10 +1,11 @@
-#include "game/windows/a8_tip_window.h"
+#include "game/level/a8_tip_window.h"
 
 #include <boost/format.hpp>
 
 #include "engine/core/z_input.h"
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_random.h"
 #include "engine/core/z_sound.h"
 #include "engine/gui/z_gui_factory.h"
 #include "engine/resources/z_resource_manager.h"
@@ -12,14 +13,13 @@
 #include "engine/scene/z_node_registry.h"
 #include "game/field/chain_input.h"
 #include "game/level/int_timer.h"
+#include "game/level/tip_names.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
-#include "engine/core/z_random.h"
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/tip_catalogue.h"
 
 namespace {
 
@@ -181,7 +181,7 @@ const char* A8_ArrowNode(int d) {
     return d >= 1 && d <= 8 ? kNodes[d - 1] : kNodes[0];
 }
 
-void A8_Open(int id, bool has_target, float x, float y) {
+void A8_Open(int id, bool has_target, float x, float y, TipClosedHandler on_close) {
     WindowRegistry::Open(kWindow);
     TipPressKeys.Clear();
     TipPressKeys.AddKey(kLeftButton);
@@ -189,7 +189,8 @@ void A8_Open(int id, bool has_target, float x, float y) {
     TipReleaseKeys.AddKey(kLeftButton);
     g_tip = TipWindowState{};
     g_tip.tip_id = id;
-    g_tip.tip_name = TipCatalogue::TipName(id);
+    g_tip.tip_name = TipName(id);
+    g_tip.on_close = on_close;
     try {
         Build(id, has_target, x, y);
     } catch (const z_engine::Lua::Error&) {
@@ -206,8 +207,8 @@ void A8_Open(int id, bool has_target, float x, float y) {
     A8_Relayout();
 }
 
-void A8_OpenTip(int id) { A8_Open(id, false, 0, 0); }
-void A8_OpenTipAt(int id, float x, float y) { A8_Open(id, true, x, y); }
+void A8_OpenTip(int id, TipClosedHandler on_close) { A8_Open(id, false, 0, 0, on_close); }
+void A8_OpenTipAt(int id, float x, float y, TipClosedHandler on_close) { A8_Open(id, true, x, y, on_close); }
 
 void A8_Vanish() {
     g_tip.vanishing = true;
@@ -220,7 +221,7 @@ void A8_OnOk(z_engine::Gui::Button*) { A8_Vanish(); }
 void A8_Close() {
     z_engine::ResourceManager::UnloadGroup("8");
     if (!g_tip.show_always && g_tip.tip_id >= 0 && g_tip.tip_id < kTips) PlayerProfile.is_tip[g_tip.tip_id] = false;
-    Tips.Closed(g_tip.tip_id);
+    if (g_tip.on_close) g_tip.on_close(g_tip.tip_id);
     WindowRegistry::Close(kWindow);
     g_int_timer.frozen = g_tip.timer_held_before;
     g_tip.window.reset();

@@ -1,7 +1,6 @@
-#include "game/windows/tip_catalogue.h"
+#include "game/level/tip_catalogue.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 #include <boost/format.hpp>
@@ -10,6 +9,7 @@
 #include "engine/core/z_lua.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
+#include "game/level/a8_tip_window.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
@@ -20,29 +20,12 @@
 #include "game/save/level_records.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a8_tip_window.h"
 
 TipCatalogue Tips;
 
 namespace {
 
 constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kWings = 500, kTrans = 501, kDoor = 604;
-
-const std::array<std::string, kTipCount> kNames = {
-    "TIP_G_CHAIN", "TIP_G_CRASH", "TIP_G_H01_INFO", "TIP_G_H01_RANK", "TIP_G_ETILE_1", "TIP_G_ETILE_2",
-    "TIP_G_CLOUD", "TIP_G_COIN", "TIP_G_OBJECT", "TIP_G_LIGHTNING", "TIP_G_MONOLITH", "TIP_G_TILE",
-    "TIP_G_TILE_LITTLE1", "TIP_G_TILE_LITTLE2", "TIP_G_LOCK", "TIP_G_GEM", "TIP_G_2TASK", "TIP_G_MONOSIGN",
-    "TIP_G_MONOSIGN2", "TIP_G_TRIGGER_APP", "TIP_G_TRIGGER_APP_ACTION", "TIP_G_MONOOBJ", "TIP_G_TASK_MONOLITH",
-    "TIP_G_TRIGGER_REMINDER", "TIP_G_BOMB", "TIP_G_TRIGGER_ADD_ACTION", "TIP_G_H02_INFO", "TIP_G_H02_RANK",
-    "TIP_G_TASK_HERO", "TIP_G_CHEST", "TIP_G_TASK_CHEST", "TIP_G_MEGAMONO", "TIP_G_TRIGGER_DESTROY_ACTION",
-    "TIP_G_VIEW", "TIP_G_BLACKCHIP", "TIP_G_BONUSLEVEL_1", "TIP_G_BONUSLEVEL_2", "TIP_G_PHOENIX",
-    "TIP_G_TASK_PHOENIX", "TIP_G_EYE", "TIP_G_H03_INFO", "TIP_G_H03_RANK", "TIP_G_MEGABOMB", "TIP_G_MEDUZA",
-    "TIP_G_MEDUZA2", "TIP_G_DOOR", "TIP_G_KEY", "TIP_G_TASK_CHIP", "TIP_G_H04_INFO", "TIP_G_H04_RANK",
-    "TIP_G_AIDSTONE", "TIP_G_AIDSTONE_DOWN", "TIP_G_TASK_AIDSTONE", "TIP_G_TASK_COIN", "TIP_G_H05_INFO",
-    "TIP_G_H05_RANK", "TIP_G_H05_LOCK", "TIP_G_H06_INFO", "TIP_G_H06_RANK", "TIP_G_H07_INFO", "TIP_G_H07_RANK",
-    "TIP_G_EXTRA", "TIP_G_PUZZLE_INFO", "TIP_G_TIMER", "TIP_G_TASKS_REMINDER", "TIP_G_SHELL", "TIP_G_MONO_PRIZE",
-    "TIP_G_MONO_ENERGY", "TIP_G_TRANS_APP", "TIP_G_TRANS_DONE1", "TIP_G_TRANS_DONE2", "TIP_G_TRANS_FORGET",
-    "TIP_G_TRANS_REMINDER", "TIP_G_CRYSTAL"};
 
 bool Unseen(int tip) { return PlayerProfile.is_tip[tip]; }
 bool Seen(int tip) { return !PlayerProfile.is_tip[tip]; }
@@ -67,12 +50,9 @@ bool SlotHolds(int slot, const char* who) {
 
 int Trunc(float v) { return static_cast<int>(v); }
 
-}  // namespace
+void TipClosed(int tip) { Tips.Closed(tip); }
 
-const std::string& TipCatalogue::TipName(int tip) {
-    static const std::string none;
-    return tip >= 0 && tip < kTipCount ? kNames[tip] : none;
-}
+}  // namespace
 
 void TipCatalogue::Load() {
     count = 0;
@@ -83,9 +63,9 @@ void TipCatalogue::Load() {
         is_show_always[i] = is_not_off[i] = false;
         show_pause[i] = 0;
         if (!tips.IsTable()) continue;
-        const z_engine::LuaRef t = tips[kNames[i]];
+        const z_engine::LuaRef t = tips[TipName(i)];
         if (!t.IsTable()) {
-            Z_LOGF(EngineLog::Warning, boost::format("a8: a8_tips.%1% missing") % kNames[i]);
+            Z_LOGF(EngineLog::Warning, boost::format("a8: a8_tips.%1% missing") % TipName(i));
             continue;
         }
         is_show_always[i] = t["is_show_always"].ToBool();
@@ -277,9 +257,9 @@ TipCatalogue::Head TipCatalogue::TryHead() {
     hgeVector p;
     const auto show = [this] {
         if (x[0] == kTipNoPos && y[0] == kTipNoPos)
-            A8_OpenTip(id[0]);
+            A8_OpenTip(id[0], &TipClosed);
         else
-            A8_OpenTipAt(id[0], static_cast<float>(x[0]), static_cast<float>(y[0]));
+            A8_OpenTipAt(id[0], static_cast<float>(x[0]), static_cast<float>(y[0]), &TipClosed);
         return Head::kShown;
     };
     if (!CanPlayerAct()) return Head::kWait;
@@ -287,7 +267,7 @@ TipCatalogue::Head TipCatalogue::TryHead() {
         case 4:
         case 5:
             if (!FindOnBoard(kEtile, p)) return Head::kDrop;
-            A8_OpenTipAt(head, p.x, p.y);
+            A8_OpenTipAt(head, p.x, p.y, &TipClosed);
             return Head::kShown;
         case 11:
         case 12:
@@ -302,7 +282,7 @@ TipCatalogue::Head TipCatalogue::TryHead() {
             }
             if (!FindOnBoard(kTile, p)) return Head::kDrop;
             if (head == 11) p.y += 27;
-            A8_OpenTipAt(head, p.x, p.y);
+            A8_OpenTipAt(head, p.x, p.y, &TipClosed);
             return Head::kShown;
         case 7:
         case 9:
@@ -326,7 +306,7 @@ TipCatalogue::Head TipCatalogue::TryHead() {
                 head = 70;
                 PlayerProfile.is_tip[69] = false;
             }
-            A8_OpenTipAt(head, static_cast<float>(x[0]), static_cast<float>(y[0]));
+            A8_OpenTipAt(head, static_cast<float>(x[0]), static_cast<float>(y[0]), &TipClosed);
             return Head::kShown;
         default:
             return show();

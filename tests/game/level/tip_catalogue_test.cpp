@@ -4,16 +4,16 @@
 // whose piece has gone is given up instead of freezing the level.
 #include <gtest/gtest.h>
 
+#include "game/level/a8_tip_window.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
 #include "game/level/level_stat.h"
+#include "game/level/tip_catalogue.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a8_tip_window.h"
-#include "game/windows/tip_catalogue.h"
-#include "tests/game/windows/tip_fixture.h"
+#include "tests/game/level/tip_fixture.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ TEST_F(TipCatalogueTest, LoadReadsEachTipsSettingsAndGivesDefaultsToAMissingEntr
     EXPECT_TRUE(Tips.is_not_off[63]);
     EXPECT_FALSE(Tips.is_show_always[5]);
     EXPECT_EQ(Tips.show_pause[5], 0);
-    EXPECT_EQ(TipCatalogue::TipName(73), "TIP_G_CRYSTAL");
-    EXPECT_EQ(TipCatalogue::TipName(74), "");
-    EXPECT_EQ(TipCatalogue::TipName(-1), "");
+    EXPECT_EQ(TipName(73), "TIP_G_CRYSTAL");
+    EXPECT_EQ(TipName(74), "");
+    EXPECT_EQ(TipName(-1), "");
 }
 
 TEST_F(TipCatalogueTest, RequestsAreRefusedInTheirOrder) {

@@ -1,7 +1,7 @@
 // Window 8, the tip window: one tip over the running level, a panel with the tip's content and the
 // mentor on it, an optional looping animation, an OK button and up to ten arrows at screen places
 // or at a piece. It lays itself out from the tip's entry of "a8_tips" and the shared styles of
-// "a8_tips"."common"; closing marks the tip as seen. While it is open the level timer is held.
+// "a8_tips"."common"; closing marks the tip as seen and tells the opener. While it is open the level timer is held.
 #pragma once
 
 #include <string>
@@ -10,9 +10,11 @@
 #include "engine/scene/z_node.h"
 #include "platform/hge/hge_vector.h"
 
-void A8_Open(int id, bool has_target, float x, float y);
-void A8_OpenTip(int id);
-void A8_OpenTipAt(int id, float x, float y);
+// Handed the tip's number when its window closes.
+using TipClosedHandler = void (*)(int id);
+void A8_Open(int id, bool has_target, float x, float y, TipClosedHandler on_close = nullptr);
+void A8_OpenTip(int id, TipClosedHandler on_close = nullptr);
+void A8_OpenTipAt(int id, float x, float y, TipClosedHandler on_close = nullptr);
 void A8_Vanish();
 void A8_OnOk(z_engine::Gui::Button*);
 void A8_Close();
@@ -32,6 +34,7 @@ struct TipWindowState {
     static constexpr int kArrowMax = 10;
     int tip_id = -1;
     std::string tip_name;
+    TipClosedHandler on_close = nullptr;
     bool show_always = false;
     int close_mode = 0;
     z_engine::NodePtr window, mentor, content, add_node, add_clone, holder;

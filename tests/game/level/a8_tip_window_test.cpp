@@ -7,7 +7,7 @@
 
 #include "game/services/game_keys.h"
 #include "game/services/wide_layout.h"
-#include "tests/game/windows/tip_fixture.h"
+#include "tests/game/level/tip_fixture.h"
 
 namespace {
 

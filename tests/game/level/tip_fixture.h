@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "engine/core/z_input.h"
+#include "game/level/a8_tip_window.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
 #include "game/level/level_stat.h"
+#include "game/level/tip_catalogue.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a8_tip_window.h"
-#include "game/windows/tip_catalogue.h"
 #include "tests/game/level/level_board_fixture.h"
 
 namespace ztest {

@@ -1,23 +1,19 @@
-// The tips of a level: every tip by number and name, the per-tip settings of "a8_tips", whether a
-// requested tip may show now, and a queue of up to ten accepted requests, each shown after its
-// delay through the tip window once the player can act. The level asks for its tips every frame
-// of play and steps the queue on channel 0; a tip once shown is marked in the player's profile.
+// The tips of a level: the per-tip settings of "a8_tips", whether a requested tip may show now,
+// and a queue of up to ten accepted requests, each shown after its delay through the tip window
+// once the player can act. The level asks for its tips every frame of play and steps the queue on
+// channel 0; a tip once shown is marked in the player's profile.
 #pragma once
 
-#include <string>
-
+#include "game/level/tip_names.h"
 #include "game/services/game_timer.h"
 #include "platform/hge/hge_vector.h"
 
-inline constexpr int kTipCount = 74;
 // No target: the tip window uses the tip's own layout.
 inline constexpr int kTipNoPos = -1000;
 
 class TipCatalogue {
 public:
     static constexpr int kQueueMax = 10;
-
-    static const std::string& TipName(int id);
 
     // Start-up: the queue emptied and every tip's settings read from "a8_tips". A tip without an
     // entry is logged and keeps the defaults (shown once, obeys the option, no pause).
