@@ -159,6 +159,8 @@ protected:
         CurrentLevel = CurrentLevelState{};
     }
     void TearDown() override {
+        // The shells this case collected would stand collected for the next case of the process.
+        for (int i = 0; i < shell_count; ++i) PlayerProfile.shell[i] = 0;
         shell_count = 0;
         CurrentLevel = CurrentLevelState{};
         z_engine::Context().user_fs.reset();
