@@ -55,3 +55,32 @@ inline constexpr WindowId kAllWindowIds[] = {
     kWin44GameHelp,    kWin47TextWindow,   kWin48NewPlayer,     kWin49NameCard,        kWin50Pause,
     kWin59Editor,      kWin60ScreenLog,
 };
+
+// The windows under which the world map screen takes no input and holds its blink: the map
+// screen asks whether one is open. The map view is one: a mode of the map whose own panel has the
+// input. The message box stands over a window that covers the map, or over a minigame, where no
+// map screen is open.
+constexpr bool WindowCoversMap(int id) {
+    switch (id) {
+        case kWin5Options: case kWin6Hero: case kWin7Levels: case kWin9PlayerList: case kWin10ExitConfirm:
+        case kWin11MessageBox: case kWin15NewLap: case kWin18Extras: case kWin21MainMenu: case kWin24MoreGames:
+        case kWin25Awards: case kWin31MapView:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The windows under which the map scene takes no input: it neither scrolls nor answers clicks (the
+// map scene asks whether one is open). The minigame's pause menu is one: the minigame plays over
+// the scene.
+constexpr bool WindowLocksMapInput(int id) {
+    switch (id) {
+        case kWin5Options: case kWin6Hero: case kWin7Levels: case kWin9PlayerList: case kWin10ExitConfirm:
+        case kWin11MessageBox: case kWin18Extras: case kWin21MainMenu: case kWin24MoreGames: case kWin25Awards:
+        case kWin28MinigamePause:
+            return true;
+        default:
+            return false;
+    }
+}

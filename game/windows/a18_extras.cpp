@@ -241,8 +241,6 @@ void A18_Open() {
     WindowRegistry::Open(kWindow);
     DialogWindow& w = Frame();
     DialogMarkOpen(w);
-    MapCovered = true;
-    MapInputLock = true;
     Extras = ExtrasState{};
 
     Extras.window = DialogNode("win_giant");
@@ -348,9 +346,7 @@ void A18_Vanish() { DialogVanish(Frame(), kScrollFamily); }
 void A18_Close() {
     z_engine::ResourceManager::UnloadGroup("45");
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
     A3_ShowAll();
-    MapInputLock = false;
     WindowRegistry::Close(kWindow);
 }
 

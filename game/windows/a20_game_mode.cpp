@@ -200,8 +200,6 @@ void A20_Close() {
         return;
     }
     if (g_mode.new_player) A30_Continue();
-    MapCovered = false;
-    MapInputLock = false;
     DialogFrame(kWin4IngameMenu).child_open = false;
     if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     WindowRegistry::Close(kWindow);

@@ -103,8 +103,6 @@ void A21_Open() {
     AddDialogChild(w.background, w.logo);
     StartNodeFx(w.logo, "a35_logo_app");
     DialogScrollIn(w, kY1);
-    MapCovered = true;
-    MapInputLock = true;
 }
 
 void A21_Vanish() {
@@ -122,8 +120,6 @@ void A21_Vanish() {
 void A21_Close() {
     if (g_menu.handover == 0) {
         ShadowUp = Frame().shadow_was_up;
-        MapCovered = false;
-        MapInputLock = false;
         if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     }
     WindowRegistry::Close(kWindow);

@@ -119,8 +119,6 @@ void A24_Open() {
     }
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    MapCovered = true;
-    MapInputLock = true;
 }
 
 void A24_OpenLink(int row) {
@@ -142,8 +140,6 @@ void A24_Vanish() { DialogVanish(Frame(), kScrollFamily); }
 
 void A24_Close() {
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
-    MapInputLock = false;
     if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     WindowRegistry::Close(kWindow);
 }

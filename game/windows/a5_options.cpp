@@ -99,8 +99,6 @@ void A5_Open() {
     PlayDialogSound(kScrollFamily.open_sound);
     if (WindowRegistry::IsOpen(kWin4IngameMenu) && !back_from_mode) A4_Fade(false);
     g_options.volume_test.Start(kVolumeTestMs);
-    MapCovered = true;
-    MapInputLock = true;
     DialogFrame(kWin4IngameMenu).child_open = true;
 }
 
@@ -186,8 +184,6 @@ void A5_Vanish() {
 void A5_Close() {
     if (g_options.handover == 0) {
         ShadowUp = Frame().shadow_was_up;
-        MapCovered = false;
-        MapInputLock = false;
         DialogFrame(kWin4IngameMenu).child_open = false;
         if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     }

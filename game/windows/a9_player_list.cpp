@@ -97,8 +97,6 @@ void A9_Open() {
     g_list.slot_at_open = ProfileList.slot[ProfileList.active_num];
     g_list.uin_at_open = PlayerProfile.uin;
     g_list.loaded_ok = true;
-    MapCovered = true;
-    MapInputLock = true;
     PlayDialogSound(kScrollFamily.open_sound);
 }
 
@@ -136,8 +134,6 @@ void A9_Vanish() {
 
 void A9_Close() {
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
-    MapInputLock = false;
     WindowRegistry::Close(kWindow);
 }
 

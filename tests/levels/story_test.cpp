@@ -134,7 +134,7 @@ protected:
 
     // The map takes the player's clicks: nothing over it, its groups in, nothing counting.
     static bool MapReady() {
-        return WindowRegistry::IsOpen(3) && !IsTransitionActive() && A3_GroupsShown() && !MapCovered && !MapInputLock &&
+        return WindowRegistry::IsOpen(3) && !IsTransitionActive() && A3_GroupsShown() && !MapCovered() && !MapInputLock() &&
                !LevelUpPending && !ReelRunning && !WindowRegistry::IsOpen(30) && !WindowRegistry::IsOpen(6) &&
                !WindowRegistry::IsOpen(1) && !A33_Event().running && !A33_IsShellFlying();
     }
@@ -380,7 +380,7 @@ protected:
         std::string s = "windows" + open + "; level " + std::to_string(PlayerProfile.level_num) + " " + CurrentLevel.name;
         s += "; reel [" + ReelName + "] running " + std::to_string(ReelRunning) + " restriction [" + ReelRestriction + "]";
         if (r.loaded && r.position < r.count) s += " at " + std::to_string(r.position) + " " + r.actions[r.position].type;
-        s += "; map covered " + std::to_string(MapCovered) + " locked " + std::to_string(MapInputLock) + " pending " +
+        s += "; map covered " + std::to_string(MapCovered()) + " locked " + std::to_string(MapInputLock()) + " pending " +
              std::to_string(LevelUpPending) + " groups " + std::to_string(A3_GroupsShown()) + " transition " +
              std::to_string(IsTransitionActive());
         for (int b = 0; b < kResBuildings; ++b) {

@@ -16,12 +16,12 @@ TEST_F(DialogRunTest, TheNewLapWindowLeavesByItsNoAndByEscapeAndContinueOnlyLogs
     Do([] { A15_Open(true); });
     WaitOpen(15);
     Do([] {
-        EXPECT_TRUE(MapCovered);
+        EXPECT_TRUE(MapCovered());
         A15_OnContinue(nullptr);  // "a15_no" in this layout
     });
     WaitClosed(15);
     Do([] {
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
         A15_Open(false);
     });
     WaitOpen(15);

@@ -50,8 +50,8 @@ TEST_F(DialogRunTest, WithoutLinksTheMenuHasItsSecondItemsAndNoMoreGames) {
     WaitClosed(21);
     Do([] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapCovered());
+        EXPECT_FALSE(MapInputLock());
     });
     EXPECT_TRUE(RunSteps());
 }
@@ -102,8 +102,8 @@ TEST_F(DialogRunTest, TheOptionsItemHandsTheScreenOverToTheOptions) {
     });
     WaitClosed(21);
     Do([] {
-        EXPECT_TRUE(MapCovered);
-        EXPECT_TRUE(MapInputLock);
+        EXPECT_TRUE(MapCovered());
+        EXPECT_TRUE(MapInputLock());
         EXPECT_TRUE(ShadowUp);
     });
     WaitOpen(5);
@@ -111,7 +111,7 @@ TEST_F(DialogRunTest, TheOptionsItemHandsTheScreenOverToTheOptions) {
     WaitClosed(5);
     Do([] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }
@@ -125,7 +125,7 @@ TEST_F(DialogRunTest, AwardsAndCollectionsOpenTheirWindowsAndEscapeGivesTheMapBa
         EscapeUntilClosed(id);
         Do([item = item] {
             EXPECT_FALSE(ShadowUp) << item;
-            EXPECT_FALSE(MapCovered) << item;
+            EXPECT_FALSE(MapCovered()) << item;
         });
     }
     EXPECT_TRUE(RunSteps());
@@ -147,7 +147,7 @@ TEST_F(DialogRunTest, WithALinkTheMenuOffersMoreGames) {
     Do([] {
         EXPECT_FALSE(WindowRegistry::IsOpen(21));
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }

@@ -100,13 +100,13 @@ TEST_F(DialogRunTest, OnlyAWebAddressIsHandedToTheBrowserAndTheWindowStaysAsItWa
         EXPECT_TRUE(WindowRegistry::IsOpen(24));
         EXPECT_FALSE(DialogFrame(24).vanishing);
         EXPECT_TRUE(ShadowUp);
-        EXPECT_TRUE(MapCovered);
+        EXPECT_TRUE(MapCovered());
     });
     Tap(HGEK_ESCAPE);
     WaitClosed(24);
     Do([] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }

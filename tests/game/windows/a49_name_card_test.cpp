@@ -24,7 +24,7 @@ TEST_F(DialogRunTest, TheNameCardsFourthShowingIsModeThreeAndAnEmptyOnePassesAtO
             A49_Open(0);
             EXPECT_TRUE(WindowRegistry::IsOpen(49));
             EXPECT_EQ(A49_Mode(), showing) << showing;
-            EXPECT_TRUE(MapCovered);
+            EXPECT_TRUE(MapCovered());
             if (showing < 3) A49_Close();
         });
     }
@@ -32,7 +32,7 @@ TEST_F(DialogRunTest, TheNameCardsFourthShowingIsModeThreeAndAnEmptyOnePassesAtO
     WaitFrames(12);
     Do([] {
         EXPECT_FALSE(WindowRegistry::IsOpen(49));
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
         EXPECT_EQ(PlayerProfile.name_mode[1], 3);
         EXPECT_EQ(PlayerProfile.name_mode[0], 1);
     });

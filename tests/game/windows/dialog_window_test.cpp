@@ -78,8 +78,8 @@ TEST_F(DialogRunTest, EscapeWhileAppearingIsIgnoredAndOnceOpenItClosesTheWindowB
         WaitClosed(w.id);
         Then([&w] {
             EXPECT_FALSE(ShadowUp) << w.name;
-            EXPECT_FALSE(MapCovered) << w.name;
-            EXPECT_FALSE(MapInputLock) << w.name;
+            EXPECT_FALSE(MapCovered()) << w.name;
+            EXPECT_FALSE(MapInputLock()) << w.name;
             return true;
         });
     }
@@ -184,8 +184,8 @@ TEST_F(DialogRunTest, AWindowDroppedByTheScreenRouterRestoresTheFlagsItSetWithou
         EXPECT_FALSE(DialogFrame(9).vanishing);
         EXPECT_FALSE(DialogFrame(9).child_open);
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapCovered());
+        EXPECT_FALSE(MapInputLock());
     });
     EXPECT_TRUE(RunSteps());
 }
