@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/app/screen_transition.h"
+#include "game/map/a10_exit_confirm.h"
 #include "game/save/profile_file.h"
-#include "game/windows/a10_exit_confirm.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // stays; a new game asks with the message box, which blocks the window while it is up.
 #include <gtest/gtest.h>
 
+#include "game/map/a15_new_lap.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a15_new_lap.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

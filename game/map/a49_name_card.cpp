@@ -1,4 +1,4 @@
-#include "game/windows/a49_name_card.h"
+#include "game/map/a49_name_card.h"
 
 #include <string>
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "game/map/a24_more_games.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_links.h"
-#include "game/windows/a24_more_games.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/windows/a15_new_lap.h"
+#include "game/map/a15_new_lap.h"
 
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/map/a3_map_screen.h"
+#include "game/map/a49_name_card.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a49_name_card.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

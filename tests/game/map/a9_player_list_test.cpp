@@ -13,11 +13,11 @@
 #include "engine/core/z_string.h"
 #include "game/app/screen_transition.h"
 #include "game/map/a3_map_screen.h"
+#include "game/map/a9_player_list.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
-#include "game/windows/a9_player_list.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "game/windows/a24_more_games.h"
+#include "game/map/a24_more_games.h"
 
 #include <boost/format.hpp>
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
-#include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"

@@ -1,4 +1,4 @@
-#include "game/windows/a10_exit_confirm.h"
+#include "game/map/a10_exit_confirm.h"
 
 #include "engine/resources/z_resource_manager.h"
 #include "game/map/a33_map_scene.h"
