@@ -116,6 +116,36 @@ TEST_F(DialogRunTest, TheOptionsItemHandsTheScreenOverToTheOptions) {
     EXPECT_TRUE(RunSteps());
 }
 
+// The options keep their opener's part through a trip to the game mode and back: at their close
+// the map's interface slides in again and the map takes input.
+TEST_F(DialogRunTest, TheOptionsBackFromTheGameModeGiveTheMapItsInterfaceBackAtTheirClose) {
+    ClickMap(ztest::kMapMenu);
+    WaitOpen(21);
+    ClickElement(21, "a21_options_2");
+    WaitOpen(5);
+    ClickElement(5, "a5_dif");
+    WaitOpen(20);
+    ClickElement(20, "a20_ok");
+    WaitClosed(20);
+    WaitOpen(5);
+    Do([] {
+        EXPECT_FALSE(A3_GroupsShown());
+        EXPECT_TRUE(MapCovered());
+        EXPECT_TRUE(MapInputLock());
+    });
+    ClickElement(5, "a5_ok");
+    WaitClosed(5);
+    Do([] {
+        EXPECT_TRUE(A3_GroupsShown());
+        EXPECT_FALSE(MapCovered());
+        EXPECT_FALSE(MapInputLock());
+    });
+    // The map's buttons take clicks again.
+    ClickMap(ztest::kMapMenu);
+    WaitOpen(21);
+    EXPECT_TRUE(RunSteps());
+}
+
 TEST_F(DialogRunTest, AwardsAndCollectionsOpenTheirWindowsAndEscapeGivesTheMapBack) {
     for (const auto& [item, id] : {std::pair{"a21_awards_2", 25}, std::pair{"a21_shell_2", 6}}) {
         ClickMap(ztest::kMapMenu);
