@@ -14,9 +14,12 @@
 #include "game/level/a36_level_failed.h"
 #include "game/level/a4_ingame_menu.h"
 #include "game/level/level_screen.h"
+#include "game/map/a18_extras.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
+#include "game/map/a48_new_player.h"
 #include "game/map/a7_levels_window.h"
+#include "game/map/a9_player_list.h"
 #include "game/minigame/minigame_frame.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
@@ -25,10 +28,7 @@
 #include "game/services/game_log.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a18_extras.h"
 #include "game/windows/a23_comics_player.h"
-#include "game/windows/a48_new_player.h"
-#include "game/windows/a9_player_list.h"
 
 namespace {
 

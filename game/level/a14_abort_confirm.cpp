@@ -1,6 +1,5 @@
 #include "game/level/a14_abort_confirm.h"
 
-#include "game/map/a3_map_screen.h"
 #include "game/progress/level_select.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_log.h"
@@ -24,7 +23,6 @@ void A14_Open() {
     BindMenuButton(w.menu, "a14_yes", &A14_OnYes);
     BindMenuButton(w.menu, "a14_no", &A14_OnNo);
     DialogShowModal(w);
-    MapCovered = true;
     DialogFrame(kWin4IngameMenu).child_open = true;
 }
 
@@ -32,7 +30,6 @@ void A14_Vanish() { DialogVanish(Frame(), kModalFamily); }
 
 void A14_Close() {
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
     DialogFrame(kWin4IngameMenu).child_open = false;
     WindowRegistry::Close(kWindow);
 }

@@ -104,7 +104,7 @@ void A4_Update() {
 
 void A4_Render() { DialogRender(Frame(), false); }
 
-void A4_Fade(bool in) { StartNodeFx(Frame().background, in ? "fadein_500" : "fadeout_500"); }
+void A4_Fade(bool in) { DialogFade(Frame(), in); }
 
 int A4_OpenCount() { return g_opened; }
 

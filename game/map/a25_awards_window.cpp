@@ -154,8 +154,6 @@ void A25_Open() {
     s.vanishing = false;
     s.shadow_was_up = ShadowUp;
     ShadowUp = true;
-    MapCovered = true;
-    MapInputLock = true;
 
     s.root = DialogNode("a25_a_main");
     s.frame = DialogNode("a25_win");
@@ -292,9 +290,7 @@ void A25_Close() {
     AwardsWindowState& s = g_aw;
     z_engine::ResourceManager::UnloadGroup("25");
     ShadowUp = s.shadow_was_up;
-    MapCovered = false;
     A3_ShowAll();
-    MapInputLock = false;
     WindowRegistry::Close(kWindow);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "engine/scene/z_text_node.h"
+#include "game/map/a16_player_name.h"
 #include "game/map/a33_map_events.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
@@ -22,7 +23,6 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a16_player_name.h"
 
 bool ReelRunning = false;
 std::string ReelRestriction;

@@ -45,7 +45,6 @@ void A31_Open(int mode) {
     A31_Relayout();
     A31_SlideIn();
     v.mode = mode;
-    MapCovered = true;
     A3_HideAll();
 }
 
@@ -109,7 +108,6 @@ void A31_StartVanish() {
 void A31_Close() {
     WindowRegistry::Close(kWindow);
     if (g_view.mode == 1) {
-        MapCovered = false;
         A3_ShowAll();
     }
 }

@@ -32,7 +32,6 @@
 
 static_assert(kAnimSheets == kMapSheets, "the ambient animations hang on the map's sheets");
 
-bool MapInputLock = false;
 float MapSceneScrollX = 0.0f;
 
 namespace {
@@ -155,11 +154,18 @@ void ReportGotoEnd() {
     if (!A33_EventGotoEnded()) A30_Continue();
 }
 
+// The minigame's hold (its tip, its hint).
+bool g_input_held = false;
+
 }  // namespace
+
+bool MapInputLock() { return g_input_held || WindowRegistry::AnyOpen(&WindowLocksMapInput); }
+
+void A33_HoldInput(bool held) { g_input_held = held; }
 
 void A33_Open() {
     WindowRegistry::Open(kWindow);
-    MapInputLock = false;
+    g_input_held = false;
     g_fx.Reset(kEffectLayer);
     const LuaRef feat = MapTables::Global("a33_feat");
     LoadAmbientSounds(feat);
@@ -335,7 +341,7 @@ void A33_Update() {
 }
 
 void A33_Input() {
-    if (IsTransitionRunning() || MapInputLock || LevelUpPending) return;
+    if (IsTransitionRunning() || MapInputLock() || LevelUpPending) return;
     const int restriction = Restriction();
     if (restriction == kNoRestriction && !g_scene.goto_active) TestZones();
     if (restriction == kNoRestriction || restriction == kSpotsOnly) A33_SpyInput();

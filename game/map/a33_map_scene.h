@@ -57,8 +57,11 @@ struct MapSceneState {
     z_engine::NodePtr object_second[44][kMapObjectParts];
 };
 
-// Set by the windows that open over the map while they are open: the scene then takes no input.
-extern bool MapInputLock;
+// True while a window that locks the scene is open (WindowLocksMapInput) or the minigame holds
+// it still: the scene then takes no input.
+bool MapInputLock();
+// The minigame's tip and hint hold the scene still while they show; the scene's open lets go.
+void A33_HoldInput(bool held);
 // The centre x, shown by the frame-rate display while the scene is open.
 extern float MapSceneScrollX;
 

@@ -10,6 +10,7 @@
 #include "engine/core/z_sound.h"
 #include "engine/gui/z_gui_factory.h"
 #include "engine/scene/z_node_factory.h"
+#include "game/map/a18_extras.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a3_map_state.h"
 #include "game/progress/current_level.h"
@@ -18,7 +19,6 @@
 #include "game/save/profile_list.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a18_extras.h"
 
 namespace {
 

@@ -13,12 +13,17 @@
 #include "engine/gui/z_gui_factory.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
+#include "game/map/a10_exit_confirm.h"
+#include "game/map/a18_extras.h"
+#include "game/map/a21_main_menu.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a31_map_view.h"
 #include "game/map/a33_map_marks.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_state.h"
+#include "game/map/a49_name_card.h"
 #include "game/map/a7_levels_window.h"
+#include "game/map/a9_player_list.h"
 #include "game/minigame/minigame_frame.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
@@ -33,12 +38,7 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/cover_popups.h"
-#include "game/windows/a10_exit_confirm.h"
-#include "game/windows/a18_extras.h"
-#include "game/windows/a21_main_menu.h"
-#include "game/windows/a9_player_list.h"
 
-bool MapCovered = false;
 int NewAwardCount = 0;
 int NewShellCount = 0;
 bool LevelUpPending = false;
@@ -317,7 +317,6 @@ void A3_Open(bool after_level, WindowId from, bool create_scene) {
         z_engine::SoundManager::PlayMusic("music_map", 3000, 2000);
     s.after_level = after_level && !WasReplay();
     if (create_scene) A33_Open();
-    MapCovered = false;
     ReelRestriction.clear();
     ReelRunning = false;
     ClearChoice();
@@ -377,7 +376,7 @@ void A3_Input() {
         }
         for (bool& f : s.hover_suppress) f = false;
     }
-    if (MapCovered || WindowRegistry::IsOpen(kWin6Hero)) {
+    if (MapCovered()) {
         // A window over the map: its pop-ups are gone at once (and come back only after a new wait).
         g_popups.HideAll();
         return;
@@ -405,7 +404,7 @@ void A3_Update() {
         return;
     }
     if (!s.after_level && s.refresh_timer.IsStopped()) a3::CountUp();
-    if (!MapCovered) Blink();
+    if (!MapCovered()) Blink();
 }
 
 void A3_Render() {
@@ -415,6 +414,8 @@ void A3_Render() {
     a3::effects.UpdateAndRender();
     g_popups.Draw();
 }
+
+bool MapCovered() { return WindowRegistry::AnyOpen(&WindowCoversMap) || A49_CoversMap(); }
 
 void A3_StartPendingReel() {
     std::string& name = PlayerProfile.reel_name;

@@ -63,8 +63,9 @@ struct MapScreenState {
     float gain_dx = 0, gain_dy = 0;
 };
 
-// Set while a window covers the map; the screen then ignores input and holds its blink.
-extern bool MapCovered;
+// True while a window covers the map (WindowCoversMap, or the name card until it fades); the
+// screen then ignores input and holds its blink.
+bool MapCovered();
 // Awards unlocked and not yet seen, and collection shells collected and not yet seen; recounted by
 // the notice step (the main menu shows them too).
 extern int NewAwardCount;

@@ -78,8 +78,6 @@ void A6_Open(const std::string& hero, const std::string& text_key, int mode) {
     HeroWindowState& s = g_hero;
     s = HeroWindowState{};
     WindowRegistry::Open(kWindow);
-    MapCovered = true;
-    MapInputLock = true;
     s.ok_active = true;
     s.hero = hero;
     s.text_key = text_key;
@@ -280,8 +278,6 @@ void A6_Close() {
     z_engine::ResourceManager::UnloadGroup("450");
     z_engine::ResourceManager::UnloadGroup("6");
     ShadowUp = s.previous_shadow;
-    MapCovered = false;
-    MapInputLock = false;
     if (s.mode == kCollectionPage) {
         A3_ShowAll();
         A3_StartPendingReel();

@@ -156,8 +156,6 @@ void A7_Open() {
     WindowRegistry::Open(kWindow);
     DialogWindow& w = Frame();
     DialogMarkOpen(w);
-    MapCovered = true;
-    MapInputLock = true;
 
     w.background = DialogNode("win_giant");
     w.logo = DialogNode("win_giant_logo");
@@ -397,9 +395,7 @@ void A7_Vanish() { DialogVanish(Frame(), kScrollFamily); }
 void A7_Close() {
     DialogWindow& w = Frame();
     ShadowUp = w.shadow_was_up;
-    MapCovered = false;
     A3_ShowAll();
-    MapInputLock = false;
     WindowRegistry::Close(kWindow);
 }
 

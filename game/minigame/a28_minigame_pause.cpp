@@ -22,15 +22,14 @@ int g_handover = 0;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
 
-// The question takes the pause's locks on: the minigame and the map scene stay still under it.
+// The question takes the pause's lock on: the minigame stays still under it (the map scene stays
+// still under any message box).
 void AskAboutTheMinigame(int kind, void (*on_yes)()) {
     P_Main.input_blocked = true;
-    MapInputLock = true;
     A33_ResetScroll();
     A33_StopScroll();
     A11_Open(kind, [on_yes](bool yes) {
         P_Main.input_blocked = false;
-        MapInputLock = false;
         ShadowUp = false;
         if (yes) on_yes();
     });
@@ -57,7 +56,6 @@ void A28_Open() {
     StartNodeFx(w.logo, "a35_logo_app");
     DialogScrollIn(w, kY1);
     P_Main.input_blocked = true;
-    MapInputLock = true;
     A33_ResetScroll();
     A33_StopScroll();
 }
@@ -66,10 +64,7 @@ void A28_Vanish() { DialogVanish(Frame(), kScrollFamily); }
 
 void A28_Close() {
     ShadowUp = Frame().shadow_was_up;
-    if (g_handover == 0) {
-        P_Main.input_blocked = false;
-        MapInputLock = false;
-    }
+    if (g_handover == 0) P_Main.input_blocked = false;
     WindowRegistry::Close(kWindow);
 }
 

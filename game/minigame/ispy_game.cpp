@@ -297,7 +297,7 @@ void IspyGame::Update() {
             Place(hint.node, ItemScreenPoint(hint.item));
         } else if (hint.stage == 1 && hint.timer.Update()) {
             hint.active = false;
-            MapInputLock = false;
+            A33_HoldInput(false);
             hint_busy = false;
         }
     }
@@ -319,7 +319,7 @@ void IspyGame::Hint() {
     if (item_scroll_x[hint.item] == 0)
         x = ItemScreenPoint(hint.item).x * A33_SheetRatio(A33_SheetIndex(item_sheet[hint.item]));
     A33_ScrollTo(x);
-    MapInputLock = true;
+    A33_HoldInput(true);
     hint_busy = true;
 }
 

@@ -235,7 +235,7 @@ void P_MAIN::Input() {
             tip_shown = false;
             tip_fade.Start(kTipFadeMs);
             PlaySound("menu_up");
-            MapInputLock = false;
+            A33_HoldInput(false);
         }
         return;
     }
@@ -379,7 +379,7 @@ void P_MAIN::OpenTip() {
     StartFx(tip_window, "a30_win_app");
     StartFx(tip_shade, "p_tip_app");
     PlaySound("m_reel");
-    MapInputLock = true;
+    A33_HoldInput(true);
 }
 
 void P_MAIN::OnMenuButton() { A28_Open(); }

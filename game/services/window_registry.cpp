@@ -1,6 +1,7 @@
 #include "game/services/window_registry.h"
 
 #include "engine/fx/z_fx.h"
+#include "game/services/window_ids.h"
 
 namespace WindowRegistry {
 
@@ -52,6 +53,12 @@ bool Updates(int id) {
 bool Renders(int id) {
     const WindowFlags* w = Record(id);
     return w && w->render;
+}
+
+bool AnyOpen(bool (*attribute)(int id)) {
+    for (const WindowId id : kAllWindowIds)
+        if (attribute(id) && IsOpen(id)) return true;
+    return false;
 }
 
 }  // namespace WindowRegistry

@@ -19,6 +19,8 @@ bool IsClosed(int id);
 bool TakesInput(int id);
 bool Updates(int id);
 bool Renders(int id);
+// True when a window of the catalogue that has the attribute is open.
+bool AnyOpen(bool (*attribute)(int id));
 
 }  // namespace WindowRegistry
 

@@ -98,6 +98,8 @@ void StartNodeFx(const z_engine::NodePtr& node, const std::string& fx) {
     if (node) node->StartFx(fx);
 }
 
+void DialogFade(const DialogWindow& w, bool in) { StartNodeFx(w.background, in ? "fadein_500" : "fadeout_500"); }
+
 void DialogBuildModal(DialogWindow& w, const char* layout, const char* menu) {
     w.background = DialogNode("win_light_small_2");
     w.layout = layout ? DialogNode(layout) : z_engine::NodePtr();

@@ -67,6 +67,8 @@ void AddDialogChild(const z_engine::NodePtr& parent, const z_engine::NodePtr& ch
 // Effect sounds start at once at their set volume.
 void PlayDialogSound(const std::string& name);
 void StartNodeFx(const z_engine::NodePtr& node, const std::string& fx);
+// The window's background fades out (false) while a window opened from it is up, and back in.
+void DialogFade(const DialogWindow& w, bool in);
 
 // A modal window's nodes: the small frame with the layout (when named) as its child, the shadow,
 // and the menu (when named) added to the frame; the caller binds the menu's buttons.

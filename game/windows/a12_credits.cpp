@@ -14,7 +14,6 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a5_options.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ void A12_Open() {
     g_credits.ok = DialogButton("a12_ok", &A12_OnOk);
     AddDialogChild(w.background, g_credits.ok);
     DialogScrollIn(w, kY1);
-    A5_Fade(false);
+    DialogFade(DialogFrame(kWin5Options), false);
     DialogMarkOpen(w);
     DialogFrame(kWin5Options).child_open = true;
     A12_StartLines();
@@ -143,7 +142,7 @@ void A12_OnOk(z_engine::Gui::Button*) { A12_Vanish(); }
 
 void A12_Vanish() {
     DialogVanish(Frame(), kScrollFamily);
-    A5_Fade(true);
+    DialogFade(DialogFrame(kWin5Options), true);
 }
 
 void A12_Close() {

@@ -1,13 +1,12 @@
 #include "game/windows/a20_game_mode.h"
 
+#include <functional>
+#include <utility>
+
 #include <boost/format.hpp>
 
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
-#include "game/level/a4_ingame_menu.h"
-#include "game/map/a30_reel_player.h"
-#include "game/map/a33_map_scene.h"
-#include "game/map/a3_map_screen.h"
 #include "game/progress/current_level.h"
 #include "game/save/level_records.h"
 #include "game/services/dialog_shadow.h"
@@ -16,7 +15,6 @@
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a5_options.h"
 
 namespace {
 
@@ -37,6 +35,8 @@ struct GameModeState {
     int selected = -1;
     // The mode at the open: a level's notice of a change is due only when the close finds another.
     int dif_at_open = 0;
+    // The opener's part at the close: from the options, what brings them back.
+    std::function<void()> on_close;
     hgeColorRGB colour_noactive;
     hgeColorRGB colour_active;
     DialogButtonPtr ok;
@@ -94,9 +94,10 @@ void Step(const DialogButtonPtr& b) {
 
 }  // namespace
 
-void A20_Open(bool new_player) {
+void A20_Open(bool new_player, std::function<void()> on_close) {
     WindowRegistry::Open(kWindow);
     g_mode.new_player = new_player;
+    g_mode.on_close = std::move(on_close);
     g_mode.selected = new_player ? -1 : PlayerProfile.dif;
     g_mode.colour_noactive = GameDataColor("a3_map", "color_button_play_noactive");
     g_mode.colour_active = GameDataColor("a3_map", "color_button_play_active");
@@ -183,26 +184,19 @@ void A20_Vanish() {
         // The options come back over the same shadow.
         StartNodeFx(Frame().shadow, "windows_shadow_appear_instantly");
     } else if (WindowRegistry::IsOpen(kWin4IngameMenu)) {
-        A4_Fade(true);
+        DialogFade(DialogFrame(kWin4IngameMenu), true);
     }
     GameLog::Write("A20_Vanish - 1\n", false);
 }
 
 void A20_Close() {
     ShadowUp = Frame().shadow_was_up;
-    if (g_mode.from_options) {
-        A5_Open();
-        WindowRegistry::Close(kWindow);
-        // A change during a level is told over the options, once the window that took it has gone:
-        // a box over this window would take the click meant for its OK.
-        if (PlayerProfile.dif != g_mode.dif_at_open && WindowRegistry::IsOpen(kWin1Level) && LevelModeHasDifficulty())
-            A20_TellDifficultyChange();
-        return;
-    }
-    if (g_mode.new_player) A30_Continue();
-    MapCovered = false;
-    MapInputLock = false;
-    DialogFrame(kWin4IngameMenu).child_open = false;
-    if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
+    if (!g_mode.from_options) DialogFrame(kWin4IngameMenu).child_open = false;
+    if (g_mode.on_close) g_mode.on_close();
     WindowRegistry::Close(kWindow);
+    // A change during a level is told over the options, once the window that took it has gone:
+    // a box over this window would take the click meant for its OK.
+    if (g_mode.from_options && PlayerProfile.dif != g_mode.dif_at_open && WindowRegistry::IsOpen(kWin1Level) &&
+        LevelModeHasDifficulty())
+        A20_TellDifficultyChange();
 }

@@ -5,9 +5,12 @@
 // acknowledged by a message box over the options once this window has closed.
 #pragma once
 
+#include <functional>
+
 #include "engine/gui/z_gui_button.h"
 
-void A20_Open(bool new_player);
+// on_close: the opener's part once the window has gone (from the options, what brings them back).
+void A20_Open(bool new_player, std::function<void()> on_close = nullptr);
 void A20_Vanish();
 void A20_Close();
 void A20_Input();

@@ -1,14 +1,14 @@
 #include "game/windows/a5_options.h"
 
+#include <functional>
+#include <utility>
+
 #include <boost/format.hpp>
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_sound.h"
 #include "engine/frame/z_core.h"
 #include "engine/scene/z_cursor.h"
-#include "game/level/a4_ingame_menu.h"
-#include "game/map/a33_map_scene.h"
-#include "game/map/a3_map_screen.h"
 #include "game/save/level_records.h"
 #include "game/save/options.h"
 #include "game/services/dialog_shadow.h"
@@ -37,6 +37,8 @@ struct OptionsState {
     int handover = 0;
     bool fullscreen_armed = true;
     CountdownTimer volume_test;
+    // The opener's part at the close (the map's interface slides back in).
+    std::function<void()> on_close;
 };
 OptionsState g_options;
 
@@ -49,7 +51,9 @@ boost::shared_ptr<T> Item(const DialogMenuPtr& menu, const char* name) {
 
 }  // namespace
 
-void A5_Open() {
+void A5_Open(std::function<void()> on_close) {
+    // Back from the game mode they handed over to, the options keep their opener's close.
+    if (!WindowRegistry::IsOpen(kWin20GameMode)) g_options.on_close = std::move(on_close);
     WindowRegistry::Open(kWindow);
     g_options.handover = 0;
     g_options.fullscreen_armed = true;
@@ -97,10 +101,8 @@ void A5_Open() {
     DialogScrollIn(w, kY1);
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    if (WindowRegistry::IsOpen(kWin4IngameMenu) && !back_from_mode) A4_Fade(false);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu) && !back_from_mode) DialogFade(DialogFrame(kWin4IngameMenu), false);
     g_options.volume_test.Start(kVolumeTestMs);
-    MapCovered = true;
-    MapInputLock = true;
     DialogFrame(kWin4IngameMenu).child_open = true;
 }
 
@@ -152,7 +154,8 @@ void A5_OnDifficulty(z_engine::Gui::Button*) {
     // During a level the game-mode window keeps the in-game menu's shadow.
     ShadowUp = WindowRegistry::IsOpen(kWin4IngameMenu);
     A5_Vanish();
-    A20_Open(false);
+    // The game mode's close brings the options back.
+    A20_Open(false, [] { A5_Open(); });
 }
 
 void A5_OnCredits(z_engine::Gui::Button*) { A12_Open(); }
@@ -168,13 +171,11 @@ void A5_OnOk(z_engine::Gui::Button*) {
                    true);
 }
 
-void A5_Fade(bool in) { StartNodeFx(Frame().background, in ? "fadein_500" : "fadeout_500"); }
-
 void A5_Vanish() {
     DialogWindow& w = Frame();
     if (g_options.handover == 0) {
         DialogVanish(w, kScrollFamily);
-        if (WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Fade(true);
+        if (WindowRegistry::IsOpen(kWin4IngameMenu)) DialogFade(DialogFrame(kWin4IngameMenu), true);
         return;
     }
     w.vanishing = true;
@@ -186,10 +187,8 @@ void A5_Vanish() {
 void A5_Close() {
     if (g_options.handover == 0) {
         ShadowUp = Frame().shadow_was_up;
-        MapCovered = false;
-        MapInputLock = false;
         DialogFrame(kWin4IngameMenu).child_open = false;
-        if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
+        if (g_options.on_close) g_options.on_close();
     }
     WindowRegistry::Close(kWindow);
 }

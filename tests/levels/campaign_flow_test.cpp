@@ -29,7 +29,7 @@ protected:
     }
     // The map takes a click on its play button: open, its buttons in, nothing over it.
     static bool MapReady() {
-        return WindowRegistry::IsOpen(3) && !IsTransitionActive() && A3_GroupsShown() && !MapCovered && !MapInputLock &&
+        return WindowRegistry::IsOpen(3) && !IsTransitionActive() && A3_GroupsShown() && !MapCovered() && !MapInputLock() &&
                !LevelUpPending && !ReelRunning && !WindowRegistry::IsOpen(1);
     }
     static hgeVector PlayButton() {

@@ -32,6 +32,8 @@
 #include "engine/core/z_lua.h"
 #include "engine/gui/z_gui_button.h"
 #include "game/app/game_frame.h"
+#include "game/map/a16_player_name.h"
+#include "game/map/a18_extras_state.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a33_map_events.h"
 #include "game/map/a33_map_marks.h"
@@ -45,8 +47,6 @@
 #include "game/scenery/map_ambient_anims.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a16_player_name.h"
-#include "game/windows/a18_extras_state.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 #include "tests/game/windows/map_buttons.h"
 #include "tests/levels/level_play_fixture.h"
@@ -134,7 +134,7 @@ protected:
 
     // The map takes the player's clicks: nothing over it, its groups in, nothing counting.
     static bool MapReady() {
-        return WindowRegistry::IsOpen(3) && !IsTransitionActive() && A3_GroupsShown() && !MapCovered && !MapInputLock &&
+        return WindowRegistry::IsOpen(3) && !IsTransitionActive() && A3_GroupsShown() && !MapCovered() && !MapInputLock() &&
                !LevelUpPending && !ReelRunning && !WindowRegistry::IsOpen(30) && !WindowRegistry::IsOpen(6) &&
                !WindowRegistry::IsOpen(1) && !A33_Event().running && !A33_IsShellFlying();
     }
@@ -380,7 +380,7 @@ protected:
         std::string s = "windows" + open + "; level " + std::to_string(PlayerProfile.level_num) + " " + CurrentLevel.name;
         s += "; reel [" + ReelName + "] running " + std::to_string(ReelRunning) + " restriction [" + ReelRestriction + "]";
         if (r.loaded && r.position < r.count) s += " at " + std::to_string(r.position) + " " + r.actions[r.position].type;
-        s += "; map covered " + std::to_string(MapCovered) + " locked " + std::to_string(MapInputLock) + " pending " +
+        s += "; map covered " + std::to_string(MapCovered()) + " locked " + std::to_string(MapInputLock()) + " pending " +
              std::to_string(LevelUpPending) + " groups " + std::to_string(A3_GroupsShown()) + " transition " +
              std::to_string(IsTransitionActive());
         for (int b = 0; b < kResBuildings; ++b) {

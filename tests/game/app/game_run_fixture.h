@@ -127,7 +127,8 @@ protected:
         g_int_menu.view = false;
         A35_Dismissed = false;
         for (int id = 0; id < WindowRegistry::kWindowCount; ++id) DialogFrame(id) = DialogWindow{};
-        ShadowUp = MapCovered = MapInputLock = false;
+        ShadowUp = false;
+        A33_HoldInput(false);
         WindowRegistry::Init();
 
         game_run::calls.clear();

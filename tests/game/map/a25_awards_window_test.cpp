@@ -193,7 +193,7 @@ TEST_F(AwardsTapeTest, TheThumbIsDraggedAndAReleaseOrEscapeOutsideADragCloses) {
     EXPECT_TRUE(S().vanishing);
     for (int i = 0; i < 10; ++i) Step();
     EXPECT_FALSE(WindowRegistry::IsOpen(25));
-    EXPECT_FALSE(MapCovered || MapInputLock);
+    EXPECT_FALSE(MapCovered() || MapInputLock());
 }
 
 TEST_F(AwardsTapeTest, AHostileLayoutAndMissingTextsAreHeldInRange) {

@@ -30,8 +30,8 @@ TEST_F(MapViewTest, OnAWideScreenThePanelSlidesFromItsHiddenToItsShownPlaceKeptF
     EXPECT_EQ(A31_View().panel->GetFx()->GetEndPoint(), hgeVector(-60, 300));
     Run(10);
     EXPECT_EQ(PanelAt(), hgeVector(-60, 300));
-    EXPECT_TRUE(MapCovered);
-    EXPECT_FALSE(MapInputLock);  // the map stays usable under the panel
+    EXPECT_TRUE(MapCovered());
+    EXPECT_FALSE(MapInputLock());  // the map stays usable under the panel
 }
 
 TEST_F(MapViewTest, AnOffsetChangeStopsTheSlideAndPutsThePanelAtItsNewPlace) {
@@ -60,7 +60,7 @@ TEST_F(MapViewTest, EscapeOrTheBackButtonMakeThePanelVanishAndTheInterfaceComesB
         EXPECT_TRUE(WindowRegistry::IsOpen(31)) << key;
         Run(20);
         EXPECT_FALSE(WindowRegistry::IsOpen(31)) << key;
-        EXPECT_FALSE(MapCovered) << key;
+        EXPECT_FALSE(MapCovered()) << key;
         EXPECT_TRUE(A3_GroupsShown()) << key;  // the interface slid back in
         A3_Close(true);
     }

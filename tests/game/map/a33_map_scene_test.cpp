@@ -122,9 +122,16 @@ TEST_F(MapSceneTest, NoZoneIsTestedUnderAReelThatLocksTheMapOrDuringAGotoOrBehin
     ReelRunning = false;
     A33_ResetScroll();
     A33_StopScroll();
-    MapInputLock = true;
-    EXPECT_EQ(zone_after_input(), 0);
-    MapInputLock = false;
+    for (const bool window : {true, false}) {
+        // A window that locks the scene is open, or the minigame holds it.
+        if (window)
+            WindowRegistry::Open(kWin21MainMenu);
+        else
+            A33_HoldInput(true);
+        EXPECT_EQ(zone_after_input(), 0) << window;
+        WindowRegistry::Close(kWin21MainMenu);
+        A33_HoldInput(false);
+    }
     LevelUpPending = true;
     EXPECT_EQ(zone_after_input(), 0);
 }

@@ -181,7 +181,7 @@ TEST_F(MapBuildingsTest, AfterALevelItsGainRisesOverItsBuildingASecondLaterButNo
 
 TEST_F(MapBuildingsTest, TheStageCardSlidesOutUnderThePointerEvenWhileAWindowCoversTheMap) {
     Open();
-    MapCovered = true;
+    WindowRegistry::Open(kWin21MainMenu);  // a window over the map
     Mouse(200, 60);  // over building 2
     for (int i = 0; i < 2; ++i) {
         Frame(20);

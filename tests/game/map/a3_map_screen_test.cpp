@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/app/screen_transition.h"
+#include "game/map/a10_exit_confirm.h"
 #include "game/save/profile_file.h"
-#include "game/windows/a10_exit_confirm.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace {
@@ -205,10 +205,10 @@ TEST_F(MapScreenTest, TheButtonsPopupsOpenOverTheButtonsWhereverTheOffsetPutsThe
     EXPECT_TRUE(play.IsOpen());
     EXPECT_FALSE(levels.IsOpen());
     // A window over the map: the pop-up is gone at once.
-    MapCovered = true;
+    WindowRegistry::Open(kWin21MainMenu);
     Run(1);
     EXPECT_FALSE(play.IsVisible());
-    MapCovered = false;
+    WindowRegistry::Close(kWin21MainMenu);
     // Back to a narrow screen: the shapes go back with the buttons.
     SetOffset(0);
     EXPECT_EQ(play.ShapeX(), 0);

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(HeroPagesTest, AHeroPageComesInAndGoesOutInItsStepsAndLetsTheReelGoOnOnce) {
     A6_Open("h01", "a6_h01_meet", kHeroPage);
-    EXPECT_TRUE(MapCovered && MapInputLock);
+    EXPECT_TRUE(MapCovered() && MapInputLock());
     EXPECT_EQ(S().text, "Tavin joins you!");
     // A timer of d ms runs out on the first frame past d.
     EXPECT_EQ(MsUntil([] { return S().appear_step == 1; }), 2);
@@ -100,7 +100,7 @@ TEST_F(HeroPagesTest, AHeroPageComesInAndGoesOutInItsStepsAndLetsTheReelGoOnOnce
     EXPECT_EQ(ReelContinues, continues);
     EXPECT_EQ(MsUntil([] { return !WindowRegistry::IsOpen(6); }), 11);
     EXPECT_EQ(ReelContinues, continues + 1);
-    EXPECT_FALSE(MapCovered || MapInputLock);
+    EXPECT_FALSE(MapCovered() || MapInputLock());
     EXPECT_FALSE(Has("profile_0.lua"));  // a hero page saves nothing
     for (int i = 0; i < 100; ++i) Step(10);
     EXPECT_EQ(ReelContinues, continues + 1);

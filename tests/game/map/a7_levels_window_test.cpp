@@ -291,7 +291,7 @@ TEST_F(LevelsWindowTest, EscapeOrAReleaseOutsideClosesItAndTheMapComesBack) {
     A3_Open(false, kWin13Logo, true);
     A3_HideAll();
     OpenSettled();
-    EXPECT_TRUE(MapCovered);
+    EXPECT_TRUE(MapCovered());
     Click(hgeVector(20, 20));
     EXPECT_TRUE(Frame7().vanishing);
     for (int i = 0; i < 200 && WindowRegistry::IsOpen(7); ++i) {
@@ -300,8 +300,8 @@ TEST_F(LevelsWindowTest, EscapeOrAReleaseOutsideClosesItAndTheMapComesBack) {
         A7_Render();
     }
     EXPECT_FALSE(WindowRegistry::IsOpen(7));
-    EXPECT_FALSE(MapCovered);
-    EXPECT_FALSE(MapInputLock);
+    EXPECT_FALSE(MapCovered());
+    EXPECT_FALSE(MapInputLock());
     EXPECT_FALSE(ShadowUp);
 }
 

@@ -132,7 +132,8 @@ protected:
         WindowRegistry::Init();
         TickClock::Init();
         EngineRandom::Seed(4321);
-        MapCovered = LevelUpPending = MapInputLock = false;
+        LevelUpPending = false;
+        A33_HoldInput(false);
         ReelRunning = false;
         ReelRestriction.clear();
         ReelName.clear();

@@ -65,8 +65,8 @@ protected:
 TEST_F(MinigamePauseTest, OpeningBlocksTheMinigameAndTheMapButLeavesTheMapUncovered) {
     OpenPause();
     EXPECT_TRUE(P_Main.input_blocked);
-    EXPECT_TRUE(MapInputLock);
-    EXPECT_FALSE(MapCovered);
+    EXPECT_TRUE(MapInputLock());
+    EXPECT_FALSE(MapCovered());
     EXPECT_TRUE(ShadowUp);
     EXPECT_EQ(DialogFrame(28).menu->GetName(), "a28_pmenu");
     // The minigame's own steps stand: its play time does not grow.
@@ -87,7 +87,7 @@ TEST_F(MinigamePauseTest, EscapeOrAClickOutsideGoesOnPlayingOnceTheVanishHasEnde
         EXPECT_TRUE(P_Main.input_blocked);
         UntilClosed(28);
         EXPECT_FALSE(P_Main.input_blocked);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapInputLock());
         EXPECT_FALSE(ShadowUp);
         EXPECT_EQ(A28_Handover(), 0);
         P_Main.Close();
@@ -101,7 +101,7 @@ TEST_F(MinigamePauseTest, TheTipItemLeavesTheInputFreeAndTheMapCoveredForTheTip)
     EXPECT_TRUE(P_Main.tip_shown);
     UntilClosed(28);
     EXPECT_FALSE(P_Main.input_blocked);
-    EXPECT_TRUE(MapInputLock);
+    EXPECT_TRUE(MapInputLock());
     EXPECT_TRUE(P_Main.tip_shown);
 }
 
@@ -129,7 +129,7 @@ TEST_F(MinigamePauseTest, GiveUpAndSolveOpenTheirQuestionWhileTheMenuVanishesAnd
         UntilClosed(28);
         // The question holds both locks now.
         EXPECT_TRUE(P_Main.input_blocked);
-        EXPECT_TRUE(MapInputLock);
+        EXPECT_TRUE(MapInputLock());
         for (int t = 0; t < 1000 && DialogFrame(11).appearing; t += 20) BoxStep();
         if (c.yes)
             A11_OnYes(nullptr);
@@ -137,7 +137,7 @@ TEST_F(MinigamePauseTest, GiveUpAndSolveOpenTheirQuestionWhileTheMenuVanishesAnd
             A11_OnNo(nullptr);
         UntilClosed(11);
         EXPECT_FALSE(P_Main.input_blocked);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapInputLock());
         EXPECT_EQ(PlayerProfile.level_num, c.level);
         EXPECT_EQ(TransitionTarget() == MinigameToMap, c.leaves);
         if (c.leaves) {

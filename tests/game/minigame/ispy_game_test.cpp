@@ -165,7 +165,7 @@ TEST_F(IspyGameTest, AHintScrollsToTheFirstItemNotFoundMarksItAndClearsTheLockAt
     P_Main.Hint();
     // Item 2 is the first not found; no scroll x of its own: the map goes by its screen x.
     EXPECT_EQ(Ispy.hint.item, 1);
-    EXPECT_TRUE(MapInputLock);
+    EXPECT_TRUE(MapInputLock());
     EXPECT_TRUE(P_Main.kind_busy || Ispy.hint_busy);
     for (int t = 0; t < 5000 && Ispy.hint.stage == 0; t += 20) Step();
     ASSERT_EQ(Ispy.hint.stage, 1);
@@ -176,7 +176,7 @@ TEST_F(IspyGameTest, AHintScrollsToTheFirstItemNotFoundMarksItAndClearsTheLockAt
     EXPECT_TRUE(Ispy.hint.active);
     Steps(60);
     EXPECT_FALSE(Ispy.hint.active);
-    EXPECT_FALSE(MapInputLock);
+    EXPECT_FALSE(MapInputLock());
     EXPECT_FALSE(P_Main.kind_busy);
 }
 
@@ -196,11 +196,11 @@ TEST_F(IspyGameTest, TheLastItemClickedDuringAHintEndsTheHintAndClearsTheLock) {
     for (int t = 0; t < 3000 && !P_Main.finish_started; t += 20) Step();
     ASSERT_TRUE(P_Main.finish_started);
     EXPECT_EQ(PlayerProfile.level_num, 1);  // won: the next level is current
-    EXPECT_TRUE(MapInputLock);
+    EXPECT_TRUE(MapInputLock());
     Steps(4000);
     EXPECT_TRUE(Ispy.completed);
     EXPECT_FALSE(Ispy.hint.active);
-    EXPECT_FALSE(MapInputLock);
+    EXPECT_FALSE(MapInputLock());
 }
 
 TEST_F(IspyGameTest, Variant0CompletesWithTheObjectAndTheWinTextAfterTheLastPart) {

@@ -67,14 +67,14 @@ TEST_F(MinigameFrameTest, TheTipClosesOnAClickOrEscapeOnlyAfter500msAndFadesFor1
         EXPECT_FALSE(P_Main.tip_shown);
         Steps(80);
         ASSERT_TRUE(P_Main.tip_shown);
-        EXPECT_TRUE(MapInputLock);
+        EXPECT_TRUE(MapInputLock());
         EXPECT_EQ(FxId(P_Main.tip_window), 9201);
         Key(key);  // inside the guard
         EXPECT_TRUE(P_Main.tip_shown);
         Steps(460);
         Key(key);
         EXPECT_FALSE(P_Main.tip_shown);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapInputLock());
         EXPECT_EQ(FxId(P_Main.tip_window), 9202);
         EXPECT_FALSE(WindowRegistry::IsOpen(28));  // the Escape that closed the tip opened nothing
         Steps(940);
@@ -173,7 +173,7 @@ TEST_F(MinigameFrameTest, TheRechargeStandsWhilePausedTipReelBusyKindOrFinishing
         EXPECT_EQ(P_Main.help.elapsed, elapsed);
         WindowRegistry::Close(30);
         P_Main.Close();
-        MapInputLock = false;
+        A33_HoldInput(false);
     }
 }
 

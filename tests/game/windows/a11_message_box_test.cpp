@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "game/app/screen_transition.h"
-#include "game/map/a33_map_scene.h"
-#include "game/map/a3_map_screen.h"
-#include "game/minigame/minigame_frame.h"
-#include "game/services/dialog_shadow.h"
-#include "game/map/a7_levels_window.h"
-#include "game/windows/a11_message_box.h"
-#include "game/windows/a15_new_lap.h"
-#include "game/windows/a18_extras.h"
-#include "game/windows/a20_game_mode.h"
-#include "game/minigame/a28_minigame_pause.h"
 #include "game/level/a36_level_failed.h"
 #include "game/level/a4_ingame_menu.h"
+#include "game/map/a15_new_lap.h"
+#include "game/map/a18_extras.h"
+#include "game/map/a33_map_scene.h"
+#include "game/map/a3_map_screen.h"
+#include "game/map/a7_levels_window.h"
+#include "game/minigame/a28_minigame_pause.h"
+#include "game/minigame/minigame_frame.h"
+#include "game/services/dialog_shadow.h"
+#include "game/windows/a11_message_box.h"
+#include "game/windows/a20_game_mode.h"
 #include "game/windows/a5_options.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
@@ -43,12 +43,12 @@ struct BoxCase {
 };
 
 bool Blocked(int asker) {
-    if (asker == kMinigame) return P_Main.input_blocked && MapInputLock;
+    if (asker == kMinigame) return P_Main.input_blocked && MapInputLock();
     return asker == kNoAsker || DialogFrame(asker).child_open;
 }
 
 bool Free(int asker) {
-    if (asker == kMinigame) return !P_Main.input_blocked && !MapInputLock;
+    if (asker == kMinigame) return !P_Main.input_blocked && !MapInputLock();
     return asker == kNoAsker || !DialogFrame(asker).child_open;
 }
 
@@ -77,12 +77,9 @@ TEST_F(DialogRunTest, EachAskerIsBlockedWhileItsBoxIsUpAndCarriesOutTheAnswerAtT
         {19, &A18_AskReplay, 18, "a11_extra_no", std::nullopt, nullptr},
         {13, &A4_AskRestart, 4, "a11_gamerestart_yes", RestartLevel, "--- RESTART GAME ---"},
     };
-    // In play each box stands over its asking window, which covers the map: the map's own Escape
-    // (the exit question) stays out of the way here too.
-    Do([] {
-        GameLog::SetEnabled(true);
-        MapCovered = true;
-    });
+    // The box covers the map as its asking window does in play: the map's own Escape (the exit
+    // question) stays out of the way.
+    Do([] { GameLog::SetEnabled(true); });
     for (const BoxCase& c : cases) {
         const std::string name = "kind " + std::to_string(c.kind) + (c.button ? std::string(" ") + c.button : " Escape");
         Do([&c] { c.ask(); });

@@ -158,7 +158,7 @@ TEST_F(DialogRunTest, TickingFullScreenSwitchesAndTheSwitchClosesTheOptions) {
     WaitClosed(5);
     Do([] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }

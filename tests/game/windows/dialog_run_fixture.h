@@ -147,7 +147,7 @@ protected:
     // The map's buttons take clicks: no window covers the map and its groups have slid in.
     void WaitMapButtons() {
         Then([] {
-            if (MapCovered || !A3_GroupsShown()) return false;
+            if (MapCovered() || !A3_GroupsShown()) return false;
             const MapScreenState& s = A3_Screen();
             for (const z_engine::NodePtr& group : {s.play_group, s.exit_group, s.player_group, s.view_group, s.levels_group})
                 if (!IsNodeFxDone(group)) return false;

@@ -12,19 +12,19 @@
 
 #include "game/app/screen_transition.h"
 #include "game/level/a14_abort_confirm.h"
+#include "game/map/a10_exit_confirm.h"
+#include "game/map/a16_player_name.h"
+#include "game/map/a17_delete_player.h"
+#include "game/map/a21_main_menu.h"
+#include "game/map/a24_more_games.h"
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
+#include "game/map/a48_new_player.h"
+#include "game/map/a9_player_list.h"
 #include "game/services/dialog_shadow.h"
-#include "game/windows/a10_exit_confirm.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a16_player_name.h"
-#include "game/windows/a17_delete_player.h"
 #include "game/windows/a20_game_mode.h"
-#include "game/windows/a21_main_menu.h"
-#include "game/windows/a24_more_games.h"
-#include "game/windows/a48_new_player.h"
 #include "game/windows/a5_options.h"
-#include "game/windows/a9_player_list.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
@@ -78,8 +78,8 @@ TEST_F(DialogRunTest, EscapeWhileAppearingIsIgnoredAndOnceOpenItClosesTheWindowB
         WaitClosed(w.id);
         Then([&w] {
             EXPECT_FALSE(ShadowUp) << w.name;
-            EXPECT_FALSE(MapCovered) << w.name;
-            EXPECT_FALSE(MapInputLock) << w.name;
+            EXPECT_FALSE(MapCovered()) << w.name;
+            EXPECT_FALSE(MapInputLock()) << w.name;
             return true;
         });
     }
@@ -184,8 +184,8 @@ TEST_F(DialogRunTest, AWindowDroppedByTheScreenRouterRestoresTheFlagsItSetWithou
         EXPECT_FALSE(DialogFrame(9).vanishing);
         EXPECT_FALSE(DialogFrame(9).child_open);
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapCovered());
+        EXPECT_FALSE(MapInputLock());
     });
     EXPECT_TRUE(RunSteps());
 }

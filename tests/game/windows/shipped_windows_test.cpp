@@ -84,8 +84,8 @@ TEST_F(DialogRunTest, EveryWindowOpensAndClosesThroughItsButtonsWithNothingMissi
 
     Do([this] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapCovered());
+        EXPECT_FALSE(MapInputLock());
         std::string missing;
         for (const std::string& line : hge_->LogLines())
             if (line.find("not found") != std::string::npos || line.find("has type") != std::string::npos ||

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/gui/z_gui_button.h"
+#include "game/map/a18_extras.h"
+#include "game/map/a18_extras_state.h"
 #include "game/map/a6_hero_window.h"
 #include "game/services/wide_layout.h"
-#include "game/windows/a18_extras.h"
-#include "game/windows/a18_extras_state.h"
 #include "game/windows/a23_comics_player.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 #include "tests/game/windows/node_boxes.h"

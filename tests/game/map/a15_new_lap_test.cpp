@@ -3,9 +3,9 @@
 // stays; a new game asks with the message box, which blocks the window while it is up.
 #include <gtest/gtest.h>
 
+#include "game/map/a15_new_lap.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a15_new_lap.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
@@ -16,12 +16,12 @@ TEST_F(DialogRunTest, TheNewLapWindowLeavesByItsNoAndByEscapeAndContinueOnlyLogs
     Do([] { A15_Open(true); });
     WaitOpen(15);
     Do([] {
-        EXPECT_TRUE(MapCovered);
+        EXPECT_TRUE(MapCovered());
         A15_OnContinue(nullptr);  // "a15_no" in this layout
     });
     WaitClosed(15);
     Do([] {
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
         A15_Open(false);
     });
     WaitOpen(15);

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "engine/gui/z_gui_edit.h"
+#include "game/map/a16_player_name.h"
 #include "game/map/a30_reel_player.h"
+#include "game/map/a48_new_player.h"
 #include "game/save/game_data.h"
 #include "game/save/game_tables.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
-#include "game/windows/a16_player_name.h"
-#include "game/windows/a48_new_player.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/windows/a18_extras.h"
+#include "game/map/a18_extras.h"
 
 #include <boost/format.hpp>
 
@@ -8,8 +8,8 @@
 #include "engine/fx/z_fx.h"
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_registry.h"
+#include "game/map/a18_extras_state.h"
 #include "game/map/a30_reel_player.h"
-#include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
@@ -18,7 +18,6 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a18_extras_state.h"
 
 ExtrasState Extras;
 
@@ -241,8 +240,6 @@ void A18_Open() {
     WindowRegistry::Open(kWindow);
     DialogWindow& w = Frame();
     DialogMarkOpen(w);
-    MapCovered = true;
-    MapInputLock = true;
     Extras = ExtrasState{};
 
     Extras.window = DialogNode("win_giant");
@@ -348,9 +345,7 @@ void A18_Vanish() { DialogVanish(Frame(), kScrollFamily); }
 void A18_Close() {
     z_engine::ResourceManager::UnloadGroup("45");
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
     A3_ShowAll();
-    MapInputLock = false;
     WindowRegistry::Close(kWindow);
 }
 

@@ -1,4 +1,4 @@
-#include "game/windows/a49_name_card.h"
+#include "game/map/a49_name_card.h"
 
 #include <string>
 
@@ -59,7 +59,6 @@ void Blank() {
 
 void A49_GiveBackMap() {
     if (!g_card.from_map) return;
-    MapCovered = false;
     A3_ShowAll();
     A3_StartPendingReel();
 }
@@ -81,7 +80,6 @@ void A49_Open(int request) {
     g_card.mode = shown < 3 ? shown : 3;
     if (shown < 3) ++shown;
     PlayerProfile.name_mode[0] = 1;
-    MapCovered = true;
     g_card.back = Node("a49_back");
     g_card.name = Node(g_card.index < 10 ? "a49_name_0" + std::to_string(g_card.index) : "a49_name_" + std::to_string(g_card.index));
     g_card.con = Node("nt_a49_con");
@@ -128,3 +126,4 @@ void A49_Close() { WindowRegistry::Close(kWindow); }
 
 int A49_Mode() { return g_card.mode; }
 int A49_Phase() { return g_card.phase; }
+bool A49_CoversMap() { return WindowRegistry::IsOpen(kWindow) && g_card.phase < 2; }

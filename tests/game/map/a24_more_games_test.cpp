@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "game/map/a24_more_games.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/game_links.h"
-#include "game/windows/a24_more_games.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
@@ -100,13 +100,13 @@ TEST_F(DialogRunTest, OnlyAWebAddressIsHandedToTheBrowserAndTheWindowStaysAsItWa
         EXPECT_TRUE(WindowRegistry::IsOpen(24));
         EXPECT_FALSE(DialogFrame(24).vanishing);
         EXPECT_TRUE(ShadowUp);
-        EXPECT_TRUE(MapCovered);
+        EXPECT_TRUE(MapCovered());
     });
     Tap(HGEK_ESCAPE);
     WaitClosed(24);
     Do([] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }

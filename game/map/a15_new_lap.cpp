@@ -1,4 +1,4 @@
-#include "game/windows/a15_new_lap.h"
+#include "game/map/a15_new_lap.h"
 
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
@@ -31,7 +31,6 @@ void A15_Open(bool new_lap) {
     A15_BuildLayout();
     DialogMarkOpen(Frame());
     PlayDialogSound(kCloudFamily.open_sound);
-    MapCovered = true;
     if (WindowRegistry::IsOpen(kWin3Map)) A3_HideAll();
 }
 
@@ -78,6 +77,5 @@ void A15_Vanish() { DialogVanish(Frame(), kCloudFamily); }
 
 void A15_Close() {
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
     WindowRegistry::Close(kWindow);
 }

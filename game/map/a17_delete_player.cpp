@@ -1,15 +1,15 @@
-#include "game/windows/a17_delete_player.h"
+#include "game/map/a17_delete_player.h"
 
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
+#include "game/map/a48_new_player.h"
+#include "game/map/a9_player_list.h"
 #include "game/save/level_records.h"
 #include "game/save/profile_list.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a48_new_player.h"
-#include "game/windows/a9_player_list.h"
 
 namespace {
 

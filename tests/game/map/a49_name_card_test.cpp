@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/map/a3_map_screen.h"
+#include "game/map/a49_name_card.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a49_name_card.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ TEST_F(DialogRunTest, TheNameCardsFourthShowingIsModeThreeAndAnEmptyOnePassesAtO
             A49_Open(0);
             EXPECT_TRUE(WindowRegistry::IsOpen(49));
             EXPECT_EQ(A49_Mode(), showing) << showing;
-            EXPECT_TRUE(MapCovered);
+            EXPECT_TRUE(MapCovered());
             if (showing < 3) A49_Close();
         });
     }
@@ -32,7 +32,7 @@ TEST_F(DialogRunTest, TheNameCardsFourthShowingIsModeThreeAndAnEmptyOnePassesAtO
     WaitFrames(12);
     Do([] {
         EXPECT_FALSE(WindowRegistry::IsOpen(49));
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
         EXPECT_EQ(PlayerProfile.name_mode[1], 3);
         EXPECT_EQ(PlayerProfile.name_mode[0], 1);
     });

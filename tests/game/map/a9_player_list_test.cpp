@@ -13,11 +13,11 @@
 #include "engine/core/z_string.h"
 #include "game/app/screen_transition.h"
 #include "game/map/a3_map_screen.h"
+#include "game/map/a9_player_list.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
 #include "game/services/dialog_shadow.h"
-#include "game/windows/a9_player_list.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(PlayerListTest, WithNoActivePlayerTheListDoesNotOpen) {
         A9_Open();
         EXPECT_FALSE(WindowRegistry::IsOpen(9));
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }
@@ -93,7 +93,7 @@ TEST_F(PlayerListTest, EscapeAfterChoosingAnotherPlayerLoadsItAndChangesThePlaye
     Do([] {
         EXPECT_FALSE(WindowRegistry::IsOpen(9));
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }
@@ -134,7 +134,7 @@ TEST_F(PlayerListTest, ChoosingTheCurrentPlayerAgainChangesNobody) {
         EXPECT_EQ(ProfileList.active_num, 0);
         EXPECT_NE(PlayerProfile.uin, 77);
         EXPECT_FALSE(IsTransitionActive());
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     // The map's buttons are back.
     ClickMap(ztest::kMapPlayer);

@@ -1,4 +1,4 @@
-#include "game/windows/a48_new_player.h"
+#include "game/map/a48_new_player.h"
 
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"

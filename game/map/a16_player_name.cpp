@@ -1,8 +1,10 @@
-#include "game/windows/a16_player_name.h"
+#include "game/map/a16_player_name.h"
 
 #include <boost/format.hpp>
 
+#include "game/map/a30_reel_player.h"
 #include "game/map/a3_map_screen.h"
+#include "game/map/a9_player_list.h"
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
@@ -12,7 +14,6 @@
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
 #include "game/windows/a20_game_mode.h"
-#include "game/windows/a9_player_list.h"
 
 namespace {
 
@@ -177,7 +178,11 @@ void A16_Close() {
         // the line names nobody.
         const std::string name = IsEntry(a) ? ProfileList.name[a] : std::string();
         GameLog::Write((boost::format("--- NEW PLAYER - %1% ---\n") % name).str(), true);
-        A20_Open(true);
+        // Once the mode is picked the reel that asked for the name goes on over the map's interface.
+        A20_Open(true, [] {
+            A30_Continue();
+            if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
+        });
     } else {
         DialogFrame(kWin9PlayerList).child_open = false;
     }

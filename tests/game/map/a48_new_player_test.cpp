@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/app/screen_transition.h"
+#include "game/map/a48_new_player.h"
 #include "game/save/level_records.h"
 #include "game/save/profile_list.h"
-#include "game/windows/a48_new_player.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 
 namespace {

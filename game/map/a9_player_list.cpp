@@ -1,9 +1,11 @@
-#include "game/windows/a9_player_list.h"
+#include "game/map/a9_player_list.h"
 
 #include <boost/format.hpp>
 
-#include "game/map/a33_map_scene.h"
+#include "game/map/a16_player_name.h"
+#include "game/map/a17_delete_player.h"
 #include "game/map/a3_map_screen.h"
+#include "game/map/a48_new_player.h"
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
@@ -13,9 +15,6 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a16_player_name.h"
-#include "game/windows/a17_delete_player.h"
-#include "game/windows/a48_new_player.h"
 
 namespace {
 
@@ -97,8 +96,6 @@ void A9_Open() {
     g_list.slot_at_open = ProfileList.slot[ProfileList.active_num];
     g_list.uin_at_open = PlayerProfile.uin;
     g_list.loaded_ok = true;
-    MapCovered = true;
-    MapInputLock = true;
     PlayDialogSound(kScrollFamily.open_sound);
 }
 
@@ -136,8 +133,6 @@ void A9_Vanish() {
 
 void A9_Close() {
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
-    MapInputLock = false;
     WindowRegistry::Close(kWindow);
 }
 

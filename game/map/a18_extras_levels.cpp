@@ -4,6 +4,8 @@
 #include <boost/format.hpp>
 
 #include "engine/scene/z_node_factory.h"
+#include "game/map/a18_extras.h"
+#include "game/map/a18_extras_state.h"
 #include "game/map/a3_map_screen.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
@@ -13,8 +15,6 @@
 #include "game/services/window_ids.h"
 #include "game/widgets/dialog_window.h"
 #include "game/windows/a11_message_box.h"
-#include "game/windows/a18_extras.h"
-#include "game/windows/a18_extras_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "game/windows/a21_main_menu.h"
+#include "game/map/a21_main_menu.h"
 
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
+#include "game/map/a24_more_games.h"
 #include "game/map/a25_awards_window.h"
-#include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/map/a6_hero_window.h"
 #include "game/services/dialog_shadow.h"
@@ -11,7 +11,6 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a24_more_games.h"
 #include "game/windows/a5_options.h"
 
 namespace {
@@ -61,6 +60,10 @@ void AttachNotice(const DialogMenuPtr& menu, const std::string& item, const std:
     text->SetText(NoticeText(count));
 }
 
+void GiveBackMap() {
+    if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
+}
+
 // The main menu gives its place to another window: no shadow is up for the next one, which sets
 // and restores the shared flags itself.
 void HandOver() {
@@ -103,8 +106,6 @@ void A21_Open() {
     AddDialogChild(w.background, w.logo);
     StartNodeFx(w.logo, "a35_logo_app");
     DialogScrollIn(w, kY1);
-    MapCovered = true;
-    MapInputLock = true;
 }
 
 void A21_Vanish() {
@@ -122,9 +123,7 @@ void A21_Vanish() {
 void A21_Close() {
     if (g_menu.handover == 0) {
         ShadowUp = Frame().shadow_was_up;
-        MapCovered = false;
-        MapInputLock = false;
-        if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
+        GiveBackMap();
     }
     WindowRegistry::Close(kWindow);
 }
@@ -146,7 +145,7 @@ void A21_OnMoreGames(z_engine::Gui::Button*) {
 
 void A21_OnOptions(z_engine::Gui::Button*) {
     HandOver();
-    A5_Open();
+    A5_Open(&GiveBackMap);
 }
 
 void A21_OnAwards(z_engine::Gui::Button*) {

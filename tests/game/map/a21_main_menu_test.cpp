@@ -50,8 +50,8 @@ TEST_F(DialogRunTest, WithoutLinksTheMenuHasItsSecondItemsAndNoMoreGames) {
     WaitClosed(21);
     Do([] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
-        EXPECT_FALSE(MapInputLock);
+        EXPECT_FALSE(MapCovered());
+        EXPECT_FALSE(MapInputLock());
     });
     EXPECT_TRUE(RunSteps());
 }
@@ -102,8 +102,8 @@ TEST_F(DialogRunTest, TheOptionsItemHandsTheScreenOverToTheOptions) {
     });
     WaitClosed(21);
     Do([] {
-        EXPECT_TRUE(MapCovered);
-        EXPECT_TRUE(MapInputLock);
+        EXPECT_TRUE(MapCovered());
+        EXPECT_TRUE(MapInputLock());
         EXPECT_TRUE(ShadowUp);
     });
     WaitOpen(5);
@@ -111,8 +111,38 @@ TEST_F(DialogRunTest, TheOptionsItemHandsTheScreenOverToTheOptions) {
     WaitClosed(5);
     Do([] {
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
+    EXPECT_TRUE(RunSteps());
+}
+
+// The options keep their opener's part through a trip to the game mode and back: at their close
+// the map's interface slides in again and the map takes input.
+TEST_F(DialogRunTest, TheOptionsBackFromTheGameModeGiveTheMapItsInterfaceBackAtTheirClose) {
+    ClickMap(ztest::kMapMenu);
+    WaitOpen(21);
+    ClickElement(21, "a21_options_2");
+    WaitOpen(5);
+    ClickElement(5, "a5_dif");
+    WaitOpen(20);
+    ClickElement(20, "a20_ok");
+    WaitClosed(20);
+    WaitOpen(5);
+    Do([] {
+        EXPECT_FALSE(A3_GroupsShown());
+        EXPECT_TRUE(MapCovered());
+        EXPECT_TRUE(MapInputLock());
+    });
+    ClickElement(5, "a5_ok");
+    WaitClosed(5);
+    Do([] {
+        EXPECT_TRUE(A3_GroupsShown());
+        EXPECT_FALSE(MapCovered());
+        EXPECT_FALSE(MapInputLock());
+    });
+    // The map's buttons take clicks again.
+    ClickMap(ztest::kMapMenu);
+    WaitOpen(21);
     EXPECT_TRUE(RunSteps());
 }
 
@@ -125,7 +155,7 @@ TEST_F(DialogRunTest, AwardsAndCollectionsOpenTheirWindowsAndEscapeGivesTheMapBa
         EscapeUntilClosed(id);
         Do([item = item] {
             EXPECT_FALSE(ShadowUp) << item;
-            EXPECT_FALSE(MapCovered) << item;
+            EXPECT_FALSE(MapCovered()) << item;
         });
     }
     EXPECT_TRUE(RunSteps());
@@ -147,7 +177,7 @@ TEST_F(DialogRunTest, WithALinkTheMenuOffersMoreGames) {
     Do([] {
         EXPECT_FALSE(WindowRegistry::IsOpen(21));
         EXPECT_FALSE(ShadowUp);
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
     });
     EXPECT_TRUE(RunSteps());
 }

@@ -7,14 +7,14 @@
 #include "engine/core/z_config.h"
 #include "engine/core/z_sound.h"
 #include "engine/scene/z_node_factory.h"
+#include "game/map/a18_extras.h"
+#include "game/map/a18_extras_state.h"
 #include "game/save/level_records.h"
 #include "game/services/frame_state.h"
 #include "game/services/game_keys.h"
 #include "game/services/intersect_shapes.h"
 #include "game/services/wide_layout.h"
 #include "game/widgets/dialog_window.h"
-#include "game/windows/a18_extras.h"
-#include "game/windows/a18_extras_state.h"
 #include "platform/system/desktop.h"
 
 namespace {

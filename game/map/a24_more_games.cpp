@@ -1,10 +1,9 @@
-#include "game/windows/a24_more_games.h"
+#include "game/map/a24_more_games.h"
 
 #include <boost/format.hpp>
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
-#include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/save/game_data.h"
 #include "game/services/dialog_shadow.h"
@@ -119,8 +118,6 @@ void A24_Open() {
     }
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    MapCovered = true;
-    MapInputLock = true;
 }
 
 void A24_OpenLink(int row) {
@@ -142,8 +139,6 @@ void A24_Vanish() { DialogVanish(Frame(), kScrollFamily); }
 
 void A24_Close() {
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
-    MapInputLock = false;
     if (WindowRegistry::IsOpen(kWin3Map)) A3_ShowAll();
     WindowRegistry::Close(kWindow);
 }

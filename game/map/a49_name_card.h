@@ -14,3 +14,5 @@ void A49_Render();
 // The mode and phase of the card on screen.
 int A49_Mode();
 int A49_Phase();
+// The card covers the map from its open until it starts to fade.
+bool A49_CoversMap();

@@ -16,7 +16,7 @@ using ztest::DialogRunTest;
 TEST_F(DialogRunTest, YesLeavesTheGameAndTheWindowStaysUntilTheGameEnds) {
     ClickMap(ztest::kMapExit);
     WaitOpen(10);
-    Do([] { EXPECT_TRUE(MapCovered); });
+    Do([] { EXPECT_TRUE(MapCovered()); });
     ClickElement(10, "a10_yes");
     Then([] {
         EXPECT_EQ(TransitionTarget(), Quit);
@@ -34,7 +34,7 @@ TEST_F(DialogRunTest, NoClosesTheQuestionAndTheMapsButtonsComeBack) {
     ClickElement(10, "a10_no");
     WaitClosed(10);
     Do([] {
-        EXPECT_FALSE(MapCovered);
+        EXPECT_FALSE(MapCovered());
         EXPECT_FALSE(ShadowUp);
         EXPECT_FALSE(IsTransitionActive());
     });

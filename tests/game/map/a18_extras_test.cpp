@@ -13,10 +13,10 @@
 #include "engine/core/z_config.h"
 #include "engine/core/z_sound.h"
 #include "engine/core/z_string.h"
+#include "game/map/a18_extras.h"
+#include "game/map/a18_extras_state.h"
 #include "game/save/level_records.h"
 #include "game/services/window_registry.h"
-#include "game/windows/a18_extras.h"
-#include "game/windows/a18_extras_state.h"
 #include "platform/system/desktop.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 

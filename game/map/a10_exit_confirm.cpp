@@ -1,4 +1,4 @@
-#include "game/windows/a10_exit_confirm.h"
+#include "game/map/a10_exit_confirm.h"
 
 #include "engine/resources/z_resource_manager.h"
 #include "game/map/a33_map_scene.h"
@@ -25,8 +25,6 @@ void A10_Open() {
     BindMenuButton(w.menu, "a10_yes", &A10_OnYes);
     BindMenuButton(w.menu, "a10_no", &A10_OnNo);
     DialogShowModal(w);
-    MapCovered = true;
-    MapInputLock = true;
     A33_ResetScroll();
     A33_StopScroll();
 }
@@ -35,8 +33,6 @@ void A10_Vanish() { DialogVanish(Frame(), kModalFamily); }
 
 void A10_Close() {
     ShadowUp = Frame().shadow_was_up;
-    MapCovered = false;
-    MapInputLock = false;
     A3_ShowAll();
     WindowRegistry::Close(kWindow);
 }
