@@ -7,7 +7,6 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_text_node.h"
-#include "game/level/a4_ingame_menu.h"
 #include "game/level/level_sequences.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -143,7 +142,7 @@ void A44_Open() {
     DialogMarkOpen(w);
     if (WindowRegistry::IsOpen(kWin4IngameMenu)) {
         DialogFrame(kWin4IngameMenu).child_open = true;
-        A4_Fade(false);
+        DialogFade(DialogFrame(kWin4IngameMenu), false);
     } else {
         CloseLevelCovers();
         CurrentLevel.overlay_open = true;
@@ -256,7 +255,7 @@ void A44_OnPrev(z_engine::Gui::Button*) {
 
 void A44_Vanish() {
     DialogVanish(Frame(), kScrollFamily);
-    if (WindowRegistry::IsOpen(kWin4IngameMenu)) A4_Fade(true);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu)) DialogFade(DialogFrame(kWin4IngameMenu), true);
 }
 
 void A44_Close() {

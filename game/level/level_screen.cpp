@@ -131,39 +131,6 @@ bool PlayerCanActNow() { return g_level_stat.field_idle && !g_heroes.IsFiring();
 
 }  // namespace
 
-void ResetLevelState() {
-    PlayerProfile.is_play = true;
-    CurrentLevel.input_allowed = false;
-    CurrentLevel.timed = PlayerProfile.is_time;
-    CurrentLevel.field_shown = false;
-    CurrentLevel.gold_earned = 0;
-    CurrentLevel.goal_reached = false;
-    CurrentLevel.time_over = false;
-    CurrentLevel.calm_wait_started = false;
-    CurrentLevel.bonus_gold_next = 0;
-    CurrentLevel.bonus_gold_count = 1;
-    CurrentLevel.bonus_gold[0] = 0;
-    if (CurrentLevel.mode == "bonus") {
-        CurrentLevel.bonus_gold_count = 0;
-        try {
-            const z_engine::LuaRef t = GameData().GetGlobal("g_interface");
-            const z_engine::LuaRef list = t.IsTable() ? t["bonus_gold"] : t;
-            const int n = list.IsTable() ? list.Length() : 0;
-            if (n > CurrentLevelState::kBonusGoldMax)
-                ScreenLog::Error1("ResetLevelState: bonus_gold holds %1% values, 100 are used", n);
-            CurrentLevel.bonus_gold_count = std::min(n, CurrentLevelState::kBonusGoldMax);
-            for (int i = 0; i < CurrentLevel.bonus_gold_count; ++i) CurrentLevel.bonus_gold[i] = list[i + 1].ToInt();
-        } catch (const z_engine::Lua::Error&) {
-            CurrentLevel.bonus_gold_count = 0;
-        }
-    }
-    // The panels the board reports to start the level clean; the interface sets them up once the
-    // board is built.
-    g_level_stat.Reset();
-    g_heroes.Reset();
-    g_int_tool.Reset();
-}
-
 void LevelEnter() {
     InstallLevelBoardEvents();
     InstallLevelIdleAnswers();
@@ -252,7 +219,7 @@ void LevelUpdate() {
     }
     if (CurrentLevel.overlay_open) return;
     if (CurrentLevel.phase == kLevelStart) LevelStartStep();
-    if (CurrentLevel.phase == kLevelRestart) LevelRestartStep();
+    if (CurrentLevel.phase == kLevelRestart) LevelRestartStep(g_level.data);
     if (CurrentLevel.phase == kLevelFail) LevelFailStep();
     if (CurrentLevel.phase == kLevelWin) LevelWinStep();
     if (CurrentLevel.phase == kLevelSkip) LevelSkipStep();
@@ -289,7 +256,6 @@ void LevelRender() {
 }
 
 bool IsLevelLoaded() { return g_level.loaded; }
-z_engine::LuaRef LevelGlobals() { return g_level.data.Globals(); }
 
 void InstallLevelIdleAnswers() { SetLevelIdleAnswers({&LevelIdleNow, &PlayerCanActNow}); }
 
@@ -302,9 +268,3 @@ bool IsLevelBusy() { return !g_level.loaded || CurrentLevel.phase != kLevelPlay 
 int LevelHintTime() { return CurrentLevel.hint_delay; }
 int LevelNoMoveTime() { return CurrentLevel.no_move_delay; }
 
-int LevelLogIndex() {
-    int index = PlayerProfile.level_num;
-    if (LevelChoice.extra) index = LevelChoice.extra_index;
-    if (LevelChoice.edition) index = LevelChoice.edition_index;
-    return index;
-}

@@ -19,12 +19,6 @@ void LevelLeave();
 
 // True while a level's field is built and in play or in one of its phases.
 bool IsLevelLoaded();
-// The globals of the level file of this entry; a restart rebuilds the board from them.
-z_engine::LuaRef LevelGlobals();
-
-// Per-level reset, run at entry and by the restart sequence.
-void ResetLevelState();
-
 // The level's answers, from its panels' states, to the question whether it is idle
 // (level_state.h); LevelEnter installs them.
 void InstallLevelIdleAnswers();
@@ -37,6 +31,3 @@ bool IsLevelBusy();
 // Milliseconds of idleness before a hint, and before the board is judged to have no move.
 int LevelHintTime();
 int LevelNoMoveTime();
-
-// The level index of the log lines: the main cursor, or the extra or edition index.
-int LevelLogIndex();

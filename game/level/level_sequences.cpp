@@ -1,5 +1,7 @@
 #include "game/level/level_sequences.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 #include "engine/core/z_sound.h"
@@ -17,14 +19,16 @@
 #include "game/level/int_tool.h"
 #include "game/level/int_up.h"
 #include "game/level/interface.h"
-#include "game/level/level_screen.h"
 #include "game/level/level_stat.h"
+#include "game/level/level_state.h"
 #include "game/level/tip_catalogue.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
+#include "game/save/profile_file.h"
 #include "game/services/game_log.h"
+#include "game/services/screen_log.h"
 #include "game/services/shell_flight_request.h"
 #include "game/services/transition_request.h"
 #include "game/widgets/cover_popups.h"
@@ -133,6 +137,39 @@ std::string LevelRestartModeText() {
     return CurrentLevel.mode;
 }
 
+void ResetLevelState() {
+    PlayerProfile.is_play = true;
+    CurrentLevel.input_allowed = false;
+    CurrentLevel.timed = PlayerProfile.is_time;
+    CurrentLevel.field_shown = false;
+    CurrentLevel.gold_earned = 0;
+    CurrentLevel.goal_reached = false;
+    CurrentLevel.time_over = false;
+    CurrentLevel.calm_wait_started = false;
+    CurrentLevel.bonus_gold_next = 0;
+    CurrentLevel.bonus_gold_count = 1;
+    CurrentLevel.bonus_gold[0] = 0;
+    if (CurrentLevel.mode == "bonus") {
+        CurrentLevel.bonus_gold_count = 0;
+        try {
+            const z_engine::LuaRef t = GameData().GetGlobal("g_interface");
+            const z_engine::LuaRef list = t.IsTable() ? t["bonus_gold"] : t;
+            const int n = list.IsTable() ? list.Length() : 0;
+            if (n > CurrentLevelState::kBonusGoldMax)
+                ScreenLog::Error1("ResetLevelState: bonus_gold holds %1% values, 100 are used", n);
+            CurrentLevel.bonus_gold_count = std::min(n, CurrentLevelState::kBonusGoldMax);
+            for (int i = 0; i < CurrentLevel.bonus_gold_count; ++i) CurrentLevel.bonus_gold[i] = list[i + 1].ToInt();
+        } catch (const z_engine::Lua::Error&) {
+            CurrentLevel.bonus_gold_count = 0;
+        }
+    }
+    // The panels the board reports to start the level clean; the interface sets them up once the
+    // board is built.
+    g_level_stat.Reset();
+    g_heroes.Reset();
+    g_int_tool.Reset();
+}
+
 void LevelStartStep() {
     if (CurrentLevel.phase != kLevelStart) return;
     if (LevelStepDue(0)) {
@@ -164,7 +201,7 @@ void LevelStartStep() {
     }
 }
 
-void LevelRestartStep() {
+void LevelRestartStep(const z_engine::LuaData& level) {
     if (CurrentLevel.phase != kLevelRestart) return;
     if (LevelStepDue(0)) {
         LevelNextStep(1, 500);
@@ -194,7 +231,7 @@ void LevelRestartStep() {
         Tips.NewAttempt();
         // The board is rebuilt from the level file of this entry: nothing is read again.
         try {
-            S_RestartField(LevelGlobals());
+            S_RestartField(level.Globals());
         } catch (const z_engine::Lua::Error&) {
         }
         g_interface.Init();

@@ -5,10 +5,16 @@
 
 #include <string>
 
+#include "engine/core/z_lua.h"
+
 void LevelStartStep();
-void LevelRestartStep();
+// The restart rebuilds the board from the level file of this entry, loaded once at the entry.
+void LevelRestartStep(const z_engine::LuaData& level);
 void LevelFailStep();
 void LevelSkipStep();
+
+// Per-level reset, run at entry and by the restart sequence.
+void ResetLevelState();
 
 // True when step n is current and its timer has run out; the timer is only stepped then.
 bool LevelStepDue(int n);

@@ -24,7 +24,6 @@
 #include "game/map/a49_name_card.h"
 #include "game/map/a7_levels_window.h"
 #include "game/map/a9_player_list.h"
-#include "game/minigame/minigame_frame.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/map_tables.h"
@@ -341,7 +340,7 @@ void A3_Open(bool after_level, WindowId from, bool create_scene) {
     A3_RefreshBuildings();
     // Back from a finished minigame with a reel pending, the reel brings the interface in; a
     // reel that does not open (none plays yet) leaves that to the map.
-    const bool reel_shows = from == kWin32Minigame && P_Main.finish_started && !PlayerProfile.reel_name.empty();
+    const bool reel_shows = from == kWin32Minigame && LevelResult.minigame_finished && !PlayerProfile.reel_name.empty();
     if (!reel_shows) A3_ShowAll();
     A3_StartPendingReel();
     if (reel_shows && !WindowRegistry::IsOpen(kWin30Reel)) A3_ShowAll();

@@ -131,7 +131,7 @@ void P_MAIN::Start(const std::string& level) {
     StartFx(tip_window, "noalpha");
     StartFx(tip_shade, "noalpha");
 
-    finish_started = false;
+    finish_started = LevelResult.minigame_finished = false;
     finish_stage = 0;
     win_text = Node("nt_p_win_text");
     continue_prompt = Node("n_p_win_continue");
@@ -414,7 +414,7 @@ void P_MAIN::Abort() {
 }
 
 void P_MAIN::StartFinish() {
-    finish_started = true;
+    finish_started = LevelResult.minigame_finished = true;
     finish_stage = 0;
     finish_timer.Start(500);
     if (!KindTakesOverFinish()) RecordWin();

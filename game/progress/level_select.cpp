@@ -18,6 +18,12 @@ LevelResultState LevelResult;
 
 bool LevelFromLevelsWindow() { return LevelChoice.extra; }
 bool LevelFromExtras() { return LevelChoice.edition; }
+int LevelLogIndex() {
+    int index = PlayerProfile.level_num;
+    if (LevelChoice.extra) index = LevelChoice.extra_index;
+    if (LevelChoice.edition) index = LevelChoice.edition_index;
+    return index;
+}
 
 namespace {
 

@@ -29,9 +29,11 @@ extern LevelChoiceState LevelChoice;
 // window's extra list, the extras screen's levels table. Aborting or failing it returns there.
 bool LevelFromLevelsWindow();
 bool LevelFromExtras();
+// The level index of the log lines: the main cursor, or the extra or edition index.
+int LevelLogIndex();
 
 // What the level flow knows at the win: the resources panel's task kind, the timer's gold flag and
-// times, the chests of a bonus level, a minigame's play time.
+// times, the chests of a bonus level, a minigame's play time and whether it reached its finish.
 struct LevelResultState {
     int task_kind = 0;
     bool gold_time = false;
@@ -39,6 +41,7 @@ struct LevelResultState {
     int limit_ms = 0;
     int chests = 0;
     int minigame_ms = 0;
+    bool minigame_finished = false;  // the map, opened after it, lets the finish's reel bring its interface
 };
 extern LevelResultState LevelResult;
 

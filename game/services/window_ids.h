@@ -11,7 +11,7 @@ enum WindowId : int {
     kWin5Options = 5,            // the options (windows/a5_options)
     kWin6Hero = 6,               // a hero's page (map/a6_hero_window)
     kWin7Levels = 7,             // the levels book (map/a7_levels_window)
-    kWin8Tip = 8,                // a tip (windows/a8_tip_window)
+    kWin8Tip = 8,                // a tip (level/a8_tip_window)
     kWin9PlayerList = 9,         // the player list (map/a9_player_list)
     kWin10ExitConfirm = 10,      // the question whether to leave the game (map/a10_exit_confirm)
     kWin11MessageBox = 11,       // the message box (windows/a11_message_box)

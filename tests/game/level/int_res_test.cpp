@@ -8,6 +8,7 @@
 
 #include "engine/core/z_string.h"
 #include "engine/fx/z_fx.h"
+#include "game/level/level_sequences.h"
 #include "tests/game/level/panel_fixture.h"
 
 namespace {
