@@ -1137,7 +1137,7 @@ Lua::~Lua() {
     if (state_) lua_close(state_);
 }
 
-void Lua::CollectGarbage() { lua_gc(state_, LUA_GCCOLLECT, 0); }
+bool Lua::CollectGarbageStep(int kilobytes) { return lua_gc(state_, LUA_GCSTEP, kilobytes) == 1; }
 
 Lua& Lua::Instance() {
     static Lua instance;
@@ -1435,6 +1435,19 @@ std::vector<std::string> LuaRef::Keys() const {
         }
     }
     return keys;
+}
+
+std::vector<std::pair<double, double>> LuaRef::NumberEntries() const {
+    std::vector<std::pair<double, double>> entries;
+    if (lua_type(state_, slot_) != LUA_TTABLE || !lua_checkstack(state_, 3)) return entries;
+    // As in Keys: the walk reads numbers without conversion and cannot raise.
+    lua_pushnil(state_);
+    while (lua_next(state_, slot_) != 0) {
+        if (lua_type(state_, -2) == LUA_TNUMBER && lua_type(state_, -1) == LUA_TNUMBER)
+            entries.emplace_back(lua_tonumber(state_, -2), lua_tonumber(state_, -1));
+        lua_pop(state_, 1);
+    }
+    return entries;
 }
 
 // ---- readers

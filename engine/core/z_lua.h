@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -78,9 +79,11 @@ public:
 
     class LuaRef GetGlobal(const std::string& name);
 
-    // A full collection. Loading runs whole files whose chunks are garbage once run; collected
-    // when a load ends, their memory serves what comes next instead of adding to it.
-    void CollectGarbage();
+    // One step of the incremental collector, as much work as that many KiB allocated would have
+    // done; true when the step ended a cycle. Loading runs whole files whose chunks are garbage
+    // once run; collected when a load ends, a step a frame, their memory serves what comes next
+    // instead of adding to it.
+    bool CollectGarbageStep(int kilobytes);
 
     lua_State* State() const { return state_; }
 
@@ -171,6 +174,9 @@ public:
     bool IsNil() const { return Is(LuaType::Nil); }
     // String keys of a table, in traversal order; other keys are skipped. Empty for a non-table.
     std::vector<std::string> Keys() const;
+    // The entries of a table whose key and value are both numbers, in traversal order, read raw
+    // (a metatable is not asked). Empty for a non-table.
+    std::vector<std::pair<double, double>> NumberEntries() const;
 
     lua_State* GetState() const { return state_; }
     int GetSlot() const { return slot_; }

@@ -1,11 +1,13 @@
 #include "engine/resources/z_fnt.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include <boost/format.hpp>
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "engine/core/z_numeric.h"
 
 namespace z_engine {
 
@@ -81,15 +83,12 @@ FontPtr LoadFont(const std::string& name) {
     ReadArray(d["k"], count, f.k_);
 
     // Only numbers that name one of the font's symbols map a unit: anything else would send the
-    // layout past the width tables.
-    const LuaRef map = d["char_map"];
-    if (map.IsTable()) {
-        for (int c = 0; c < CFont::kCodeUnits; ++c) {
-            const LuaRef v = map[c];
-            if (!v.Is(LuaType::Number)) continue;
-            const int symbol = v.ToInt();
-            if (symbol >= 0 && symbol < count) f.char_map_[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(symbol);
-        }
+    // layout past the width tables. The map's own entries are walked: looking up every unit took
+    // milliseconds, in the frame that first shows the font.
+    for (const auto& [key, value] : d["char_map"].NumberEntries()) {
+        if (!(key >= 0 && key < CFont::kCodeUnits) || key != std::floor(key)) continue;
+        const int symbol = TruncateToInt(value);
+        if (symbol >= 0 && symbol < count) f.char_map_[static_cast<std::size_t>(key)] = static_cast<std::uint16_t>(symbol);
     }
 
     Cache()[name] = font;

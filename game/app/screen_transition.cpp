@@ -61,6 +61,23 @@ struct RouterState {
 };
 RouterState g_router;
 
+// The collection that follows a screen change runs a step a frame: a whole one took several
+// milliseconds in the frame that draws the new screen first. Two cycle ends mean a whole cycle
+// begun after the change. KiB of work a step.
+constexpr int kCollectCycles = 2;
+constexpr int kCollectStepKib = 256;
+struct Collection {
+    int lua_cycles = 0;
+    int data_cycles = 0;
+};
+Collection g_collection;
+
+void StepCollection() {
+    Collection& c = g_collection;
+    if (c.lua_cycles > 0 && z_engine::Lua::Instance().CollectGarbageStep(kCollectStepKib)) --c.lua_cycles;
+    if (c.data_cycles > 0 && GameData().CollectGarbageStep(kCollectStepKib)) --c.data_cycles;
+}
+
 const Family* FamilyOf(TransitionId id) {
     switch (id) {
         case LogoFadeIn:
@@ -270,6 +287,7 @@ void Switch(TransitionId id) {
 
 bool InitTransition() {
     g_router = RouterState{};
+    g_collection = Collection{};
     InstallTransitionRouter(&StartTransition, &IsTransitionActive);
     return true;
 }
@@ -304,6 +322,7 @@ void StartTransition(TransitionId id) {
 }
 
 void UpdateTransition() {
+    StepCollection();
     if (!IsTransitionActive()) return;
     // The next screen's pictures load a few a frame (GameFrame) while the cover closes, and the
     // cover stays closed until they have.
@@ -315,8 +334,8 @@ void UpdateTransition() {
         // Quit builds no opening node: its finished cover ends the transition in this frame.
         if (family) g_router.node = BuildNode(family->open_node);
         Switch(id);
-        z_engine::Lua::Instance().CollectGarbage();
-        GameData().CollectGarbage();
+        // The start-up and game data states hold the garbage of what was loaded for the screen left.
+        g_collection = Collection{kCollectCycles, kCollectCycles};
         if (family) PlaySound(family->open_sound);
     }
     if (g_router.opening && NodeDone(g_router.node)) {

@@ -121,6 +121,27 @@ TEST_F(LuaTest, KeysListsStringKeysAndSkipsOthers) {
     EXPECT_TRUE(lua.GetGlobal("missing").Keys().empty());
 }
 
+TEST_F(LuaTest, NumberEntriesListsNumberKeysWithNumberValues) {
+    ASSERT_EQ(lua.DoString("N = { [1] = 2, [2.5] = -3, [-4] = 0.5, [3] = '4', ['5'] = 6, [6] = {}, a = 1, [7] = true }"), 0);
+    const int base = lua_gettop(L());
+    std::vector<std::pair<double, double>> entries = lua.GetGlobal("N").NumberEntries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::pair<double, double>>{{-4, 0.5}, {1, 2}, {2.5, -3}}));
+    EXPECT_EQ(lua_gettop(L()), base);
+    EXPECT_TRUE(lua.GetGlobal("missing").NumberEntries().empty());
+}
+
+TEST_F(LuaTest, CollectionStepsEndCyclesAndFreeTheGarbage) {
+    const int live = lua_gc(L(), LUA_GCCOUNT, 0);
+    ASSERT_EQ(lua.DoString("do local t = {} for i = 1, 40000 do t[i] = { i } end end"), 0);
+    ASSERT_GT(lua_gc(L(), LUA_GCCOUNT, 0), live + 1000);
+    int steps = 0, cycles = 0;
+    for (; steps < 1000 && cycles < 2; ++steps) cycles += lua.CollectGarbageStep(256) ? 1 : 0;
+    EXPECT_EQ(cycles, 2);
+    EXPECT_GT(steps, 2);  // spread, not one collection
+    EXPECT_LT(lua_gc(L(), LUA_GCCOUNT, 0), live + 200);
+}
+
 TEST_F(LuaTest, ReadersAndLength) {
     ASSERT_EQ(lua.DoString("V = { 3, 4.5 } R = { 1, 2, 3 } S = 'hello'"), 0);
     hgeVector v;

@@ -130,13 +130,13 @@ TEST_F(FontTest, MapEntriesThatNameNoSymbolAreUnmapped) {
     RunLua(R"(
 FONTS.odd = { num_symbols = 4, fh = 10, image = 'strip', w = { 4, 7, 8, 6 }, k = {},
               char_map = { [65] = -1, [66] = 4, [67] = 3000, [68] = 70000, [69] = '2', [70] = {}, [71] = 2.9,
-                           [72] = 0, [73] = 3, [0xFFFF] = 1, x = 1 } })");
+                           [72] = 0, [73] = 3, [0xFFFF] = 1, x = 1, [74.5] = 1, [-75] = 1 } })");
     const FontPtr f = GetFont("odd", true);
     const struct {
         wchar_t c;
         int symbol;
     } map[] = {{L'A', 0}, {L'B', 0}, {L'C', 0}, {L'D', 0}, {L'E', 0}, {L'F', 0},
-               {L'G', 2}, {L'H', 0}, {L'I', 3}, {wchar_t(0xFFFF), 0}};
+               {L'G', 2}, {L'H', 0}, {L'I', 3}, {L'J', 0}, {L'K', 0}, {wchar_t(0xFFFF), 0}};
     for (const auto& m : map) EXPECT_EQ(f->GetSymbolIndex(m.c), m.symbol) << char(m.c);
     EXPECT_EQ(f->GetSymbolOffset(3), 0);  // an empty k reads 0
 }

@@ -1,6 +1,7 @@
 // The screen router: its phases, the frame in which it switches the screens, what each
 // transition closes and opens, which sounds it plays, and the change-of-player log lines.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/system/image_decode.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
+#include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
 #include "game/services/window_registry.h"
@@ -143,6 +145,28 @@ TEST_F(ScreenTransitionTest, TheMapsPicturesLoadAStepAFrameUnderTheCoverWhichWai
               texels);
     RunToEnd();
     EXPECT_EQ(CountLog("can't load texture"), 0) << LogText();
+}
+
+// What the screen left behind in the start-up and game data states is collected over the frames
+// after the switch, a step a frame, and not in the switch's own frame, which draws the new screen.
+TEST_F(ScreenTransitionTest, TheGarbageOfTheScreenLeftIsCollectedStepByStepAfterTheSwitch) {
+    z_engine::Lua* states[] = {&z_engine::Lua::Instance(), &GameData()};
+    const auto kib = [](z_engine::Lua* lua) { return lua_gc(lua->State(), LUA_GCCOUNT, 0); };
+    int live[2] = {}, held[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        live[i] = kib(states[i]);
+        ASSERT_EQ(states[i]->DoString("do local t = {} for i = 1, 40000 do t[i] = { i } end end"), 0);
+        held[i] = kib(states[i]);
+        ASSERT_GT(held[i] - live[i], 1000) << i;
+    }
+    WindowRegistry::Open(13);
+    StartTransition(LogoToMap);
+    while (IsTransitionStarting()) Frame();
+    for (int i = 0; i < 2; ++i) EXPECT_GT(kib(states[i]), held[i] - 100) << i;
+    int frames = 0;
+    for (; frames < 60 && (kib(states[0]) > live[0] + 200 || kib(states[1]) > live[1] + 200); ++frames) Frame();
+    EXPECT_LT(frames, 60) << kib(states[0]) << " " << kib(states[1]);
+    EXPECT_GT(frames, 1);
 }
 
 TEST_F(ScreenTransitionTest, ARequestWhileOneRunsIsRefusedEvenInTheSameFrame) {
