@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
@@ -15,6 +16,19 @@ namespace ztest {
 
 // The whole file, or empty when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+// A test's own per-user locations under its folder: the variables that name the data, runtime,
+// home and temporary folders, each with its folder.
+inline std::vector<std::pair<std::string, std::string>> UserLocationsUnder(const std::filesystem::path& root) {
+    return {{"XDG_DATA_HOME", (root / "xdg").string()},
+            {"XDG_RUNTIME_DIR", (root / "run").string()},
+            {"HOME", (root / "home").string()},
+            {"TMPDIR", (root / "tmp").string()}};
+}
+// The folder of a product's player files under those locations.
+inline std::filesystem::path UserFolderUnder(const std::filesystem::path& root, const std::string& product) {
+    return root / "xdg/BrenmoorEntertainment/QuillonGames" / product;
+}
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {

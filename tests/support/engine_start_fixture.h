@@ -51,55 +51,62 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-bool EngineStartTestFrame();
-
-class EngineStartTest : public ::testing::Test {
+// The temporary world: the headless backend's program folder at "program/" and the per-user
+// locations under the test's folder; the engine reset onto the headless backend with its
+// configuration's defaults. The program's start-up files are the test's to write.
+class TemporaryWorldTest : public ::testing::Test {
 protected:
-    static constexpr const char* kProduct = "TestProduct";
-
     void SetUp() override {
         old_cwd_ = std::filesystem::current_path();
-        root_.Write("program/z_title.lua", "TITLE = { title = 'Test', version = '1', copyright = 'c' }\n");
-        root_.Write("program/z_engine.lua", "ENGINE_READY = true\n");
         std::filesystem::create_directories(root_.Path() / "run");
         std::filesystem::create_directories(root_.Path() / "tmp");
-        env_.Set("XDG_DATA_HOME", Path("xdg"));
-        env_.Set("XDG_RUNTIME_DIR", Path("run"));
-        env_.Set("HOME", Path("home"));
-        env_.Set("TMPDIR", Path("tmp"));
+        for (const auto& [name, folder] : UserLocationsUnder(root_.Path())) env_.Set(name, folder);
         SetHeadlessProgramFolder(Path("program") + "/");
-
-        ztest::ResetEngine();
+        ResetEngine();
         InstallHgeBackend(&HeadlessBackend());
-        EngineCore::SetFrameFunc(&EngineStartTestFrame);
-        EngineCore::SetRenderFunc(&EngineStartTestFrame);
-        EngineCore::SetProductId(kProduct);
-        EngineCore::SetLogEnabled(true);  // "game.log" in the program folder keeps Shutdown's lines
         EngineConfig::SetDefaults();
         // The shared state outlives each test; a file that defines no CONFIG must not see an old one.
         z_engine::Lua::Instance().DoString("CONFIG = nil");
     }
 
     void TearDown() override {
-        ztest::ResetEngine();
+        ResetEngine();
         SetHeadlessProgramFolder("");
         std::filesystem::current_path(old_cwd_);
     }
 
     std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
-    std::string UserFolder() const { return Path(std::string("xdg/BrenmoorEntertainment/QuillonGames/") + kProduct); }
-    std::string ConfigPath() const { return UserFolder() + "/config.lua"; }
-    std::string ReadFile(const std::string& path) const { return root_.Read(std::filesystem::relative(path, root_.Path()).string()); }
-    void WriteConfig(const std::string& text) const {
-        root_.Write(std::filesystem::relative(ConfigPath(), root_.Path()).string(), text);
-    }
-    std::string GameLog() const { return root_.Read("program/game.log"); }
 
     TempDir root_;
     ScopedEnv env_;
 
 private:
     std::filesystem::path old_cwd_;
+};
+
+bool EngineStartTestFrame();
+
+class EngineStartTest : public TemporaryWorldTest {
+protected:
+    static constexpr const char* kProduct = "TestProduct";
+
+    void SetUp() override {
+        TemporaryWorldTest::SetUp();
+        root_.Write("program/z_title.lua", "TITLE = { title = 'Test', version = '1', copyright = 'c' }\n");
+        root_.Write("program/z_engine.lua", "ENGINE_READY = true\n");
+        EngineCore::SetFrameFunc(&EngineStartTestFrame);
+        EngineCore::SetRenderFunc(&EngineStartTestFrame);
+        EngineCore::SetProductId(kProduct);
+        EngineCore::SetLogEnabled(true);  // "game.log" in the program folder keeps Shutdown's lines
+    }
+
+    std::string UserFolder() const { return UserFolderUnder(root_.Path(), kProduct).string(); }
+    std::string ConfigPath() const { return UserFolder() + "/config.lua"; }
+    std::string ReadFile(const std::string& path) const { return root_.Read(std::filesystem::relative(path, root_.Path()).string()); }
+    void WriteConfig(const std::string& text) const {
+        root_.Write(std::filesystem::relative(ConfigPath(), root_.Path()).string(), text);
+    }
+    std::string GameLog() const { return root_.Read("program/game.log"); }
 };
 
 inline bool EngineStartTestFrame() { return false; }

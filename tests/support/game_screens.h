@@ -65,8 +65,28 @@ inline bool ShowsTheMapsButtons(const platform::DecodedImage& w) {
     return purple > 300;
 }
 
+// The intro comic's page: a dark blue margin at the top right (the close button comes in at the
+// top left) and the first panel's sky over its castle.
+inline bool ShowsTheComic(const platform::DecodedImage& w) {
+    const auto count = [](const platform::DecodedImage& part, bool (*test)(int, int, int)) {
+        int n = 0;
+        for (std::uint32_t p : part.texels) n += test((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        return n;
+    };
+    return count(Crop(w, {964, 0, 60, 40}), [](int r, int g, int b) { return b > r + 20 && r + g + b < 240; }) > 60 * 40 * 3 / 4 &&
+           count(Crop(w, {120, 80, 320, 100}), [](int r, int g, int b) { return b > 200 && r > 100 && r < 240 && g > 170; }) >
+               320 * 100 / 3;
+}
+
 // Every tip counts as seen: what a test drags plays on a board no tip stands over.
 inline void SeeEveryTip() { std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), false); }
+
+// A player list of one player, of the name given, in the first slot.
+inline void WritePlayerList(const std::filesystem::path& user, const std::string& name) {
+    std::filesystem::create_directories(user);
+    std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                                                "name = { \"" << name << "\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
+}
 
 // One named player, Ann, with a new game's profile of the program's data, changed by `adjust`
 // before it is written as the game writes it.
@@ -78,8 +98,7 @@ inline void WriteNamedPlayer(const std::filesystem::path& program, const std::fi
     adjust();
     std::filesystem::create_directories(user);
     std::ofstream(user / "profile_0.lua") << ProfileText();
-    std::ofstream(user / "profile_list.lua") << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
-                                                "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };";
+    WritePlayerList(user, "Ann");
 }
 
 // The real game started straight into a level, as the named player above who has seen every tip.
@@ -90,21 +109,13 @@ protected:
     // it has that size; nothing, with the failure added, when the server, the data, the start or
     // the window failed.
     std::optional<Rect> StartInLevel(const XServer& x, const std::string& level) {
-        if (x.Name().empty()) {
-            ADD_FAILURE() << "Xvfb did not start";
-            return std::nullopt;
-        }
         KeepThePromptWaiting();
         ChangeGameData("play_level = \"\"", "play_level = \"" + level + "\"");
         if (HasFatalFailure()) return std::nullopt;
         PlayInAWindow();
         WriteNamedPlayer(program_, UserFolder(), &SeeEveryTip);
         if (HasFatalFailure()) return std::nullopt;
-        StartGame(x);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, 1024, 768);
-        if (!window) ADD_FAILURE() << "the window never took the size 1024x768";
-        return window;
+        return StartInAWindow(x, 1024, 768);
     }
 };
 

@@ -39,6 +39,10 @@ constexpr auto kGuard = std::chrono::seconds(90);
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
+// A point of the game's window, in its pixels.
+struct At {
+    int x = 0, y = 0;
+};
 
 // What a player at the screen does with one game window, points in the window's own terms: reads
 // it, points, clicks, drags with the button held, waits for frames, reads the gameplay log.
@@ -121,23 +125,23 @@ protected:
     }
 
     std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
-    fs::path UserFolder() const { return root_.Path() / "xdg/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX"; }
+    fs::path UserFolder() const { return ztest::UserFolderUnder(root_.Path(), "VeldraRising_Tome2_GX"); }
     std::string Stderr() const { return ztest::ReadWholeFile(Path("stderr.txt")); }
 
     // Starts the game on the server with fresh per-user folders; then waits for its window. A
     // launcher (a program and its arguments) may run the game.
     void StartGame(const ztest::XServer& x, const std::vector<std::string>& launcher = {}) {
         ztest::SpawnOptions options;
-        options.env = ztest::WithEnvironment(
-            ztest::CurrentEnvironment(),
-            {"HOME=" + Path("home"), "XDG_DATA_HOME=" + Path("xdg"), "XDG_RUNTIME_DIR=" + Path("run"),
-             "TMPDIR=" + Path("tmp"), "DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-             // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at
-             // exit is left for the leak check to trip over.
-             "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true",
-             // The X and GL drivers unloaded at exit leave blocks whose stacks cannot be read back;
-             // the game's own leaks are checked by the headless runs in the test processes.
-             "ASAN_OPTIONS=" + AsanOptionsWithoutLeakCheck()});
+        std::vector<std::string> env = {
+            "DISPLAY=" + x.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+            // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at
+            // exit is left for the leak check to trip over.
+            "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true",
+            // The X and GL drivers unloaded at exit leave blocks whose stacks cannot be read back;
+            // the game's own leaks are checked by the headless runs in the test processes.
+            "ASAN_OPTIONS=" + AsanOptionsWithoutLeakCheck()};
+        for (const auto& [name, folder] : ztest::UserLocationsUnder(root_.Path())) env.push_back(name + "=" + folder);
+        options.env = ztest::WithEnvironment(ztest::CurrentEnvironment(), env);
         options.stderr_path = Path("stderr.txt");
         std::vector<std::string> argv = launcher;
         argv.push_back((program_ / executable_).string());
@@ -174,6 +178,51 @@ protected:
         }
         return std::nullopt;
     }
+    // Starts the game on the server (as StartGame does) and waits until its window has the size;
+    // where it is, or nothing, with the failure added, when the server, the start or the window
+    // failed.
+    std::optional<Rect> StartInAWindow(const ztest::XServer& x, int w, int h, const std::vector<std::string>& launcher = {}) {
+        if (x.Name().empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return std::nullopt;
+        }
+        StartGame(x, launcher);
+        if (HasFatalFailure()) return std::nullopt;
+        const std::optional<Rect> window = WindowRect(x, w, h);
+        if (!window) ADD_FAILURE() << "the window never took the size " << w << "x" << h;
+        return window;
+    }
+    // Keys through the logo and the title's prompt until the world map shows; the pointer rests in
+    // the window's middle, where the map does not scroll.
+    bool KeysUntilTheMap(const ztest::XServer& x, Rect window) const {
+        Move(x, {window.w / 2, window.h / 2});
+        return KeysUntil(x, window, &ShowsTheMap);
+    }
+    // The game started in a window of that size and keyed on to the world map (a named player's
+    // way there): where the window is, or nothing, with the failure added.
+    std::optional<Rect> StartOnTheMap(const ztest::XServer& x, int w = 1024, int h = 768) {
+        const std::optional<Rect> window = StartInAWindow(x, w, h);
+        if (!window) return std::nullopt;
+        if (!KeysUntilTheMap(x, *window)) {
+            ADD_FAILURE() << "the world map never showed\n" << Stderr();
+            return std::nullopt;
+        }
+        return window;
+    }
+
+    // The window's part of the screen as it is now (black, with the failure added, when the
+    // screen cannot be read).
+    platform::DecodedImage Screen(const ztest::XServer& x, Rect window) const {
+        if (const std::optional<platform::DecodedImage> screen = x.Screen()) return Crop(*screen, window);
+        ADD_FAILURE() << "the screen could not be read";
+        platform::DecodedImage black;
+        if (black.texels.Allocate(static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h))) {
+            std::fill(black.texels.data(), black.texels.data() + black.texels.size(), 0xFF000000u);
+            black.width = window.w;
+            black.height = window.h;
+        }
+        return black;
+    }
 
     // Reads the screen until the test passes on the window's part of it; whether it did in time.
     bool WaitForScreen(const ztest::XServer& x, Rect window, const std::function<bool(const platform::DecodedImage&)>& test,
@@ -196,6 +245,23 @@ protected:
         EXPECT_TRUE(frames.Ok()) << "the window's frames cannot be counted (no DAMAGE extension?)";
         return frames.Ok() && frames.WaitFrames(n, guard);
     }
+    // Waits, looking once a frame, until done() holds; whether it did in time.
+    bool WaitUntil(const ztest::XServer& x, const std::function<bool()>& done, std::chrono::milliseconds guard = kGuard) const {
+        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end; WaitFrames(x, 1, std::chrono::seconds(1)))
+            if (done()) return true;
+        return done();
+    }
+    // The window's picture once it passes the test (the first read that did), or nothing.
+    std::optional<platform::DecodedImage> ScreenWhen(const ztest::XServer& x, Rect window,
+                                                     const std::function<bool(const platform::DecodedImage&)>& test,
+                                                     std::chrono::milliseconds guard = kGuard) const {
+        std::optional<platform::DecodedImage> shown;
+        WaitForScreen(x, window, [&](const platform::DecodedImage& w) {
+            if (test(w)) shown = w;
+            return shown.has_value();
+        }, guard);
+        return shown;
+    }
     // The pointer at a point of the screen, once a frame has seen it there (what lies under it
     // takes hover before a press). No --sync: the tool has closed its display, a round trip, once
     // it returns, so the server has moved the pointer; and --sync waits some fifteen seconds for a
@@ -209,10 +275,34 @@ protected:
     // and the frame that read the release drawn.
     void ClickAtScreen(const ztest::XServer& x, int sx, int sy) const {
         PointAt(x, sx, sy);
+        ClickHere(x);
+    }
+    // A click where the pointer stands, held as above.
+    void ClickHere(const ztest::XServer& x) const {
         x.Xdotool({"mousedown", "1"});
         WaitFrames(x, 3);
         x.Xdotool({"mouseup", "1"});
         WaitFrames(x, 3);
+    }
+    // The pointer at a point of the window, and a click there, as above.
+    void Move(const ztest::XServer& x, At at) const {
+        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
+        WaitFrames(x, 3);
+    }
+    void Click(const ztest::XServer& x, At at) const {
+        Move(x, at);
+        ClickHere(x);
+    }
+    // Clicks at a point of the window until the screen passes the test, each click given the
+    // time to show: a click that came before its button took input (still sliding in) is given
+    // again. Whether it passed.
+    bool ClickUntil(const ztest::XServer& x, Rect window, At at, const std::function<bool(const platform::DecodedImage&)>& test,
+                    int tries = 3, std::chrono::milliseconds each = std::chrono::seconds(15)) const {
+        for (int i = 0; i < tries; ++i) {
+            Click(x, at);
+            if (WaitForScreen(x, window, test, each)) return true;
+        }
+        return false;
     }
     // A key typed into the window, held as a click is.
     void TapKey(const ztest::XServer& x, const std::string& key) const {
@@ -275,8 +365,20 @@ protected:
         h.click = [this, &x, w](int px, int py) { ClickAtScreen(x, w.x + px, w.y + py); };
         h.drag = [this, &x, w](const std::vector<std::pair<int, int>>& points) { DragThrough(x, w, points); };
         h.wait_frames = [this, &x](int n) { WaitFrames(x, n); };
-        h.game_log = [this] { return ztest::ReadWholeFile(UserFolder() / "gameplay.log"); };
+        h.game_log = [this] { return GameLog(); };
         return h;
+    }
+
+    // The gameplay log (on when the game data's debug table says so).
+    std::string GameLog() const { return ztest::ReadWholeFile(UserFolder() / "gameplay.log"); }
+    static int Occurrences(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+    // Waits until the gameplay log holds the line `times` times.
+    bool WaitForLog(const ztest::XServer& x, const std::string& line, int times = 1, std::chrono::milliseconds guard = kGuard) const {
+        return WaitUntil(x, [&] { return Occurrences(GameLog(), line) >= times; }, guard);
     }
 
     // Replaces a text of the program's game data.

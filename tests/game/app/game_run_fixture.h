@@ -95,28 +95,17 @@ using WindowIds = std::integer_sequence<int, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
 
 }  // namespace game_run
 
-class GameRunTest : public ::testing::Test {
+class GameRunTest : public TemporaryWorldTest {
 protected:
     using Script = std::function<void(HeadlessHge& hge, int frame)>;
 
     void SetUp() override {
-        old_cwd_ = std::filesystem::current_path();
+        TemporaryWorldTest::SetUp();
         root_.Write("program/z_title.lua", "TITLE = { title = 'Veldra test', version = '1.0', copyright = 'c' }\n");
         root_.Write("program/z_engine.lua",
                     "NODES = { cursor_none = { id = 'cursor_none' } }\n"
                     "CURSOR = { cursor_menu = { node = 'cursor_none', system_icon = 'arrow' },\n"
                     "           cursor_hand = { node = 'cursor_none', system_icon = 'hand' } }\n");
-        std::filesystem::create_directories(root_.Path() / "run");
-        std::filesystem::create_directories(root_.Path() / "tmp");
-        env_.Set("XDG_DATA_HOME", Path("xdg"));
-        env_.Set("XDG_RUNTIME_DIR", Path("run"));
-        env_.Set("HOME", Path("home"));
-        env_.Set("TMPDIR", Path("tmp"));
-        SetHeadlessProgramFolder(Path("program") + "/");
-        ResetEngine();
-        InstallHgeBackend(&HeadlessBackend());
-        EngineConfig::SetDefaults();
-        z_engine::Lua::Instance().DoString("CONFIG = nil");
 
         // The game's globals live for the whole process; each run starts them fresh.
         Dispatch = GameDispatchState{};
@@ -144,9 +133,7 @@ protected:
         ResetWindowHandlers();
         platform::SetDesktopQuery(nullptr);
         game_run::script = nullptr;
-        ResetEngine();
-        SetHeadlessProgramFolder("");
-        std::filesystem::current_path(old_cwd_);
+        TemporaryWorldTest::TearDown();
     }
 
     // GameMain's result. The loop ends when the script asks for the exit or after max_frames.
@@ -175,10 +162,7 @@ protected:
     static void SetDesktop(int desktop_w, int desktop_h, int work_w, int work_h) {
         game_run::desktop = {desktop_w, desktop_h, work_w, work_h};
     }
-    std::string Path(const std::string& relative) const { return (root_.Path() / relative).string(); }
-    std::string UserFolder() const {
-        return Path("xdg/BrenmoorEntertainment/QuillonGames/VeldraRising_Tome2_GX");
-    }
+    std::string UserFolder() const { return UserFolderUnder(root_.Path(), "VeldraRising_Tome2_GX").string(); }
     std::string UserFile(const std::string& name) const { return UserFolder() + "/" + name; }
     void WriteUserFile(const std::string& name, const std::string& text) const {
         root_.Write(std::filesystem::relative(UserFile(name), root_.Path()).string(), text);
@@ -186,12 +170,6 @@ protected:
     std::string ReadUserFile(const std::string& name) const {
         return root_.Read(std::filesystem::relative(UserFile(name), root_.Path()).string());
     }
-
-    TempDir root_;
-    ScopedEnv env_;
-
-private:
-    std::filesystem::path old_cwd_;
 };
 
 // The whole game over the shipped data folder; the title's state is the process's, so it goes.

@@ -58,8 +58,6 @@ protected:
     // A named player with a new game's profile, for the title's key to lead to the world map;
     // playing timed levels when asked.
     void WriteNamedPlayer(bool timed = false);
-    // Whether the world map showed.
-    bool KeysToTheMap(const ztest::XServer& x, Rect window);
     // The game started for a named player and keyed on to the world map, on a 1024x768 desktop;
     // where its window is (nothing, with the failure recorded, when the map never showed).
     std::optional<Rect> StartOnTheMap(const ztest::XServer& x);
@@ -72,8 +70,7 @@ TEST_F(GameWindowTest, OpensAWindowOfTheChosenSizeAndEndsWithExitCodeZeroWhenItI
     // A 1280x1024 desktop without panels: the largest size of the game's list that fits.
     const ztest::XServer x(1280, 1024);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    fs::create_directories(UserFolder());
-    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+    PlayInAWindow();
     StartGame(x);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(WindowRect(x, 1280, 768)) << "the window never took the size 1280x768";
@@ -91,19 +88,10 @@ bool ShowsTheLogo(const platform::DecodedImage& window) {
 }
 
 std::optional<Rect> GameWindowTest::StartUntilTheLogo(const ztest::XServer& x, int w, int h) {
-    if (x.Name().empty()) {
-        ADD_FAILURE() << "Xvfb did not start";
-        return std::nullopt;
-    }
     KeepThePromptWaiting();
     if (HasFatalFailure()) return std::nullopt;
-    StartGame(x);
-    if (HasFatalFailure()) return std::nullopt;
-    const std::optional<Rect> window = WindowRect(x, w, h);
-    if (!window) {
-        ADD_FAILURE() << "the window never took the size " << w << "x" << h;
-        return std::nullopt;
-    }
+    const std::optional<Rect> window = StartInAWindow(x, w, h);
+    if (!window) return std::nullopt;
     if (!WaitForScreen(x, *window, &ShowsTheLogo)) {
         ADD_FAILURE() << "the logo never showed\n" << Stderr();
         return std::nullopt;
@@ -199,11 +187,8 @@ TEST_F(GameWindowTest, CentresTheTitleScreenOnAWideWindow) {
     const int art_gold = gold_span(art, 0, 150, &art_middle);
     ASSERT_GT(art_gold, 5000);
     // The logo ends by itself; the title fades in behind the loading, and the prompt waits.
-    std::optional<platform::DecodedImage> title;
-    WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
-        if (ShowsTheTitle(w) && letters(w) > art_gold * 49 / 50) title = w;
-        return title.has_value();
-    });
+    const std::optional<platform::DecodedImage> title =
+        ScreenWhen(x, *window, [&](const platform::DecodedImage& w) { return ShowsTheTitle(w) && letters(w) > art_gold * 49 / 50; });
     ASSERT_TRUE(title) << "the title's letters never showed in full\n" << Stderr();
     double middle = 0;
     gold_span(*title, band.y, band.h, &middle);
@@ -224,11 +209,8 @@ TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStar
     // Once every cell has lit up, the board stands still; the pointer waits in a corner.
     PointAt(x, 1016, 760);
     WaitStill(x, *window, std::chrono::seconds(30));
-    std::optional<platform::DecodedImage> shot;
-    EXPECT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
-        if (ShowsTheBoard(w)) shot = w;
-        return shot.has_value();
-    }));
+    const std::optional<platform::DecodedImage> shot = ScreenWhen(x, *window, &ShowsTheBoard);
+    EXPECT_TRUE(shot);
     if (shot) SaveScreenshot(*shot, "screenshot-board.png");
 
     CloseAndExpectACleanExit(x);
@@ -242,24 +224,12 @@ void GameWindowTest::WriteNamedPlayer(bool timed) {
     });
 }
 
-// Keys through the logo and the title's prompt, until the clouds have led to the map.
-bool GameWindowTest::KeysToTheMap(const ztest::XServer& x, Rect window) {
-    bool map = false;
-    const Clock::time_point end = Clock::now() + kGuard;
-    while (!map && Clock::now() < end) {
-        x.Xdotool({"mousemove", "--window", window_, "512", "400"});
-        TapKey(x, "space");
-        map = WaitForScreen(x, window, ztest::ShowsTheMap, std::chrono::seconds(3));
-    }
-    return map;
-}
-
 std::optional<Rect> GameWindowTest::StartOnTheMap(const ztest::XServer& x) {
     WriteNamedPlayer();
     if (HasFatalFailure()) return std::nullopt;
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return std::nullopt;
-    if (!KeysToTheMap(x, *window)) {
+    if (!KeysUntilTheMap(x, *window)) {
         ADD_FAILURE() << "the world map never showed\n" << Stderr();
         return std::nullopt;
     }
@@ -273,7 +243,7 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
     // Its interface slides in: the levels button at the bottom right.
     WaitStill(x, *window, {600, 768 - 140, 424, 140}, std::chrono::seconds(20));
     const Rect land = {0, 300, 1024, 300}, levels = {948 - 70, 704 - 60, 140, 120};
-    const platform::DecodedImage before = Crop(*x.Screen(), *window);
+    const platform::DecodedImage before = Screen(x, *window);
 
     // The pointer held still long enough would show the bare map: it keeps moving a pixel or two.
     const auto point_while = [&](int px, int py, const std::function<bool(const platform::DecodedImage&)>& test) {
@@ -291,7 +261,7 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
     // Over the levels button it lifts and lights up.
     x.Xdotool({"mousemove", "--window", window_, "700", "704"});
     WaitStill(x, *window, levels, std::chrono::seconds(20));
-    const platform::DecodedImage away = Crop(*x.Screen(), *window);
+    const platform::DecodedImage away = Screen(x, *window);
     EXPECT_TRUE(point_while(948, 704, [&](const platform::DecodedImage& w) { return ztest::Changed(Crop(away, levels), Crop(w, levels)) > 0.08; }))
         << "the levels button did not react to the pointer" << Stderr();
     WaitStill(x, *window, levels, std::chrono::seconds(20));
@@ -364,8 +334,7 @@ TEST_F(GameWindowTest, SavesThatFailAtExitKeepTheFilesAndAreShownOneBoxPerFile) 
     if (!ztest::OnPath("prlimit")) GTEST_SKIP() << "no prlimit";
     const ztest::XServer x(1024, 768);
     ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    fs::create_directories(UserFolder());
-    std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+    PlayInAWindow();
     // A first run makes the player's files.
     StartGame(x);
     if (HasFatalFailure()) return;
@@ -429,7 +398,7 @@ TEST_F(GameWindowTest, TheMapsCloudsDriftAcrossItsSkyWhileTheLandStaysStill) {
     // below; the land lower down, above the buttons.
     const Rect clouds = {0, 15, 1024, 280}, land = {0, 330, 1024, 270};
     WaitStill(x, *window, land, std::chrono::seconds(30));
-    const platform::DecodedImage first = Crop(*x.Screen(), *window);
+    const platform::DecodedImage first = Screen(x, *window);
     // The clouds drift on, frame by frame: a look once they moved, two seconds on at the least
     // (over which the land must not move).
     const Clock::time_point start = Clock::now();
@@ -486,7 +455,7 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     // Every cell has lit up and the first fill has settled: the board holds still over frames (a
     // starved game can take minutes over it).
     std::optional<platform::DecodedImage> before;
-    if (WaitStill(x, *window, std::chrono::seconds(300))) before = Crop(*x.Screen(), *window);
+    if (WaitStill(x, *window, std::chrono::seconds(300))) before = Screen(x, *window);
     ASSERT_TRUE(before) << "the board never stood still\n" << Stderr();
 
     // Press on the first star, then move over the other two, each read by a frame.
@@ -496,15 +465,8 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     WaitFrames(x, 3);
     move_to(kStars[1]);
     move_to(kStars[2]);
-    std::optional<platform::DecodedImage> drawn;
-    EXPECT_TRUE(WaitForScreen(
-        x, *window,
-        [&](const platform::DecodedImage& w) {
-            if (ShowsTheChain(w)) drawn = w;
-            return drawn.has_value();
-        },
-        std::chrono::seconds(10)))
-        << "no marks and arrows while the chain is drawn\n" << Stderr();
+    const std::optional<platform::DecodedImage> drawn = ScreenWhen(x, *window, &ShowsTheChain, std::chrono::seconds(10));
+    EXPECT_TRUE(drawn) << "no marks and arrows while the chain is drawn\n" << Stderr();
     if (drawn) SaveScreenshot(*drawn, "screenshot-chain.png");
     x.Xdotool({"mouseup", "1"});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 760)});
@@ -513,11 +475,8 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
         << "the chain's cells were not refilled\n" << Stderr();
     // Once the last pieces have landed, the board stands full again.
     WaitStill(x, *window, std::chrono::seconds(30));
-    std::optional<platform::DecodedImage> settled;
-    EXPECT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
-        if (refilled(w)) settled = w;
-        return settled.has_value();
-    }));
+    const std::optional<platform::DecodedImage> settled = ScreenWhen(x, *window, refilled);
+    EXPECT_TRUE(settled);
     if (settled) SaveScreenshot(*settled, "screenshot-refill.png");
 
     CloseAndExpectACleanExit(x);
@@ -554,19 +513,11 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
     WaitStill(x, *window, {300, 100, 600, 600}, std::chrono::seconds(30));  // every cell has lit up
 
     // (10, 4), (11, 4) and (11, 5): the first two over tiles of two layers and of one.
-    constexpr int kChain[3][2] = {{620, 322}, {674, 353}, {674, 415}};
-    DragThrough(x, *window, {{kChain[0][0], kChain[0][1]}, {kChain[1][0], kChain[1][1]}, {kChain[2][0], kChain[2][1]}});
+    DragThrough(x, *window, {{620, 322}, {674, 353}, {674, 415}});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 400)});
     // A quarter of the time and more: the sand sinks below the glass's upper part.
-    std::optional<platform::DecodedImage> shot;
-    EXPECT_TRUE(WaitForScreen(
-        x, *window,
-        [&](const platform::DecodedImage& w) {
-            if (ShowsThePanels(w)) shot = w;
-            return shot.has_value();
-        },
-        std::chrono::seconds(60)))
-        << "the panels never showed with the sand sunk\n" << Stderr();
+    const std::optional<platform::DecodedImage> shot = ScreenWhen(x, *window, &ShowsThePanels, std::chrono::seconds(60));
+    EXPECT_TRUE(shot) << "the panels never showed with the sand sunk\n" << Stderr();
     if (shot) SaveScreenshot(*shot, "screenshot-level-panels.png");
 
     CloseAndExpectACleanExit(x);

@@ -42,20 +42,17 @@
 
 namespace {
 
+using ztest::At;
+using ztest::Changed;
 using ztest::Clock;
 using ztest::Crop;
-using ztest::kGuard;
 using ztest::Rect;
 using ztest::ShowsAHeroPage;
 using ztest::ShowsASpeech;
-using ztest::Changed;
 namespace fs = std::filesystem;
 
 // Where the parts stand on a 1024x768 window: the map's levels button, the levels window's page
 // and mode buttons, its first spot.
-struct At {
-    int x, y;
-};
 constexpr At kLevelsButton{948, 704};
 constexpr At kNextPage{652, 586};
 constexpr At kModeNormal{387, 144};
@@ -130,79 +127,30 @@ bool ShowsTheFirstLevelsSpeech(const platform::DecodedImage& w) {
 // A name on the player panel: the ink of its letters.
 bool ShowsAName(const platform::DecodedImage& w) { return ztest::CountColor(Crop(w, kPlayerName), 70, 50, 35, 50) > 100; }
 
-int Occurrences(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 class MapWindowsWindowTest : public ztest::RealGameTest {
 protected:
     // A named player on the map, whose new game waits with the reel given (empty: none).
     std::optional<Rect> StartOnTheMap(const ztest::XServer& x, const std::string& reel) {
-        if (x.Name().empty()) {
-            ADD_FAILURE() << "Xvfb did not start";
-            return std::nullopt;
-        }
         ztest::WriteNamedPlayer(program_, UserFolder(), [&reel] {
             PlayerProfile.reel_name = reel;
             ztest::SeeEveryTip();
         });
         KeepThePromptWaiting();
         if (HasFatalFailure()) return std::nullopt;
-        StartGame(x);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, 1024, 768);
-        if (!window) {
-            ADD_FAILURE() << "no window of 1024x768";
-            return std::nullopt;
-        }
-        for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-            Move(x, {512, 400});
-            TapKey(x, "space");
-            if (WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(3))) return window;
-        }
-        ADD_FAILURE() << "the world map never showed\n" << Stderr();
-        return std::nullopt;
+        return RealGameTest::StartOnTheMap(x);
     }
-    // The pointer at a point of the window, once a frame has seen it there.
-    void Move(const ztest::XServer& x, At at) const {
-        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
-        WaitFrames(x, 3);
-    }
-    // A click held until a frame has read the press.
-    void Click(const ztest::XServer& x, At at) const {
-        Move(x, at);
-        x.Xdotool({"mousedown", "1"});
-        WaitFrames(x, 3);
-        x.Xdotool({"mouseup", "1"});
-        WaitFrames(x, 3);
-    }
-    // Clicks until the screen passes the test: a click that came before its button took input
-    // (still sliding in) is given again.
+    // As the fixture's, but given once, with a longer wait, when each click is given once.
     bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test,
-                    int tries = 3, std::chrono::milliseconds each = std::chrono::seconds(15)) {
+                    int tries = 3, std::chrono::milliseconds each = std::chrono::seconds(15)) const {
         if (one_click_) {
             tries = 1;
             each = std::max<std::chrono::milliseconds>(each, std::chrono::seconds(30));
         }
-        for (int i = 0; i < tries; ++i) {
-            Click(x, at);
-            if (WaitForScreen(x, w, test, each)) return true;
-        }
-        return false;
+        return RealGameTest::ClickUntil(x, w, at, test, tries, each);
     }
     // The map's buttons at its foot have slid in.
     void WaitForTheMapsButtons(const ztest::XServer& x, Rect w) const {
         WaitStill(x, w, {700, w.h - 120, w.w - 700, 120}, std::chrono::seconds(20));
-    }
-    std::string GameLog() const { return ztest::ReadWholeFile(UserFolder() / "gameplay.log"); }
-    // Waits until the game log holds the line `times` times, reading it once a frame.
-    bool WaitForLog(const ztest::XServer& x, const std::string& line, int times = 1,
-                    std::chrono::milliseconds guard = std::chrono::seconds(20)) const {
-        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end; WaitFrames(x, 1, std::chrono::seconds(1)))
-            if (Occurrences(GameLog(), line) >= times) return true;
-        return Occurrences(GameLog(), line) >= times;
     }
     // The screen once the part given holds still.
     platform::DecodedImage Steady(const ztest::XServer& x, Rect w, Rect part) const {
@@ -314,18 +262,11 @@ protected:
         const int closed = Occurrences(GameLog(), "A20_Update - 3");
         if (!ClickUntil(x, w, mode, &ModeOkLit, 4, std::chrono::seconds(8))) return false;
         const auto gone = [&](const platform::DecodedImage&) { return Occurrences(GameLog(), "A20_Vanish - 1") > closed; };
-        return ClickUntil(x, w, kModeOk, gone, 4, std::chrono::seconds(8)) && WaitForLog(x, "A20_Update - 3", closed + 1);
+        return ClickUntil(x, w, kModeOk, gone, 4, std::chrono::seconds(8)) && WaitForLog(x, "A20_Update - 3", closed + 1, std::chrono::seconds(20));
     }
-    platform::DecodedImage Screen(const ztest::XServer& x, Rect w) const { return Crop(*x.Screen(), w); }
     // Each click and key is given once: a window that lost it fails the test instead of being
     // given another.
     bool one_click_ = false;
-    void Shot(const ztest::XServer& x, Rect w, const char* name) const {
-        const char* dir = std::getenv("ZE_SCREENSHOT_DIR");
-        if (!dir) return;
-        const platform::DecodedImage image = Screen(x, w);
-        platform::WritePng((fs::path(dir) / name).c_str(), image.width, image.height, image.texels.data());
-    }
 };
 
 TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWindowWithItsOk) {
@@ -335,7 +276,7 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     if (!window) return;
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsASpeech)) << "no reel\n" << Stderr();
     WaitStill(x, *window, ztest::kSpeechPanel, std::chrono::seconds(20));
-    Shot(x, *window, "screenshot-reel.png");
+    SaveScreenshot(x, *window, "screenshot-reel.png");
     // Its speech windows each take an OK, the game mode a pick and its OK, the hero page its own.
     // The name and mode windows give the map's buttons back as they close: they stay while the
     // speech points at the levels book, and the reel hides them before the hero page, so they are
@@ -344,7 +285,7 @@ TEST_F(MapWindowsWindowTest, ANewGameBeginsWithTheGameStartReelClosedWindowByWin
     const StartReel seen = PlayTheStartReel(x, *window, "Robin", [&](const std::string& shown) {
         if (shown == "hero") {
             hero_met = true;
-            Shot(x, *window, "screenshot-hero.png");
+            SaveScreenshot(x, *window, "screenshot-hero.png");
         } else if (shown == "speech" && hero_met) {
             buttons_over_the_reel = buttons_over_the_reel || ztest::ShowsTheMapsButtons(Screen(x, *window));
         } else if (shown == "speech") {
@@ -381,7 +322,7 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     WaitForTheMapsButtons(x, *window);
     ASSERT_TRUE(ClickUntil(x, *window, kLevelsButton, &ShowsTheLevelsWindow)) << "no levels window\n" << Stderr();
     WaitStill(x, *window, kSpots, std::chrono::seconds(20));
-    Shot(x, *window, "screenshot-levels.png");
+    SaveScreenshot(x, *window, "screenshot-levels.png");
 
     // The next page shows other spots (the locked levels of the second page).
     const platform::DecodedImage first = Crop(Screen(x, *window), kSpots);
@@ -420,8 +361,7 @@ TEST_F(MapWindowsWindowTest, TheLevelsWindowTurnsAPageShowsTheExtraLevelsAndPlay
     EXPECT_TRUE(wrapped) << "the pages did not wrap after " << turns << " turns";
     EXPECT_EQ(turns, pages) << "turns around the pages of " << boards << " board levels";
     const auto first_level_started = [this](const platform::DecodedImage&) {
-        return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find("--- LEVEL START - level_001_flower") !=
-               std::string::npos;
+        return GameLog().find("--- LEVEL START - level_001_flower") != std::string::npos;
     };
     EXPECT_TRUE(ClickUntil(x, *window, kFirstSpot, first_level_started)) << "the level did not start\n" << Stderr();
 
@@ -441,10 +381,6 @@ class MainMenuWindowsWindowTest : public MapWindowsWindowTest {
 protected:
     // The named player's map with its menu open.
     std::optional<Rect> OpenTheMenu(const ztest::XServer& x) {
-        if (x.Name().empty()) {
-            ADD_FAILURE() << "Xvfb did not start";
-            return std::nullopt;
-        }
         ztest::WriteNamedPlayer(program_, UserFolder(), [] {
             // Counts a player some levels in has, each counted award won exactly when its count
             // has reached it, the first heroes' award just won.
@@ -458,26 +394,11 @@ protected:
         });
         KeepThePromptWaiting();
         if (HasFatalFailure()) return std::nullopt;
-        StartGame(x);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, 1024, 768);
-        if (!window) {
-            ADD_FAILURE() << "no window of 1024x768";
-            return std::nullopt;
-        }
-        bool on_map = false;
-        for (const Clock::time_point end = Clock::now() + kGuard; !on_map && Clock::now() < end;) {
-            Move(x, {512, 400});
-            TapKey(x, "space");
-            on_map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(3));
-        }
-        if (!on_map) {
-            ADD_FAILURE() << "the world map never showed\n" << Stderr();
-            return std::nullopt;
-        }
+        const std::optional<Rect> window = RealGameTest::StartOnTheMap(x);
+        if (!window) return std::nullopt;
         WaitForTheMapsButtons(x, *window);
         if (!ClickUntil(x, *window, kMapMenu, &MenuUp)) {
-            Shot(x, *window, "failed-main-menu.png");
+            SaveScreenshot(x, *window, "failed-main-menu.png");
             ADD_FAILURE() << "no main menu\n" << Stderr();
             return std::nullopt;
         }
@@ -507,7 +428,7 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusAwardsButtonOpensTheAwards) {
     }
     ASSERT_TRUE(shown) << "no awards\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));
-    Shot(x, *window, "screenshot-awards.png");
+    SaveScreenshot(x, *window, "screenshot-awards.png");
     EXPECT_TRUE(ClickUntil(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
         << "the awards took no OK";
     EndTheGame(x);
@@ -527,10 +448,10 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
         if (WaitForScreen(x, *window, begun, std::chrono::seconds(30)))
             shown = WaitForScreen(x, *window, &ShowsTheCollectionPage, std::chrono::seconds(120));
     }
-    if (!shown) Shot(x, *window, "failed-collection-page.png");
+    if (!shown) SaveScreenshot(x, *window, "failed-collection-page.png");
     ASSERT_TRUE(shown) << "no collection page\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));  // the first new part is placed
-    Shot(x, *window, "screenshot-collection.png");
+    SaveScreenshot(x, *window, "screenshot-collection.png");
     WaitStill(x, *window, std::chrono::seconds(20));
     EXPECT_TRUE(ClickUntil(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsTheCollectionPage(w); }))
         << "the collection page took no OK";
@@ -540,18 +461,6 @@ TEST_F(MainMenuWindowsWindowTest, TheMainMenusCollectionsButtonOpensTheCollectio
 }  // namespace
 
 namespace {
-
-// The comic's page: a dark blue margin at the top right and the first panel's sky over its castle.
-bool ShowsTheComic(const platform::DecodedImage& w) {
-    const auto count = [](const platform::DecodedImage& part, const std::function<bool(int, int, int)>& test) {
-        int n = 0;
-        for (std::uint32_t p : part.texels) n += test((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        return n;
-    };
-    return count(Crop(w, {964, 0, 60, 40}), [](int r, int g, int b) { return b > r + 20 && r + g + b < 240; }) > 60 * 40 * 3 / 4 &&
-           count(Crop(w, {120, 80, 320, 100}), [](int r, int g, int b) { return b > 200 && r > 100 && r < 240 && g > 170; }) >
-               320 * 100 / 3;
-}
 
 // Where the main menu's, the options', the player list's, the awards' and the extras' parts stand
 // on a 1024x768 window; the map's player panel and extras button; the buttons of the player
@@ -610,8 +519,7 @@ protected:
         MapWindowsWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // A fresh home: a player with no name yet, whom the title leads into the intro comic.
-        fs::create_directories(UserFolder());
-        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
+        PlayInAWindow();
         ChangeGameData("is_gamelog = false", "is_gamelog = true");
         KeepThePromptWaiting();
         // The second level's clock, short enough for the tour to wait it out.
@@ -620,19 +528,11 @@ protected:
     }
     std::optional<Rect> StartSlowAndKeyUntil(const ztest::XServer& x, const std::function<bool(const platform::DecodedImage&)>& test) {
         window_.clear();
-        StartGame(x, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY,
-                      "ASAN_OPTIONS=" + ztest::AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"});
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, 1024, 768);
+        const std::optional<Rect> window =
+            StartInAWindow(x, 1024, 768, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY,
+                                          "ASAN_OPTIONS=" + ztest::AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"});
         if (!window || !KeysUntil(x, *window, test)) return std::nullopt;
         return window;
-    }
-    // A click where the pointer stands, held until a frame has read the press.
-    void ClickHere(const ztest::XServer& x) const {
-        x.Xdotool({"mousedown", "1"});
-        WaitFrames(x, 3);
-        x.Xdotool({"mouseup", "1"});
-        WaitFrames(x, 3);
     }
     // What a click at the point lands on: a button about there.
     static Rect Around(At at) { return {at.x - 60, at.y - 25, 120, 50}; }
@@ -747,7 +647,7 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     const auto mark = [&](const char* part) {
         std::fprintf(stderr, "[tour] %s at %.0f s\n", part, std::chrono::duration<double>(Clock::now() - begun).count());
     };
-    std::optional<Rect> window = StartSlowAndKeyUntil(x, &ShowsTheComic);
+    std::optional<Rect> window = StartSlowAndKeyUntil(x, &ztest::ShowsTheComic);
     ASSERT_TRUE(window) << "the intro comic never showed\n" << Stderr();
     const double fps = FrameRate(x);
     EXPECT_LT(fps, 16.5) << "the frames are not held";
@@ -767,7 +667,7 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     const platform::DecodedImage named = Steady(x, *window, kPlayerName);
     EXPECT_TRUE(ShowsAName(named)) << "no name on the player panel";
     const platform::DecodedImage name = Crop(named, kPlayerName);
-    Shot(x, *window, "screenshot-new-player.png");
+    SaveScreenshot(x, *window, "screenshot-new-player.png");
     mark("the first reel");
 
     // Only Play works now; the first level is won on its board and a click on the win window
@@ -849,10 +749,10 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     ASSERT_TRUE(Once(x, *window, kHurryOk, no_tip)) << "the hurry tip took no OK";
     WaitFrames(x, 10);
     EXPECT_TRUE(no_tip(Screen(x, *window))) << "the hurry tip came back";
-    Shot(x, *window, "screenshot-hurry-tip-closed.png");
+    SaveScreenshot(x, *window, "screenshot-hurry-tip-closed.png");
     EXPECT_TRUE(WaitForLog(x, "--- LEVEL FAILED - level_002_flower", 1, std::chrono::seconds(90))) << "the time did not run out\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));
-    Shot(x, *window, "screenshot-out-of-time.png");
+    SaveScreenshot(x, *window, "screenshot-out-of-time.png");
     ASSERT_TRUE(Once(x, *window, kFailedMap, back_on_the_map)) << "the failed window took no Main map";
     mark("the timed level");
 
@@ -884,7 +784,7 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     const std::size_t first_run = GameLog().size();
     bool comic = false;
     window = StartSlowAndKeyUntil(x, [&comic](const platform::DecodedImage& i) {
-        comic = comic || ShowsTheComic(i);
+        comic = comic || ztest::ShowsTheComic(i);
         return ztest::ShowsTheMap(i);
     });
     ASSERT_TRUE(window) << "the map never showed at the next start\n" << Stderr();

@@ -6,12 +6,9 @@
 // the monster are written there as "screenshot-level-heroes.png" and "screenshot-level-battle.png",
 // and the pop-up of a hero the pointer rests on as "screenshot-level-popup.png".
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,16 +16,12 @@
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
-#include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
 
 namespace {
 
-using ztest::Clock;
 using ztest::Crop;
-using ztest::kGuard;
 using ztest::Rect;
-namespace fs = std::filesystem;
 
 // The first hero's medallion (its slot at (964, 470), the medallion 20 pixels right of it): its
 // upper right, beside the bust and clear of the board, lit in the light blue of the star chips once
@@ -53,7 +46,17 @@ bool ShowsTheMonster(const platform::DecodedImage& window) {
     return ztest::CountColor(Crop(window, {40, 440, 160, 90}), 110, 50, 140, 35) > 600;
 }
 
-class HeroesWindowTest : public ztest::RealLevelTest {};
+class HeroesWindowTest : public ztest::RealLevelTest {
+protected:
+    // Once the window's effects have settled, the picture is written under the name, or the one
+    // seen first when the settling took away what it shows.
+    void SaveSettled(const ztest::XServer& x, Rect w, const platform::DecodedImage& seen,
+                     bool (*shows)(const platform::DecodedImage&), const char* name) const {
+        WaitStill(x, w, std::chrono::seconds(20));
+        const platform::DecodedImage settled = Screen(x, w);
+        SaveScreenshot(shows(settled) ? settled : seen, name);
+    }
+};
 
 TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
     const ztest::XServer x(1024, 768);
@@ -62,27 +65,15 @@ TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
     ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
     // Every cell has lit up, the heroes have slid in and the first fill has settled.
     WaitStill(x, *window, std::chrono::seconds(30));
-    EXPECT_FALSE(ShowsTheChargedHero(Crop(*x.Screen(), *window))) << "the hero was charged before any chain";
+    EXPECT_FALSE(ShowsTheChargedHero(Screen(x, *window))) << "the hero was charged before any chain";
 
     // (12, 5), then down to (12, 6) and down-right to (13, 6): three blue stars.
-    constexpr int kStars[3][2] = {{728, 384}, {728, 446}, {782, 477}};
-    DragThrough(x, *window, {{kStars[0][0], kStars[0][1]}, {kStars[1][0], kStars[1][1]}, {kStars[2][0], kStars[2][1]}});
+    DragThrough(x, *window, {{728, 384}, {728, 446}, {782, 477}});
     x.Xdotool({"mousemove", std::to_string(window->x + 600), std::to_string(window->y + 740)});
-    std::optional<platform::DecodedImage> shot;
-    EXPECT_TRUE(WaitForScreen(
-        x, *window,
-        [&](const platform::DecodedImage& w) {
-            if (ShowsTheChargedHero(w)) shot = w;
-            return shot.has_value();
-        },
-        std::chrono::seconds(20)))
-        << "the hero never lit up\n" << Stderr();
-    if (shot) {
-        // The rank's effects settle before the picture is kept.
-        WaitStill(x, *window, std::chrono::seconds(20));
-        const platform::DecodedImage settled = Crop(*x.Screen(), *window);
-        SaveScreenshot(ShowsTheChargedHero(settled) ? settled : *shot, "screenshot-level-heroes.png");
-    }
+    const std::optional<platform::DecodedImage> shot = ScreenWhen(x, *window, &ShowsTheChargedHero, std::chrono::seconds(20));
+    EXPECT_TRUE(shot) << "the hero never lit up\n" << Stderr();
+    // The rank's effects settle before the picture is kept.
+    if (shot) SaveSettled(x, *window, *shot, &ShowsTheChargedHero, "screenshot-level-heroes.png");
     CloseAndExpectACleanExit(x);
 }
 
@@ -92,7 +83,7 @@ TEST_F(HeroesWindowTest, InTheBattleLevelTheMonsterStandsAtTheBoardsLeft) {
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ShowsTheMonster)) << "the monster never showed\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));  // the slide and the board's appearance are over
-    const platform::DecodedImage shot = Crop(*x.Screen(), *window);
+    const platform::DecodedImage shot = Screen(x, *window);
     EXPECT_TRUE(ShowsTheMonster(shot));
     SaveScreenshot(shot, "screenshot-level-battle.png");
     CloseAndExpectACleanExit(x);
@@ -104,22 +95,12 @@ TEST_F(HeroesWindowTest, ThePointerRestingOnAHeroOpensItsPopupBesideIt) {
     if (!window) return;
     ASSERT_TRUE(KeysUntil(x, *window, &ztest::ShowsTheBoard)) << "the board never showed\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));  // the heroes have slid in
-    EXPECT_FALSE(ShowsTheHeroPopup(Crop(*x.Screen(), *window)));
+    EXPECT_FALSE(ShowsTheHeroPopup(Screen(x, *window)));
     x.Xdotool({"mousemove", std::to_string(window->x + 964), std::to_string(window->y + 470)});
-    std::optional<platform::DecodedImage> shot;
-    EXPECT_TRUE(WaitForScreen(
-        x, *window,
-        [&](const platform::DecodedImage& w) {
-            if (ShowsTheHeroPopup(w)) shot = w;
-            return shot.has_value();
-        },
-        std::chrono::seconds(10)))
-        << "the pop-up never opened\n" << Stderr();
-    if (shot) {
-        WaitStill(x, *window, std::chrono::seconds(20));  // its fade-in is over
-        const platform::DecodedImage settled = Crop(*x.Screen(), *window);
-        SaveScreenshot(ShowsTheHeroPopup(settled) ? settled : *shot, "screenshot-level-popup.png");
-    }
+    const std::optional<platform::DecodedImage> shot = ScreenWhen(x, *window, &ShowsTheHeroPopup, std::chrono::seconds(10));
+    EXPECT_TRUE(shot) << "the pop-up never opened\n" << Stderr();
+    // Its fade-in is over before the picture is kept.
+    if (shot) SaveSettled(x, *window, *shot, &ShowsTheHeroPopup, "screenshot-level-popup.png");
     // Off the slot, it fades out.
     x.Xdotool({"mousemove", std::to_string(window->x + 500), std::to_string(window->y + 740)});
     EXPECT_TRUE(WaitForScreen(

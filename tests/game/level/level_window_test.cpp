@@ -5,35 +5,30 @@
 // starts the timer and the level-failed window opens. With ZE_SCREENSHOT_DIR set, the level, the
 // win window and the failed window are written there. Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/save/level_records.h"
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
-#include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
 
 namespace {
 
-using ztest::Clock;
+using ztest::At;
 using ztest::Crop;
-using ztest::kGuard;
 using ztest::Rect;
-namespace fs = std::filesystem;
 
 // Three blue stars above the level's one flower: (12, 5), (12, 6), (13, 6).
-constexpr int kStars[3][2] = {{728, 384}, {728, 446}, {782, 477}};
+const std::vector<std::pair<int, int>> kStars = {{728, 384}, {728, 446}, {782, 477}};
 // The menu panel's menu button, and the help button of the pause window it opens.
-constexpr int kMenuX = 54, kMenuY = 726;
-constexpr int kHelpX = 512, kHelpY = 410;
+constexpr At kMenu{54, 726};
+constexpr At kHelp{512, 410};
 
 class LevelWindowTest : public ztest::RealGameTest {
 protected:
@@ -50,45 +45,22 @@ protected:
     }
     // Space at the title until the board shows; where the window is.
     std::optional<Rect> StartIntoTheLevel(const ztest::XServer& x) {
-        StartGame(x);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, 1024, 768);
-        if (!window) return std::nullopt;
-        for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-            TapKey(x, "space");
-            if (WaitForScreen(x, *window, &ztest::ShowsTheBoard, std::chrono::seconds(3))) return window;
-        }
-        return std::nullopt;
+        const std::optional<Rect> window = StartInAWindow(x, 1024, 768);
+        if (!window || !KeysUntil(x, *window, &ztest::ShowsTheBoard)) return std::nullopt;
+        return window;
     }
-    // Each step of the drag is read by a frame before the next.
+    // Each step of the drag is read by a frame before the next; the pointer leaves the board.
     void DragTheStars(const ztest::XServer& x, Rect w) const {
-        const auto move_to = [&](const int (&at)[2]) { PointAt(x, w.x + at[0], w.y + at[1]); };
-        move_to(kStars[0]);
-        x.Xdotool({"mousedown", "1"});
-        WaitFrames(x, 3);
-        move_to(kStars[1]);
-        move_to(kStars[2]);
-        x.Xdotool({"mouseup", "1"});
-        WaitFrames(x, 3);
+        DragThrough(x, w, kStars);
         x.Xdotool({"mousemove", std::to_string(w.x + 1016), std::to_string(w.y + 400)});
     }
     // The board has taken its place: the panels are in and the sand has risen.
     void WaitForTheBoardToSettle(const ztest::XServer& x, Rect w) const { WaitStill(x, w, std::chrono::seconds(30)); }
-    // Waits until the gameplay log has the text.
-    bool WaitForLog(const ztest::XServer& x, const std::string& text) const {
-        for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-            if (GameLog().find(text) != std::string::npos) return true;
-            WaitFrames(x, 1, std::chrono::milliseconds(200));
-        }
-        return false;
-    }
-    std::string GameLog() const { return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()); }
 };
 
 TEST_F(LevelWindowTest, AChainReachesTheGoalTheWinWindowShowsAndAClickLeavesForTheMapWithTheWinSaved) {
     ChangeGameData("levels_task.test_level = { { type = 0, num = 0 } }", "levels_task.test_level = { { type = 10, num = 1 } }");
     const ztest::XServer x(1024, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
     WaitForTheBoardToSettle(x, *window);
@@ -99,23 +71,17 @@ TEST_F(LevelWindowTest, AChainReachesTheGoalTheWinWindowShowsAndAClickLeavesForT
         << "the board never left after the chain\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));
     SaveScreenshot(x, *window, "screenshot-level-win.png");
-    bool map = false;
-    for (int attempt = 0; attempt < 4 && !map; ++attempt) {
-        ClickAtScreen(x, window->x + 512, window->y + 300);
-        map = WaitForScreen(x, *window, &ztest::ShowsTheMap, std::chrono::seconds(20));
-    }
-    EXPECT_TRUE(map) << "the map never showed after the win\n" << Stderr();
+    EXPECT_TRUE(ClickUntil(x, *window, {512, 300}, &ztest::ShowsTheMap, 4, std::chrono::seconds(20))) << "the map never showed after the win\n" << Stderr();
     CloseAndExpectACleanExit(x);
     const std::string log = GameLog();
     EXPECT_NE(log.find("--- LEVEL START - test_level"), std::string::npos) << log;
-    const std::string profile = ztest::ReadWholeFile((UserFolder() / "profile_0.lua").string());
+    const std::string profile = ztest::ReadWholeFile(UserFolder() / "profile_0.lua");
     EXPECT_NE(profile.find("level_num = 1;"), std::string::npos) << profile.substr(0, 400);
 }
 
 TEST_F(LevelWindowTest, WhenTheTimeRunsOutAfterAChainTheLevelFailedWindowOpens) {
     ChangeGameData("levels_timer.test_level = { ttime1 = 240 }", "levels_timer.test_level = { ttime1 = 3 }");
     const ztest::XServer x(1024, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
     WaitForTheBoardToSettle(x, *window);
@@ -131,30 +97,18 @@ TEST_F(LevelWindowTest, WhenTheTimeRunsOutAfterAChainTheLevelFailedWindowOpens) 
 
 TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
     const ztest::XServer x(1024, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
     WaitForTheBoardToSettle(x, *window);
-    const auto click = [&](int at_x, int at_y) { ClickAtScreen(x, window->x + at_x, window->y + at_y); };
     // The pause window's green Resume; it fades when the help comes over it.
     const auto resume_shows = [&](const platform::DecodedImage& w) {
         return ztest::CountColor(Crop(w, {430, 255, 160, 30}), 60, 170, 80, 50) > 1000;
     };
     // Each click is tried again only while its window has not answered.
-    bool paused = false;
-    for (int attempt = 0; attempt < 3 && !paused; ++attempt) {
-        click(kMenuX, kMenuY);
-        paused = WaitForScreen(x, *window, resume_shows, std::chrono::seconds(15));
-    }
-    ASSERT_TRUE(paused) << "the pause window never showed\n" << Stderr();
+    ASSERT_TRUE(ClickUntil(x, *window, kMenu, resume_shows)) << "the pause window never showed\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));
-    bool help = false;
-    for (int attempt = 0; attempt < 3 && !help; ++attempt) {
-        click(kHelpX, kHelpY);
-        help = WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return !resume_shows(w); },
-                             std::chrono::seconds(15));
-    }
-    EXPECT_TRUE(help) << "the help never came over the pause window\n" << Stderr();
+    EXPECT_TRUE(ClickUntil(x, *window, kHelp, [&](const platform::DecodedImage& w) { return !resume_shows(w); }))
+        << "the help never came over the pause window\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(20));
     SaveScreenshot(x, *window, "screenshot-help.png");
     CloseAndExpectACleanExit(x);

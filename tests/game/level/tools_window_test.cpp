@@ -5,28 +5,19 @@
 // xdotool. With ZE_SCREENSHOT_DIR set, the held key is written there as
 // "screenshot-level-tools.png".
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <string>
 
 #include "platform/system/image_decode.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
-#include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
 
 namespace {
 
-using ztest::Clock;
 using ztest::Crop;
-using ztest::kGuard;
 using ztest::Rect;
-namespace fs = std::filesystem;
 
 // The board of the tools' test level: the orange chips under key 1 (column 4) and the light-blue
 // ones under key 2 (column 7), read below their symbols.
@@ -53,22 +44,21 @@ TEST_F(ToolsWindowTest, AKeyBroughtDownByAChainWaitsInItsSlotUnderThePointer) {
     // Keys lead from the logo through the title into the level.
     ASSERT_TRUE(KeysUntil(x, *window, &ShowsTheToolsBoard)) << "the board never showed\n" << Stderr();
     WaitStill(x, *window, std::chrono::seconds(30));  // the panels are in and the first fill has settled
-    EXPECT_FALSE(ShowsTheHeldKey(Crop(*x.Screen(), *window))) << "a tool was held before any chain";
+    EXPECT_FALSE(ShowsTheHeldKey(Screen(x, *window))) << "a tool was held before any chain";
 
     // Column 7, rows 9, 8 and 7: the three light-blue chips under key 2.
-    constexpr int kChips[3][2] = {{458, 663}, {458, 601}, {458, 539}};
-    DragThrough(x, *window, {{kChips[0][0], kChips[0][1]}, {kChips[1][0], kChips[1][1]}, {kChips[2][0], kChips[2][1]}});
+    DragThrough(x, *window, {{458, 663}, {458, 601}, {458, 539}});
     PointAt(x, window->x + 600, window->y + 740);
     EXPECT_TRUE(WaitForScreen(x, *window, &ShowsTheHeldKey, std::chrono::seconds(20)))
         << "the key never reached its slot\n" << Stderr();
 
     // The pointer rests on the slot (beside the key, which stays in view) long enough for its pop-up.
     PointAt(x, window->x + 952, window->y + 166);
-    const platform::DecodedImage resting = Crop(*x.Screen(), *window);
+    const platform::DecodedImage resting = Screen(x, *window);
     WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return ztest::Changed(resting, w) > 0.002; },
                   std::chrono::seconds(10));
     WaitStill(x, *window, std::chrono::seconds(20));
-    const platform::DecodedImage shot = Crop(*x.Screen(), *window);
+    const platform::DecodedImage shot = Screen(x, *window);
     EXPECT_TRUE(ShowsTheHeldKey(shot));
     SaveScreenshot(shot, "screenshot-level-tools.png");
     CloseAndExpectACleanExit(x);

@@ -10,34 +10,25 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "game/save/game_data.h"
-#include "game/save/game_tables.h"
 #include "game/save/level_records.h"
-#include "game/save/profile_file.h"
-#include "game/save/profile_reset.h"
 #include "platform/system/image_decode.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
-#include "tests/support/image_files.h"
 #include "tests/support/x_server.h"
 
 namespace {
 
+using ztest::At;
 using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
 using ztest::ShowsTheMap;
-namespace fs = std::filesystem;
 
-struct At {
-    int x, y;
-};
 constexpr At kPlay{92, 690};
 constexpr At kSky{512, 110};
 // The OK of the tutorial's speeches, which stand high over the game.
@@ -53,33 +44,14 @@ protected:
     void SetUp() override {
         RealGameTest::SetUp();
         if (IsSkipped()) return;
-        ASSERT_EQ(GameData().DoFile((program_ / "z_game.lua").string()), 0);
-        LoadGameTables(GameData());
-        ResetProfileState();
-        PlayerProfile.level_num = -1;
-        for (int i = 0; i < main_level_count; ++i)
-            if (main_levels[i].name == "p_ispyh_1") PlayerProfile.level_num = i;
-        ASSERT_GE(PlayerProfile.level_num, 0);
-        PlayerProfile.is_play = true;
-        fs::create_directories(UserFolder());
-        std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 0 }\n";
-        std::ofstream(UserFolder() / "profile_0.lua") << ProfileText();
-        std::ofstream(UserFolder() / "profile_list.lua")
-            << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
-               "slot = { 0,1,2,3,4,5 };";
-    }
-    // The pointer at a point of the window, once a frame has seen it there.
-    void Move(const ztest::XServer& x, At at) const {
-        x.Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y)});
-        WaitFrames(x, 3);
-    }
-    // A click held until a frame has read the press.
-    void Click(const ztest::XServer& x, At at) const {
-        Move(x, at);
-        x.Xdotool({"mousedown", "1"});
-        WaitFrames(x, 3);
-        x.Xdotool({"mouseup", "1"});
-        WaitFrames(x, 3);
+        PlayInAWindow();
+        ztest::WriteNamedPlayer(program_, UserFolder(), [] {
+            PlayerProfile.level_num = -1;
+            for (int i = 0; i < main_level_count; ++i)
+                if (main_levels[i].name == "p_ispyh_1") PlayerProfile.level_num = i;
+            ASSERT_GE(PlayerProfile.level_num, 0);
+            PlayerProfile.is_play = true;
+        });
     }
     // Reads the screen for a while and writes the read in which the region between the third
     // item and the tray differs most from the screen before its click.
@@ -103,8 +75,7 @@ protected:
             }
             WaitFrames(x, 1, std::chrono::milliseconds(100));
         }
-        if (best) platform::WritePng((fs::path(dir) / "screenshot-minigame.png").c_str(), best->width, best->height,
-                                     best->texels.data());
+        if (best) SaveScreenshot(*best, "screenshot-minigame.png");
     }
 };
 
@@ -129,40 +100,25 @@ bool ShowsTheWinText(const platform::DecodedImage& w) {
 
 TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcrossTheMap) {
     const ztest::XServer x(1024, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-    StartGame(x);
-    if (HasFatalFailure()) return;
-    const std::optional<Rect> window = WindowRect(x, 1024, 768);
-    ASSERT_TRUE(window) << "no window of 1024x768";
-    bool map = false;
-    for (const Clock::time_point end = Clock::now() + kGuard; !map && Clock::now() < end;) {
-        Move(x, {512, 400});
-        TapKey(x, "space");
-        map = WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(3));
-    }
-    ASSERT_TRUE(map) << "the map never showed\n" << Stderr();
+    const std::optional<Rect> window = StartOnTheMap(x);
+    if (!window) return;
     WaitStill(x, *window, std::chrono::seconds(20));  // the map's interface has slid in
 
     // Play: the tray slides in under the tutorial's first speech.
-    bool speech = false;
-    for (int attempt = 0; attempt < 4 && !speech; ++attempt) {
-        Click(x, kPlay);
-        speech = WaitForScreen(x, *window, ShowsASpeech, std::chrono::seconds(15));
-    }
-    ASSERT_TRUE(speech) << "no tutorial over the minigame\n" << Stderr();
+    ASSERT_TRUE(ClickUntil(x, *window, kPlay, ShowsASpeech, 4)) << "no tutorial over the minigame\n" << Stderr();
     // Each speech is closed by its OK once it stands still; the next one comes in its place. The
     // start tip follows the last.
     int speeches = 0;
     bool tip = false;
     for (const Clock::time_point end = Clock::now() + kGuard; !tip && Clock::now() < end;) {
-        const platform::DecodedImage screen = Crop(*x.Screen(), *window);
+        const platform::DecodedImage screen = Screen(x, *window);
         tip = ShowsTheTip(screen);
         if (tip || !ShowsASpeech(screen)) {
             WaitFrames(x, 1, std::chrono::milliseconds(200));
             continue;
         }
         WaitStill(x, *window, kSpeech, std::chrono::seconds(20));
-        const platform::DecodedImage said = Crop(*x.Screen(), *window);
+        const platform::DecodedImage said = Screen(x, *window);
         Click(x, kSpeechOk);
         // Taken: the speech goes or another one's words replace it.
         if (WaitForScreen(x, *window, [&](const platform::DecodedImage& s) {
@@ -173,13 +129,9 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
     ASSERT_TRUE(tip) << "no minigame tip\n" << Stderr();
     EXPECT_EQ(speeches, 3) << "the lantern's tutorial speeches";
     WaitStill(x, *window, std::chrono::seconds(20));
-    bool closed = false;
-    for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
-        Click(x, kSky);
-        closed = WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ShowsTheTip(w); },
-                               std::chrono::seconds(5));
-    }
-    ASSERT_TRUE(closed) << "the tip stayed";
+    ASSERT_TRUE(ClickUntil(x, *window, kSky, [](const platform::DecodedImage& w) { return !ShowsTheTip(w); }, 4,
+                           std::chrono::seconds(5)))
+        << "the tip stayed";
     EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheTray, std::chrono::seconds(15))) << "no tray";
     WaitStill(x, *window, std::chrono::seconds(20));
 
@@ -204,7 +156,7 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
         const Clock::time_point next = Clock::now() + std::chrono::milliseconds(300);
         Move(x, {kRightEdge.x - static_cast<int>(last.has_value()), kRightEdge.y});
         while (Clock::now() < next) WaitFrames(x, 1, std::chrono::milliseconds(300));
-        platform::DecodedImage now = Crop(Crop(*x.Screen(), *window), land);
+        platform::DecodedImage now = Crop(Screen(x, *window), land);
         const bool still = last && ztest::Changed(*last, now) < 0.005;
         last = std::move(now);
         if (still) break;
@@ -218,13 +170,9 @@ TEST_F(MinigameWindowTest, ThePlayButtonLeadsIntoTheLanternWhosePartsAreFoundAcr
     // Complete: the win text, then a click back to the map.
     ASSERT_TRUE(WaitForScreen(x, *window, ShowsTheWinText, std::chrono::seconds(30))) << "no win text\n" << Stderr();
     WaitStill(x, *window, {380, 295, 270, 65}, std::chrono::seconds(20));
-    bool left = false;
-    for (int attempt = 0; attempt < 4 && !left; ++attempt) {
-        Click(x, {512, 300});
-        left = WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ShowsTheWinText(w); },
-                             std::chrono::seconds(8));
-    }
-    ASSERT_TRUE(left) << "the win text stayed";
+    ASSERT_TRUE(ClickUntil(x, *window, {512, 300}, [](const platform::DecodedImage& w) { return !ShowsTheWinText(w); }, 4,
+                           std::chrono::seconds(8)))
+        << "the win text stayed";
     EXPECT_TRUE(WaitForScreen(x, *window, ShowsTheMap, std::chrono::seconds(20)));
     WaitStill(x, *window, std::chrono::seconds(20));
 

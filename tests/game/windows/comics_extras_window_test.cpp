@@ -27,15 +27,13 @@
 
 namespace {
 
+using ztest::At;
 using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
 namespace fs = std::filesystem;
 
-struct At {
-    float x, y;
-};
 // The extras screen's mode buttons down its left side, its first wallpaper and its download
 // button, as z_engine.lua and z_game.lua place them (the scroll settles at (512, 380)).
 constexpr At kModes[6] = {{232, 180}, {232, 242}, {232, 304}, {232, 366}, {232, 428}, {232, 490}};
@@ -49,15 +47,6 @@ int Count(const platform::DecodedImage& image, const std::function<bool(int, int
     int n = 0;
     for (std::uint32_t p : image.texels) n += test(Channel(p, 16), Channel(p, 8), Channel(p, 0));
     return n;
-}
-
-// The comic's page: a dark blue margin (at the top right: the close button comes in at the top
-// left), and the first panel's sky over its castle.
-bool ShowsTheComic(const platform::DecodedImage& w) {
-    const auto margin = Crop(w, {964, 0, 60, 40});
-    const auto panel = Crop(w, {120, 80, 320, 100});
-    return Count(margin, [](int r, int g, int b) { return b > r + 20 && r + g + b < 240; }) > 60 * 40 * 3 / 4 &&
-           Count(panel, [](int r, int g, int b) { return b > 200 && r > 100 && r < 240 && g > 170; }) > 320 * 100 / 3;
 }
 
 // The caption's parchment ribbon under the panels.
@@ -132,52 +121,18 @@ protected:
         if (IsSkipped()) return;
         PlayInAWindow();
     }
-    void MoveTo(const ztest::XServer& x, Rect w, float dx, float dy) const {
-        PointAt(x, w.x + static_cast<int>(dx), w.y + static_cast<int>(dy));
-    }
-    void Click(const ztest::XServer& x, Rect w, float dx, float dy) const {
-        ClickAtScreen(x, w.x + static_cast<int>(dx), w.y + static_cast<int>(dy));
-    }
-    void Click(const ztest::XServer& x, Rect w, At at) const { Click(x, w, at.x, at.y); }
-    // Clicks until the screen passes the test: a click that came before its button took input is
-    // given again.
-    bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) const {
-        for (int i = 0; i < 4; ++i) {
-            Click(x, w, at);
-            if (WaitForScreen(x, w, test, std::chrono::seconds(15))) return true;
-        }
-        return false;
-    }
-    bool LogHas(const std::string& line) const {
-        return ztest::ReadWholeFile((UserFolder() / "gameplay.log").string()).find(line) != std::string::npos;
-    }
-    // Waits for a line of the gameplay log.
-    bool WaitForLog(const ztest::XServer& x, const std::string& line, std::chrono::milliseconds guard) const {
-        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end;) {
-            if (LogHas(line)) return true;
-            WaitFrames(x, 1, std::chrono::milliseconds(200));
-        }
-        return LogHas(line);
-    }
+    bool LogHas(const std::string& line) const { return GameLog().find(line) != std::string::npos; }
     // A reel's speech at its usual place closed by its OK once it stands still.
     void TakeTheSpeech(const ztest::XServer& x, Rect w) const {
         WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
-        Click(x, w, ztest::kSpeechOkX, ztest::kSpeechOkY);
+        Click(x, {ztest::kSpeechOkX, ztest::kSpeechOkY});
         WaitStill(x, w, ztest::kSpeechPanel, std::chrono::seconds(20));
-    }
-    // Waits until the wallpaper has landed (the copy is made in the frame that read the click).
-    bool WaitForFile(const ztest::XServer& x, const fs::path& file, std::chrono::milliseconds guard) const {
-        for (const Clock::time_point end = Clock::now() + guard; Clock::now() < end;) {
-            if (fs::exists(file)) return true;
-            WaitFrames(x, 1, std::chrono::milliseconds(200));
-        }
-        return fs::exists(file);
     }
     // On the wallpapers page: the screenshot, the first wallpaper in full view over the darkened
     // screen (closed by a click), and its download, whose files land in the documents folder
     // while the download window names the first.
     void WallpaperViewAndDownload(const ztest::XServer& x, Rect w, const fs::path& folder) {
-        MoveTo(x, w, 860, 640);
+        Move(x, {860, 640});
         WaitStill(x, w, kScroll, std::chrono::seconds(20));
         SaveScreenshot(x, w, "screenshot-extras.png");
         // On a starved machine the big picture takes long to load and fade in, and a second click
@@ -185,10 +140,8 @@ protected:
         // view has begun.
         bool viewed = false;
         for (int i = 0; i < 3 && !viewed; ++i) {
-            const std::optional<platform::DecodedImage> screen = x.Screen();
-            ASSERT_TRUE(screen) << "no screenshot of the display";
-            const platform::DecodedImage before = Crop(*screen, w);
-            Click(x, w, kFirstWall.x, kFirstWall.y);
+            const platform::DecodedImage before = Screen(x, w);
+            Click(x, kFirstWall);
             const auto begun = [&before](const platform::DecodedImage& s) {
                 return ShowsTheWallpaper(s) || ztest::Changed(Crop(before, kWallView), Crop(s, kWallView)) > 0.05;
             };
@@ -201,19 +154,16 @@ protected:
         // before is ignored and the view stays. While the view is open no click reaches the
         // extras, so a click is given again only while the view still shows after it.
         WaitStill(x, w, kWallView, std::chrono::seconds(20));
-        bool closed = false;
-        for (int i = 0; i < 4 && !closed; ++i) {
-            Click(x, w, 512, 700);
-            closed = WaitForScreen(x, w, [](const platform::DecodedImage& s) { return !ShowsTheWallpaper(s); },
-                                   std::chrono::seconds(15));
-        }
-        EXPECT_TRUE(closed) << "the full view did not close";
+        EXPECT_TRUE(ClickUntil(x, w, {512, 700}, [](const platform::DecodedImage& s) { return !ShowsTheWallpaper(s); }, 4))
+            << "the full view did not close";
         // The closing click ended the view only: the extras stay, on the wallpapers page.
         ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(30))) << "the extras did not stay\n" << Stderr();
         WaitStill(x, w, kScroll, std::chrono::seconds(20));
-        for (int i = 0; i < 3 && !fs::exists(folder / "wall_castle_1400.jpg"); ++i) {
-            Click(x, w, kFirstWallDownload.x, kFirstWallDownload.y);
-            WaitForFile(x, folder / "wall_castle_1400.jpg", std::chrono::seconds(15));
+        // The copy is made in the frame that read the click.
+        const auto landed = [&folder] { return fs::exists(folder / "wall_castle_1400.jpg"); };
+        for (int i = 0; i < 3 && !landed(); ++i) {
+            Click(x, kFirstWallDownload);
+            WaitUntil(x, landed, std::chrono::seconds(15));
         }
         EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1920.jpg")) << "the wallpaper did not land";
         EXPECT_TRUE(fs::is_regular_file(folder / "wall_castle_1400.jpg"));
@@ -229,23 +179,16 @@ protected:
 
 TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicSkipsOnAClickAndItsCloseLeadsToTheMapWhereTheStartReelAsksTheName) {
     const ztest::XServer x(1024, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     KeepThePromptWaiting();
     ChangeGameData("is_gamelog = false", "is_gamelog = true");
     ChangeGameData("{ time = 4500, reel = { \"a23_intro_2\", 1, 0 }", "{ time = 600000, reel = { \"a23_intro_2\", 1, 0 }");
-    StartGame(x);
     if (HasFatalFailure()) return;
-    const std::optional<Rect> found = WindowRect(x, 1024, 768);
-    ASSERT_TRUE(found) << "the window never took its size";
+    const std::optional<Rect> found = StartInAWindow(x, 1024, 768);
+    if (!found) return;
     const Rect w = *found;
 
     // Keys through the logo and the title's prompt until the comic shows.
-    bool comic = false;
-    for (const Clock::time_point end = Clock::now() + kGuard; !comic && Clock::now() < end;) {
-        TapKey(x, "space");
-        comic = WaitForScreen(x, w, &ShowsTheComic, std::chrono::seconds(3));
-    }
-    ASSERT_TRUE(comic) << "the intro comic never showed\n" << Stderr();
+    ASSERT_TRUE(KeysUntil(x, w, &ztest::ShowsTheComic)) << "the intro comic never showed\n" << Stderr();
 
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsACaption, std::chrono::seconds(20))) << "no caption came up";
     WaitStill(x, w, std::chrono::seconds(20));
@@ -258,19 +201,14 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicSkipsOnAClickAndItsCloseLead
         return Count(Crop(s, {560, 120, 340, 160}), [](int r, int, int b) { return b > r + 20 && b > 90 && r < 150; }) >
                340 * 160 / 2;
     };
-    bool skipped = false;
-    for (int i = 0; i < 3 && !skipped; ++i) {
-        Click(x, w, 512, 400);
-        skipped = WaitForScreen(x, w, second, std::chrono::seconds(10));
-    }
-    EXPECT_TRUE(skipped) << "clicks did not bring the next panel";
+    EXPECT_TRUE(ClickUntil(x, w, {512, 400}, second, 3, std::chrono::seconds(10))) << "clicks did not bring the next panel";
     TapKey(x, "Escape");
     ASSERT_TRUE(WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(40))) << "the map never showed\n" << Stderr();
     // The new game's start reel follows the comic on the map and hides its buttons: its welcome
     // is closed by its OK once it stands still, and the name window comes.
     bool welcome = false, name_window = false;
     for (const Clock::time_point end = Clock::now() + kGuard; !name_window && Clock::now() < end;) {
-        const platform::DecodedImage screen = Crop(*x.Screen(), w);
+        const platform::DecodedImage screen = Screen(x, w);
         if (ShowsTheNameWindow(screen)) {
             name_window = true;
         } else if (ztest::ShowsASpeech(screen)) {
@@ -287,16 +225,14 @@ TEST_F(ComicsExtrasWindowTest, ANewPlayersIntroComicSkipsOnAClickAndItsCloseLead
 
 TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasShowTheirPagesAndSaveAWallpaper) {
     const ztest::XServer x(1024, 768);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     // Ann closed the game after the start reel: its last speech waits for play.
     ztest::WriteNamedPlayer(program_, UserFolder(), [] { PlayerProfile.reel_name = "e1_plant"; });
     ASSERT_FALSE(HasFatalFailure());
     KeepThePromptWaiting();
     ChangeGameData("is_gamelog = false", "is_gamelog = true");
-    StartGame(x);
     if (HasFatalFailure()) return;
-    const std::optional<Rect> found = WindowRect(x, 1024, 768);
-    ASSERT_TRUE(found) << "the window never took its size";
+    const std::optional<Rect> found = StartInAWindow(x, 1024, 768);
+    if (!found) return;
     const Rect w = *found;
     ASSERT_TRUE(KeysUntil(x, w, &ShowsTheMap)) << "the map never showed\n" << Stderr();
 
@@ -304,11 +240,11 @@ TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasSho
     // first level.
     const std::string level_start = "--- LEVEL START - ";
     for (const Clock::time_point end = Clock::now() + kGuard; !LogHas(level_start) && Clock::now() < end;) {
-        const platform::DecodedImage screen = Crop(*x.Screen(), w);
+        const platform::DecodedImage screen = Screen(x, w);
         if (ShowsTheSpeechOverPlay(screen)) {
             WaitStill(x, w, kSpeechOverPlay, std::chrono::seconds(20));
-            Click(x, w, kPlay);
-            WaitForLog(x, level_start, std::chrono::seconds(15));
+            Click(x, kPlay);
+            WaitForLog(x, level_start, 1, std::chrono::seconds(15));
         } else {
             WaitFrames(x, 1, std::chrono::milliseconds(200));
         }
@@ -320,20 +256,20 @@ TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasSho
     // whose buttons are all free again.
     bool menu = false;
     for (const Clock::time_point end = Clock::now() + kGuard; !menu && Clock::now() < end;) {
-        const platform::DecodedImage screen = Crop(*x.Screen(), w);
+        const platform::DecodedImage screen = Screen(x, w);
         if (ShowsTheLevelTip(screen)) {
             WaitStill(x, w, {240, 50, 560, 200}, std::chrono::seconds(20));
-            ClickUntil(x, w, kLevelTipOk, [](const platform::DecodedImage& s) { return !ShowsTheLevelTip(s); });
+            ClickUntil(x, w, kLevelTipOk, [](const platform::DecodedImage& s) { return !ShowsTheLevelTip(s); }, 4);
         } else {
-            Click(x, w, kLevelMenu);
+            Click(x, kLevelMenu);
             menu = WaitForScreen(x, w, &ShowsTheLevelMenu, std::chrono::seconds(10));
         }
     }
     ASSERT_TRUE(menu) << "the level's menu never opened\n" << Stderr();
     WaitStill(x, w, {240, 300, 540, 300}, std::chrono::seconds(20));
-    ASSERT_TRUE(ClickUntil(x, w, kMenuMainMap, &ShowsTheAbortQuestion)) << "no question on leaving the level";
+    ASSERT_TRUE(ClickUntil(x, w, kMenuMainMap, &ShowsTheAbortQuestion, 4)) << "no question on leaving the level";
     WaitStill(x, w, {240, 300, 540, 300}, std::chrono::seconds(20));
-    ASSERT_TRUE(ClickUntil(x, w, kAbortYes, [](const platform::DecodedImage& s) { return !ShowsTheAbortQuestion(s); }))
+    ASSERT_TRUE(ClickUntil(x, w, kAbortYes, [](const platform::DecodedImage& s) { return !ShowsTheAbortQuestion(s); }, 4))
         << "the question stayed";
     ASSERT_TRUE(WaitForScreen(x, w, &ztest::ShowsTheMapsButtons)) << "the level did not lead back to the map\n" << Stderr();
     WaitStill(x, w, kExtrasButton, std::chrono::seconds(20));
@@ -343,14 +279,14 @@ TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasSho
     // still shows bare of them.
     bool extras = false;
     for (int i = 0; i < 3 && !extras; ++i) {
-        MoveTo(x, w, 400, 300);
-        Click(x, w, ztest::kMapExtras.x, ztest::kMapExtras.y);
+        Move(x, {400, 300});
+        Click(x, {static_cast<int>(ztest::kMapExtras.x), static_cast<int>(ztest::kMapExtras.y)});
         extras = WaitForScreen(x, w, &ShowsTheExtras, std::chrono::seconds(30));
     }
     ASSERT_TRUE(extras) << "the extras never showed\n" << Stderr();
     WaitStill(x, w, kScroll, std::chrono::seconds(20));
     // Each mode shows its page: the page area changes as the modes turn.
-    std::optional<platform::DecodedImage> last = Crop(*x.Screen(), w);
+    std::optional<platform::DecodedImage> last = Screen(x, w);
     const fs::path folder = fs::path(Path("home")) / "Documents" / "VeldraRising_Tome2_GX";
     for (int m = 1; m < 6; ++m) {
         const auto turned = [&](const platform::DecodedImage& now) {
@@ -360,16 +296,12 @@ TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasSho
             return changed > 440 * 420 / 20;
         };
         // A mode's button clicked again keeps its page.
-        bool shown = false;
-        for (int i = 0; i < 3 && !shown; ++i) {
-            Click(x, w, kModes[m].x, kModes[m].y);
-            shown = WaitForScreen(x, w, turned, std::chrono::seconds(10));
-        }
+        const bool shown = ClickUntil(x, w, kModes[m], turned, 3, std::chrono::seconds(10));
         EXPECT_TRUE(shown) << "mode " << m << " did not show its page";
         WaitStill(x, w, kPage, std::chrono::seconds(20));
         if (m == 3 && shown) WallpaperViewAndDownload(x, w, folder);
         if (HasFatalFailure()) return;
-        last = Crop(*x.Screen(), w);
+        last = Screen(x, w);
     }
 
     CloseAndExpectACleanExit(x);

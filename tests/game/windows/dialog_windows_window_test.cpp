@@ -18,12 +18,12 @@
 
 #include "platform/system/image_decode.h"
 #include "tests/game/windows/map_buttons.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
 #include "tests/support/x_server.h"
 
 namespace {
 
-using ztest::Clock;
 using ztest::Crop;
 using ztest::kGuard;
 using ztest::Rect;
@@ -50,15 +50,18 @@ protected:
         if (IsSkipped()) return;
         PlayInAWindow();
         std::ofstream(UserFolder() / "options.lua") << "sound_volume = 50;\nmusic_volume = 50;\nis_cursor_system = false;\n";
-        std::ofstream(UserFolder() / "profile_list.lua")
-            << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\n"
-               "slot = { 0,1,2,3,4,5 };";
+        ztest::WritePlayerList(UserFolder(), "Ann");
     }
 
     // The screen point of a design point: the 1024x768 design scaled to fit the window, centred.
     static std::pair<int, int> ScreenAt(Rect w, float x, float y) {
         const double s = std::min(w.w / 1024.0, w.h / 768.0);
         return {static_cast<int>(w.x + (w.w - 1024 * s) / 2 + x * s), static_cast<int>(w.y + (w.h - 768 * s) / 2 + y * s)};
+    }
+    // The window's point of a design point.
+    static ztest::At WindowAt(Rect w, At at) {
+        const auto [sx, sy] = ScreenAt(w, at.x, at.y);
+        return {sx - w.x, sy - w.y};
     }
     // A map button's design point in the window: on a wide window the edge's buttons move out by
     // the margin on each side of the design.
@@ -67,25 +70,11 @@ protected:
         const float offset = static_cast<float>((w.w / s - 1024) / 2);
         return {b.x + static_cast<float>(b.edge) * offset, b.y};
     }
-    void MoveTo(const ztest::XServer& x, Rect w, float dx, float dy) const {
-        const auto [sx, sy] = ScreenAt(w, dx, dy);
-        PointAt(x, sx, sy);
+    // Clicks at a design point until the screen passes the test (a window still coming in takes
+    // no click).
+    bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) const {
+        return RealGameTest::ClickUntil(x, w, WindowAt(w, at), test);
     }
-    void Click(const ztest::XServer& x, Rect w, float dx, float dy) const {
-        const auto [sx, sy] = ScreenAt(w, dx, dy);
-        ClickAtScreen(x, sx, sy);
-    }
-    // Clicks until the screen passes the test: a click that came before its window took input
-    // (still coming in) is given again.
-    bool ClickUntil(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test) {
-        for (int i = 0; i < 3; ++i) {
-            Click(x, w, at.x, at.y);
-            if (WaitForScreen(x, w, test, std::chrono::seconds(15))) return true;
-        }
-        return false;
-    }
-    // A key held until a frame has read it (the edit takes one character a frame).
-    void Key(const ztest::XServer& x, const char* key) const { TapKey(x, key); }
     // A key typed into the rename window's name field, pressed again until the field shows a change:
     // the edit takes one character a frame, and a slow frame may have taken the key before.
     bool TypeSeen(const ztest::XServer& x, Rect w, const char* key) const {
@@ -97,7 +86,7 @@ protected:
         for (int attempt = 0; attempt < 3; ++attempt) {
             const std::optional<platform::DecodedImage> before = x.Screen();
             if (!before) return false;
-            Key(x, key);
+            TapKey(x, key);
             if (WaitForScreen(x, {0, 0, before->width, before->height},
                               [&](const platform::DecodedImage& now) { return ztest::Changed(field(*before), field(now)) > 0.01; },
                               std::chrono::seconds(8)))
@@ -110,24 +99,6 @@ protected:
         return RealGameTest::WaitStill(x, w, {w.w / 4, w.h / 4, w.w / 2, w.h / 2}, std::chrono::seconds(20));
     }
     std::string UserText(const char* name) const { return ztest::ReadWholeFile(UserFolder() / name); }
-    // The title's prompt takes a key once the loading is done; a named player goes to the map.
-    bool ReachTheMap(const ztest::XServer& x, Rect w);
-    // The game started and keyed on to the map in a window of that size: where the window is
-    // (nothing, with the failure recorded, when it did not get there).
-    std::optional<Rect> StartOnTheMap(const ztest::XServer& x, int w, int h) {
-        StartGame(x);
-        if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, w, h);
-        if (!window) {
-            ADD_FAILURE() << "no window of " << w << "x" << h;
-            return std::nullopt;
-        }
-        if (!ReachTheMap(x, *window)) {
-            ADD_FAILURE() << "the map never showed\n" << Stderr();
-            return std::nullopt;
-        }
-        return window;
-    }
 };
 
 // A parchment window in the middle of the screen.
@@ -137,17 +108,8 @@ bool ShowsAWindow(const platform::DecodedImage& w) {
 }
 bool ShowsNoWindow(const platform::DecodedImage& w) { return ShowsTheMap(w) && !ShowsAWindow(w); }
 
-bool DialogWindowsWindowTest::ReachTheMap(const ztest::XServer& x, Rect w) {
-    for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
-        Key(x, "space");
-        if (WaitForScreen(x, w, &ShowsTheMap, std::chrono::seconds(3))) return true;
-    }
-    return false;
-}
-
 TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
     const ztest::XServer x(1280, 1024);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartOnTheMap(x, 1280, 768);
     if (!window) return;
     // The player list: Ann renamed to Zed by typing; the list is saved when it closes.
@@ -176,7 +138,6 @@ TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
 
 TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) {
     const ztest::XServer x(1280, 1024);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> window = StartOnTheMap(x, 1280, 768);
     if (!window) return;
     ASSERT_TRUE(ClickUntil(x, *window, MapAt(*window, ztest::kMapMenu), &ShowsAWindow)) << "no main menu";
@@ -230,16 +191,13 @@ TEST_F(DialogWindowsWindowTest, TheMainMenusOptionsSetMusicCursorAndFullScreen) 
 TEST_F(DialogWindowsWindowTest, ASecondStartComesUpWithTheChoicesAndYesToTheExitQuestionEndsIt) {
     std::ofstream(UserFolder() / "config.lua") << "CONFIG = { fullscreen = 1, music_volume = 100, custom_cursor = 0 }\n";
     std::ofstream(UserFolder() / "options.lua") << "sound_volume = 50;\nmusic_volume = 100;\nis_cursor_system = true;\n";
-    std::ofstream(UserFolder() / "profile_list.lua")
-        << "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\nname = { \"Zed\",\"\",\"\",\"\",\"\",\"\" };\n"
-           "slot = { 0,1,2,3,4,5 };";
+    ztest::WritePlayerList(UserFolder(), "Zed");
     const ztest::XServer x(1280, 1024);
-    ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
     const std::optional<Rect> full = StartOnTheMap(x, 1280, 1024);
     if (!full) return;
     ASSERT_TRUE(ClickUntil(x, *full, MapAt(*full, ztest::kMapExit), &ShowsAWindow)) << "no exit question";
     WaitStill(x, *full);
-    Click(x, *full, kExitYes.x, kExitYes.y);
+    Click(x, WindowAt(*full, kExitYes));
     const std::optional<int> end = ztest::WaitFor(game_, kGuard);
     game_ = -1;
     ASSERT_TRUE(end) << "the game did not end after yes";
