@@ -55,7 +55,8 @@ struct ScreenHands {
     std::function<std::string()> game_log;
 };
 
-// The part of the screen inside the rectangle.
+// The part of the screen inside the rectangle; a rectangle reaching off the screen gives only the
+// part on it, so that a reader of the crop never reads past its texels.
 inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r) {
     platform::DecodedImage out;
     // A row at a time: the tests' unoptimised build reads whole screens many times a second.
@@ -68,9 +69,9 @@ inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r)
             const std::uint32_t* row = screen.texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.width);
             to = std::copy(row + left, row + right, to);
         }
+        out.width = right - left;
+        out.height = bottom - top;
     }
-    out.width = r.w;
-    out.height = r.h;
     return out;
 }
 
