@@ -104,8 +104,6 @@ void A4_Update() {
 
 void A4_Render() { DialogRender(Frame(), false); }
 
-void A4_Fade(bool in) { DialogFade(Frame(), in); }
-
 int A4_OpenCount() { return g_opened; }
 
 void A4_AskRestart() {

@@ -15,8 +15,6 @@ void A4_Render();
 void A4_Open(int reason);
 void A4_Vanish();
 void A4_Close();
-// The menu fades in (true) or out while a window opened from it is up.
-void A4_Fade(bool in);
 // The openings so far.
 int A4_OpenCount();
 // The question whether to restart the level over this menu (the menu's own restart does not ask).
