@@ -78,7 +78,7 @@ constexpr SavedRange kRanges[] = {
     {"name", kText, 0, 0},  // also the list's names
     // profile_list.lua
     {"next_uin", kNumber, 0, 9999},
-    {"active_num", kNumber, 0, kProfileSlots - 1},
+    {"active_num", kNumber, -1, kProfileSlots - 1},  // -1: no player chosen, as the list saves it
     {"is_live", kTruth, 0, 0},
     {"slot", kNumber, 0, kProfileSlots - 1},
     // options.lua

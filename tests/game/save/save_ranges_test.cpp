@@ -130,7 +130,11 @@ TEST_F(SaveRangesTest, FilesWithEveryNumberOutOfRangeEitherWayStartInsideAndAreK
         std::function<std::string(const std::string&)> value;
         bool outside;
     };
-    const auto low = [](const std::string& k) { return std::to_string(static_cast<long long>(SavedLow(k.c_str()))); };
+    // The list's lowest active index, -1, chooses nobody (a case of the list's own); on its bounds
+    // the list here keeps its one player chosen.
+    const auto low = [](const std::string& k) {
+        return k == "active_num" ? std::string("0") : std::to_string(static_cast<long long>(SavedLow(k.c_str())));
+    };
     const auto high = [](const std::string& k) { return std::to_string(static_cast<long long>(SavedHigh(k.c_str()))); };
     const Case cases[] = {
         {"one below", [](const std::string& k) { return std::to_string(SavedLow(k.c_str()) - 1LL); }, true},
