@@ -17,6 +17,7 @@
 #include "game/save/map_tables.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
+#include "game/save/save_ranges.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
@@ -35,14 +36,18 @@ std::string Numbered(const char* pattern, int a, int b) { return (boost::format(
 // The threshold stage k of building b needs; k is below the building's stage count.
 int Need(int b, int k) { return PlayerProfile.res_need[b][std::clamp(k, 0, kResStages - 1)]; }
 
+// The map takes no input while a count rises: however far the count has to go, it gets there in at
+// most this many steps (2.5 s at one step each 50 ms).
+constexpr long long kMostCountSteps = 50;
+
 // Building 3 (gold) counts in bigger steps the more there is to count; every other building by 1.
-int CountStep(int b, int gap) {
-    if (b != kGoldBuilding) return 1;
-    if (gap < 1000) return 100;
-    if (gap < 3000) return 300;
-    if (gap < 500000) return 600;
-    // A gap this large would never close at 600 a step: a tenth of it at a time.
-    return gap / 10;
+// A count-up that would take more steps (the whole of it, from the count last shown) moves by equal
+// steps that end within kMostCountSteps.
+int CountStep(int b, long long gap, long long whole) {
+    long long step = 1;
+    if (b == kGoldBuilding) step = gap < 1000 ? 100 : gap < 3000 ? 300 : 600;
+    step = std::max(step, (whole + kMostCountSteps - 1) / kMostCountSteps);
+    return static_cast<int>(std::min<long long>(step, INT_MAX));
 }
 
 void BuildStars(int b) {
@@ -177,7 +182,7 @@ void CountUp() {
         building.accumulated -= kCountStepMs;
         // Profiles are outside data: the gap is taken wide and the step never passes the target.
         const long long gap = static_cast<long long>(target) - building.count;
-        const int step = CountStep(b, static_cast<int>(std::min<long long>(gap, INT_MAX)));
+        const int step = CountStep(b, gap, std::max(gap, static_cast<long long>(target) - PlayerProfile.res_show[b]));
         building.count = static_cast<int>(std::min<long long>(static_cast<long long>(building.count) + step, target));
         if (building.count < target) continue;
         PlayerProfile.res_show[b] = target;
@@ -293,7 +298,7 @@ void A3_RefreshBuildings() {
 void A3_PlayResourceGain(int b, int amount, bool counted) {
     MapScreenState& s = screen;
     if (!A3_BuildingActive(A3_BuildingMode(), b)) return;
-    if (!counted) PlayerProfile.res_cur[b] += amount;
+    if (!counted) PlayerProfile.res_cur[b] = AddWithinRange("res_cur", PlayerProfile.res_cur[b], amount);
     MapBuilding& building = s.buildings[b];
     const hgeVector at = building.group->GetPosition();
     const hgeVector text_at(at.x + s.gain_dx, at.y + s.gain_dy);

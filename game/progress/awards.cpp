@@ -12,6 +12,7 @@
 #include "engine/scene/z_text_node.h"
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
+#include "game/save/save_ranges.h"
 #include "game/services/frame_state.h"
 #include "game/services/game_log.h"
 #include "game/services/screen_log.h"
@@ -190,7 +191,7 @@ void AddStat(int channel, int value) {
     } else if (channel == 5) {
         if (value < t || t == 0) t = value;
     } else {
-        t += value;
+        t = AddWithinRange("award_stat", t, value);
     }
     const int v = t;
     const ChannelAwards& c = kChannelAwards[channel];

@@ -11,6 +11,7 @@
 #include "game/save/level_records.h"
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
+#include "game/save/save_ranges.h"
 #include "game/services/game_log.h"
 
 LevelChoiceState LevelChoice;
@@ -70,7 +71,8 @@ std::string DebugStartLevel() {
 }
 
 void AddGold(int building, int amount) {
-    if (building >= 0 && building < kResBuildings) PlayerProfile.res_cur[building] += amount;
+    if (building >= 0 && building < kResBuildings)
+        PlayerProfile.res_cur[building] = AddWithinRange("res_cur", PlayerProfile.res_cur[building], amount);
 }
 
 void WinRecord(LevelRecord& r) {
@@ -186,10 +188,10 @@ void LevelWin() {
                 // among them) and hold the map's count-up for good.
                 if (CurrentLevel.mode == "bonus" && index >= 0) {
                     const int d = CurrentLevel.gold_earned - main_levels[index].res_num;
-                    int floor = p.res_show[3] + 1;
+                    int floor = AddWithinRange("res_need", p.res_show[3], 1);
                     for (int i = std::max(0, p.res_build[3]); i < kResStages; ++i) {
-                        p.res_need[3][i] = std::max(p.res_need[3][i] + d, floor);
-                        floor = p.res_need[3][i] + 1;
+                        p.res_need[3][i] = std::max(AddWithinRange("res_need", p.res_need[3][i], d), floor);
+                        floor = AddWithinRange("res_need", p.res_need[3][i], 1);
                     }
                 }
                 advance = true;

@@ -110,6 +110,7 @@ public:
     }
     LuaRef Global(const char* key) { return data_.Global(key); }
     int Clamp(const char* key, int value) { return ranges_.Clamp(key, value); }
+    float Clamp(const char* key, float value) { return ranges_.Clamp(key, value); }
 
 private:
     const SaveData& data_;
@@ -128,7 +129,7 @@ bool ReadProfile(const SaveData& data, RangeCheck& ranges) {
     p.reel_name = reel.ToString();
     const LuaRef cx = r.Global("feat_cx");
     if (cx.IsNil()) return false;
-    p.feat_cx = cx.ToFloat();
+    p.feat_cx = r.Clamp("feat_cx", cx.ToFloat());
     r.Optional("cur_page_levels", p.cur_page_levels);
     r.Optional("a0_debug_events_cur", map_debug_events_cur);
     if (!r.Ints("res_cur", p.res_cur, kResBuildings) || !r.Ints("res_show", p.res_show, kResBuildings)) return false;

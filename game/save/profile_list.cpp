@@ -1,5 +1,7 @@
 #include "game/save/profile_list.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 #include "engine/core/z_lua.h"
@@ -134,7 +136,10 @@ bool LoadProfileList() {
             if (n.IsNil() || l.IsNil() || s.IsNil()) return false;
             ProfileList.name[i] = n.ToString();
             ProfileList.is_live[i] = l.ToBool();
-            ProfileList.slot[i] = s.ToInt();
+            // A live entry's file number out of range makes the list unsound (below); an unused
+            // entry's takes its own place's.
+            const int slot = s.ToInt();
+            ProfileList.slot[i] = ProfileList.is_live[i] || ranges.Inside("slot", slot) ? slot : i;
             if (!IsNameText(ProfileList.name[i])) return false;
         }
         if (!SlotsSound()) return false;
@@ -159,7 +164,7 @@ void StartProfiles() {
         if (!file.Ok()) continue;
         const LuaRef uin = file.Global("uin");
         if (uin.IsNil()) continue;
-        const int u = uin.ToInt();
+        const int u = std::clamp(uin.ToInt(), SavedLow("uin"), SavedHigh("uin"));
         if (u > 0 && u > highest) highest = u;
         const LuaRef held = file.Global("name");
         const std::string name = held.Is(z_engine::LuaType::String) ? held.ToString() : std::string();

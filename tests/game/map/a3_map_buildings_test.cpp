@@ -4,10 +4,12 @@
 // count-up of building 1 opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/save/profile_reset.h"
+#include "game/save/save_ranges.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace {
@@ -56,6 +58,45 @@ TEST_F(MapBuildingsTest, AGapOfHalfAMillionOrMoreStillEnds) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), 20000000);
     EXPECT_LT(shown.size(), 1000u);
+}
+
+// The map takes no input while a count rises. Whatever the gap between the count shown and the
+// count gathered (a hand-edited profile, say), the count-up still rises step by step, and ends
+// within 50 steps of 50 ms; a gap the usual steps close sooner keeps them.
+TEST_F(MapBuildingsTest, AnyGapCountsUpWithinFiftyStepsAndGivesTheMapBack) {
+    const int top = SavedHigh("res_cur");
+    struct Case {
+        int b, shown, target;
+        std::size_t steps;
+    };
+    const Case cases[] = {
+        {1, 0, 100000, 50},
+        {1, 0, top, 50},
+        {1, -top, top, 50},  // the widest gap the ranges allow
+        {3, 0, 100000, 50},
+        {3, -top, top, 50},
+        {1, 0, 60, 30},    // 2 a step instead of 60 steps of 1
+        {1, 0, 50, 50},    // 50 steps of 1, as ever
+        {3, 0, 30000, 50},  // 600 a step, as ever
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.b) + ": " + std::to_string(c.shown) + " -> " + std::to_string(c.target));
+        ResetProfileState();
+        PlayerProfile.res_show[c.b] = c.shown;
+        PlayerProfile.res_cur[c.b] = c.target;
+        A3_Open(false, kWin1Level, true);
+        EXPECT_TRUE(LevelUpPending);
+        Run(20);  // the slide-in
+        const std::vector<int> shown = CountUp(c.b, 1000);
+        EXPECT_EQ(shown.size(), c.steps);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), c.target);
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+        EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end());  // every step moves
+        EXPECT_FALSE(LevelUpPending);
+        EXPECT_EQ(PlayerProfile.res_show[c.b], c.target);
+        A30_Stop();
+    }
 }
 
 TEST_F(MapBuildingsTest, TheEndOfACountUpThatReachesAThresholdStartsItsReelOnce) {

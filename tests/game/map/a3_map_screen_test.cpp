@@ -11,6 +11,7 @@
 #include "game/app/screen_transition.h"
 #include "game/map/a10_exit_confirm.h"
 #include "game/save/profile_file.h"
+#include "game/save/save_ranges.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace {
@@ -286,6 +287,42 @@ TEST_F(MapScreenTest, AHostileProfileOpensTheMapWithLogLinesAndIsSavedWhole) {
     EXPECT_EQ(PlayerProfile.reel_name, "");
     EXPECT_EQ(PlayerProfile.shell[0], 2);  // the nearest status below
     EXPECT_EQ(NewShellCount, 0);
+}
+
+// A saved count far past the one the map last showed (an int's top against its bottom) is read
+// back at its range's top; the map counts up to it and gives its input back within 3.5 s of 20 ms
+// frames (the slide-in, then 50 steps of 50 ms), and a level won onto that top keeps it there.
+TEST_F(MapScreenTest, ACountFarAboveTheShownOneGivesTheMapBackWithinSecondsAndGoldStaysAtTheTop) {
+    for (int b = 0; b < kResBuildings; ++b) {
+        PlayerProfile.res_cur[b] = 2147483647;
+        PlayerProfile.res_show[b] = -2147483647 - 1;
+    }
+    SaveProfile();
+    PlayerProfile = PlayerProfileState{};
+    ASSERT_TRUE(LoadProfile());
+    const int top = SavedHigh("res_cur");
+    EXPECT_EQ(PlayerProfile.res_cur[1], top);
+    EXPECT_EQ(PlayerProfile.res_show[1], SavedLow("res_show"));
+    A3_Open(false, kWin13Logo, true);
+    ASSERT_TRUE(LevelUpPending);
+    int frames = 0;
+    for (; LevelUpPending && frames < 1000; ++frames) Run(1);
+    EXPECT_LE(frames, 3500 / 20 + 2);
+    EXPECT_FALSE(LevelUpPending);
+    EXPECT_EQ(PlayerProfile.res_show[1], top);
+    A30_Stop();
+    A3_Close(true);
+
+    SelectCurrentLevel();
+    CurrentLevel.res_uin = 1;
+    CurrentLevel.gold_earned = 2147483647;
+    LevelWin();
+    EXPECT_EQ(PlayerProfile.res_cur[1], top);
+    Hge().ClearLog();
+    PlayerProfile = PlayerProfileState{};
+    ASSERT_TRUE(LoadProfile());
+    EXPECT_EQ(PlayerProfile.res_cur[1], top);
+    EXPECT_EQ(CountLog("values out of range"), 0) << LogText();
 }
 
 }  // namespace

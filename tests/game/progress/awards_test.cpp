@@ -7,6 +7,7 @@
 #include "game/progress/awards.h"
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
+#include "game/save/save_ranges.h"
 #include "game/services/screen_log.h"
 #include "tests/support/save_fixture.h"
 
@@ -90,6 +91,9 @@ TEST_F(AwardsTest, ChannelsCombineByTheirRules) {
         {18, {100, 0, 0}, 100, {29, 30, 31}},
         {24, {2}, 2, {}},
         {6, {5000}, 5000, {}},
+        // A total that adds stops at its range's top, however often it is added to.
+        {6, {SavedHigh("award_stat") - 1, 5, 2147483647}, SavedHigh("award_stat"), {}},
+        {10, {2147483647, 2147483647}, SavedHigh("award_stat"), {14, 15, 16}},
     };
     for (const Case& c : cases) {
         Fresh();

@@ -6,6 +6,7 @@
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
 #include "game/save/profile_reset.h"
+#include "game/save/save_ranges.h"
 #include "game/services/game_log.h"
 #include "tests/support/save_fixture.h"
 
@@ -208,6 +209,49 @@ TEST_F(LevelSelectTest, BonusWinMovesTheUnbuiltStagesOfTheFourthBuildingByItsGol
         CurrentLevel.gold_earned = c.gold;
         LevelWin();
         for (int i = 0; i < kResStages; ++i) EXPECT_EQ(PlayerProfile.res_need[3][i], c.expected[i]) << i;
+    }
+}
+
+// Gold won onto a count at the top of its range stays at the top, and the win saves a profile that
+// reads back without a word; a count already past it (a save never loaded) is not moved and does
+// not wrap. A bonus level's stages move no further than the top either.
+TEST_F(LevelSelectTest, GoldWonOntoTheTopOfItsRangeStopsThere) {
+    const int top = SavedHigh("res_cur");
+    struct Case {
+        const char* what;
+        void (*choose)();
+        int building, before, gold;
+        int expected;
+        bool bonus;
+    };
+    const Case cases[] = {
+        {"main level at the top", [] {}, 1, top, 25, top, false},
+        {"main level one short", [] {}, 1, top - 1, 25, top, false},
+        {"main level past an int's top", [] {}, 1, 2147483647, 2147483647, 2147483647, false},
+        {"extra level at the top", [] { LevelChoice.extra = true, LevelChoice.extra_index = 2; }, 0, top, 1, top, false},
+        {"bonus main level at the top", [] { main_levels[0].type = "bonus"; }, 1, top, 2147483647, top, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        c.choose();
+        SelectCurrentLevel();
+        CurrentLevel.res_uin = c.building;
+        CurrentLevel.prize = c.gold;
+        CurrentLevel.gold_earned = c.gold;
+        PlayerProfile.res_cur[c.building] = c.before;
+        PlayerProfile.res_show[3] = top;
+        for (int i = 0; i < kResStages; ++i) PlayerProfile.res_need[3][i] = top - 6 + i;
+        LevelWin();
+        EXPECT_EQ(PlayerProfile.res_cur[c.building], c.expected);
+        for (int i = 0; i < kResStages; ++i) EXPECT_EQ(PlayerProfile.res_need[3][i], c.bonus ? top : top - 6 + i) << i;
+        main_levels[0].type = "gold";
+        if (c.expected != top) continue;
+        Hge().ClearLog();
+        ResetProfileState();
+        ASSERT_TRUE(LoadProfile());
+        EXPECT_EQ(PlayerProfile.res_cur[c.building], top);
+        EXPECT_EQ(CountLog("values out of range"), 0) << LogText();
     }
 }
 

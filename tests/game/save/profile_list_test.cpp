@@ -226,6 +226,19 @@ TEST_F(ProfileListTest, NextUinAndActiveIndexOutOfRangeTakeTheirFallbacks) {
     EXPECT_TRUE(Has("profile_list.lua.bad"));
 }
 
+TEST_F(ProfileListTest, AListSavedWithNoPlayerChosenReadsBackWithoutBeingSetAside) {
+    // The last player deleted leaves no active entry, and the list saves it so.
+    ProfileList.is_live[0] = true;
+    ProfileList.active_num = 0;
+    DeleteProfile(0);
+    SaveProfileList();
+    ClearProfileList();
+    ASSERT_TRUE(LoadProfileList());
+    EXPECT_EQ(ProfileList.active_num, -1);
+    EXPECT_FALSE(Has("profile_list.lua.bad"));
+    EXPECT_EQ(CountLog("taken inside"), 0) << LogText();
+}
+
 TEST_F(ProfileListTest, NamesTheNameEntryWindowMayAccept) {
     EXPECT_TRUE(IsValidPlayerName("Ann 2"));
     EXPECT_TRUE(IsValidPlayerName("  Bo  "));
