@@ -18,6 +18,13 @@ ResourcePtr CreateTexture(const std::string& name, const std::string& group) {
     return ResourcePtr(new Texture(name, group));
 }
 
+// What the log says of a file that was not read whole (empty: read, but nothing in it).
+const char* ReadRefusal(const std::string& why) {
+    if (why == "cannot open file") return "no such file";
+    if (why == "cannot read file") return "cannot read file";
+    return "file too large or empty";
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -36,21 +43,21 @@ bool Texture::Create() {
     HGE* hge = GetHGE();
     // "texture.null" has no file; the program folder itself is no image.
     if (!hge || file_.empty()) return false;
-    // Queued to load ahead: taken now. One that failed there loads here, and logs why.
-    if (TexturePreload::Take(*this) && texture_ != 0) return true;
     // The engine log is the one place a missing or broken image shows; the game draws on
     // without it. Memory that cannot be had for the file, its texels or their upload is such a
-    // refusal too: the game goes on without the picture.
+    // refusal too, on the way ahead as here: the game goes on without the picture.
     HTEXTURE tex = 0;
     try {
-        boost::shared_ptr<IStream> file = OpenProgramFile(file_);
-        IMemoryStream memory(*file);
-        if (!memory.IsOpen()) {
+        // Queued to load ahead: taken now. One that failed there loads here, and logs why.
+        if (TexturePreload::Take(*this) && texture_ != 0) return true;
+        const std::string path = ToNarrow(IsAbsolutePath(file_) ? file_ : EngineCore::GetProgramFolder() + file_);
+        std::string bytes, why;
+        if (!ReadWholeFile(path, kMaxWholeFileBytes, bytes, &why) || bytes.empty()) {
             Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) %
-                                         (file->IsOpen() ? "file too large or empty" : "no such file"));
+                                         ReadRefusal(why));
             return false;
         }
-        tex = hge->Texture_LoadFromMemory(memory.Data(), memory.GetSize());
+        tex = hge->Texture_LoadFromMemory(bytes.data(), bytes.size());
     } catch (const std::bad_alloc&) {
         Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: out of memory") % ToNarrow(file_));
         return false;

@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <memory>
+#include <new>
+#include <string>
 
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_platform.h"
@@ -45,8 +47,8 @@ bool Queued(const Texture& texture) {
 }
 
 // Takes the first queued texture's decode (waiting for it) and hands it to the platform; a
-// failed decode or upload leaves the texture to its own load, which logs why. Returns the
-// texels' bytes.
+// failed decode or upload leaves the texture to its own load, which logs why. Memory that cannot
+// be had on the way is such a failure. Returns the texels' bytes.
 std::size_t LoadFront() {
     PreloadState& s = S();
     const TexturePtr texture = s.queued.front();
@@ -56,18 +58,31 @@ std::size_t LoadFront() {
     if (!Decoder().Pop(tag, image)) return 0;
     HGE* hge = GetHGE();
     if (!hge || !image.error.empty() || texture->IsLoaded()) return 0;
-    const HTEXTURE tex = hge->Texture_CreateFromTexels(image.width, image.height, image.texels.data());
-    if (tex) texture->Adopt(tex);
+    try {
+        const HTEXTURE tex = hge->Texture_CreateFromTexels(image.width, image.height, image.texels.data());
+        if (tex) texture->Adopt(tex);
+    } catch (const std::bad_alloc&) {  // not made: left to its own load
+    }
     return image.texels.size() * 4;
 }
 
 }  // namespace
 
+// A texture that cannot be queued for want of memory is left to its own load.
 void Queue(const TexturePtr& texture) {
     if (!texture || texture->IsLoaded() || texture->GetFile().empty() || Queued(*texture)) return;
     const std::wstring& file = texture->GetFile();
-    Decoder().Push(0, ToNarrow(IsAbsolutePath(file) ? file : EngineCore::GetProgramFolder() + file));
-    S().queued.push_back(texture);
+    std::deque<TexturePtr>& queued = S().queued;
+    try {
+        std::string path = ToNarrow(IsAbsolutePath(file) ? file : EngineCore::GetProgramFolder() + file);
+        queued.push_back(texture);
+        try {
+            Decoder().Push(0, std::move(path));
+        } catch (const std::bad_alloc&) {
+            queued.pop_back();  // the two queues stay in step
+        }
+    } catch (const std::bad_alloc&) {  // not queued
+    }
 }
 
 void Start(const std::vector<std::string>& groups, const std::vector<std::string>& textures) {

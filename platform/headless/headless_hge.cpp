@@ -1,6 +1,7 @@
 #include "platform/headless/headless_hge.h"
 
 #include <cstdio>
+#include <new>
 
 #include "platform/system/image_decode.h"
 
@@ -231,13 +232,19 @@ HTEXTURE HeadlessHge::Texture_LoadFromMemory(const void* data, std::size_t size)
         error_ = image.error;
         return 0;
     }
-    return textures_.Add(image.width, image.height, std::vector<DWORD>(image.texels.begin(), image.texels.end()));
+    return Texture_CreateFromTexels(image.width, image.height, image.texels.data());
 }
 
 HTEXTURE HeadlessHge::Texture_CreateFromTexels(int width, int height, const DWORD* texels) {
     if (!texels || width <= 0 || height <= 0) return 0;
-    return textures_.Add(width, height,
-                         std::vector<DWORD>(texels, texels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
+    // The copy is the texture's own memory: a copy that cannot be had is a texture not made.
+    try {
+        return textures_.Add(width, height,
+                             std::vector<DWORD>(texels, texels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
+    } catch (const std::bad_alloc&) {
+        error_ = "out of memory";
+        return 0;
+    }
 }
 
 void HeadlessHge::Texture_Free(HTEXTURE tex) { textures_.Erase(tex); }

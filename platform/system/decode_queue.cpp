@@ -1,6 +1,8 @@
 #include "platform/system/decode_queue.h"
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 #include "platform/system/regular_file.h"
 
@@ -8,16 +10,25 @@ namespace platform {
 
 namespace {
 
+// Never throws: memory that cannot be had for the file's bytes or its texels is a refusal like a
+// broken file, on a worker as on the taking thread.
 void ReadAndDecode(const std::string& path, int max_side, DecodedImage& image) {
-    std::string bytes;
-    if (!ReadRegularFile(path, kMaxWholeFileBytes, bytes, &image.error)) return;
     try {
-        DecodeImage(bytes.data(), bytes.size(), image, max_side);
+        std::string bytes;
+        if (!ReadRegularFile(path, kMaxWholeFileBytes, bytes, &image.error)) return;
+        try {
+            DecodeImage(bytes.data(), bytes.size(), image, max_side);
+        } catch (const std::bad_alloc&) {
+            image = DecodedImage{};
+            image.error = "too large: out of memory";
+        }
     } catch (const std::bad_alloc&) {
         image = DecodedImage{};
-        image.error = "too large: out of memory";
+        image.error = "out of memory";
     }
 }
+
+std::size_t TexelBytes(const DecodedImage& image) { return image.texels.size() * sizeof(std::uint32_t); }
 
 // The queues alive, for HoldWorkers; created and destroyed on the game's thread.
 std::vector<DecodeQueue*>& LiveQueues() {
@@ -27,9 +38,19 @@ std::vector<DecodeQueue*>& LiveQueues() {
 
 }  // namespace
 
-DecodeQueue::DecodeQueue(int workers) {
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
-    LiveQueues().push_back(this);
+DecodeQueue::DecodeQueue(int workers, std::size_t ahead_bytes) : ahead_bytes_(ahead_bytes) {
+    // Registered first: a queue HoldWorkers cannot see must have no worker.
+    try {
+        LiveQueues().push_back(this);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    try {
+        workers_.reserve(static_cast<std::size_t>(std::max(workers, 0)));
+        for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+    } catch (const std::bad_alloc&) {
+    } catch (const std::system_error&) {
+    }
 }
 
 DecodeQueue::~DecodeQueue() {
@@ -50,9 +71,12 @@ void DecodeQueue::Push(std::uint64_t tag, std::string path, int max_side) {
     item->max_side = max_side;
     items_.push_back(item);
     if (workers_.empty()) return;
-    {
+    try {
         std::lock_guard<std::mutex> lock(mutex_);
         waiting_.push_back(item);
+    } catch (const std::bad_alloc&) {
+        items_.pop_back();  // a file the workers never see would be waited for in vain
+        throw;
     }
     work_.notify_one();
 }
@@ -80,6 +104,9 @@ bool DecodeQueue::Pop(std::uint64_t& tag, DecodedImage& image) {
             ReadAndDecode(item->path, item->max_side, item->image);
         } else {
             finished_.wait(lock, [&] { return item->done; });
+            held_bytes_ -= TexelBytes(item->image);
+            lock.unlock();
+            work_.notify_all();  // room again for a picture decoded ahead
         }
     }
     tag = item->tag;
@@ -87,10 +114,21 @@ bool DecodeQueue::Pop(std::uint64_t& tag, DecodedImage& image) {
     return true;
 }
 
-void DecodeQueue::Clear() {
+std::size_t DecodeQueue::HeldBytes() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    waiting_.clear();
-    items_.clear();  // a file being decoded is dropped by its worker once done
+    return held_bytes_;
+}
+
+void DecodeQueue::Clear() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waiting_.clear();
+        // A file being decoded is dropped by its worker once done.
+        for (const std::shared_ptr<Item>& item : items_) item->dropped = true;
+        items_.clear();
+        held_bytes_ = 0;
+    }
+    work_.notify_all();
 }
 
 void DecodeQueue::Work() {
@@ -98,7 +136,9 @@ void DecodeQueue::Work() {
         std::shared_ptr<Item> item;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            work_.wait(lock, [&] { return stopping_ || (holds_ == 0 && !waiting_.empty()); });
+            work_.wait(lock, [&] {
+                return stopping_ || (holds_ == 0 && !waiting_.empty() && held_bytes_ < ahead_bytes_);
+            });
             if (stopping_) return;
             item = waiting_.front();
             waiting_.pop_front();
@@ -109,7 +149,10 @@ void DecodeQueue::Work() {
         ReadAndDecode(item->path, item->max_side, image);
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            item->image = std::move(image);
+            if (!item->dropped) {
+                held_bytes_ += TexelBytes(image);
+                item->image = std::move(image);
+            }
             item->done = true;
             --busy_;
         }

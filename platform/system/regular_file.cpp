@@ -34,6 +34,11 @@ bool ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string
         ::close(fd);
         return fail("file too large");
     }
+    // Closed however the read ends, std::bad_alloc included.
+    struct Closing {
+        int fd;
+        ~Closing() { ::close(fd); }
+    } const closing{fd};
     out.clear();
     out.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
@@ -42,17 +47,12 @@ bool ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return fail("cannot read file");
         }
         // The file may grow while it is read.
-        if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
-            ::close(fd);
-            return fail("file too large");
-        }
+        if (out.size() + static_cast<std::size_t>(n) > max_bytes) return fail("file too large");
         out.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return true;
 }
 

@@ -23,7 +23,7 @@ int OpenRegularFile(const std::string& path, std::uint64_t& size);
 
 // Reads a whole regular file of at most max_bytes. False when it is missing, no regular file,
 // larger, or unreadable; why (when given) says which: "cannot open file", "file too large" or
-// "cannot read file".
+// "cannot read file". Throws std::bad_alloc when the memory for the bytes cannot be had.
 bool ReadRegularFile(const std::string& path, std::size_t max_bytes, std::string& out, std::string* why = nullptr);
 
 }  // namespace platform

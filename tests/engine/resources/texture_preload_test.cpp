@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "engine/resources/z_texture.h"
 #include "engine/resources/z_texture_preload.h"
+#include "platform/headless/headless_backend.h"
 #include "tests/engine/resources/resources_fixture.h"
+#include "tests/support/failing_allocations.h"
 
 namespace RM = z_engine::ResourceManager;
 namespace Preload = z_engine::TexturePreload;
@@ -103,5 +108,70 @@ TEST_F(TexturePreloadTest, ForgettingTheResourcesDropsWhatIsQueued) {
     EXPECT_TRUE(Preload::Step());
     EXPECT_FALSE(held->IsLoaded());
 }
+
+// Memory running short on the way ahead, on decode workers or on the game's thread, whether the
+// file's bytes or the texture's copy of its texels cannot be had: the picture is skipped with one
+// log line saying so, the textures around it load, and the game goes on to load it once memory
+// is there again.
+struct ShortOfMemory {
+    const char* what;
+    bool compressible;  // a small file of many texels: its read fits, its texels do not
+    bool stepped;       // the preload's steps take it before its own load asks for it
+    int workers;
+};
+
+class TexturePreloadShortOfMemoryTest : public ztest::ResourcesTest, public ::testing::WithParamInterface<ShortOfMemory> {};
+
+TEST_P(TexturePreloadShortOfMemoryTest, APictureWithoutMemoryIsSkippedAndLoggedAndTheRestLoad) {
+    static int workers = 0;
+    static const HgeBackend with_workers = [] {
+        HgeBackend backend = HeadlessBackend();
+        backend.decode_workers = [] { return workers; };
+        return backend;
+    }();
+    workers = GetParam().workers;
+    InstallHgeBackend(&with_workers);
+
+    constexpr int kSide = 1024;
+    std::vector<std::uint32_t> texels(std::size_t{kSide} * kSide, 0xFF336699u);
+    std::mt19937 random(5);
+    if (!GetParam().compressible)
+        for (std::uint32_t& texel : texels) texel = 0xFF000000u | (random() & 0xFFFFFFu);
+    const std::string big = Png("big.png", kSide, kSide, texels);
+    // The smallest allocation refused: the file's bytes, or (the file read whole) the texels.
+    const std::size_t file_bytes = std::filesystem::file_size(big), texel_bytes = texels.size() * 4;
+    const std::size_t refused = GetParam().compressible ? texel_bytes : file_bytes;
+    ASSERT_GT(file_bytes, GetParam().compressible ? 0u : texel_bytes / 2);
+    ASSERT_LT(file_bytes, GetParam().compressible ? texel_bytes / 8 : texel_bytes * 2);
+    RunLua("TEXTURES = { a = { file = '" + Png("a.png", 8, 8, Pattern(8, 8)) + "', group = 'g' }, big = { file = '" + big +
+           "', group = 'g' }, c = { file = '" + Png("c.png", 9, 7, Pattern(9, 7)) + "', group = 'g' } }");
+    z_engine::InitTextures();
+    {
+        const ztest::FailingAllocations short_of_memory(refused);
+        Preload::Start({"g"});
+        if (GetParam().stepped)
+            while (!Preload::Step()) {
+            }
+        RM::LoadGroup("g");
+        EXPECT_GT(short_of_memory.Refused(), 0);
+    }
+    EXPECT_FALSE(FindTexture("big")->IsLoaded());
+    EXPECT_EQ(Hge().TexturePixels(FindTexture("a")->GetHandle()), Pattern(8, 8));
+    EXPECT_EQ(Hge().TexturePixels(FindTexture("c")->GetHandle()), Pattern(9, 7));
+    EXPECT_EQ(CountLog(Line("Error", "can't load texture [" + big + "]: out of memory")), 1) << LogText();
+    EXPECT_EQ(CountLog("can't load texture"), 1) << LogText();
+
+    RM::LoadGroup("g");
+    EXPECT_EQ(Hge().TexturePixels(FindTexture("big")->GetHandle()), texels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TexturePreloadShortOfMemoryTest,
+    ::testing::Values(ShortOfMemory{"the file's bytes, taken by its own load", false, false, 0},
+                      ShortOfMemory{"the file's bytes, taken by the steps", false, true, 0},
+                      ShortOfMemory{"the file's bytes on a worker, taken by its own load", false, false, 2},
+                      ShortOfMemory{"the file's bytes on a worker, taken by the steps", false, true, 2},
+                      ShortOfMemory{"the texels' copy, taken by its own load", true, false, 0},
+                      ShortOfMemory{"the texels' copy on a worker, taken by the steps", true, true, 2}));
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/failing_allocations.h"
 
 namespace {
 
@@ -117,6 +121,98 @@ TEST_P(DecodeQueueTest, HeldWorkersStartNoFileWhileFilesAreStillTaken) {
         EXPECT_EQ(tag, i);
         EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), Pattern(256, 256, static_cast<std::uint32_t>(i)));
     }
+}
+
+// Memory running short while a file is read (on a worker or on the taking thread) is that file's
+// refusal, "out of memory": the queue goes on with the files after it, and reads the same file
+// once memory is there again.
+TEST_P(DecodeQueueTest, AFileWhoseBytesCannotBeAllocatedComesBackOutOfMemory) {
+    // Noise: a file nearly as large as its texels, far above any other allocation on the way.
+    std::vector<std::uint32_t> noise(800 * 700);
+    std::mt19937 random(7);
+    for (std::uint32_t& texel : noise) texel = 0xFF000000u | (random() & 0xFFFFFFu);
+    const std::string big = dir_.Str() + "/big.png";
+    ASSERT_TRUE(platform::WritePng(big.c_str(), 800, 700, noise.data()));
+    const std::string small = Png("small.png", 16, 16, 8);
+    const std::size_t big_bytes = std::filesystem::file_size(big);
+    ASSERT_GT(big_bytes, noise.size() * 2);
+    platform::DecodeQueue queue(GetParam());
+    std::uint64_t tag = 0;
+    platform::DecodedImage image;
+    {
+        const ztest::FailingAllocations short_of_memory(big_bytes);
+        queue.Push(1, small);
+        queue.Push(2, big);
+        queue.Push(3, small);
+        ASSERT_TRUE(queue.Pop(tag, image));
+        EXPECT_EQ(tag, 1u);
+        EXPECT_TRUE(image.error.empty()) << image.error;
+        ASSERT_TRUE(queue.Pop(tag, image));
+        EXPECT_EQ(tag, 2u);
+        EXPECT_EQ(image.error, "out of memory");
+        EXPECT_TRUE(image.texels.empty());
+        ASSERT_TRUE(queue.Pop(tag, image));
+        EXPECT_EQ(tag, 3u);
+        EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), Pattern(16, 16, 8));
+        EXPECT_GT(short_of_memory.Refused(), 0);
+    }
+    queue.Push(4, big);
+    ASSERT_TRUE(queue.Pop(tag, image));
+    EXPECT_EQ(tag, 4u);
+    EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), noise);
+}
+
+// Whichever allocation fails while a queue is made, no thread is left running behind an
+// exception: the queue is not made, or it is made with the workers that could start (none at
+// worst) and decodes what it is given.
+TEST_P(DecodeQueueTest, AQueueShortOfMemoryWhileMadeIsNotMadeOrWorksWithFewerWorkers) {
+    const std::string file = Png("a.png", 32, 32, 4);
+    int made = 0, refused = 0;
+    for (int nth = 1; nth <= 16; ++nth) {
+        std::optional<platform::DecodeQueue> queue;
+        {
+            const ztest::FailingAllocations one(0, nth);
+            try {
+                queue.emplace(GetParam());
+            } catch (const std::bad_alloc&) {
+            }
+            refused += one.Refused();
+        }
+        if (!queue) continue;
+        ++made;
+        queue->Push(1, file);
+        std::uint64_t tag = 0;
+        platform::DecodedImage image;
+        ASSERT_TRUE(queue->Pop(tag, image)) << nth;
+        EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()), Pattern(32, 32, 4)) << nth;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(made, 0);
+}
+
+// A taking thread that falls behind finds no more pictures decoded ahead than the budget and
+// one per worker; taking them makes room for the rest, which come back whole and in order.
+TEST_P(DecodeQueueTest, PicturesDecodedAheadHoldNoMoreThanTheBudget) {
+    if (GetParam() == 0) GTEST_SKIP() << "without workers nothing is decoded ahead";
+    constexpr std::size_t kPicture = 256u * 256u * 4u;
+    std::vector<std::string> files;
+    for (int i = 0; i < 8; ++i) files.push_back(Png("b" + std::to_string(i) + ".png", 256, 256, static_cast<std::uint32_t>(i)));
+    platform::DecodeQueue queue(GetParam(), kPicture);
+    for (std::uint64_t i = 0; i < files.size(); ++i) queue.Push(i, files[i]);
+    while (!queue.FrontReady()) std::this_thread::yield();
+    // Workers not held back would have decoded every file by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LE(queue.HeldBytes(), kPicture * (1u + static_cast<std::size_t>(GetParam())));
+    std::uint64_t tag = 0;
+    platform::DecodedImage image;
+    for (std::uint64_t i = 0; i < files.size(); ++i) {
+        ASSERT_TRUE(queue.Pop(tag, image));
+        EXPECT_EQ(tag, i);
+        EXPECT_EQ(std::vector<std::uint32_t>(image.texels.begin(), image.texels.end()),
+                  Pattern(256, 256, static_cast<std::uint32_t>(i)));
+        EXPECT_LE(queue.HeldBytes(), kPicture * (1u + static_cast<std::size_t>(GetParam())));
+    }
+    EXPECT_EQ(queue.HeldBytes(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, DecodeQueueTest, ::testing::Values(0, 2));
