@@ -15,6 +15,7 @@ namespace sdl_backend {
     X(PFNGLCLEARCOLORPROC, ClearColor)                                \
     X(PFNGLCLEARDEPTHPROC, ClearDepth)                                \
     X(PFNGLCLEARPROC, Clear)                                          \
+    X(PFNGLFLUSHPROC, Flush)                                          \
     X(PFNGLENABLEPROC, Enable)                                        \
     X(PFNGLDISABLEPROC, Disable)                                      \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                                  \

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -142,6 +144,13 @@ bool SdlHge::System_Initiate() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail(std::string("Can't initialise SDL video: ") + SDL_GetError());
     video_started_ = true;
+    // With no display to open, SDL falls back to its offscreen driver unasked: the game would run
+    // with no window to see, its software driver keeping every unflushed frame.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (offscreen_ && !(asked && std::strstr(asked, "offscreen")))
+        return Fail("Can't initialise SDL video: no display to open a window on");
 
     const int width = states_.Get(HGE_SCREENWIDTH);
     const int height = states_.Get(HGE_SCREENHEIGHT);
@@ -555,6 +564,9 @@ void SdlHge::Gfx_EndScene() {
         pending_snapshot_.clear();
     }
     SDL_GL_SwapWindow(window_);
+    // The offscreen driver's swap submits nothing: without a flush the software driver holds
+    // every frame's commands.
+    if (offscreen_) renderer_->Submit();
 }
 
 void SdlHge::Gfx_Clear(DWORD color) {

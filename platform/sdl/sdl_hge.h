@@ -98,6 +98,7 @@ private:
     int refs_ = 1;
     bool initiated_ = false;
     bool video_started_ = false;
+    bool offscreen_ = false;
     std::string error_;
 
     platform::BackendStates states_;

@@ -477,6 +477,8 @@ void GlRenderer::EndScene() {
     last_stats_ = stats_;
 }
 
+void GlRenderer::Submit() { gl_.Flush(); }
+
 void GlRenderer::SetLinearFilter(bool linear) {
     Flush();
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;

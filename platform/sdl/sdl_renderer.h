@@ -94,6 +94,8 @@ public:
     void Flush();
     // Flushes; the caller swaps.
     void EndScene();
+    // Hands the driver the commands given so far, for a swap that doesn't.
+    void Submit();
     const RenderStats& LastSceneStats() const { return last_stats_; }
     // Units a batch may use on this driver.
     int UnitCount() const { return unit_count_; }

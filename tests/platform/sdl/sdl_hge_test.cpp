@@ -187,20 +187,44 @@ TEST_F(SdlWindowTest, LogAndSnapshotFiles) {
     EXPECT_TRUE(RgbNear(Pixel(image, 5, 5), 0x336699));
 }
 
+// A driver that doesn't exist, or no display to open where SDL would run offscreen unasked: the
+// start fails with its reason, and nothing runs windowless.
 TEST(SdlInterfaceTest, FailedStartReportsWhy) {
-    const char* old = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = old ? old : "";
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    HGE* hge = CreateSdlHge();
-    hge->System_SetState(HGE_WINDOWED, true);
-    EXPECT_FALSE(hge->System_Initiate());
-    EXPECT_NE(std::string(hge->System_GetErrorMessage()), "");
-    EXPECT_EQ(hge->System_GetState(HGE_HWND), nullptr);
-    EXPECT_FALSE(hge->Gfx_BeginScene());
-    EXPECT_EQ(hge->Texture_Create(4, 4), 0u);
-    hge->Release();
-    if (old) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    struct Case {
+        const char* what;
+        const char* driver;   // nullptr: unset
+        const char* display;  // nullptr: unset
+    };
+    const Case cases[] = {
+        {"no such driver", "no-such-driver", nullptr},
+        {"a display nobody serves", nullptr, ":919"},
+    };
+    const char* const names[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    std::vector<std::pair<bool, std::string>> saved;
+    for (const char* n : names) {
+        const char* v = std::getenv(n);
+        saved.emplace_back(v != nullptr, v ? v : "");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsetenv("WAYLAND_DISPLAY");
+        if (c.driver) setenv("SDL_VIDEODRIVER", c.driver, 1);
+        else unsetenv("SDL_VIDEODRIVER");
+        if (c.display) setenv("DISPLAY", c.display, 1);
+        else unsetenv("DISPLAY");
+        HGE* hge = CreateSdlHge();
+        hge->System_SetState(HGE_WINDOWED, true);
+        EXPECT_FALSE(hge->System_Initiate());
+        EXPECT_NE(std::string(hge->System_GetErrorMessage()), "");
+        EXPECT_EQ(hge->System_GetState(HGE_HWND), nullptr);
+        EXPECT_FALSE(hge->Gfx_BeginScene());
+        EXPECT_EQ(hge->Texture_Create(4, 4), 0u);
+        hge->Release();
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i].first) setenv(names[i], saved[i].second.c_str(), 1);
+        else unsetenv(names[i]);
+    }
 }
 
 TEST(SdlInterfaceTest, OneObjectSharedByReference) {
