@@ -15,7 +15,8 @@ LevelNumber ReadLevelNumber(const LuaRef& ref, int fallback) {
     if (!ref.Is(z_engine::LuaType::Number)) {
         // A string, a table or a boolean where a number stands.
         n.whole = false;
-        n.text = ref.Is(z_engine::LuaType::String) ? "\"" + ref.ToString() + "\"" : "(no number)";
+        // The log shows the start of a string: a file may hold one of any length.
+        n.text = ref.Is(z_engine::LuaType::String) ? "\"" + ref.ToString().substr(0, 32) + "\"" : "(no number)";
         return n;
     }
     const float v = ref.ToFloat();
