@@ -1,6 +1,7 @@
 #include "game/editor/level_file.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <boost/format.hpp>
 
@@ -8,6 +9,8 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_numeric.h"
 #include "engine/core/z_string.h"
+#include "game/field/level_number.h"
+#include "game/field/s_geom.h"
 #include "game/save/game_data.h"
 
 LevelDescription EditorLevel;
@@ -38,18 +41,22 @@ std::string RecordLine(const LevelFileRecord& n) {
     return line + " },\n";
 }
 
-// A pair's two items when the pair is a table; fallback otherwise.
-void ReadOptionalPair(const LuaRef& table, const char* key, int& a, int& b) {
+void LogRange(const std::string& line) { Z_LOG(EngineLog::Error, "E_LoadLevel: " + line); }
+
+// A number of the record held to its range (logged when it is not).
+int ReadNumber(const LuaRef& ref, int lo, int hi, const std::string& where, const char* key) {
+    return LevelInt(ref, lo, hi, 0, where, key, &LogRange);
+}
+
+// A pair's two items, each held to its range, when the pair is a table; 0 and 0 otherwise.
+void ReadOptionalPair(const LuaRef& table, const char* key, int& a, int& b, int hi_a, int lo_b, int hi_b,
+                      const std::string& where) {
     const LuaRef pair = table[key];
     a = b = 0;
     if (!pair.IsTable()) return;
-    a = pair[1].ToInt();
-    b = pair[2].ToInt();
-}
-
-int ReadOptional(const LuaRef& table, const char* key) {
-    const LuaRef v = table[key];
-    return v.IsNil() ? 0 : v.ToInt();
+    const std::string name(key);
+    a = ReadNumber(pair[1], 0, hi_a, where, (name + "[1]").c_str());
+    b = ReadNumber(pair[2], lo_b, hi_b, where, (name + "[2]").c_str());
 }
 
 void LogDropped(const std::string& what) { Z_LOG(EngineLog::Error, "E_LoadLevel: " + what); }
@@ -92,28 +99,38 @@ bool E_SaveLevel() {
     return false;
 }
 
-bool E_ReadRecord(const LuaRef& table) {
+bool E_ReadRecord(const LuaRef& table, const std::string& where) {
+    using namespace RecordRange;
     LevelFileRecord& n = E_RecordBuffer;
     if (!table.IsTable()) return false;
     const LuaRef pos = table["pos"];
     const LuaRef flag = table["flag"];
     if (!pos.IsTable() || !flag.IsTable()) return false;
+    // The kind, the cells and the numbers only shown are kept as written: the editor draws what it
+    // knows and places only on the grid. The numbers its controls step or count on are held to
+    // their ranges.
     n[kId] = table["id"].ToInt();
     n[kCol] = pos[1].ToInt();
     n[kRow] = pos[2].ToInt();
-    n[kAdd] = table["add"].ToInt();
+    n[kAdd] = ReadNumber(table["add"], 0, kAddMax, where, "add");
     n[kNum] = table["num"].ToInt();
     n[kSkin] = table["skin"].ToInt();
-    n[kFlag0] = flag[1].ToInt();
-    n[kFlag1] = flag[2].ToInt();
-    n[kExtra] = table["extra"].ToInt();
-    n[kId2] = ReadOptional(table, "id2");
-    n[kAdd2] = ReadOptional(table, "add2");
-    n[kNum2] = ReadOptional(table, "num2");
-    n[kSkin2] = ReadOptional(table, "skin2");
-    ReadOptionalPair(table, "pos2", n[kPos2Col], n[kPos2Row]);
-    ReadOptionalPair(table, "flag2", n[kFlag20], n[kFlag21]);
-    ReadOptionalPair(table, "amount", n[kAmount0], n[kAmount1]);
+    n[kFlag0] = ReadNumber(flag[1], 0, kFlagGroupMax, where, "flag[1]");
+    n[kFlag1] = ReadNumber(flag[2], kFlagValueMin, kFlagValueMax, where, "flag[2]");
+    n[kExtra] = ReadNumber(table["extra"], 0, kExtraMax, where, "extra");
+    n[kId2] = table["id2"].ToInt();
+    n[kAdd2] = ReadNumber(table["add2"], 0, kAddMax, where, "add2");
+    n[kNum2] = table["num2"].ToInt();
+    n[kSkin2] = table["skin2"].ToInt();
+    const LuaRef pos2 = table["pos2"];
+    n[kPos2Col] = n[kPos2Row] = 0;
+    if (pos2.IsTable()) {
+        n[kPos2Col] = pos2[1].ToInt();
+        n[kPos2Row] = pos2[2].ToInt();
+    }
+    ReadOptionalPair(table, "flag2", n[kFlag20], n[kFlag21], kFlagGroupMax, kFlagValueMin, kFlagValueMax, where);
+    ReadOptionalPair(table, "amount", n[kAmount0], n[kAmount1], kAmountMax, 0,
+                     n[kId] == ElId::kTrans ? kTransCountMax : kAmountMax, where);
     return true;
 }
 
@@ -123,7 +140,7 @@ LevelLoadReport ReadLevelDescription(const LuaRef& globals, LevelDescription& ou
     try {
         const int amount = globals["lea_amount"].ToInt();
         level.count = std::clamp(amount, 0, kEditorArrangements);
-        report.arrangements_dropped = std::max(0, amount - kEditorArrangements);
+        report.arrangements_dropped = amount > kEditorArrangements ? amount - kEditorArrangements : 0;
         for (int k = 0; k < level.count; ++k) {
             const LuaRef lea = globals[(boost::format("lea_%1%") % (k + 1)).str()];
             const LuaRef pos = lea.IsTable() ? lea["pos"] : lea;
@@ -133,17 +150,23 @@ LevelLoadReport ReadLevelDescription(const LuaRef& globals, LevelDescription& ou
                 return report;
             }
             LevelArrangement& a = level.arrangements[k];
-            z_engine::ReadLuaVector(a.pos, pos);
+            std::string written;
+            if (!ReadFieldPosition(pos, a.pos, written))
+                LogDropped((boost::format("lea_%1% pos = %2% is off the screen, taken as { %3%, %4% }") % (k + 1) %
+                            written % a.pos.x % a.pos.y)
+                               .str());
             // The main list is always there, whatever the count of further lists says.
-            const int lists = std::max(1, lea["extra_amount"].ToInt() + 1);
-            a.list_count = std::min(lists, kEditorLists);
-            report.lists_dropped += lists - a.list_count;
+            const long long lists = std::max(1LL, static_cast<long long>(lea["extra_amount"].ToInt()) + 1);
+            a.list_count = static_cast<int>(std::min<long long>(lists, kEditorLists));
+            report.lists_dropped =
+                static_cast<int>(std::min<long long>(report.lists_dropped + lists - a.list_count, INT_MAX));
             for (int n = 0; n < a.list_count; ++n) {
                 const LuaRef list = n == 0 ? lea["el"] : lea[(boost::format("extra_%1%") % n).str()];
                 const int length = list.IsTable() ? list.Length() : 0;
                 const int room = n == 0 ? kEditorMainRecords : kEditorListRecords;
                 for (int i = 1; i <= length; ++i) {
-                    if (!E_ReadRecord(list[i])) {
+                    const std::string where = (boost::format("lea_%1% list %2% record %3%") % (k + 1) % n % i).str();
+                    if (!E_ReadRecord(list[i], where)) {
                         report.error =
                             (boost::format("lea_%1% list %2% record %3% lacks its pos or flag") % (k + 1) % n % i).str();
                         LogDropped(report.error);

@@ -69,8 +69,10 @@ bool E_SaveLevel();
 // state. A file that does not run or lacks a table the reader indexes leaves the description as
 // it was; what the editor cannot hold is reported and logged.
 LevelLoadReport E_ReadLevelFile(const std::string& file_name, LevelDescription& out);
-// Fills the record buffer from one record table; false when "pos" or "flag" is no table.
-bool E_ReadRecord(const LuaRef& table);
+// Fills the record buffer from one record table; false when "pos" or "flag" is no table. The
+// numbers the editor's controls step or count on (add, add2, flag, flag2, extra, amount) are held
+// to their ranges; one outside is logged with `where`.
+bool E_ReadRecord(const LuaRef& table, const std::string& where = "record");
 
 // The same reader on a file's globals, for a description of one's own.
 LevelLoadReport ReadLevelDescription(const LuaRef& globals, LevelDescription& out);

@@ -5,6 +5,7 @@
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_node_factory.h"
+#include "game/field/level_number.h"
 #include "game/progress/current_level.h"
 #include "game/services/screen_log.h"
 
@@ -22,16 +23,23 @@ void TriggerMoved() {
     if (g_trigger_moved) g_trigger_moved();
 }
 
-bool Present(const LuaRef& v) { return !v.IsNil(); }
+using namespace RecordRange;
+static_assert(kTransCountMax == kFieldCount * (kElRecords + kExtraLists * kExtraRecords));
 
-// Reads t[1] and t[2] of a pair; false when the pair is missing or not a table.
-bool ReadPair(const LuaRef& table, const char* key, int& a, int& b) {
+// Reads t[1] and t[2] of a pair as whole numbers of their ranges; false when the pair is missing
+// or not a table.
+bool ReadPair(const LuaRef& table, const char* key, int& a, int& b, int lo_a, int hi_a, int lo_b, int hi_b,
+              const std::string& where) {
     const LuaRef pair = table[key];
     if (!pair.IsTable()) return false;
-    a = pair[1].ToInt();
-    b = pair[2].ToInt();
+    const std::string name(key);
+    a = LevelInt(pair[1], lo_a, hi_a, 0, where, (name + "[1]").c_str());
+    b = LevelInt(pair[2], lo_b, hi_b, 0, where, (name + "[2]").c_str());
     return true;
 }
+
+// Whether the number is a whole number in lo..hi.
+bool WholeIn(const LevelNumber& n, int lo, int hi) { return n.whole && n.value >= lo && n.value <= hi; }
 
 }  // namespace
 
@@ -45,37 +53,77 @@ void S_EL::Init(int field) {
     }
 }
 
-bool S_EL::ReadRecord(const LuaRef& table) {
+RecordRead S_EL::ReadRecord(const LuaRef& table, const std::string& where) {
     try {
         int* s = staging;
-        s[Staging::kId] = table["id"].ToInt();
-        if (!ReadPair(table, "pos", s[Staging::kCol], s[Staging::kRow])) {
+        const LevelNumber id = ReadLevelNumber(table["id"], 0);
+        s[Staging::kId] = id.value;
+        const LuaRef pos = table["pos"];
+        if (!pos.IsTable()) {
             ScreenLog::Error1("_S_EL::ReadRecord: element %1% has no pos", s[Staging::kId]);
-            return false;
+            return RecordRead::kBroken;
         }
-        s[Staging::kAdd] = table["add"].ToInt();
-        s[Staging::kNum] = table["num"].ToInt();
-        s[Staging::kSkin] = table["skin"].ToInt();
-        if (!ReadPair(table, "flag", s[Staging::kFlag0], s[Staging::kFlag1])) {
+        const std::string at = "_S_EL::ReadRecord: " + where;
+        // Which cells the grid has is the caller's to say (Add refuses one outside it); a
+        // fraction names no cell at all.
+        const LevelNumber col = ReadLevelNumber(pos[1], 0), row = ReadLevelNumber(pos[2], 0);
+        s[Staging::kCol] = col.value;
+        s[Staging::kRow] = row.value;
+        const LuaRef flag = table["flag"];
+        if (!flag.IsTable()) {
             ScreenLog::Error1("_S_EL::ReadRecord: element %1% has no flag", s[Staging::kId]);
-            return false;
+            return RecordRead::kBroken;
         }
-        s[Staging::kExtra] = table["extra"].ToInt();
-        const LuaRef id2 = table["id2"];
-        s[Staging::kId2] = Present(id2) ? id2.ToInt() : 1;
-        if (!ReadPair(table, "pos2", s[Staging::kPos2Col], s[Staging::kPos2Row]))
-            s[Staging::kPos2Col] = s[Staging::kPos2Row] = 0;
-        s[Staging::kAdd2] = table["add2"].ToInt();
-        s[Staging::kNum2] = table["num2"].ToInt();
-        s[Staging::kSkin2] = table["skin2"].ToInt();
-        if (!ReadPair(table, "flag2", s[Staging::kFlag20], s[Staging::kFlag21]))
+        if (!id.whole || !S_GEOM::KnownKind(id.value)) {
+            LevelFileError(at, (boost::format("id = %1% is no element kind, the record is dropped") % id.text).str());
+            return RecordRead::kDropped;
+        }
+        if (!col.whole || !row.whole) {
+            LevelFileError(at, (boost::format("pos = { %1%, %2% } is no cell, the record is dropped") %
+                                (col.present ? col.text : "nil") % (row.present ? row.text : "nil"))
+                                   .str());
+            return RecordRead::kDropped;
+        }
+        s[Staging::kAdd] = LevelInt(table["add"], 0, kAddMax, 0, at, "add");
+        s[Staging::kNum] = LevelInt(table["num"], 0, kNumMax, 0, at, "num");
+        s[Staging::kSkin] = LevelInt(table["skin"], 0, kSkinMax, 0, at, "skin");
+        ReadPair(table, "flag", s[Staging::kFlag0], s[Staging::kFlag1], 0, kFlagGroupMax, kFlagValueMin, kFlagValueMax,
+                 at);
+        s[Staging::kExtra] = LevelInt(table["extra"], 0, kExtraMax, 0, at, "extra");
+        const LevelNumber id2 = ReadLevelNumber(table["id2"], 1);
+        s[Staging::kId2] = id2.value;
+        if (!id2.whole || (id2.value != 0 && !S_GEOM::KnownKind(id2.value))) {
+            LevelFileError(at, (boost::format("id2 = %1% is no element kind, taken as 1") % id2.text).str());
+            s[Staging::kId2] = 1;
+        }
+        s[Staging::kPos2Col] = s[Staging::kPos2Row] = 0;
+        const LuaRef pos2 = table["pos2"];
+        if (pos2.IsTable()) {
+            const LevelNumber c = ReadLevelNumber(pos2[1], 0), r = ReadLevelNumber(pos2[2], 0);
+            if (WholeIn(c, -1, kFieldCols - 1) && WholeIn(r, -1, kFieldRows - 1)) {
+                s[Staging::kPos2Col] = c.value;
+                s[Staging::kPos2Row] = r.value;
+            } else {
+                // A second cell off the grid names none.
+                LevelFileError(at, (boost::format("pos2 = { %1%, %2% } is no cell of the grid, taken as { -1, -1 }") %
+                                    (c.present ? c.text : "nil") % (r.present ? r.text : "nil"))
+                                       .str());
+                s[Staging::kPos2Col] = s[Staging::kPos2Row] = -1;
+            }
+        }
+        s[Staging::kAdd2] = LevelInt(table["add2"], 0, kAddMax, 0, at, "add2");
+        s[Staging::kNum2] = LevelInt(table["num2"], 0, kNumMax, 0, at, "num2");
+        s[Staging::kSkin2] = LevelInt(table["skin2"], 0, kSkinMax, 0, at, "skin2");
+        if (!ReadPair(table, "flag2", s[Staging::kFlag20], s[Staging::kFlag21], 0, kFlagGroupMax, kFlagValueMin,
+                      kFlagValueMax, at))
             s[Staging::kFlag20] = s[Staging::kFlag21] = 0;
-        if (!ReadPair(table, "amount", s[Staging::kAmount0], s[Staging::kAmount1]))
+        const int count_max = s[Staging::kId] == ElId::kTrans ? kTransCountMax : kAmountMax;
+        if (!ReadPair(table, "amount", s[Staging::kAmount0], s[Staging::kAmount1], 0, kAmountMax, 0, count_max, at))
             s[Staging::kAmount0] = s[Staging::kAmount1] = 0;
-        return true;
+        return RecordRead::kRead;
     } catch (const z_engine::Lua::Error&) {
         ScreenLog::Error("_S_EL::ReadRecord: element is not a table");
-        return false;
+        return RecordRead::kBroken;
     }
 }
 
@@ -136,7 +184,7 @@ int S_EL::Add() {
 }
 
 int S_EL::AddFromLua(const LuaRef& table) {
-    if (!ReadRecord(table)) return -1;
+    if (ReadRecord(table, "element") != RecordRead::kRead) return -1;
     return Add();
 }
 

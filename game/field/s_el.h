@@ -47,6 +47,11 @@ inline constexpr int kId = 0, kAdd = 1, kNum = 2, kSkin = 3, kCol = 4, kRow = 5,
                      kFlag21 = 16, kAmount0 = 17, kAmount1 = 18;
 }
 
+// What reading a level-file element table gave: its numbers in the staging record (each clamped
+// into its range, logged), a record the field cannot hold (its kind unknown; logged, dropped), or
+// a table that is no record at all (logged; the level cannot be built).
+enum class RecordRead { kRead, kDropped, kBroken };
+
 class S_EL {
 public:
     int gf = 0;
@@ -54,9 +59,10 @@ public:
     int staging[kStagingSize] = {};
 
     void Init(int field);
-    // Fills the staging record from a level-file element table; false (logged) when the table
-    // lacks its "pos" or "flag" pair. Add refuses (logged) a cell outside the grid.
-    bool ReadRecord(const LuaRef& table);
+    // Fills the staging record from a level-file element table; broken (logged) when the table
+    // lacks its "pos" or "flag" pair. `where` names the record in the log. The cell is read as it
+    // stands: Add refuses (logged) a cell outside the grid.
+    RecordRead ReadRecord(const LuaRef& table, const std::string& where);
     int Add();
     int AddFromLua(const LuaRef& table);
     int AddNew(int kind, int col, int row, int add, int num, int skin, int flag0, int flag1);

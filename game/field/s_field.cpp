@@ -7,6 +7,7 @@
 
 #include "game/field/board_events.h"
 #include "game/field/chain_input.h"
+#include "game/field/level_number.h"
 #include "game/field/s_am.h"
 #include "game/field/s_edge.h"
 #include "game/field/s_el.h"
@@ -139,22 +140,23 @@ bool S_InitDyn(const LuaRef& level_globals) {
     cur_field = 0;
     lea_amount = 0;
     if (!ReadChips()) return false;
-    int amount = 0;
+    LevelNumber amount;
     try {
-        amount = level_globals["lea_amount"].ToInt();
+        amount = ReadLevelNumber(level_globals["lea_amount"], 0);
     } catch (const z_engine::Lua::Error&) {
-        amount = 0;
+        amount = LevelNumber{};
     }
-    if (amount > kMaxFields) {
-        ScreenLog::Error1("S_InitDyn: s_lea_amount = %1%", amount);
-        amount = 1;
+    // More fields than the board keeps play the first one; a fraction plays its whole part.
+    if (!amount.whole || amount.value > kMaxFields) {
+        ScreenLog::Error("S_InitDyn: s_lea_amount = " + amount.text);
+        if (amount.value > kMaxFields) amount.value = 1;
     }
     // A level without a field has no board to play.
-    if (amount < 1) {
-        ScreenLog::Error1("S_InitDyn: s_lea_amount = %1%", amount);
+    if (amount.value < 1) {
+        if (amount.whole) ScreenLog::Error1("S_InitDyn: s_lea_amount = %1%", amount.value);
         return false;
     }
-    lea_amount = amount;
+    lea_amount = amount.value;
     for (int i = 0; i < lea_amount; ++i) {
         s_el[i].Init(i);
         s_edge[i].Init(i);

@@ -77,6 +77,14 @@ int S_GEOM::GetDir(int col, int row, int col2, int row2) const {
     return -1;
 }
 
+bool S_GEOM::KnownKind(int kind) {
+    switch (kind) {
+        // The kinds without a class of their own: markers and the editor's stone.
+        case ElId::kEmpty: case ElId::kCellApp: case ElId::kCellDel: case ElId::kStoneEl: return true;
+        default: return GetClass(kind) != ElClass::kNone;
+    }
+}
+
 int S_GEOM::GetLayer(int kind) {
     switch (kind) {
         case ElId::kCell: return ElLayer::kCell;

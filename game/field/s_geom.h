@@ -120,6 +120,8 @@ struct S_GEOM {
     bool IsAboveCentre(int x, int y, int col, int row) const;
 
     // Element-kind tables.
+    // Whether the kind is one of the element kinds above (the editor's kinds).
+    static bool KnownKind(int kind);
     static int GetLayer(int kind);
     static int GetClass(int kind);  // ElClass::kNone for kinds the field builds nothing for
     static int RandomSkin(int kind);

@@ -7,6 +7,7 @@
 #include "engine/core/z_lua.h"
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
+#include "game/field/level_number.h"
 #include "game/field/s_edge.h"
 #include "game/field/s_el.h"
 #include "game/services/screen_log.h"
@@ -44,7 +45,9 @@ bool S_GF::Load(int index, const LuaRef& level_globals) {
     if (!root) root = NodeFactory::CreateBasicNode();
     const int number = index + 1;
     try {
-        const LuaRef lea = level_globals[(boost::format("lea_%1%") % number).str()];
+        const std::string name = (boost::format("lea_%1%") % number).str();
+        const std::string where = "_S_GF::Load: " + name;
+        const LuaRef lea = level_globals[name];
         if (!lea.IsTable()) {
             LoadError(boost::format("_S_GF::Load: lea_%1% is not a table") % number);
             return false;
@@ -54,7 +57,11 @@ bool S_GF::Load(int index, const LuaRef& level_globals) {
             LoadError(boost::format("_S_GF::Load: lea_%1% has no pos") % number);
             return false;
         }
-        z_engine::ReadLuaVector(pos, field_pos);
+        std::string written;
+        if (!ReadFieldPosition(field_pos, pos, written))
+            LevelFileError(where, (boost::format("pos = %1% is off the screen, taken as { %2%, %3% }") % written %
+                                   pos.x % pos.y)
+                                      .str());
         Layout();
 
         const LuaRef el = lea["el"];
@@ -66,37 +73,54 @@ bool S_GF::Load(int index, const LuaRef& level_globals) {
                 LoadError(boost::format("_S_GF::Load: lea_%1% record %2% has no pos") % number % k);
                 return false;
             }
-            const int c = cell_pos[1].ToInt();
-            const int r = cell_pos[2].ToInt();
+            const LevelNumber col = ReadLevelNumber(cell_pos[1], 0), row = ReadLevelNumber(cell_pos[2], 0);
+            const int c = col.value;
+            const int r = row.value;
             // Outside the grid a record has no cell to stand on.
-            if (!S_GEOM::InGrid(c, r)) {
+            if (!col.whole || !row.whole || !S_GEOM::InGrid(c, r)) {
                 LoadError(boost::format("_S_GF::Load: lea_%1% record %2% on (%3%, %4%) outside the field") % number %
-                          k % c % r);
+                          k % (col.present ? col.text : "nil") % (row.present ? row.text : "nil"));
                 continue;
             }
             cell[c][r].state = CellState::kPresent;
-            if (record["id"].ToInt() == ElId::kEmpty) {
+            const LevelNumber id = ReadLevelNumber(record["id"], 0);
+            if (id.whole && id.value == ElId::kEmpty) {
                 keep_empty[c][r] = 1;
                 continue;
             }
-            if (!s_el[gf].ReadRecord(record)) return false;
-            AddStaged();
+            const RecordRead read = s_el[gf].ReadRecord(record, (boost::format("%1% record %2%") % name % k).str());
+            if (read == RecordRead::kBroken) return false;
+            if (read == RecordRead::kRead) AddStaged();
         }
 
-        extra_amount = std::clamp(lea["extra_amount"].ToInt(), 0, kExtraLists);
+        extra_amount = LevelInt(lea["extra_amount"], 0, kExtraLists, 0, where, "extra_amount");
         for (int k = 0; k < extra_amount; ++k) {
-            const LuaRef list = lea[(boost::format("extra_%1%") % (k + 1)).str()];
-            extra_num[k] = list.IsTable() ? std::clamp(list.Length(), 0, kExtraRecords) : 0;
-            for (int l = 0; l < extra_num[k]; ++l) {
-                if (!s_el[gf].ReadRecord(list[l + 1])) return false;
-                std::copy(s_el[gf].staging, s_el[gf].staging + kStagingSize, extra[k][l]);
+            const std::string list_name = (boost::format("extra_%1%") % (k + 1)).str();
+            const LuaRef list = lea[list_name];
+            const int length = list.IsTable() ? list.Length() : 0;
+            if (length > kExtraRecords)
+                LevelFileError(where, (boost::format("%1% holds %2% records, the first %3% are read") % list_name %
+                                       length % kExtraRecords)
+                                          .str());
+            extra_num[k] = 0;
+            for (int l = 0; l < std::min(length, kExtraRecords); ++l) {
+                const std::string at = (boost::format("%1% %2% record %3%") % name % list_name % (l + 1)).str();
+                const RecordRead read = s_el[gf].ReadRecord(list[l + 1], at);
+                if (read == RecordRead::kBroken) return false;
+                if (read == RecordRead::kDropped) continue;
+                const int* staged = s_el[gf].staging;
+                if (!S_GEOM::InGrid(staged[Staging::kCol], staged[Staging::kRow])) {
+                    LoadError(boost::format("_S_GF::Load: %1% on (%2%, %3%) outside the field") % at %
+                              staged[Staging::kCol] % staged[Staging::kRow]);
+                    continue;
+                }
+                std::copy(staged, staged + kStagingSize, extra[k][extra_num[k]++]);
             }
         }
         for (int k = 0; k < extra_amount; ++k) {
             for (int l = 0; l < extra_num[k]; ++l) {
                 const int* rec = extra[k][l];
-                if (rec[Staging::kId] == ElId::kCellApp && S_GEOM::InGrid(rec[Staging::kCol], rec[Staging::kRow]))
-                    SetCellLater(rec[Staging::kCol], rec[Staging::kRow], true);
+                if (rec[Staging::kId] == ElId::kCellApp) SetCellLater(rec[Staging::kCol], rec[Staging::kRow], true);
             }
         }
     } catch (const z_engine::Lua::Error&) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -137,7 +138,7 @@ TEST_F(LevelFileTest, AnId2OfOneIsWrittenAsNoneAndReadBackApartByTheTwoReaders) 
     ASSERT_TRUE(Read(text, back).loaded);
     EXPECT_EQ(back.arrangements[0].lists[0].at(0)[RecordField::kId2], 0);
     const z_engine::LuaData data = z_engine::LoadLuaData(text, "level");
-    ASSERT_TRUE(s_el[0].ReadRecord(data.Global("lea_1")["el"][1]));
+    ASSERT_EQ(s_el[0].ReadRecord(data.Global("lea_1")["el"][1], "lea_1 record 1"), RecordRead::kRead);
     EXPECT_EQ(s_el[0].staging[Staging::kId2], 1);
 }
 
@@ -167,6 +168,42 @@ TEST_F(LevelFileTest, TheEditorHoldsFiveArrangementsAndTwentyListsAndReportsTheR
     EXPECT_EQ(back.arrangements[1].list_count, 1);  // a negative count keeps the main list
     EXPECT_EQ(back.arrangements[1].lists[0].size(), 1u);
     EXPECT_GE(CountLog("E_LoadLevel: 1 lists past the twentieth not held"), 1);
+}
+
+TEST_F(LevelFileTest, TheEditorHoldsTheNumbersItStepsToTheirRangesAndCountsWithoutOverflow) {
+    LevelDescription back;
+    // A count below any int's reach holds nothing and drops nothing.
+    const LevelLoadReport report = Read("lea_amount = -1e30 lea_1 = { pos = { 1e30, 0/0 } }", back);
+    EXPECT_TRUE(report.loaded);
+    EXPECT_EQ(back.count, 0);
+    EXPECT_EQ(report.arrangements_dropped, 0);
+
+    // Further lists past any reader's are counted, not summed past an int.
+    std::string many = "lea_amount = 5 ";
+    for (int k = 1; k <= 5; ++k)
+        many += (boost::format("lea_%1% = { pos = { 1e30, 0/0 }, extra_amount = 1e30, el = { "
+                               "{ id = 1000, pos = { 3, 4 }, add = 1e30, num = -1, skin = 0/0, flag = { 31, 1/0 }, "
+                               "extra = 2.5, add2 = -1e30, num2 = 6, skin2 = 6, flag2 = { -1, -3 }, "
+                               "amount = { 1e30, 31 } },"
+                               "{ id = 501, pos = { 3, 5 }, flag = { 0, 0 }, amount = { 3, 1e30 } } } } ") %
+                 k)
+                    .str();
+    const LevelLoadReport full = Read(many, back);
+    EXPECT_TRUE(full.loaded);
+    EXPECT_EQ(full.lists_dropped, INT_MAX);
+    EXPECT_EQ(back.arrangements[4].pos, hgeVector(1254, 384));
+    EXPECT_GE(CountLog("E_LoadLevel: lea_5 pos = { 1e+30, nan } is off the screen, taken as { 1254, 384 }"), 1);
+    using namespace RecordField;
+    const LevelFileRecord& border = back.arrangements[0].lists[0].at(0);
+    // The numbers only shown stay as written (NaN reads 0); the stepped ones are held.
+    const std::pair<int, int> held[] = {{kAdd, 10},    {kNum, -1},     {kSkin, 0},     {kFlag0, 30}, {kFlag1, 9},
+                                        {kExtra, 2},   {kAdd2, 0},     {kNum2, 6},     {kSkin2, 6},  {kFlag20, 0},
+                                        {kFlag21, -2}, {kAmount0, 30}, {kAmount1, 30}, {kCol, 3},    {kRow, 4}};
+    for (const auto& [field, value] : held) EXPECT_EQ(border[field], value) << field;
+    EXPECT_EQ(back.arrangements[0].lists[0].at(1)[kAmount1], 60000);  // a trans's count
+    const std::string at = "E_LoadLevel: lea_1 list 0 record 1: ";
+    EXPECT_GE(CountLog(at + "add = 1e+30 is not a whole number in 0..10, taken as 10"), 1);
+    EXPECT_GE(CountLog(at + "extra = 2.5 is not a whole number in 0..20, taken as 2"), 1);
 }
 
 TEST_F(LevelFileTest, AFullMainListKeepsItsCursorPlaceAndReportsTheRecordsItCannotHold) {

@@ -104,6 +104,64 @@ TEST_F(ElementTest, BrokenLevelRecordsAreLoggedAndSkipped) {
     EXPECT_EQ(Field().AddEl(ElId::kChip, -1, 0, 1, 0, 0, 0, 0), -1);
 }
 
+TEST_F(ElementTest, EveryNumberOfARecordIsHeldToItsRangeAndAnUnknownKindIsDropped) {
+    struct Case {
+        const char* keys;  // over { id = 600, pos = { 3, 4 }, flag = { 0, 0 } }
+        int field;         // the staging number looked at; -1 for a dropped record
+        int expected;
+        const char* logged;  // after "_S_EL::ReadRecord: r: "; nullptr for nothing
+    };
+    using namespace Staging;
+    const Case cases[] = {
+        {"add = 10", kAdd, 10, nullptr},
+        {"add = 1e30", kAdd, 10, "add = 1e+30 is not a whole number in 0..10, taken as 10"},
+        {"add = -1e30", kAdd, 0, "add = -1e+30 is not a whole number in 0..10, taken as 0"},
+        {"add = 0/0", kAdd, 0, "add = nan is not a whole number in 0..10, taken as 0"},
+        {"add = 2.5", kAdd, 2, "add = 2.5 is not a whole number in 0..10, taken as 2"},
+        {"add = 'x'", kAdd, 0, "add = \"x\" is not a whole number in 0..10, taken as 0"},
+        {"num = 1/0", kNum, 5, "num = inf is not a whole number in 0..5, taken as 5"},
+        {"skin = -1/0", kSkin, 0, "skin = -inf is not a whole number in 0..5, taken as 0"},
+        {"skin = 6", kSkin, 5, "skin = 6 is not a whole number in 0..5, taken as 5"},
+        {"extra = 21", kExtra, 20, "extra = 21 is not a whole number in 0..20, taken as 20"},
+        {"flag = { 31, 0 }", kFlag0, 30, "flag[1] = 31 is not a whole number in 0..30, taken as 30"},
+        {"flag = { 0, -3 }", kFlag1, -2, "flag[2] = -3 is not a whole number in -2..9, taken as -2"},
+        {"flag = { 0, 10 }", kFlag1, 9, "flag[2] = 10 is not a whole number in -2..9, taken as 9"},
+        {"flag2 = { -1, 0 }", kFlag20, 0, "flag2[1] = -1 is not a whole number in 0..30, taken as 0"},
+        {"id2 = 0", kId2, 0, nullptr},
+        {"id2 = 7", kId2, 1, "id2 = 7 is no element kind, taken as 1"},
+        {"id2 = 100.5", kId2, 1, "id2 = 100.5 is no element kind, taken as 1"},
+        {"pos2 = { -1, -1 }", kPos2Col, -1, nullptr},
+        {"pos2 = { 16, 10 }", kPos2Row, 10, nullptr},
+        {"pos2 = { 17, 0 }", kPos2Col, -1, "pos2 = { 17, 0 } is no cell of the grid, taken as { -1, -1 }"},
+        {"pos2 = { 3, 0/0 }", kPos2Row, -1, "pos2 = { 3, nan } is no cell of the grid, taken as { -1, -1 }"},
+        {"add2 = 11", kAdd2, 10, "add2 = 11 is not a whole number in 0..10, taken as 10"},
+        {"num2 = -1", kNum2, 0, "num2 = -1 is not a whole number in 0..5, taken as 0"},
+        {"skin2 = 1e9", kSkin2, 5, "skin2 = 1000000000 is not a whole number in 0..5, taken as 5"},
+        {"amount = { 31, 0 }", kAmount0, 30, "amount[1] = 31 is not a whole number in 0..30, taken as 30"},
+        {"amount = { 0, 1e30 }", kAmount1, 30, "amount[2] = 1e+30 is not a whole number in 0..30, taken as 30"},
+        // A trans counts the elements of its group: far more than a chest holds.
+        {"id = 501, amount = { 3, 500 }", kAmount1, 500, nullptr},
+        {"id = 501, amount = { 3, 1e30 }", kAmount1, 60000,
+         "amount[2] = 1e+30 is not a whole number in 0..60000, taken as 60000"},
+        {"id = 7", -1, 0, "id = 7 is no element kind, the record is dropped"},
+        {"id = -1/0", -1, 0, "id = -inf is no element kind, the record is dropped"},
+        {"id = 100.5", -1, 0, "id = 100.5 is no element kind, the record is dropped"},
+        {"id = 0/0", -1, 0, "id = nan is no element kind, the record is dropped"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.keys);
+        ScreenLog::Clear();
+        const z_engine::LuaData data = z_engine::LoadLuaData(
+            std::string("r = { id = 600, pos = { 3, 4 }, flag = { 0, 0 }, ") + k.keys + " }", "record");
+        ASSERT_TRUE(data.Ok());
+        const RecordRead read = Store().ReadRecord(data.Global("r"), "r");
+        EXPECT_EQ(read, k.field == -1 ? RecordRead::kDropped : RecordRead::kRead);
+        if (k.field != -1) EXPECT_EQ(Store().staging[k.field], k.expected);
+        EXPECT_EQ(ScreenLog::GetLine(0), k.logged ? std::string("_S_EL::ReadRecord: r: ") + k.logged : "");
+        EXPECT_EQ(ScreenLog::GetLine(1), "");
+    }
+}
+
 TEST_F(ElementTest, AReusedRecordKeepsNothingOfItsPreviousOccupant) {
     const int mono = Field().AddEl(ElId::kMono, 1, 1, 2, 1, 1, 0, 0);
     Rec(mono).id2 = 100;

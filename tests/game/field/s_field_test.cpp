@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,13 @@ TEST_F(FacadeTest, TheNumberOfFieldsIsCheckedBeforeAnyIsLoaded) {
         {"lea_amount = 5\n" + two, true, 1, "S_InitDyn: s_lea_amount = 5"},
         {"lea_amount = 0\n" + two, false, 0, "S_InitDyn: s_lea_amount = 0"},
         {"lea_amount = -2\n" + two, false, 0, "S_InitDyn: s_lea_amount = -2"},
+        {"lea_amount = 1e30\n" + two, true, 1, "S_InitDyn: s_lea_amount = 1e+30"},
+        {"lea_amount = 1/0\n" + two, true, 1, "S_InitDyn: s_lea_amount = inf"},
+        {"lea_amount = -1/0\n" + two, false, 0, "S_InitDyn: s_lea_amount = -inf"},
+        {"lea_amount = 0/0\n" + two, false, 0, "S_InitDyn: s_lea_amount = nan"},
+        {"lea_amount = 2.5\n" + two, true, 2, "S_InitDyn: s_lea_amount = 2.5"},
+        {"lea_amount = 0.5\n" + two, false, 0, "S_InitDyn: s_lea_amount = 0.5"},
+        {"lea_amount = '2'\n" + two, false, 0, "S_InitDyn: s_lea_amount = \"2\""},
         {two, false, 0, "S_InitDyn: s_lea_amount = 0"},
         {"lea_amount = 2\n" + Lea(1, Record(10, 1, 1)), false, 1, "_S_GF::Load: lea_2 is not a table"},
     };
@@ -336,5 +344,135 @@ TEST_F(FacadeTest, TheCalmBoardsWantedFallPassSettlesAtOnceWhileAHeldBoardWaits)
     S_Update();
     EXPECT_FALSE(s_field.fall_pending);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Level files whose numbers leave their ranges, read from the disk as the level screen reads them
+// and then played: a click, a chain, and every cell hit until the board is calm again.
+
+struct OutOfRangeCase {
+    const char* file;
+    bool built;
+    const char* first_logged;  // the oldest line of the load
+    const char* second_logged;
+    int logged;  // lines the load wrote: one a number
+    hgeVector field_pos;
+    int extra_lists;
+};
+
+void PrintTo(const OutOfRangeCase& k, std::ostream* os) { *os << k.file; }
+
+class OutOfRangeLevelTest : public ztest::FieldTest, public ::testing::WithParamInterface<OutOfRangeCase> {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        RunLua("local fall = { stopflags = 3, lifetime = 300, motion = { type = 1 }, velocity = { data = { 0, 620, 620 } } } "
+               "FX.s_falling_0_start = fall FX.s_falling_1_continue = fall FX.s_falling_3_new = fall "
+               "FX.s_falling_2_end = { stopflags = 1, lifetime = 100 } "
+               // The flights, bursts and chests of the pieces end after 100 ms.
+               "for _, n in ipairs({ 's_lightning_fire_move_0_create', 's_lightning_fire_move_1_start', "
+               "'s_lightning_fire_move_2_move', 's_lightning_fire_move_3_end', 's_lightning_fireland', "
+               "'s_am_flyel_move_left', 's_am_flyel_move_right', 's_am_flyel_move_left_chest', "
+               "'s_am_flyel_move_right_chest', 's_am_mon45_expl', 'g_levelwin_res_win_boom', 'g_fly_chest_start', "
+               "'g_fly_key_dis', 'g_fly_chest_show_right_short', 'g_fly_chest_show_right', "
+               "'g_fly_chest_show_left_short', 'g_fly_chest_show_left' }) "
+               "do FX[n] = { stopflags = 1, lifetime = 100 } end");
+    }
+    void Frame() {
+        FrameMs(10);
+        S_Input();
+        S_Update();
+        S_Render();
+    }
+    // Frames until the board has stayed calm a while (or a generous limit passed).
+    void Settle() {
+        for (int k = 0, calm = 0; k < 4000 && calm < 20; ++k) {
+            Frame();
+            const bool busy = s_field.field_busy || s_field.fall_pending || s_field.input_locked || s_field.fly_busy;
+            calm = busy ? 0 : calm + 1;
+        }
+    }
+    void Pointer(int col, int row, bool down) {
+        const hgeVector p = Field().GetCellPos(col, row);
+        Hge().SetMouse(p.x, p.y);
+        Hge().SetKey(HGEK_LBUTTON, down);
+        InputState::Update();
+        Frame();
+    }
+    // The screen log's lines, oldest first.
+    static std::vector<std::string> Logged() {
+        std::vector<std::string> lines;
+        for (int i = ScreenLog::kLines - 1; i >= 0; --i)
+            if (!ScreenLog::GetLine(i).empty()) lines.push_back(ScreenLog::GetLine(i));
+        return lines;
+    }
+    // Whether the numbers of a record stand in the ranges the board works with.
+    static bool InRange(int id, int add, int num, int skin, const int (&flag)[2], int extra, int id2,
+                        const int (&pos2)[2], const int (&flag2)[2], const int (&amount)[2]) {
+        const auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+        const bool second_cell = (pos2[0] == -1 && pos2[1] == -1) || S_GEOM::InGrid(pos2[0], pos2[1]);
+        return S_GEOM::KnownKind(id) && in(add, 0, 10) && in(num, 0, 5) && in(skin, 0, 5) && in(flag[0], 0, 30) &&
+               in(flag[1], -2, 9) && in(extra, 0, 20) && (id2 == 0 || S_GEOM::KnownKind(id2)) && second_cell &&
+               in(flag2[0], 0, 30) && in(flag2[1], -2, 9) && in(amount[0], 0, 30) &&
+               in(amount[1], 0, id == ElId::kTrans ? 60000 : 30);
+    }
+};
+
+TEST_P(OutOfRangeLevelTest, LoadsRefusedOrClampedWithAMessageEachAndPlays) {
+    const OutOfRangeCase& k = GetParam();
+    CurrentLevel.hint_delay = CurrentLevel.no_move_delay = 1000000;
+    const z_engine::LuaData data =
+        z_engine::LoadLuaDataFile((std::filesystem::path(ZE_TEST_FIXTURE_DIR) / "levels" / k.file).string());
+    ASSERT_TRUE(data.Ok()) << data.Error();
+    ASSERT_EQ(S_Init(data.Globals()), k.built);
+    const std::vector<std::string> logged = Logged();
+    ASSERT_EQ(static_cast<int>(logged.size()), k.logged) << ::testing::PrintToString(logged);
+    EXPECT_EQ(logged[0], k.first_logged);
+    if (k.logged > 1) EXPECT_EQ(logged[1], k.second_logged);
+    if (!k.built) return;
+
+    EXPECT_EQ(lea_amount, 1);
+    EXPECT_EQ(Field().root->GetPosition(), k.field_pos);
+    EXPECT_EQ(Field().extra_amount, k.extra_lists);
+    EXPECT_EQ(Field().extra_num[0], 1);  // the cell that comes later; the record off the grid is gone
+    EXPECT_EQ(Field().cell[14][5].state, CellState::kLater);
+    int records = 0;
+    for (const ElRecord& r : Store().el) {
+        if (r.in_use == 0) continue;
+        ++records;
+        EXPECT_TRUE(InRange(r.id, r.add, r.num, r.skin, r.flag, r.extra, r.id2, r.pos2, r.flag2, r.amount)) << r.id;
+        EXPECT_TRUE(S_GEOM::InGrid(r.col, r.row));
+    }
+    EXPECT_GT(records, kFieldCols * kFieldRows);
+
+    // A click on the chain's first chip, the chain dragged down and let go.
+    Settle();
+    for (int row = 8; row <= 10; ++row) Pointer(2, row, true);
+    EXPECT_EQ(s_input.len, 3);
+    Pointer(2, 10, false);
+    Settle();
+    EXPECT_EQ(board.chains, 1);
+    // Every cell hit, twice over, as chains and blasts would.
+    for (int round = 0; round < 2; ++round) {
+        for (int c = 0; c < kFieldCols; ++c)
+            for (int r = 0; r < kFieldRows; ++r)
+                if (Field().CellExists(c, r) && !Field().IsCellBusy(c, r)) s_am.HitCell(c, r, HitCause::kChain, 0);
+        Settle();
+    }
+    EXPECT_FALSE(s_field.field_busy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OutOfRangeLevelTest,
+    ::testing::Values(
+        OutOfRangeCase{"numbers_huge.lua", true, "S_InitDyn: s_lea_amount = 1e+30",
+                       "_S_GF::Load: lea_1: pos = { 1e+30, -1e+30 } is off the screen, taken as { 1254, -178 }", 36,
+                       hgeVector(1254, -178), 20},
+        OutOfRangeCase{"numbers_infinite.lua", true, "S_InitDyn: s_lea_amount = inf",
+                       "_S_GF::Load: lea_1: pos = { nan, -inf } is off the screen, taken as { 512, -178 }", 36,
+                       hgeVector(512, -178), 20},
+        OutOfRangeCase{"numbers_fraction.lua", true, "S_InitDyn: s_lea_amount = 1.5",
+                       "_S_EL::ReadRecord: lea_1 record 191: add = 2.5 is not a whole number in 0..10, taken as 2", 35,
+                       hgeVector(512.5f, 384.5f), 1},
+        OutOfRangeCase{"numbers_negative.lua", false, "S_InitDyn: s_lea_amount = -1", "", 1, hgeVector(), 0}));
 
 }  // namespace

@@ -313,6 +313,62 @@ TEST_F(LoadTest, ARecordOutsideTheGridIsSkippedBeforeItMarksAnything) {
         for (int v : column) EXPECT_EQ(v, 0);
 }
 
+TEST_F(LoadTest, TheFieldsPositionIsKeptWhereTheBoardStillShows) {
+    struct Case {
+        const char* pos;
+        hgeVector taken;
+        const char* logged;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"{ 400.5, 300 }", hgeVector(400.5f, 300), nullptr},
+        {"{ 0, 768 }", hgeVector(0, 768), nullptr},
+        {"{}", hgeVector(0, 0), nullptr},  // a missing number reads 0
+        {"{ -230, 946 }", hgeVector(-230, 946), nullptr},  // a quarter of the board still shows
+        {"{ 1e30, -1e30 }", hgeVector(1254, -178), "pos = { 1e+30, -1e+30 } is off the screen, taken as { 1254, -178 }"},
+        {"{ -230.5, 946.5 }", hgeVector(-230, 946), "pos = { -230.5, 946.5 } is off the screen, taken as { -230, 946 }"},
+        {"{ 0/0, 1/0 }", hgeVector(512, 946), "pos = { nan, inf } is off the screen, taken as { 512, 946 }"},
+        {"{ 'x', 10 }", hgeVector(512, 10), "pos = { (no number), 10 } is off the screen, taken as { 512, 10 }"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pos);
+        ScreenLog::Clear();
+        ASSERT_TRUE(LoadField(0, std::string("lea_1 = { pos = ") + k.pos + ", el = { " + Record(10, 8, 5) + " } }"));
+        EXPECT_EQ(Field().root->GetPosition(), k.taken);
+        EXPECT_EQ(ScreenLog::GetLine(0), k.logged ? std::string("_S_GF::Load: lea_1: ") + k.logged : "");
+    }
+}
+
+TEST_F(LoadTest, RecordsOfNoKindOrNoCellAreDroppedAndTheRestOfTheLevelLoads) {
+    const std::string records = Record(10, 3, 3) + "{ id = 77, pos = { 3, 3 }, flag = { 0, 0 } }," +
+                                "{ id = 100, pos = { 3.5, 4 }, add = 1, flag = { 0, 0 } }," + Record(100, 3, 3, 2);
+    const std::string list = "{ id = 100, pos = { 2, 99 }, add = 1, flag = { 0, 0 } },"
+                             "{ id = 0/0, pos = { 2, 2 }, flag = { 0, 0 } }," +
+                             Record(100, 2, 2, 4) + "{ id = 100, pos = { 2, 2.5 }, add = 1, flag = { 0, 0 } },";
+    std::string long_list;
+    for (int i = 0; i < 501; ++i) long_list += Record(100, 1, 1, 1);
+    ASSERT_TRUE(LoadField(
+        0, Lea(1, records, "extra_amount = 2, extra_1 = { " + list + " }, extra_2 = { " + long_list + " }")));
+    // The kind no editor makes is dropped; the cell it named stays, with the rest of its stack.
+    EXPECT_TRUE(Field().CellExists(3, 3));
+    ASSERT_EQ(Field().cell[3][3].num_el, 2);
+    EXPECT_EQ(Field().cell[3][3].el_id[1], ElId::kChip);
+    EXPECT_FALSE(Field().CellExists(3, 4));
+    // Of the list only the record with a kind and a cell is kept.
+    ASSERT_EQ(Field().extra_num[0], 1);
+    EXPECT_EQ(Field().extra[0][0][Staging::kAdd], 4);
+    EXPECT_EQ(Field().extra_num[1], 500);
+    const char* logged[] = {
+        "_S_GF::Load: lea_1: extra_2 holds 501 records, the first 500 are read",
+        "_S_EL::ReadRecord: lea_1 extra_1 record 4: pos = { 2, 2.5 } is no cell, the record is dropped",
+        "_S_EL::ReadRecord: lea_1 extra_1 record 2: id = nan is no element kind, the record is dropped",
+        "_S_GF::Load: lea_1 extra_1 record 1 on (2, 99) outside the field",
+        "_S_GF::Load: lea_1 record 3 on (3.5, 4) outside the field",
+        "_S_EL::ReadRecord: lea_1 record 2: id = 77 is no element kind, the record is dropped",
+    };
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(ScreenLog::GetLine(i), logged[i]);
+    EXPECT_EQ(ScreenLog::GetLine(6), "");
+}
+
 TEST_F(LoadTest, ALevelLackingATableTheReaderIndexesIsRefusedWithItsReason) {
     struct Case {
         const char* text;
