@@ -1873,9 +1873,10 @@ do
     }),
     a3_res_col_1 = map_reel({ say("sage", "col_done"), say("h01", "col_done_2") }),
     -- The first shell a level reveals on the map: only its spot reacts until the window is closed.
+    -- The scroll is waited for: its end would otherwise count as the speech's OK.
     shellspy = { area = "a3_map", actions = {
       { type = "a3_forb", ttime = 0, data = "all" },
-      { type = "feat_goto", ttime = 0, num = 880 },
+      { type = "feat_goto", ttime = -2, num = 880 },
       { type = "a3_forb", ttime = 0, data = "shellspy" },
       say("sage", "shellspy", { pos = { 512, 250 } }),
       { type = "a3_forb", ttime = 0, data = "" },
