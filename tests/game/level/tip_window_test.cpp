@@ -113,18 +113,20 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
 }
 
 // A level that brings pieces, the tips its player has already seen on the levels before, a change
-// of its data, and the tips that must open as it starts.
+// of its data, the tips that must open as it starts, and the one whose picture is written.
 struct LevelStart {
     const char* level;
     std::vector<int> seen;
     const char* data_from;
     const char* data_to;
     std::vector<std::string> tips;
+    const char* picture_tip;
+    const char* picture;
 };
 
-class LevelStartTipsWindowTest : public ztest::RealGameTest, public ::testing::WithParamInterface<LevelStart> {};
+class LevelStartTipWindowTest : public ztest::RealGameTest, public ::testing::WithParamInterface<LevelStart> {};
 
-TEST_P(LevelStartTipsWindowTest, ThePiecesTipsOpenAsTheLevelStartsBeforeAnyChain) {
+TEST_P(LevelStartTipWindowTest, ThePiecesTipsOpenAsTheLevelStartsBeforeAnyChain) {
     const LevelStart& c = GetParam();
     ChangeGameData("play_level = \"\"", std::string("play_level = \"") + c.level + "\"");
     ChangeGameData("is_gamelog = false", "is_gamelog = true");
@@ -158,7 +160,7 @@ TEST_P(LevelStartTipsWindowTest, ThePiecesTipsOpenAsTheLevelStartsBeforeAnyChain
         if (!open) break;
         opened.push_back(name);
         WaitStill(x, *window, std::chrono::seconds(20));
-        SaveScreenshot(x, *window, ("screenshot-tip-" + name + ".png").c_str());
+        if (name == c.picture_tip) SaveScreenshot(x, *window, c.picture);
         const std::string closed = "A8_Close - " + name;
         for (int attempt = 0; attempt < 3 && Occurrences(GameLog(), closed) == 0; ++attempt) {
             Click(x, {512, 760});
@@ -175,13 +177,15 @@ TEST_P(LevelStartTipsWindowTest, ThePiecesTipsOpenAsTheLevelStartsBeforeAnyChain
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelStartTipsWindowTest,
+    Levels, LevelStartTipWindowTest,
     ::testing::Values(
-        LevelStart{"level_001_flower", {}, "", "", {"TIP_G_CHAIN", "TIP_G_CRASH"}},
-        LevelStart{"level_002_flower", {0, 1}, "", "", {"TIP_G_COIN", "TIP_G_MONOOBJ", "TIP_G_TRANS_APP"}},
-        LevelStart{"level_003_heart", {0, 1, 7, 21, 68}, "", "", {"TIP_G_ETILE_1", "TIP_G_CLOUD", "TIP_G_ETILE_2"}},
+        LevelStart{"level_001_flower", {}, "", "", {"TIP_G_CHAIN", "TIP_G_CRASH"}, "", ""},
+        LevelStart{"level_002_flower", {0, 1}, "", "", {"TIP_G_COIN", "TIP_G_MONOOBJ", "TIP_G_TRANS_APP"}, "", ""},
+        LevelStart{"level_003_heart", {0, 1, 7, 21, 68}, "", "", {"TIP_G_ETILE_1", "TIP_G_CLOUD", "TIP_G_ETILE_2"},
+                   "TIP_G_CLOUD", "screenshot-tip-cloud.png"},
         // Three tiles to find: the tip on the few left comes with the one on the tiles.
         LevelStart{"level_006_gold_tile", {9}, "levels_task.level_006_gold_tile = { { type = 0, num = 20 } }",
-                   "levels_task.level_006_gold_tile = { { type = 0, num = 3 } }", {"TIP_G_TILE", "TIP_G_TILE_LITTLE1"}}));
+                   "levels_task.level_006_gold_tile = { { type = 0, num = 3 } }", {"TIP_G_TILE", "TIP_G_TILE_LITTLE1"},
+                   "TIP_G_TILE_LITTLE1", "screenshot-tip-tiles-left.png"}));
 
 }  // namespace
