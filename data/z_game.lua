@@ -1873,9 +1873,10 @@ do
     }),
     a3_res_col_1 = map_reel({ say("sage", "col_done"), say("h01", "col_done_2") }),
     -- The first shell a level reveals on the map: only its spot reacts until the window is closed.
+    -- The scroll is waited for: its end would otherwise count as the speech's OK.
     shellspy = { area = "a3_map", actions = {
       { type = "a3_forb", ttime = 0, data = "all" },
-      { type = "feat_goto", ttime = 0, num = 880 },
+      { type = "feat_goto", ttime = -2, num = 880 },
       { type = "a3_forb", ttime = 0, data = "shellspy" },
       say("sage", "shellspy", { pos = { 512, 250 } }),
       { type = "a3_forb", ttime = 0, data = "" },
@@ -2007,13 +2008,13 @@ a8_tips = {
   TIP_G_H01_RANK = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_h01_rank", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 2, pos_win = { 480, 470 }, pos_arrows = { { 900, 470 } }, arrow_node = { "a8_arrow2_r" }, wide_s = 1 },
   TIP_G_ETILE_1 = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_etile_1", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
   TIP_G_ETILE_2 = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_etile_2", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
-  TIP_G_CLOUD = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_cloud", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 0, pos_win = { 512, 150 } },
+  TIP_G_CLOUD = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_cloud", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
   TIP_G_COIN = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_coin", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
   TIP_G_OBJECT = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_object", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 0, pos_win = { 512, 150 } },
   TIP_G_LIGHTNING = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_lightning", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
   TIP_G_MONOLITH = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_monolith", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 0, pos_win = { 512, 150 } },
   TIP_G_TILE = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_tile", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
-  TIP_G_TILE_LITTLE1 = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_tile_little1", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
+  TIP_G_TILE_LITTLE1 = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_tile_little1", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 2, pos_win = { 664, 260 }, pos_arrows = { { 954, 96 } }, arrow_node = { "a8_arrow2_ru" }, wide_s = 1 },
   TIP_G_TILE_LITTLE2 = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_tile_little2", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 1, pos_arrows = { { 512, 384 } } },
   TIP_G_LOCK = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_lock", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 0, pos_win = { 512, 150 } },
   TIP_G_GEM = { win_name = "tip", mentor_node = "a8_mentor", close_mode = 0, data_node = "nt_a8_tip_g_gem", add_node = { "a8_sparkles", "a8_sparkles_twinkle" }, show_pause = 400, arrow_mode = 0, pos_win = { 512, 150 } },

@@ -17,6 +17,7 @@
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_keys.h"
+#include "game/services/game_log.h"
 #include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
@@ -191,6 +192,7 @@ void A8_Open(int id, bool has_target, float x, float y, TipClosedHandler on_clos
     g_tip.tip_id = id;
     g_tip.tip_name = TipName(id);
     g_tip.on_close = on_close;
+    GameLog::Write("A8_Open - " + g_tip.tip_name + "\n", false);
     try {
         Build(id, has_target, x, y);
     } catch (const z_engine::Lua::Error&) {
@@ -219,6 +221,7 @@ void A8_Vanish() {
 void A8_OnOk(z_engine::Gui::Button*) { A8_Vanish(); }
 
 void A8_Close() {
+    GameLog::Write("A8_Close - " + g_tip.tip_name + "\n", false);
     z_engine::ResourceManager::UnloadGroup("8");
     if (!g_tip.show_always && g_tip.tip_id >= 0 && g_tip.tip_id < kTips) PlayerProfile.is_tip[g_tip.tip_id] = false;
     if (g_tip.on_close) g_tip.on_close(g_tip.tip_id);

@@ -25,7 +25,8 @@ TipCatalogue Tips;
 
 namespace {
 
-constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kWings = 500, kTrans = 501, kDoor = 604;
+constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kWings = 500, kTrans = 501, kMono = 600,
+              kDoor = 604, kCloud = 900;
 
 bool Unseen(int tip) { return PlayerProfile.is_tip[tip]; }
 bool Seen(int tip) { return !PlayerProfile.is_tip[tip]; }
@@ -49,6 +50,34 @@ bool SlotHolds(int slot, const char* who) {
 }
 
 int Trunc(float v) { return static_cast<int>(v); }
+
+// The goal counts as reached as soon as what is on its way to the counter makes it: pieces still
+// flying there and a count still running up. A tip opened then would stand over the win.
+bool GoalInHand() {
+    if (CurrentLevel.goal_reached) return true;
+    const G_INT_RES& r = g_int_res;
+    if (r.goal <= 0) return false;
+    int coming = r.count + r.pending;
+    for (const ResFlight& f : r.flights)
+        if (f.used) coming += f.amount;
+    return coming >= r.goal;
+}
+
+// Tips belong to the level's play: not to its start, its end or the time after its goal.
+bool InPlay() { return CurrentLevel.phase == kLevelPlay && !GoalInHand() && !CurrentLevel.time_over; }
+bool PlayOver() {
+    const int phase = CurrentLevel.phase;
+    return GoalInHand() || CurrentLevel.time_over || phase == kLevelWin || phase == kLevelFail || phase == kLevelSkip;
+}
+
+// A piece's place on the board, for a tip that points at it.
+bool PointAt(int kind, int& qx, int& qy, int cover = 1) {
+    hgeVector p;
+    if (!TipCatalogue::FindOnBoard(kind, p, cover)) return false;
+    qx = Trunc(p.x);
+    qy = Trunc(p.y);
+    return true;
+}
 
 void TipClosed(int tip) { Tips.Closed(tip); }
 
@@ -98,49 +127,44 @@ bool TipCatalogue::IsQueued(int tip) const {
     return false;
 }
 
-int TipCatalogue::CountOnBoard(int kind, hgeVector& pos) {
+int TipCatalogue::CountOnBoard(int kind, hgeVector& pos, int cover) {
     if (cur_field < 0 || cur_field >= kFieldCount) return 0;
     const S_GF& field = s_gf[cur_field];
     int slot = -1, col = -1, row = -1;
-    const int n = field.FindFirstEl(kind, -1, 1, slot, col, row);
+    const int n = field.FindFirstEl(kind, -1, cover, slot, col, row);
     if (n > 0) pos = field.GetCellPos(col, row);
     return n;
 }
 
-bool TipCatalogue::FindOnBoard(int kind, hgeVector& pos) { return CountOnBoard(kind, pos) > 0; }
+bool TipCatalogue::FindOnBoard(int kind, hgeVector& pos, int cover) { return CountOnBoard(kind, pos, cover) > 0; }
 
 bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
     hgeVector p;
     switch (tip) {
         case 0: return OnLevel("level_001_flower");
-        case 1: return OnLevel("level_001_flower") && Chains() > 2;
+        // A piece's tip comes where the player first meets the piece, before any chain uses it.
+        case 1: return OnLevel("level_001_flower");
         case 3: {
             std::string hero;
             int rank = 0;
             return HeroSlot(0, hero, rank) && rank >= 1;
         }
-        case 4: return OnLevel("level_003_heart") && Chains() > 0;
+        case 4: return OnLevel("level_003_heart");
         case 5: return OnLevel("level_003_heart") && Seen(4);
+        // A cloud is the top of its cell: it is looked for on covered cells too.
+        case 6:
         case 7:
-            if (!FindOnBoard(kCoin, p) || !CanPlayerAct() || s_field.fly_busy || s_field.fall_pending) return false;
-            qx = Trunc(p.x);
-            qy = Trunc(p.y);
-            return true;
+            if (!CanPlayerAct() || s_field.fly_busy || s_field.fall_pending) return false;
+            return tip == 6 ? PointAt(kCloud, qx, qy, 0) : PointAt(kCoin, qx, qy);
         case 8: return OnLevel("level_007_laureal");
-        case 9:
-            if (!FindOnBoard(kLightning, p)) return false;
-            qx = Trunc(p.x);
-            qy = Trunc(p.y);
-            return true;
+        case 9: return PointAt(kLightning, qx, qy);
         case 11: return OnLevel("level_006_gold_tile");
         case 12: return OnLevel("level_006_gold_tile") && Missing() > 0 && Missing() < 6;
         case 15: return OnLevel("level_005_gold_gem");
         case 17: return OnLevel("level_030_heart");
         case 18: return OnLevel("level_030_heart") && Seen(17);
         case 19: return OnLevel("level_009_flower");
-        case 21:
-            return OnLevel("level_002_flower") && cur_field == 1 && (Seen(69) || Seen(70)) &&
-                   g_level_stat.chains_since_tip >= 1;
+        case 21: return OnLevel("level_002_flower") && FindOnBoard(kMono, p);
         case 23:
             return OnLevel("level_010_laureal") && !FindOnBoard(kDoor, p) && FindOnBoard(kWings, p);
         case 26: return OnLevel("level_011_gold_gem") && Chains() > 0;
@@ -154,7 +178,7 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         case 41: return SlotHolds(2, "h03");
         case 43: return OnLevel("level_014_flower");
         case 44: return OnLevel("level_014_flower") && Seen(43);
-        case 45: return OnLevel("level_007_laureal") && Chains() > 2;
+        case 45: return OnLevel("level_007_laureal");
         case 46: return OnLevel("level_007_laureal") && Seen(45);
         case 48: return OnLevel("level_045_gold_gem");
         case 49: return SlotHolds(2, "h04");
@@ -177,7 +201,7 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         case 65: return OnLevel("level_010_laureal");
         case 66: return OnLevel("level_016_flower");
         case 67: return OnLevel("level_004_heart") && Chains() > 2;
-        case 68: return OnLevel("level_002_flower") && Chains() > 1;
+        case 68: return OnLevel("level_002_flower");
         case 69:
         case 70:
             if (!OnLevel("level_002_flower") || cur_field != 1) return false;
@@ -203,7 +227,7 @@ void TipCatalogue::Request(int tip, int ch, int rx, int ry) {
     if (!PlayerProfile.is_show_tips && !is_not_off[tip]) return;
     if (!Unseen(tip) || closed[tip]) return;
     if (IsQueued(tip) || count >= kQueueMax) return;
-    if (CurrentLevel.goal_reached || CurrentLevel.time_over || !CurrentLevel.input_allowed) return;
+    if (!InPlay() || !CurrentLevel.input_allowed) return;
     int qx = rx, qy = ry;
     if (!Condition(tip, qx, qy)) return;
     id[count] = tip;
@@ -233,12 +257,13 @@ void TipCatalogue::PopHead() {
 void TipCatalogue::Update(int ch) {
     if (WindowRegistry::IsOpen(kWin8Tip) || WindowRegistry::IsOpen(kWin35BattleCard)) return;
     if (count == 0 || channel[0] != ch) return;
-    // Asked before the goal was reached or the time ran out, a tip would stand over the win or
-    // the failure: the rest of the queue is given up.
-    if (CurrentLevel.goal_reached || CurrentLevel.time_over) {
+    // Asked before the goal was in hand or the time ran out, a tip would stand over the win or
+    // the failure: the rest of the queue is given up. Outside play (a restart's new start) it waits.
+    if (PlayOver()) {
         count = 0;
         return;
     }
+    if (CurrentLevel.phase != kLevelPlay) return;
     if (!delay_timer.Update()) return;
     const Head h = TryHead();
     if (h == Head::kWait) return;
@@ -284,12 +309,10 @@ TipCatalogue::Head TipCatalogue::TryHead() {
             if (head == 11) p.y += 27;
             A8_OpenTipAt(head, p.x, p.y, &TipClosed);
             return Head::kShown;
+        case 6:
         case 7:
         case 9:
-            if (FindOnBoard(head == 7 ? kCoin : kLightning, p)) {
-                x[0] = Trunc(p.x);
-                y[0] = Trunc(p.y);
-            }
+            PointAt(head == 6 ? kCloud : head == 7 ? kCoin : kLightning, x[0], y[0], head == 6 ? 0 : 1);
             return show();
         case 23:
             if (FindOnBoard(kWings, p)) {

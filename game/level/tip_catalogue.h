@@ -31,10 +31,10 @@ public:
     bool IsQueued(int id) const;
     // Tries to show the head of the queue; true when the tip window opened for it.
     bool ShowHead();
-    // Uncovered elements of the kind on the current field; pos is the first one's cell (reading
-    // order) when any is found.
-    static bool FindOnBoard(int kind, hgeVector& pos);
-    static int CountOnBoard(int kind, hgeVector& pos);
+    // Elements of the kind on the current field, with cover 1 those not under a cloud; pos is the
+    // first one's cell (reading order) when any is found.
+    static bool FindOnBoard(int kind, hgeVector& pos, int cover = 1);
+    static int CountOnBoard(int kind, hgeVector& pos, int cover = 1);
 
     int count = 0;
     CountdownTimer delay_timer;

@@ -2,6 +2,7 @@
 
 #include "engine/resources/z_resource_manager.h"
 #include "game/map/a33_map_scene.h"
+#include "game/map/a30_reel_player.h"
 #include "game/map/a3_map_screen.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/transition_request.h"
@@ -15,9 +16,14 @@ constexpr WindowId kWindow = kWin10ExitConfirm;
 
 DialogWindow& Frame() { return DialogFrame(kWindow); }
 
+// The map's interface comes back when the question closes, unless a reel had put it away: the reel
+// brings it back itself.
+bool g_give_back = true;
+
 }  // namespace
 
 void A10_Open() {
+    g_give_back = A3_GroupsShown() || !ReelRunning;
     WindowRegistry::Open(kWindow);
     z_engine::ResourceManager::LoadGroup("10");
     DialogWindow& w = Frame();
@@ -33,7 +39,7 @@ void A10_Vanish() { DialogVanish(Frame(), kModalFamily); }
 
 void A10_Close() {
     ShadowUp = Frame().shadow_was_up;
-    A3_ShowAll();
+    if (g_give_back) A3_ShowAll();
     WindowRegistry::Close(kWindow);
 }
 

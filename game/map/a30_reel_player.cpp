@@ -54,6 +54,10 @@ ReelAction& Current() { return g_reel.actions[std::clamp(g_reel.position, 0, kRe
 
 bool IsWindow(const std::string& type) { return type == "win_empty" || type == "win_ok" || type == "win_yes_no"; }
 
+// While the player is asked whether to leave, the reel holds where it is, out of sight; it goes on
+// when the answer is no.
+bool Held() { return WindowRegistry::IsOpen(kWin10ExitConfirm); }
+
 // A text of the shared texts table; a missing one shows empty with a log line.
 std::string ReelText(const std::string& table, const std::string& key) {
     const std::string text = DialogText(table, key);
@@ -317,7 +321,7 @@ void A30_Relayout() {
 }
 
 void A30_Input() {
-    if (!g_reel.loaded) return;
+    if (!g_reel.loaded || Held()) return;
     ReelAction& a = Current();
     const int need = a.ttime == kClickAfter500 ? 500 : a.ttime == kClickAfter1000 ? 1000 : -1;
     if (need > 0) {
@@ -336,7 +340,7 @@ void A30_Input() {
 }
 
 void A30_Update() {
-    if (!g_reel.loaded) return;
+    if (!g_reel.loaded || Held()) return;
     const ReelAction& a = Current();
     if (a.ttime < 0) return;
     g_reel.elapsed += EngineTime::GetDeltaMs();
@@ -364,7 +368,7 @@ void A30_Update() {
 }
 
 void A30_Render() {
-    if (!g_reel.loaded) return;
+    if (!g_reel.loaded || Held()) return;
     const std::string& t = Current().type;
     if (IsWindow(t)) {
         if (g_nodes.window) z_engine::UpdateAndDrawNode(g_nodes.window);

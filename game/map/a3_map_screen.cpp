@@ -122,8 +122,9 @@ void OnPlay() {
 }
 
 void OnExit() {
+    const bool shown = A3_GroupsShown();
     A10_Open();
-    A3_HideAll();
+    if (shown) A3_HideAll();
 }
 
 void OnPlayer() {
@@ -380,12 +381,16 @@ void A3_Input() {
         g_popups.HideAll();
         return;
     }
-    if (level == InputLevel::kFull && key_escape.IsReleased()) {
+    // The way out is open under every reel's limit; the reel, still pending, plays at the next start.
+    if (key_escape.IsReleased()) {
         OnExit();
         return;
     }
     if (level != InputLevel::kNone) Update(s.play);
-    if (level != InputLevel::kFull) return;
+    if (level != InputLevel::kFull) {
+        Update(s.exit);
+        return;
+    }
     for (const MapButtonPtr& b : {s.exit, s.player, s.gx, s.view, s.menu}) Update(b);
     if (LevelsInput()) return;
     g_popups.Update();

@@ -4,6 +4,8 @@
 // whose piece has gone is given up instead of freezing the level.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/level/a8_tip_window.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
@@ -92,11 +94,12 @@ TEST_F(TipCatalogueTest, EachConditionHoldsOnlyOnItsLevelAndState) {
     };
     const Case cases[] = {
         {0, "level_001_flower", "crash", 0, 0, true},      {0, "level_002_flower", "crash", 0, 0, false},
-        {1, "level_001_flower", "crash", 2, 0, false},     {1, "level_001_flower", "crash", 3, 0, true},
-        {4, "level_003_heart", "crash", 0, 0, false},      {4, "level_003_heart", "crash", 1, 0, true},
-        {26, "level_011_gold_gem", "gold", 1, 0, true},    {45, "level_007_laureal", "object", 3, 0, true},
-        {45, "level_007_laureal", "object", 2, 0, false},  {67, "level_004_heart", "weapon", 3, 0, true},
-        {68, "level_002_flower", "crash", 2, 0, true},     {68, "level_002_flower", "crash", 1, 0, false},
+        // A piece's tip needs no chain: it comes as the level starts.
+        {1, "level_001_flower", "crash", 0, 0, true},      {1, "level_002_flower", "crash", 0, 0, false},
+        {4, "level_003_heart", "crash", 0, 0, true},       {4, "level_004_heart", "crash", 0, 0, false},
+        {45, "level_007_laureal", "object", 0, 0, true},   {68, "level_002_flower", "crash", 0, 0, true},
+        {26, "level_011_gold_gem", "gold", 1, 0, true},    {26, "level_011_gold_gem", "gold", 0, 0, false},
+        {67, "level_004_heart", "weapon", 3, 0, true},     {67, "level_004_heart", "weapon", 2, 0, false},
         {71, "level_002_flower", "crash", 20, 0, true},    {71, "level_002_flower", "crash", 19, 0, false},
         {72, "level_003_heart", "crash", 10, 0, true},     {72, "level_003_heart", "crash", 9, 0, false},
         {62, "x", "puzzle", 0, 0, true},                   {62, "x", "gold", 0, 0, false},
@@ -130,11 +133,13 @@ TEST_F(TipCatalogueTest, ConditionsThatNeedAnotherTipSeenOrChangeState) {
     EXPECT_TRUE(Accepted(69));
     EXPECT_FALSE(PlayerProfile.is_tip[71]);
     EXPECT_EQ(g_level_stat.chains_since_tip, 0);
+    // The stone with a treasure: while one is on the board in sight.
+    cur_field = 0;
     EXPECT_FALSE(Accepted(21));
-    PlayerProfile.is_tip[70] = false;
-    EXPECT_FALSE(Accepted(21));  // no chain since
-    g_level_stat.chains_since_tip = 1;
+    Put(ElId::kMono, 5, 8);
     EXPECT_TRUE(Accepted(21));
+    Put(ElId::kCloud, 5, 8);
+    EXPECT_FALSE(Accepted(21));
 }
 
 TEST_F(TipCatalogueTest, TheTimerTipNeedsATimeLimitAndAFifthOfItLeft) {
@@ -173,6 +178,10 @@ TEST_F(TipCatalogueTest, BoardTipsTakeThePiecesPlaceAndSkipCoveredOnes) {
     hgeVector at;
     EXPECT_EQ(TipCatalogue::CountOnBoard(ElId::kCoin, at), 1);
     EXPECT_EQ(at.x, Field().GetCellPos(2, 5).x);
+    // The cloud tip points at the cloud itself, though it covers its cell.
+    EXPECT_TRUE(Accepted(6));
+    EXPECT_EQ(Tips.x[0], static_cast<int>(first.x));
+    EXPECT_EQ(Tips.y[0], static_cast<int>(first.y));
     // Trigger reminder: wings but no door.
     CurrentLevel.name = "level_010_laureal";
     EXPECT_FALSE(Accepted(23));
@@ -241,16 +250,61 @@ TEST_F(TipCatalogueTest, ABoardTipWhosePieceIsGoneIsDroppedAfterItsDelay) {
     EXPECT_TRUE(A8_IsShowing(8));
 }
 
-TEST_F(TipCatalogueTest, TipsQueuedBeforeTheGoalOrTheEndOfTimeAreGivenUpThen) {
-    for (const auto& stop : {&CurrentLevelState::goal_reached, &CurrentLevelState::time_over}) {
+TEST_F(TipCatalogueTest, TipsQueuedBeforeTheGoalOrTheEndOfPlayAreGivenUpThen) {
+    // Each way the play ends, or its goal comes in hand before the counter shows it.
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ends[] = {
+        {"goal reached", [] { CurrentLevel.goal_reached = true; }},
+        {"time over", [] { CurrentLevel.time_over = true; }},
+        {"the last pieces counting up", [] { g_int_res.pending = 3; }},
+        {"the last pieces flying to the counter", [] {
+             g_int_res.pending = 1;
+             g_int_res.flights[7].used = true;
+             g_int_res.flights[7].amount = 2;
+         }},
+        {"won", [] { CurrentLevel.phase = kLevelWin; }},
+        {"failed", [] { CurrentLevel.phase = kLevelFail; }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        CurrentLevel = CurrentLevelState{};
+        CurrentLevel.name = "level_001_flower";
+        CurrentLevel.input_allowed = true;
+        g_int_res.Reset();
+        g_int_res.goal = 10;
+        g_int_res.count = 7;
         ASSERT_TRUE(Accepted(0));
-        CurrentLevel.*stop = true;
+        e.end();
         Step(400);
         EXPECT_FALSE(A8_IsOpen());
         EXPECT_EQ(Tips.count, 0);
         EXPECT_TRUE(PlayerProfile.is_tip[0]);  // not shown: still to come in a later attempt
-        CurrentLevel.*stop = false;
+        EXPECT_FALSE(Accepted(0));
     }
+    // One piece short of the goal, the tip still comes.
+    CurrentLevel = CurrentLevelState{};
+    CurrentLevel.name = "level_001_flower";
+    CurrentLevel.input_allowed = true;
+    g_int_res.pending = 2;
+    ASSERT_TRUE(Accepted(0));
+    Step(400);
+    EXPECT_TRUE(A8_IsShowing(0));
+}
+
+TEST_F(TipCatalogueTest, ATipQueuedBeforeARestartWaitsForThePlayOfTheNewStart) {
+    CurrentLevel.phase = kLevelStart;
+    EXPECT_FALSE(Accepted(0));  // nothing is asked for outside play
+    CurrentLevel.phase = kLevelPlay;
+    ASSERT_TRUE(Accepted(0));
+    CurrentLevel.phase = kLevelStart;  // the restart's new start
+    Step(400);
+    EXPECT_FALSE(A8_IsOpen());
+    EXPECT_EQ(Tips.count, 1);
+    CurrentLevel.phase = kLevelPlay;
+    Step(400);
+    EXPECT_TRUE(A8_IsShowing(0));
 }
 
 TEST_F(TipCatalogueTest, AShowAlwaysTipClosedStaysUnseenAndComesBackInTheNextAttemptOnly) {

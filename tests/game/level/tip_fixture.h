@@ -9,6 +9,7 @@
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
 #include "game/level/level_stat.h"
+#include "game/level/level_state.h"
 #include "game/level/tip_catalogue.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -38,6 +39,8 @@ protected:
         g_int_timer.time_total = 0;
         g_int_timer.time_left = 0;
         cur_field = 0;
+        g_int_res.Reset();
+        CurrentLevel.phase = kLevelPlay;
     }
     void TearDown() override {
         if (A8_IsOpen()) A8_Close();

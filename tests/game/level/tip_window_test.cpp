@@ -1,14 +1,19 @@
 // The real game in a real window, started with the debug start level set to the first level (the
 // test level's board under that name): once the board is in play the first tip shows its panel
-// with the mentor, waits, and an OK click takes it away for good.
+// with the mentor, waits, and an OK click takes it away for good. And the shipped levels that bring
+// a piece: as each starts, before any chain, the tips of its pieces open one after another.
+// With ZE_SCREENSHOT_DIR set, each tip is written there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/system/image_formats.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
 
 namespace {
@@ -44,6 +49,8 @@ protected:
                "  t.level_001_flower = t.test_level\nend\n"
                "levels_levels.main[#levels_levels.main + 1] = { name = \"level_001_flower\", reel = \"\", res_uin = 0, "
                "res_num = 0, shell = 0, shellspy = 0 }\n";
+        // A player who has seen the flowers' tip, which would come next in the chain tip's place.
+        ztest::WriteNamedPlayer(program_, UserFolder(), [] { PlayerProfile.is_tip[1] = false; });
     }
 };
 
@@ -104,5 +111,81 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     }
     EXPECT_TRUE(saved_seen) << "no saved profile marks the tip as seen";
 }
+
+// A level that brings pieces, the tips its player has already seen on the levels before, a change
+// of its data, the tips that must open as it starts, and the one whose picture is written.
+struct LevelStart {
+    const char* level;
+    std::vector<int> seen;
+    const char* data_from;
+    const char* data_to;
+    std::vector<std::string> tips;
+    const char* picture_tip;
+    const char* picture;
+};
+
+class LevelStartTipWindowTest : public ztest::RealGameTest, public ::testing::WithParamInterface<LevelStart> {};
+
+TEST_P(LevelStartTipWindowTest, ThePiecesTipsOpenAsTheLevelStartsBeforeAnyChain) {
+    const LevelStart& c = GetParam();
+    ChangeGameData("play_level = \"\"", std::string("play_level = \"") + c.level + "\"");
+    ChangeGameData("is_gamelog = false", "is_gamelog = true");
+    if (*c.data_from) ChangeGameData(c.data_from, c.data_to);
+    KeepThePromptWaiting();
+    ztest::WriteNamedPlayer(program_, UserFolder(), [&c] {
+        for (int tip : c.seen) PlayerProfile.is_tip[tip] = false;
+    });
+    if (HasFatalFailure()) return;
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartInAWindow(x, 1024, 768);
+    if (!window) return;
+    const auto started = [&](const platform::DecodedImage&) {
+        return GameLog().find(std::string("--- LEVEL START - ") + c.level) != std::string::npos;
+    };
+    ASSERT_TRUE(KeysUntil(x, *window, started)) << "the level never started\n" << Stderr();
+    // Each tip as it opens: looked at once it stands, then closed by a click beside the board.
+    std::vector<std::string> opened;
+    for (std::size_t n = 0; n < c.tips.size(); ++n) {
+        std::string name;
+        const bool open = WaitUntil(x, [&] {
+            const std::string log = GameLog();
+            std::size_t at = std::string::npos;
+            for (std::size_t k = 0; k <= n; ++k) {
+                at = log.find("A8_Open - ", at == std::string::npos ? 0 : at + 1);
+                if (at == std::string::npos) return false;
+            }
+            name = log.substr(at + 10, log.find('\n', at) - at - 10);
+            return true;
+        }, std::chrono::seconds(60));
+        if (!open) break;
+        opened.push_back(name);
+        WaitStill(x, *window, std::chrono::seconds(20));
+        if (name == c.picture_tip) SaveScreenshot(x, *window, c.picture);
+        const std::string closed = "A8_Close - " + name;
+        for (int attempt = 0; attempt < 3 && Occurrences(GameLog(), closed) == 0; ++attempt) {
+            Click(x, {512, 760});
+            WaitForLog(x, closed, 1, std::chrono::seconds(10));
+        }
+        ASSERT_EQ(Occurrences(GameLog(), closed), 1) << name << " did not close";
+    }
+    // Whichever of them the board let come first (a piece's tip waits for the board to settle).
+    std::vector<std::string> expected = c.tips;
+    std::sort(opened.begin(), opened.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(opened, expected) << Stderr();
+    CloseAndExpectACleanExit(x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelStartTipWindowTest,
+    ::testing::Values(
+        LevelStart{"level_001_flower", {}, "", "", {"TIP_G_CHAIN", "TIP_G_CRASH"}, "", ""},
+        LevelStart{"level_002_flower", {0, 1}, "", "", {"TIP_G_COIN", "TIP_G_MONOOBJ", "TIP_G_TRANS_APP"}, "", ""},
+        LevelStart{"level_003_heart", {0, 1, 7, 21, 68}, "", "", {"TIP_G_ETILE_1", "TIP_G_CLOUD", "TIP_G_ETILE_2"},
+                   "TIP_G_CLOUD", "screenshot-tip-cloud.png"},
+        // Three tiles to find: the tip on the few left comes with the one on the tiles.
+        LevelStart{"level_006_gold_tile", {9}, "levels_task.level_006_gold_tile = { { type = 0, num = 20 } }",
+                   "levels_task.level_006_gold_tile = { { type = 0, num = 3 } }", {"TIP_G_TILE", "TIP_G_TILE_LITTLE1"},
+                   "TIP_G_TILE_LITTLE1", "screenshot-tip-tiles-left.png"}));
 
 }  // namespace

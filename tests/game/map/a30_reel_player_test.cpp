@@ -32,6 +32,8 @@ a30_reel = {
   no_next = { area = "a3_map", actions = { a{ type = "empty", ttime = 0 } } },
   no_actions = { area = "a3_map", actions = {} },
   forb = { area = "a3_map", actions = { a{ type = "a3_forb", ttime = 0, data = "play" }, a{ type = "empty", ttime = -2 } } },
+  held = { area = "a3_map", actions = { a{ type = "empty", ttime = 100 }, a{ type = "empty", ttime = -1 },
+    a{ type = "empty", ttime = -2 } } },
 }
 )";
 
@@ -201,6 +203,26 @@ TEST_F(ReelPlayerTest, AReelTheDataLacksOrWithoutActionsOrWithoutAFollowerEndsAn
         EXPECT_EQ(PlayerProfile.reel_name, c.left) << c.name << " " << c.pending;
         EXPECT_EQ(CountLog("is not in a30_reel"), c.logged) << c.name;
     }
+}
+
+TEST_F(ReelPlayerTest, WhileTheExitQuestionStandsTheReelHoldsAndItGoesOnOnceItIsGone) {
+    PlayerProfile.reel_name = "held";
+    A30_Open("held");
+    WindowRegistry::Open(10);
+    for (int i = 0; i < 10; ++i) Step(50, true);
+    EXPECT_EQ(Position(), 0);  // its time does not run
+    WindowRegistry::Close(10);
+    Step(50);
+    Step(60);
+    EXPECT_EQ(Position(), 1);
+    for (int i = 0; i < 40; ++i) Step(16);
+    WindowRegistry::Open(10);
+    Step(16, true);
+    EXPECT_EQ(Position(), 1);  // the question's click is no click of the reel's
+    WindowRegistry::Close(10);
+    Step(16, true);
+    EXPECT_EQ(Position(), 2);
+    EXPECT_EQ(PlayerProfile.reel_name, "held");  // what the next start plays, should the player leave
 }
 
 TEST_F(ReelPlayerTest, TheRestrictionActionSetsWhatTheMapLeavesAndAStopLiftsIt) {

@@ -107,18 +107,17 @@ TEST_F(MapScreenTest, ThePlayerButtonNamesTheActivePlayer) {
     EXPECT_EQ(A3_Screen().player->GetNormalText()->GetText(), L"New player");
 }
 
-TEST_F(MapScreenTest, EachReelRestrictionLeavesItsButtonsAndTheIdleTimeRunsOnlyWithoutOne) {
+TEST_F(MapScreenTest, EachReelRestrictionLeavesItsButtonsAndTheWayOutAndTheIdleTimeRunsOnlyWithoutOne) {
     struct Case {
         bool running;
         const char* restriction;
         bool play;  // a click on play starts the level
-        bool exit;  // Escape opens the exit question
         bool idle;  // the bare map shows after the idle time
     };
-    const Case cases[] = {{false, "", true, true, true},
-                          {true, "all", false, false, false},
-                          {true, "play", true, false, false},
-                          {true, "shellspy", true, true, false}};
+    const Case cases[] = {{false, "", true, true},
+                          {true, "all", false, false},
+                          {true, "play", true, false},
+                          {true, "shellspy", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.restriction);
         InitTransition();
@@ -129,17 +128,38 @@ TEST_F(MapScreenTest, EachReelRestrictionLeavesItsButtonsAndTheIdleTimeRunsOnlyW
         ClickAt(At(A3_Screen().play));
         EXPECT_EQ(TransitionTarget(), c.play ? std::optional(MapToLevel) : std::nullopt);
         InitTransition();
+        // The way out, under every limit: Escape asks the question (the exit button too, see the
+        // question's own tests).
         Press(HGEK_ESCAPE);
-        EXPECT_EQ(WindowRegistry::IsOpen(10), c.exit);
-        EXPECT_EQ(A3_GroupsShown(), !c.exit);
-        if (c.exit) {
-            A10_Close();  // the question's own frames do not run here
-            Run(10);
-        }
+        EXPECT_TRUE(WindowRegistry::IsOpen(10));
+        EXPECT_FALSE(A3_GroupsShown());
+        A10_Close();  // the question's own frames do not run here
+        EXPECT_TRUE(A3_GroupsShown());
+        Run(10);
         EXPECT_FALSE(WindowRegistry::IsOpen(10));
         Mouse(500, 500);
         Run(60, 100);
         EXPECT_EQ(WindowRegistry::IsOpen(31), c.idle);
+        A3_Close(true);
+    }
+}
+
+TEST_F(MapScreenTest, TheExitQuestionUnderAReelThatPutTheButtonsAwayLeavesThemAwayWhenAnsweredNo) {
+    for (const bool reel : {true, false}) {
+        SCOPED_TRACE(reel ? "under a reel" : "without a reel");
+        WindowRegistry::Init();
+        Open();
+        ReelRunning = reel;
+        ReelRestriction = reel ? "all" : "";
+        A3_FastHideAll();
+        const int hides = Sounds("menu_hide");
+        Press(HGEK_ESCAPE);
+        ASSERT_TRUE(WindowRegistry::IsOpen(10));
+        EXPECT_EQ(Sounds("menu_hide"), hides);  // nothing slides out that was not in
+        A10_Close();
+        // Without a reel the map gives its buttons back as ever; a reel brings them back itself.
+        EXPECT_EQ(A3_GroupsShown(), !reel);
+        ReelRunning = false;
         A3_Close(true);
     }
 }

@@ -1,0 +1,157 @@
+// The tips over the shipped levels: the first board of each main level as its file lays it out,
+// under the level's name and mode, with every tip still to come. A tip that teaches a piece opens
+// as the level that first shows the piece starts, before any chain; and no tip opens once a
+// level's goal is in hand, whether its last pieces are still flying to the counter, counting up
+// or counted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/z_lua.h"
+#include "game/field/s_geom.h"
+#include "tests/game/level/tip_fixture.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+struct MainLevel {
+    std::string name;
+    std::string mode;
+    std::string file;  // its level file's text
+};
+
+// The main levels in the campaign's order, as the shipped game data lists them.
+std::vector<MainLevel> MainLevels() {
+    std::vector<MainLevel> out;
+    z_engine::Lua data;
+    if (data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_game.lua") != 0) return out;
+    const z_engine::LuaRef main = data.GetGlobal("levels_levels")["main"];
+    const z_engine::LuaRef modes = data.GetGlobal("levels_mode");
+    for (int i = 1; i <= main.Length(); ++i) {
+        const std::string name = main[i]["name"].ToString();
+        const std::string text = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/levels/" + name + ".lua");
+        if (text.empty()) continue;  // a minigame has no board
+        out.push_back({name, modes[name]["name"].ToString(), text});
+    }
+    return out;
+}
+
+class TipLevelsTest : public ztest::TipTest {
+protected:
+    void SetUp() override {
+        TipTest::SetUp();
+        levels_ = MainLevels();
+        ASSERT_GT(levels_.size(), 20u);
+    }
+    // The level's first board as its file lays it out, the level in its first frame of play.
+    void Enter(const MainLevel& level) {
+        if (A8_IsOpen()) A8_Close();
+        CurrentLevel = CurrentLevelState{};
+        CurrentLevel.name = level.name;
+        CurrentLevel.mode = level.mode;
+        CurrentLevel.input_allowed = true;
+        g_int_res.Reset();
+        g_level_stat.chains_for_tips = 0;
+        cur_field = 0;
+        Tips.Clear();
+        ASSERT_TRUE(LoadField(0, level.file)) << level.name;
+    }
+    // The tips the level asks for in its first frames of play (no chain yet), closed as they
+    // open, in the order they opened.
+    std::vector<int> TipsBeforeTheFirstChain() {
+        std::vector<int> opened;
+        for (int frame = 0; frame < 200; ++frame) {
+            RequestLevelTips();
+            Step(50);
+            if (A8_IsOpen()) {
+                opened.push_back(A8_State().tip_id);
+                A8_Close();
+            }
+        }
+        return opened;
+    }
+    std::vector<MainLevel> levels_;
+};
+
+TEST_F(TipLevelsTest, EachPiecesTipOpensBeforeTheFirstChainOfTheLevelThatFirstShowsIt) {
+    // A piece and the tip that teaches it.
+    const struct {
+        int kind;
+        int tip;
+    } taught[] = {
+        {ElId::kPlant, 1},     {ElId::kETile, 4},   {ElId::kCloud, 6},     {ElId::kCoin, 7},     {ElId::kLightning, 9},
+        {ElId::kTile, 11},     {ElId::kGem, 15},    {ElId::kLaureal, 8},   {ElId::kWings, 19},   {ElId::kMono, 21},
+        {ElId::kDoor, 45},     {ElId::kTrans, 68},  {ElId::kEye, 39},      {ElId::kPhoenix, 37}, {ElId::kMonoMedusa, 43},
+        {ElId::kBlackChip, 34}, {ElId::kShell, 65}, {ElId::kMonoSign, 17}, {ElId::kChest, 29},   {ElId::kFirestone, 50},
+    };
+    std::set<int> met;
+    int checked = 0;
+    for (const MainLevel& level : levels_) {
+        Enter(level);
+        if (HasFatalFailure()) return;
+        std::vector<int> firsts;
+        for (const auto& t : taught) {
+            hgeVector at;
+            // Seen on the first board (a cloud covers its own cell).
+            if (met.count(t.kind) || !TipCatalogue::FindOnBoard(t.kind, at, t.kind == ElId::kCloud ? 0 : 1)) continue;
+            met.insert(t.kind);
+            firsts.push_back(t.tip);
+        }
+        if (firsts.empty()) continue;
+        const std::vector<int> opened = TipsBeforeTheFirstChain();
+        for (int tip : firsts) {
+            ++checked;
+            EXPECT_NE(std::find(opened.begin(), opened.end(), tip), opened.end())
+                << level.name << " shows a piece first without its tip " << TipName(tip);
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(std::size(taught)));
+}
+
+TEST_F(TipLevelsTest, NoTipOpensOnAnyLevelOnceItsGoalIsInHand) {
+    // The ways the goal comes in hand, taken in turn from level to level.
+    const auto in_hand = [](int way) {
+        g_int_res.goal = 12;
+        g_int_res.count = 11;
+        switch (way % 3) {
+            case 0:  // the last flower flying to the counter
+                g_int_res.flights[3].used = true;
+                g_int_res.flights[3].amount = 1;
+                break;
+            case 1: g_int_res.pending = 1; break;  // counting up
+            default:
+                g_int_res.count = 12;
+                CurrentLevel.goal_reached = true;
+                break;
+        }
+    };
+    int queued_levels = 0;
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        const MainLevel& level = levels_[i];
+        SCOPED_TRACE(level.name);
+        Enter(level);
+        if (HasFatalFailure()) return;
+        // Late in the level: many chains made, the sand low, so that the tips that wait for these
+        // hold too.
+        g_level_stat.chains_for_tips = 30;
+        g_int_timer.time_total = 100000;
+        g_int_timer.time_left = 5000;
+        RequestLevelTips();
+        queued_levels += Tips.count > 0;
+        in_hand(static_cast<int>(i));
+        for (int frame = 0; frame < 60; ++frame) {
+            RequestLevelTips();
+            Step(50);
+            ASSERT_FALSE(A8_IsOpen()) << "tip " << TipName(A8_State().tip_id) << " opened after the goal";
+        }
+        EXPECT_EQ(Tips.count, 0);
+    }
+    // The table is no empty one: most levels had a tip waiting when the goal came.
+    EXPECT_GT(queued_levels, static_cast<int>(levels_.size()) / 2);
+}
+
+}  // namespace
