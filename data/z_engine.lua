@@ -261,8 +261,9 @@ NODES.a13_loading_bar = { type = 1, id = "a13_loading_bar", image = "a13_bar_fra
 NODES.a13_loading = { type = 1, id = "a13_loading", image = "a13_bar_fill", node_data = a13_data(312, 600) }
 NODES.nt_a13_loading = { type = 4, id = "nt_a13_loading", font = "nt_main", text = "Loading...", h_al = 1, v_al = 1,
   node_data = a13_data(512, 650) }
-NODES.a13_loading_done = { type = 4, id = "a13_loading_done", font = "nt_bold", text = "Click or press any key to play - or wait, it starts by itself",
-  h_al = 1, v_al = 1, node_data = a13_data(512, 600) }
+-- The prompt also leaves by itself after a13_intro.time_go: its words say so.
+NODES.a13_loading_done = { type = 4, id = "a13_loading_done", font = "nt_bold", text = "Click or press any key to play, or wait: the game starts by itself",
+  h_al = 1, v_al = 1, max_width = 460, node_data = a13_data(512, 600) }
 NODES.a13_light_dynamic = { type = 0, id = "a13_light_dynamic", node_data = a13_data(0, 0) }
 NODES.a13_light_static = { type = 0, id = "a13_light_static", node_data = a13_data(0, 0) }
 NODES.rays_01_light = { type = 0, id = "rays_01_light", node_data = a13_data(0, 0) }
