@@ -261,8 +261,9 @@ NODES.a13_loading_bar = { type = 1, id = "a13_loading_bar", image = "a13_bar_fra
 NODES.a13_loading = { type = 1, id = "a13_loading", image = "a13_bar_fill", node_data = a13_data(312, 600) }
 NODES.nt_a13_loading = { type = 4, id = "nt_a13_loading", font = "nt_main", text = "Loading...", h_al = 1, v_al = 1,
   node_data = a13_data(512, 650) }
-NODES.a13_loading_done = { type = 4, id = "a13_loading_done", font = "nt_bold", text = "Click or press any key to play",
-  h_al = 1, v_al = 1, node_data = a13_data(512, 600) }
+-- The prompt also leaves by itself after a13_intro.time_go: its words say so.
+NODES.a13_loading_done = { type = 4, id = "a13_loading_done", font = "nt_bold", text = "Click or press any key to play, or wait: the game starts by itself",
+  h_al = 1, v_al = 1, max_width = 460, node_data = a13_data(512, 600) }
 NODES.a13_light_dynamic = { type = 0, id = "a13_light_dynamic", node_data = a13_data(0, 0) }
 NODES.a13_light_static = { type = 0, id = "a13_light_static", node_data = a13_data(0, 0) }
 NODES.rays_01_light = { type = 0, id = "rays_01_light", node_data = a13_data(0, 0) }
@@ -1172,47 +1173,47 @@ IMAGES.a33_click_2 = { tex = "a33_scene", x = 472, y = 144, w = 40, h = 40, hot_
 IMAGES.a33_click_3 = { tex = "a33_scene", x = 514, y = 144, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
 IMAGES.a33_click_4 = { tex = "a33_scene", x = 556, y = 144, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
 TEXTURES.a3_ui = { file = "map/ui.png", group = "3" }
-IMAGES.a3_play_n = { tex = "a3_ui", x = 848, y = 2, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
-IMAGES.a3_play_c = { tex = "a3_ui", x = 706, y = 2, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
-IMAGES.a3_play_p = { tex = "a3_ui", x = 2, y = 224, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
-IMAGES.a3_exit_n = { tex = "a3_ui", x = 218, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_exit_c = { tex = "a3_ui", x = 146, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_exit_p = { tex = "a3_ui", x = 290, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_view_n = { tex = "a3_ui", x = 866, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_view_c = { tex = "a3_ui", x = 794, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_view_p = { tex = "a3_ui", x = 938, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_menu_n = { tex = "a3_ui", x = 650, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_menu_c = { tex = "a3_ui", x = 578, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_menu_p = { tex = "a3_ui", x = 722, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_gx_n = { tex = "a3_ui", x = 434, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_gx_c = { tex = "a3_ui", x = 362, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_gx_p = { tex = "a3_ui", x = 506, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a31_back_n = { tex = "a3_ui", x = 2, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a31_back_c = { tex = "a3_ui", x = 946, y = 224, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a31_back_p = { tex = "a3_ui", x = 74, y = 356, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
-IMAGES.a3_player_n = { tex = "a3_ui", x = 594, y = 428, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
-IMAGES.a3_player_c = { tex = "a3_ui", x = 332, y = 428, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
-IMAGES.a3_player_p = { tex = "a3_ui", x = 2, y = 494, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
-IMAGES.button_a3_levels_n = { tex = "a3_ui", x = 492, y = 224, w = 128, h = 104, hot_spot = { 64, 52 }, blend_mode = 2 }
-IMAGES.button_a3_levels_c = { tex = "a3_ui", x = 362, y = 224, w = 128, h = 104, hot_spot = { 64, 52 }, blend_mode = 2 }
-IMAGES.a3_res_preview_star_empty = { tex = "a3_ui", x = 332, y = 494, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
-IMAGES.a3_res_preview_star_full = { tex = "a3_ui", x = 360, y = 494, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
-IMAGES.a3_res_preview_star_cur = { tex = "a3_ui", x = 304, y = 494, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
-IMAGES.a3_res_plate = { tex = "a3_ui", x = 144, y = 224, w = 110, h = 124, hot_spot = { 52, 48 }, blend_mode = 2 }
-IMAGES.a3_res_progress = { tex = "a3_ui", x = 388, y = 494, w = 78, h = 12, hot_spot = { 0, 6 }, blend_mode = 2 }
-IMAGES.a3_res_icon_1 = { tex = "a3_ui", x = 2, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a3_res_icon_2 = { tex = "a3_ui", x = 68, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a3_res_icon_3 = { tex = "a3_ui", x = 134, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a3_res_icon_4 = { tex = "a3_ui", x = 200, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a3_res_icon_5 = { tex = "a3_ui", x = 266, y = 428, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
-IMAGES.a3_res_wreath = { tex = "a3_ui", x = 256, y = 224, w = 104, h = 104, hot_spot = { 52, 52 }, blend_mode = 2 }
-IMAGES.a3_res_add_back = { tex = "a3_ui", x = 224, y = 2, w = 196, h = 170, hot_spot = { 98, 0 }, blend_mode = 2 }
-IMAGES.a3_not_back = { tex = "a3_ui", x = 264, y = 494, w = 38, h = 38, hot_spot = { 19, 19 }, blend_mode = 2 }
-IMAGES.a3_play_hilight = { tex = "a3_ui", x = 422, y = 2, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
-IMAGES.a3_addfx_stars = { tex = "a3_ui", x = 622, y = 224, w = 90, h = 90, hot_spot = { 45, 45 }, blend_mode = 2 }
-IMAGES.a3_addfx_scrool = { tex = "a3_ui", x = 574, y = 2, w = 130, h = 130, hot_spot = { 65, 65 }, blend_mode = 2 }
-IMAGES.a3_res_complete_fx = { tex = "a3_ui", x = 2, y = 2, w = 220, h = 220, hot_spot = { 110, 110 }, blend_mode = 2 }
-IMAGES.a31_main = { tex = "a3_ui", x = 714, y = 224, w = 230, h = 84, hot_spot = { 115, 42 }, blend_mode = 2 }
+IMAGES.a3_play_n = { tex = "a3_ui", x = 2, y = 240, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
+IMAGES.a3_play_c = { tex = "a3_ui", x = 750, y = 2, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
+IMAGES.a3_play_p = { tex = "a3_ui", x = 144, y = 240, w = 140, h = 130, hot_spot = { 70, 65 }, blend_mode = 2 }
+IMAGES.a3_exit_n = { tex = "a3_ui", x = 522, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_exit_c = { tex = "a3_ui", x = 450, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_exit_p = { tex = "a3_ui", x = 594, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_view_n = { tex = "a3_ui", x = 218, y = 458, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_view_c = { tex = "a3_ui", x = 146, y = 458, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_view_p = { tex = "a3_ui", x = 290, y = 458, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_menu_n = { tex = "a3_ui", x = 2, y = 458, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_menu_c = { tex = "a3_ui", x = 882, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_menu_p = { tex = "a3_ui", x = 74, y = 458, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_gx_n = { tex = "a3_ui", x = 738, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_gx_c = { tex = "a3_ui", x = 666, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_gx_p = { tex = "a3_ui", x = 810, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a31_back_n = { tex = "a3_ui", x = 306, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a31_back_c = { tex = "a3_ui", x = 234, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a31_back_p = { tex = "a3_ui", x = 378, y = 372, w = 70, h = 70, hot_spot = { 35, 35 }, blend_mode = 2 }
+IMAGES.a3_player_n = { tex = "a3_ui", x = 2, y = 530, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
+IMAGES.a3_player_c = { tex = "a3_ui", x = 692, y = 458, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
+IMAGES.a3_player_p = { tex = "a3_ui", x = 264, y = 530, w = 260, h = 60, hot_spot = { 130, 30 }, blend_mode = 2 }
+IMAGES.button_a3_levels_n = { tex = "a3_ui", x = 634, y = 240, w = 128, h = 104, hot_spot = { 64, 52 }, blend_mode = 2 }
+IMAGES.button_a3_levels_c = { tex = "a3_ui", x = 504, y = 240, w = 128, h = 104, hot_spot = { 64, 52 }, blend_mode = 2 }
+IMAGES.a3_res_preview_star_empty = { tex = "a3_ui", x = 594, y = 530, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
+IMAGES.a3_res_preview_star_full = { tex = "a3_ui", x = 622, y = 530, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
+IMAGES.a3_res_preview_star_cur = { tex = "a3_ui", x = 566, y = 530, w = 26, h = 26, hot_spot = { 13, 13 }, blend_mode = 2 }
+IMAGES.a3_res_plate = { tex = "a3_ui", x = 286, y = 240, w = 110, h = 124, hot_spot = { 52, 48 }, blend_mode = 2 }
+IMAGES.a3_res_progress = { tex = "a3_ui", x = 650, y = 530, w = 78, h = 12, hot_spot = { 0, 6 }, blend_mode = 2 }
+IMAGES.a3_res_icon_1 = { tex = "a3_ui", x = 362, y = 458, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_2 = { tex = "a3_ui", x = 428, y = 458, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_3 = { tex = "a3_ui", x = 494, y = 458, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_4 = { tex = "a3_ui", x = 560, y = 458, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_icon_5 = { tex = "a3_ui", x = 626, y = 458, w = 64, h = 64, hot_spot = { 32, 32 }, blend_mode = 2 }
+IMAGES.a3_res_wreath = { tex = "a3_ui", x = 398, y = 240, w = 104, h = 104, hot_spot = { 52, 52 }, blend_mode = 2 }
+IMAGES.a3_res_add_back = { tex = "a3_ui", x = 2, y = 2, w = 240, h = 236, hot_spot = { 120, 0 }, blend_mode = 2 }
+IMAGES.a3_not_back = { tex = "a3_ui", x = 526, y = 530, w = 38, h = 38, hot_spot = { 19, 19 }, blend_mode = 2 }
+IMAGES.a3_play_hilight = { tex = "a3_ui", x = 466, y = 2, w = 150, h = 150, hot_spot = { 75, 75 }, blend_mode = 2 }
+IMAGES.a3_addfx_stars = { tex = "a3_ui", x = 764, y = 240, w = 90, h = 90, hot_spot = { 45, 45 }, blend_mode = 2 }
+IMAGES.a3_addfx_scrool = { tex = "a3_ui", x = 618, y = 2, w = 130, h = 130, hot_spot = { 65, 65 }, blend_mode = 2 }
+IMAGES.a3_res_complete_fx = { tex = "a3_ui", x = 244, y = 2, w = 220, h = 220, hot_spot = { 110, 110 }, blend_mode = 2 }
+IMAGES.a31_main = { tex = "a3_ui", x = 2, y = 372, w = 230, h = 84, hot_spot = { 115, 42 }, blend_mode = 2 }
 TEXTURES.a3_stages = { file = "map/stages.png", group = "3" }
 IMAGES.a3_res_1_preview_1 = { tex = "a3_stages", x = 2, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
 IMAGES.a3_res_1_preview_2 = { tex = "a3_stages", x = 154, y = 2, w = 150, h = 100, hot_spot = { 75, 0 }, blend_mode = 2 }
@@ -1328,7 +1329,14 @@ FX.a3_but_levels_app = map_fx(2000, { stopflags = 3, motion = { type = 1 }, velo
   color_a = curve(0, 0, 0, 150, 255, 255) })
 FX.a3_but_levels_dis = map_fx(2000, { stopflags = 3, motion = { type = 1 }, velocity = curve(0, 120, 120),
   color_a = curve(0, 255, 255, 150, 0, 0) })
-texts.a3_map = { player_create = "New player", player_change = "%1%", not_1 = "%1%", not_2 = "%1%+" }
+texts.a3_map = { player_create = "New player", player_change = "%1%", not_1 = "%1%", not_2 = "%1%+",
+  -- The buildings' cards: each building's name, what it collects (the count and the next stage's
+  -- need) and the levels that bring it.
+  res_name_1 = "Library of stars", res_need_1 = "Crystals: %1% of %2%", res_from_1 = "from the edition levels",
+  res_name_2 = "Farm", res_need_2 = "Grain: %1% of %2%", res_from_2 = "from the flower levels",
+  res_name_3 = "Woodcutters' village", res_need_3 = "Timber: %1% of %2%", res_from_3 = "from the heart levels",
+  res_name_4 = "Treasury", res_need_4 = "Gold: %1% of %2%", res_from_4 = "from the gold levels",
+  res_name_5 = "Harbour", res_need_5 = "Cargo: %1% of %2%", res_from_5 = "from the laurel levels" }
 SOUNDS.menu_show = { "sounds/map/menu_show.wav", 0, false, 80 }
 SOUNDS.menu_hide = { "sounds/map/menu_hide.wav", 0, false, 80 }
 SOUNDS.a3_but_levels_cover = { "sounds/map/a3_but_levels_cover.wav", 0, false, 80 }
@@ -1350,6 +1358,10 @@ NODES.a3_res_progress = map_sprite("a3_res_progress", -39, 59, 1)
 -- The card waits unseen behind its medallion until the pointer rests on the building.
 NODES.a3_res_add_back = map_sprite("a3_res_add_back", 0, 0, -6, "noalpha")
 NODES.a3_res_icon_main = map_group({}, 0, 0, 1)
+NODES.nt_a3_res_name = map_text("nt_bold", "", 1, 0, 137, 1, { 255, 110, 60, 20 })
+NODES.nt_a3_res_name.node_data.hscale, NODES.nt_a3_res_name.node_data.vscale = 0.8, 0.8
+NODES.nt_a3_res_need = map_text("nt_small", "", 1, 0, 160, 1, { 255, 70, 44, 24 })
+NODES.nt_a3_res_from = map_text("nt_small", "", 1, 0, 180, 1, { 255, 120, 90, 60 })
 NODES.a3_res_preview_star_empty = map_sprite("a3_res_preview_star_empty", 0, 0, 0)
 NODES.a3_res_preview_star_full = map_sprite("a3_res_preview_star_full", 0, 0, 0)
 NODES.a3_res_preview_star_cur = map_sprite("a3_res_preview_star_cur", 0, 0, 1, "a3_res_star_pulse")
@@ -1989,6 +2001,7 @@ SOUNDS.g_stone_down = { "sounds/g_stone_down.wav", 0, false, 100 }
 TEXTURES.g_int_panels = { file = "interface/panels.png", group = "100" }
 IMAGES.g_icon_animal = { tex = "g_int_panels", x = 550, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_bomb = { tex = "g_int_panels", x = 400, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_cargo = { tex = "g_int_panels", x = 700, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_chest = { tex = "g_int_panels", x = 300, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_cloud = { tex = "g_int_panels", x = 500, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_crystal = { tex = "g_int_panels", x = 100, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
@@ -1996,6 +2009,7 @@ IMAGES.g_icon_ehidden = { tex = "g_int_panels", x = 888, y = 252, w = 48, h = 48
 IMAGES.g_icon_extra = { tex = "g_int_panels", x = 50, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_gem = { tex = "g_int_panels", x = 738, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_gold = { tex = "g_int_panels", x = 788, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_grain = { tex = "g_int_panels", x = 600, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_hero = { tex = "g_int_panels", x = 200, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_laureal = { tex = "g_int_panels", x = 0, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_meduza = { tex = "g_int_panels", x = 450, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
@@ -2005,25 +2019,26 @@ IMAGES.g_icon_plant = { tex = "g_int_panels", x = 938, y = 252, w = 48, h = 48, 
 IMAGES.g_icon_shell = { tex = "g_int_panels", x = 150, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_stone = { tex = "g_int_panels", x = 350, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_icon_tile = { tex = "g_int_panels", x = 688, y = 252, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
+IMAGES.g_icon_timber = { tex = "g_int_panels", x = 650, y = 312, w = 48, h = 48, hot_spot = { 24, 24 }, blend_mode = 2 }
 IMAGES.g_int_menu_plate = { tex = "g_int_panels", x = 578, y = 0, w = 156, h = 70, hot_spot = { 78, 35 }, blend_mode = 2 }
 IMAGES.g_int_res_back = { tex = "g_int_panels", x = 406, y = 0, w = 170, h = 76, hot_spot = { 85, 38 }, blend_mode = 2 }
 IMAGES.g_int_res_complete_effect = { tex = "g_int_panels", x = 308, y = 0, w = 96, h = 96, hot_spot = { 48, 48 }, blend_mode = 2 }
-IMAGES.g_int_res_icon_completed = { tex = "g_int_panels", x = 780, y = 312, w = 30, h = 30, hot_spot = { 15, 15 }, blend_mode = 2 }
+IMAGES.g_int_res_icon_completed = { tex = "g_int_panels", x = 930, y = 312, w = 30, h = 30, hot_spot = { 15, 15 }, blend_mode = 2 }
 IMAGES.g_int_task_back = { tex = "g_int_panels", x = 0, y = 252, w = 168, h = 58, hot_spot = { 84, 29 }, blend_mode = 2 }
 IMAGES.g_int_task_back_completed = { tex = "g_int_panels", x = 170, y = 252, w = 168, h = 58, hot_spot = { 84, 29 }, blend_mode = 2 }
 IMAGES.g_int_task_cover = { tex = "g_int_panels", x = 736, y = 0, w = 180, h = 70, hot_spot = { 90, 35 }, blend_mode = 2 }
-IMAGES.g_int_task_progress = { tex = "g_int_panels", x = 0, y = 362, w = 98, h = 8, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES.g_int_timer_bubble = { tex = "g_int_panels", x = 1000, y = 312, w = 10, h = 10, hot_spot = { 5, 5 }, blend_mode = 2 }
-IMAGES.g_int_timer_down = { tex = "g_int_panels", x = 600, y = 312, w = 92, h = 34, hot_spot = { 46, 17 }, blend_mode = 2 }
+IMAGES.g_int_task_progress = { tex = "g_int_panels", x = 138, y = 362, w = 98, h = 8, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.g_int_timer_bubble = { tex = "g_int_panels", x = 126, y = 362, w = 10, h = 10, hot_spot = { 5, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_down = { tex = "g_int_panels", x = 750, y = 312, w = 92, h = 34, hot_spot = { 46, 17 }, blend_mode = 2 }
 IMAGES.g_int_timer_fill_active = { tex = "g_int_panels", x = 224, y = 0, w = 40, h = 160, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES.g_int_timer_fill_up = { tex = "g_int_panels", x = 874, y = 312, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
-IMAGES.g_int_timer_fill_up2 = { tex = "g_int_panels", x = 916, y = 312, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
-IMAGES.g_int_timer_fill_up_soft = { tex = "g_int_panels", x = 958, y = 312, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_up = { tex = "g_int_panels", x = 0, y = 362, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_up2 = { tex = "g_int_panels", x = 42, y = 362, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
+IMAGES.g_int_timer_fill_up_soft = { tex = "g_int_panels", x = 84, y = 362, w = 40, h = 10, hot_spot = { 0, 5 }, blend_mode = 2 }
 IMAGES.g_int_timer_fill_warning = { tex = "g_int_panels", x = 266, y = 0, w = 40, h = 160, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES.g_int_timer_glass = { tex = "g_int_panels", x = 112, y = 0, w = 54, h = 178, hot_spot = { 27, 89 }, blend_mode = 2 }
-IMAGES.g_int_timer_gold = { tex = "g_int_panels", x = 812, y = 312, w = 60, h = 12, hot_spot = { 30, 6 }, blend_mode = 2 }
+IMAGES.g_int_timer_gold = { tex = "g_int_panels", x = 962, y = 312, w = 60, h = 12, hot_spot = { 30, 6 }, blend_mode = 2 }
 IMAGES.g_int_timer_shine = { tex = "g_int_panels", x = 168, y = 0, w = 54, h = 178, hot_spot = { 27, 89 }, blend_mode = 2 }
-IMAGES.g_int_timer_up = { tex = "g_int_panels", x = 694, y = 312, w = 84, h = 30, hot_spot = { 42, 15 }, blend_mode = 2 }
+IMAGES.g_int_timer_up = { tex = "g_int_panels", x = 844, y = 312, w = 84, h = 30, hot_spot = { 42, 15 }, blend_mode = 2 }
 IMAGES.g_int_timer_warning_light = { tex = "g_int_panels", x = 0, y = 0, w = 110, h = 250, hot_spot = { 55, 125 }, blend_mode = 2 }
 IMAGES.g_menu_c = { tex = "g_int_panels", x = 456, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
 IMAGES.g_menu_n = { tex = "g_int_panels", x = 340, y = 252, w = 56, h = 56, hot_spot = { 28, 28 }, blend_mode = 2 }
@@ -2854,7 +2869,7 @@ a23_caption("nt_a23_intro_2", "Then the Shadow Tide rose from the sea and washed
 a23_caption("nt_a23_intro_3", "Maren, keeper of the last lantern, kept one spark of light alive.")
 a23_caption("nt_a23_intro_4", "\"Join gems of one colour in chains of three or more, and the colour comes back!\"")
 a23_caption("nt_a23_intro_5", "\"And you, traveller, are the one to carry the light across Veldra.\"")
-a23_caption("nt_a23_intro_6", "Maren's pupil Tamsin waits for you at the edge of the world map. Good luck!")
+a23_caption("nt_a23_intro_6", "\"I am Tamsin, Maren's pupil. I wait for you at the edge of the world map. Good luck!\"")
 a23_caption("nt_a23_final_1", "Chain by chain, the light broke the Shadow Tide.")
 a23_caption("nt_a23_final_2", "Colour flowed back into every field and river of Veldra.")
 a23_caption("nt_a23_final_3", "\"You did it, traveller! The kingdom sings again.\"")
@@ -3209,44 +3224,48 @@ IMAGES.a7_icon_plant = { tex = "a7_parts", x = 102, y = 122, w = 100, h = 100, h
 IMAGES.a7_icon_plant2 = { tex = "a7_parts", x = 204, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
 IMAGES.a7_icon_phoenix = { tex = "a7_parts", x = 306, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
 IMAGES.a7_icon_phoenix2 = { tex = "a7_parts", x = 408, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_animal = { tex = "a7_parts", x = 510, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_animal2 = { tex = "a7_parts", x = 612, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_heart = { tex = "a7_parts", x = 510, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_heart2 = { tex = "a7_parts", x = 612, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
 IMAGES.a7_icon_gold = { tex = "a7_parts", x = 714, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
 IMAGES.a7_icon_gold2 = { tex = "a7_parts", x = 816, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_hero = { tex = "a7_parts", x = 918, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_hero2 = { tex = "a7_parts", x = 0, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_bonus = { tex = "a7_parts", x = 102, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_bonus2 = { tex = "a7_parts", x = 204, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_shell = { tex = "a7_parts", x = 306, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_shell2 = { tex = "a7_parts", x = 408, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_puzzle = { tex = "a7_parts", x = 510, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_puzzle2 = { tex = "a7_parts", x = 612, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_battle = { tex = "a7_parts", x = 714, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_icon_battle2 = { tex = "a7_parts", x = 816, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
-IMAGES.a7_plate = { tex = "a7_parts", x = 0, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow = { tex = "a7_parts", x = 114, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur = { tex = "a7_parts", x = 232, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_plate2 = { tex = "a7_parts", x = 278, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow2 = { tex = "a7_parts", x = 392, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur2 = { tex = "a7_parts", x = 510, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_plate_c = { tex = "a7_parts", x = 556, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow_c = { tex = "a7_parts", x = 670, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur_c = { tex = "a7_parts", x = 788, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_plate_c2 = { tex = "a7_parts", x = 834, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
-IMAGES.a7_glow_c2 = { tex = "a7_parts", x = 0, y = 444, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
-IMAGES.a7_cur_c2 = { tex = "a7_parts", x = 118, y = 444, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
-IMAGES.a7_medal_0 = { tex = "a7_parts", x = 164, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_1 = { tex = "a7_parts", x = 206, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_2 = { tex = "a7_parts", x = 248, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_3 = { tex = "a7_parts", x = 290, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_4 = { tex = "a7_parts", x = 332, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_5 = { tex = "a7_parts", x = 374, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_medal_skipped = { tex = "a7_parts", x = 416, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
-IMAGES.a7_shell_mark = { tex = "a7_parts", x = 458, y = 444, w = 34, h = 34, hot_spot = { 17, 17 }, blend_mode = 2 }
-IMAGES.a7_shell_glow = { tex = "a7_parts", x = 494, y = 444, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
-IMAGES.a7_open_normal = { tex = "a7_parts", x = 616, y = 444, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
-IMAGES.a7_open_puzzle = { tex = "a7_parts", x = 758, y = 444, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
-IMAGES.a7_extra_bed = { tex = "a7_parts", x = 0, y = 586, w = 660, h = 200, hot_spot = { 330, 100 }, blend_mode = 2 }
+IMAGES.a7_icon_gem = { tex = "a7_parts", x = 918, y = 122, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_gem2 = { tex = "a7_parts", x = 0, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_tile = { tex = "a7_parts", x = 102, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_tile2 = { tex = "a7_parts", x = 204, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_laurel = { tex = "a7_parts", x = 306, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_laurel2 = { tex = "a7_parts", x = 408, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_bonus = { tex = "a7_parts", x = 510, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_bonus2 = { tex = "a7_parts", x = 612, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_shell = { tex = "a7_parts", x = 714, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_shell2 = { tex = "a7_parts", x = 816, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_puzzle = { tex = "a7_parts", x = 918, y = 224, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_puzzle2 = { tex = "a7_parts", x = 0, y = 326, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_battle = { tex = "a7_parts", x = 102, y = 326, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_icon_battle2 = { tex = "a7_parts", x = 204, y = 326, w = 100, h = 100, hot_spot = { 50, 50 }, blend_mode = 2 }
+IMAGES.a7_plate = { tex = "a7_parts", x = 306, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow = { tex = "a7_parts", x = 420, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur = { tex = "a7_parts", x = 538, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate2 = { tex = "a7_parts", x = 584, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow2 = { tex = "a7_parts", x = 698, y = 326, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur2 = { tex = "a7_parts", x = 816, y = 326, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate_c = { tex = "a7_parts", x = 862, y = 326, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow_c = { tex = "a7_parts", x = 0, y = 444, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur_c = { tex = "a7_parts", x = 118, y = 444, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_plate_c2 = { tex = "a7_parts", x = 164, y = 444, w = 112, h = 112, hot_spot = { 56, 56 }, blend_mode = 2 }
+IMAGES.a7_glow_c2 = { tex = "a7_parts", x = 278, y = 444, w = 116, h = 116, hot_spot = { 58, 58 }, blend_mode = 2 }
+IMAGES.a7_cur_c2 = { tex = "a7_parts", x = 396, y = 444, w = 44, h = 46, hot_spot = { 22, 23 }, blend_mode = 2 }
+IMAGES.a7_medal_0 = { tex = "a7_parts", x = 442, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_1 = { tex = "a7_parts", x = 484, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_2 = { tex = "a7_parts", x = 526, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_3 = { tex = "a7_parts", x = 568, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_4 = { tex = "a7_parts", x = 610, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_5 = { tex = "a7_parts", x = 652, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_medal_skipped = { tex = "a7_parts", x = 694, y = 444, w = 40, h = 40, hot_spot = { 20, 20 }, blend_mode = 2 }
+IMAGES.a7_shell_mark = { tex = "a7_parts", x = 736, y = 444, w = 34, h = 34, hot_spot = { 17, 17 }, blend_mode = 2 }
+IMAGES.a7_shell_glow = { tex = "a7_parts", x = 772, y = 444, w = 120, h = 120, hot_spot = { 60, 60 }, blend_mode = 2 }
+IMAGES.a7_open_normal = { tex = "a7_parts", x = 0, y = 566, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a7_open_puzzle = { tex = "a7_parts", x = 142, y = 566, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
+IMAGES.a7_extra_bed = { tex = "a7_parts", x = 284, y = 566, w = 660, h = 200, hot_spot = { 330, 100 }, blend_mode = 2 }
 TEXTURES.a30_parts = { file = "map_windows/reel.png", group = "windows" }
 IMAGES.a30_speech = { tex = "a30_parts", x = 0, y = 0, w = 640, h = 200, hot_spot = { 320, 100 }, blend_mode = 2 }
 IMAGES.a30_face_sage = { tex = "a30_parts", x = 642, y = 0, w = 140, h = 140, hot_spot = { 70, 70 }, blend_mode = 2 }
@@ -3278,7 +3297,7 @@ NODES.a7_elevels_back = { type = 0, node_data = a7_at(0, 0, 0.3), children = {
   a7_sprite("a7_extra_bed", 20, -80, 0), a7_sprite("a7_extra_bed", 20, 155, 0),
   a7_sprite("a7_icon_shell", -300, -90, 0.1, nil, 0.7), a7_sprite("a7_icon_puzzle", -300, 145, 0.1, nil, 0.7) } }
 NODES.a7_but_mode_select = a7_sprite("a7_mode_mark", 0, -2, -0.1)
-for _, kind in ipairs({ "crystal", "plant", "phoenix", "animal", "gold", "hero", "bonus", "shell", "puzzle", "battle" }) do
+for _, kind in ipairs({ "crystal", "plant", "phoenix", "heart", "gold", "gem", "tile", "laurel", "bonus", "shell", "puzzle", "battle" }) do
   NODES["a7_lev_main_" .. kind] = a7_sprite("a7_icon_" .. kind, 0, 0, 0.05)
   NODES["a7_lev_main_" .. kind .. "2"] = a7_sprite("a7_icon_" .. kind .. "2", 0, 0, 0.05)
 end
@@ -3382,7 +3401,7 @@ texts.a30_reel = {
   gs_welcome = "Welcome to Veldra! The Shadow Tide has washed the colour out of the land. Only chains of light can bring it back.",
   gs_levels = "Every level you win brings the land back to life. The book down here lists them all.",
   gs_hero = "You will not walk alone: the first of our heroes is waiting to meet you.",
-  gs_tavin = "I am Tamsin. Win levels and my chain is yours. Shall we begin?",
+  gs_tavin = "I am Tamsin, Maren's pupil. Chain gems on the board to fill my gauge, and my whirlwind will mix them up for you. Shall we begin?",
   gs_tips_off = "Welcome to Veldra! The book of levels waits at the bottom right.",
   e1_plant = "Your first task: chain the gems around the wilted flowers to make them bloom. Press Play!",
   shellspy = "A shell glows on the map! Click it to add it to your collection. Shells hide all over Veldra.",
@@ -3418,42 +3437,44 @@ texts.a30_reel = {
   wake_harbour_after = "The lighthouse burns and the ships come home. And there are fish in the sea again!",
   wake_dragons = "Something stirs in the clouds above the castle...",
   wake_dragons_after = "The dragons are back! They only fly over a land full of colour.",
-  -- The buildings: 1 the library of stars (the kingdom's own levels), 2 the fields, 3 the
-  -- sawmill, 4 the treasury, 5 the harbour; one word for each of their stages.
-  res_1_1 = "A star shines again in the old library. Its magic wakes with every crystal you bring.",
-  res_1_2 = "Two shelves of star books glow in the library.",
-  res_1_3 = "The library's dome opens to the night sky.",
-  res_1_4 = "The star maps turn by themselves now. The magic is growing!",
-  res_1_5 = "The library's bells ring with crystal light.",
-  res_1_6 = "Only one star is missing from the library's ceiling.",
-  res_1_7 = "The library of stars is whole again. Veldra's magic is yours!",
-  res_2_1 = "The first field turns green. The farmers are coming back!",
-  res_2_2 = "The fields are ripe. Bread for everyone!",
-  res_2_3 = "Wheat sways in the wind again. The granary fills.",
-  res_2_4 = "So much grain! The granaries of the west are full.",
-  res_2_5 = "The mills cannot grind fast enough. What a harvest!",
-  res_2_6 = "Golden fields as far as the eye can see.",
-  res_2_7 = "The fields of Veldra are all in bloom. Well done!",
-  res_3_1 = "The sawmill creaks into life. Timber for the kingdom!",
-  res_3_2 = "New beams and planks. The builders are busy.",
-  res_3_3 = "The carpenters sing at their work again.",
-  res_3_4 = "The sawmill's wheel never stops now.",
-  res_3_5 = "Carts of timber roll along every road.",
-  res_3_6 = "The sawmill has grown into a whole workshop.",
-  res_3_7 = "The sawmill is finished, and so are the kingdom's roofs!",
-  res_4_1 = "The first coins ring in the treasury.",
-  res_4_2 = "The treasury's chests begin to fill.",
-  res_4_3 = "Gold for the town! The merchants open their purses.",
-  res_4_4 = "The treasurer counts day and night.",
-  res_4_5 = "Veldra could pay for a palace now!",
-  res_4_6 = "The treasury is nearly full. The end of the Tide is near!",
-  res_5_1 = "The harbour master lights his lamp. A good sign!",
-  res_5_2 = "Fishing boats rock by the quay again.",
-  res_5_3 = "The harbour is ready for ships. Keep your eyes on the horizon.",
-  res_5_4 = "Sails on the horizon! Traders bring news from afar.",
-  res_5_5 = "The docks are busy from dawn to dusk.",
-  res_5_6 = "Ships from every land drop anchor in Veldra.",
-  res_5_7 = "The harbour is complete. Veldra is open to the world!",
+  -- The buildings: 1 the library of stars (crystals of the kingdom's own levels), 2 the farm
+  -- (grain of the flower levels), 3 the woodcutters' village (timber of the heart levels), 4 the
+  -- castle's treasury (gold), 5 the harbour (cargo of the laurel levels). A stage's word names what
+  -- its picture on the building's card adds.
+  res_1_1 = "The star-readers pitch their tent. Every crystal you bring wakes the library of stars.",
+  res_1_2 = "A star tower rises beside the tent. The library's first books are shelved inside.",
+  res_1_3 = "A well of clear water for the library's garden.",
+  res_1_4 = "A golden statue guards the library's gate.",
+  res_1_5 = "The library's temple opens its doors to the starlight.",
+  res_1_6 = "An orchard grows around the library. The scholars read in its shade.",
+  res_1_7 = "Two new towers stand at the library's sides. The library of stars is whole again!",
+  res_2_1 = "The farmers pitch a tent by the fields. The first grain is in!",
+  res_2_2 = "A farmhouse with a brown roof stands by the fields again.",
+  res_2_3 = "An orchard grows beside the farmhouse. Apples for everyone!",
+  res_2_4 = "A big red barn for the harvest. The farm fills up.",
+  res_2_5 = "The windmill turns and grinds the grain into flour.",
+  res_2_6 = "A well for the farm. Fresh water for the fields!",
+  res_2_7 = "A second farmhouse, with a red roof. The farm is complete. Well done!",
+  res_3_1 = "The woodcutters pitch their tent by the forest. Timber for the kingdom!",
+  res_3_2 = "The first timber builds a hall with a blue roof.",
+  res_3_3 = "The woodcutters plant an orchard of young trees beside the hall.",
+  res_3_4 = "A red barn keeps the planks dry. The builders are busy.",
+  res_3_5 = "A watchtower rises over the woodcutters' village.",
+  res_3_6 = "A carpenter's house with a brown roof. The carpenters sing at their work again.",
+  res_3_7 = "A windmill turns above the woodcutters' village. It is complete!",
+  res_4_1 = "A gold mine opens in the hills. The first coins ring in the treasury.",
+  res_4_2 = "The gold pays for a castle wall around the treasury.",
+  res_4_3 = "A tower guards the castle wall.",
+  res_4_4 = "The castle rises inside its walls, and the treasury fills its cellars.",
+  res_4_5 = "A second tower! The castle stands proud again.",
+  res_4_6 = "A golden statue stands before the castle. The end of the Tide is near!",
+  res_5_1 = "A new pier reaches into the sea. The harbour wakes!",
+  res_5_2 = "The first ship ties up at the pier.",
+  res_5_3 = "A harbour hall with a red roof stores the cargo.",
+  res_5_4 = "The lighthouse burns again. The ships can find their way home.",
+  res_5_5 = "A market opens its stalls on the quay. Traders bring news from afar.",
+  res_5_6 = "A second ship drops anchor in the harbour.",
+  res_5_7 = "The harbour master's house is built. The harbour is complete: Veldra is open to the world!",
   -- The hidden-object games.
   p_ispy_1 = "Maren's lantern broke into pieces, and the Tide scattered them over the map.",
   p_ispy_2 = "The tray below shows the pieces to find. Click a piece where it hides on the land.",
@@ -4387,8 +4408,11 @@ do
 
   -- The level-win window: the modal frame with the title, the body text that names the prize
   -- under it, then the prize's icon and the amount; the continue line under the frame.
+  -- A level's prize is what its building on the map collects, in the look of that building's emblem:
+  -- the flower levels' grain for the farm, the heart levels' timber for the woodcutters' village, the
+  -- laurel levels' cargo for the harbour, gold for the treasury, crystals for the library of stars.
   local prize_icons = { gold1 = "g_icon_gold", gold2 = "g_icon_gold", gold3 = "g_icon_gold", gold4 = "g_icon_gold",
-    weapon = "g_icon_gem", crash = "g_icon_stone", object = "g_icon_chest", crystal = "g_icon_crystal" }
+    weapon = "g_icon_timber", crash = "g_icon_grain", object = "g_icon_cargo", crystal = "g_icon_crystal" }
   local function win_window(icon)
     return { type = 1, image = "win_light_small_2", node_data = win_at(512, 384),
       children = { { type = 1, image = icon, node_data = win_at(-55, 45, 0.3, 1.4) } } }
@@ -4460,11 +4484,11 @@ do
 end
 texts.g_int_common = { levelwin_titles = { "Well done!", "Splendid!", "Great work!", "Excellent!" },
   levelwin_text_monster_01 = "The monster is beaten and its treasure is yours.",
-  levelwin_text_gold_m = "Gold for your kingdom:",
-  levelwin_text_weapon_m = "Weapons found:", levelwin_text_weapon_o = "A weapon found:",
-  levelwin_text_crash_m = "Stones for your builders:", levelwin_text_crash_o = "A stone for your builders:",
-  levelwin_text_object_m = "Treasures found:", levelwin_text_object_o = "A treasure found:",
-  levelwin_text_crystal_m = "Crystals won:", levelwin_text_crystal_o = "A crystal won:" }
+  levelwin_text_gold_m = "Gold for the treasury:",
+  levelwin_text_weapon_m = "Timber for the woodcutters' village:", levelwin_text_weapon_o = "A log for the woodcutters' village:",
+  levelwin_text_crash_m = "Grain for the farm:", levelwin_text_crash_o = "A sheaf of grain for the farm:",
+  levelwin_text_object_m = "Cargo for the harbour:", levelwin_text_object_o = "A crate of cargo for the harbour:",
+  levelwin_text_crystal_m = "Crystals for the library of stars:", levelwin_text_crystal_o = "A crystal for the library of stars:" }
 SOUNDS.music_level = { "sounds/music_level.xm", 2, true, 80 }
 -- End of the level screen.
 -- Map windows: the hero window (window 6) with its collection page, the collection counter and the

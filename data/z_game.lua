@@ -18,7 +18,7 @@ a13_intro = { time_go = 30000 }
 -- lift, the idle time after which the bare map shows, the play button's blink; and the five
 -- resource buildings: which show in each building mode (before the game is won, after it while
 -- building 1 has resources, after it), their seven thresholds each, where they stand and hide, the
--- stage card that slides out under a building and its stars, and where the gain text rises.
+-- stage card that slides out under a building and its stars (under its words), and where the gain text rises.
 a3_map = {
   play_hide_pos = { 92, 850 }, play_show_pos = { 92, 690 },
   exit_hide_pos = { 196, 850 }, exit_show_pos = { 196, 722 },
@@ -45,13 +45,13 @@ a3_map = {
   res_hide_pos = { { 372, -90 }, { 496, -90 }, { 620, -90 }, { 744, -90 }, { 868, -90 } },
   res_add_show = { 0, 78 }, res_add_hide = { 0, -60 },
   res_add_stars = {
-    pack_1 = { { 0, 144 } },
-    pack_2 = { { -14, 144 }, { 14, 144 } },
-    pack_3 = { { -28, 144 }, { 0, 144 }, { 28, 144 } },
-    pack_4 = { { -42, 144 }, { -14, 144 }, { 14, 144 }, { 42, 144 } },
-    pack_5 = { { -56, 144 }, { -28, 144 }, { 0, 144 }, { 28, 144 }, { 56, 144 } },
-    pack_6 = { { -70, 144 }, { -42, 144 }, { -14, 144 }, { 14, 144 }, { 42, 144 }, { 70, 144 } },
-    pack_7 = { { -75, 144 }, { -50, 144 }, { -25, 144 }, { 0, 144 }, { 25, 144 }, { 50, 144 }, { 75, 144 } },
+    pack_1 = { { 0, 210 } },
+    pack_2 = { { -14, 210 }, { 14, 210 } },
+    pack_3 = { { -28, 210 }, { 0, 210 }, { 28, 210 } },
+    pack_4 = { { -42, 210 }, { -14, 210 }, { 14, 210 }, { 42, 210 } },
+    pack_5 = { { -56, 210 }, { -28, 210 }, { 0, 210 }, { 28, 210 }, { 56, 210 } },
+    pack_6 = { { -70, 210 }, { -42, 210 }, { -14, 210 }, { 14, 210 }, { 42, 210 }, { 70, 210 } },
+    pack_7 = { { -75, 210 }, { -50, 210 }, { -25, 210 }, { 0, 210 }, { 25, 210 }, { 50, 210 }, { 75, 210 } },
   },
   text_add_res_pos_dx = 0, text_add_res_pos_dy = 10,
 }

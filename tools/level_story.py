@@ -4,7 +4,7 @@ tools/make_levels.py; drawing no random number, it leaves the boards as they are
 """
 
 # The buildings by the kind of level that feeds them: 0 the library of stars (the edition's
-# crystal levels), 1 the fields (crash), 2 the sawmill (weapon), 3 the treasury (gold and bonus),
+# crystal levels), 1 the farm (crash), 2 the woodcutters' village (weapon), 3 the treasury (gold and bonus),
 # 4 the harbour (object). The extra groups' shell levels go to the harbour, their puzzles to the
 # fields; both are played once the story is won.
 BUILDING = {"crystal": 0, "crash": 1, "weapon": 2, "gold": 3, "bonus": 3, "object": 4, "shell": 4, "puzzle": 1}

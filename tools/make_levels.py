@@ -1246,7 +1246,7 @@ def docs_text(main, extra1, extra2, gx, measures):
 
 def story_text(main, gx, measures):
     """The story the main list carries: its reels and shells, and the buildings' stages."""
-    names = ["the library of stars", "the fields", "the sawmill", "the treasury", "the harbour"]
+    names = ["the library of stars", "the farm", "the woodcutters' village", "the treasury", "the harbour"]
     L = ["## The story\n\n"]
     L.append("The reel a main level's win starts, and the map shell it reveals (its number in the shell "
              "table):\n\n| # | Name | Reel | Shell |\n|---|---|---|---|\n")

@@ -1352,12 +1352,14 @@ def draw_wreath():
 
 
 def draw_card():
-    w, h = 196, 170
+    # The next stage's picture in its well, the building's words under it, the stars at the foot.
+    w, h = 240, 236
 
     def paint(d):
-        d.rounded_rectangle([S(4), S(4), S(192), S(166)], radius=S(16), fill=(120, 80, 40, 255))
-        d.rounded_rectangle([S(7), S(7), S(189), S(163)], radius=S(14), fill=(248, 236, 206, 255))
-        d.rounded_rectangle([S(12), S(12), S(184), S(120)], radius=S(10), fill=(214, 190, 146, 255))
+        d.rounded_rectangle([S(4), S(4), S(236), S(232)], radius=S(16), fill=(120, 80, 40, 255))
+        d.rounded_rectangle([S(7), S(7), S(233), S(229)], radius=S(14), fill=(248, 236, 206, 255))
+        d.rounded_rectangle([S(34), S(12), S(206), S(120)], radius=S(10), fill=(214, 190, 146, 255))
+        d.line([(S(50), S(194)), (S(190), S(194))], fill=(214, 190, 146, 255), width=int(S(1.5)))
     return sprite(w, h, paint)
 
 
@@ -1743,7 +1745,7 @@ def main():
     ui["a3_addfx_scrool"] = draw_glow(130, (255, 250, 210))
     ui["a3_res_complete_fx"] = draw_glow(220, (255, 230, 120), 16)
     ui["a31_main"] = draw_view_panel()
-    hots = {"a3_res_progress": (0, 6), "a3_res_add_back": (98, 0), "a3_res_plate": (52, 48)}
+    hots = {"a3_res_progress": (0, 6), "a3_res_add_back": (120, 0), "a3_res_plate": (52, 48)}
     frames, sheet = pack(ui, 1024)
     save(sheet, "map/ui.png")
     texture("a3_ui", "ui.png", "3")

@@ -33,14 +33,17 @@ BLOCK_END = "-- End of map windows art.\n"
 SPOT = 92  # a spot's medallion
 PEARL = (150, 226, 222)
 
-# Each level kind: the medallion's colour and the emblem drawn on it.
+# Each level kind: the medallion's colour and the emblem drawn on it, the emblem the level's goal
+# panel shows (the gold levels by their goal: jewels, gold tiles, phoenixes or coins).
 KINDS = {
     "crystal": (70, 120, 210),
     "plant": (70, 160, 70),
     "phoenix": (214, 86, 30),
-    "animal": (150, 96, 54),
+    "heart": (200, 70, 100),
     "gold": (214, 160, 30),
-    "hero": (150, 60, 150),
+    "gem": (214, 160, 30),
+    "tile": (214, 160, 30),
+    "laurel": (150, 60, 150),
     "bonus": (200, 50, 80),
     "shell": (40, 150, 170),
     "puzzle": (90, 100, 190),
@@ -74,19 +77,38 @@ def emblem_mask(kind, size):
             r = 17 * (1 - math.sin(t)) ** 0.9 * 0.55 + 4
             pts.append((c + math.cos(t) * r, c + 8 + math.sin(t) * r * 1.45))
         return m(kit.polygon(pts))
-    if kind == "animal":
-        out = m(kit.ellipse((c - 13, c - 2, c + 13, c + 20)))
-        for dx, dy in ((-17, -10), (-7, -20), (7, -20), (17, -10)):
-            out = np.maximum(out, m(kit.ellipse((c + dx - 6, c + dy - 7, c + dx + 6, c + dy + 7))))
-        return out
+    if kind == "heart":
+        out = m(kit.ellipse((c - 21, c - 18, c + 1, c + 4)))
+        out = np.maximum(out, m(kit.ellipse((c - 1, c - 18, c + 21, c + 4))))
+        return np.maximum(out, m(kit.polygon([(c - 20, c - 3), (c + 20, c - 3), (c, c + 22)])))
+    if kind == "gem":
+        out = m(kit.polygon([(c - 20, c - 6), (c - 10, c - 18), (c + 10, c - 18), (c + 20, c - 6), (c, c + 22)]))
+        # The girdle and the crown's facets as thin cuts.
+        cut = m(kit.polygon([(c - 20, c - 7), (c + 20, c - 7), (c + 20, c - 4), (c - 20, c - 4)]))
+        for x in (-5, 5):
+            cut = np.maximum(cut, m(kit.polygon([(c + x * 2 - 1, c - 18), (c + x * 2 + 1, c - 18), (c + x + 1, c - 6), (c + x - 1, c - 6)])))
+        return np.clip(out - cut, 0, 1)
+    if kind == "tile":
+        def hexagon(r):
+            return kit.polygon([(c + math.cos(math.radians(a)) * r, c + 2 + math.sin(math.radians(a)) * r * 0.88)
+                                for a in range(0, 360, 60)])
+        # A flat-topped hexagon with a bevel line inside, as the board's gold tiles.
+        return np.clip(m(hexagon(23)) - (m(hexagon(17)) - m(hexagon(14))), 0, 1)
     if kind == "gold":
         out = np.zeros((s, s), np.float32)
         for k in range(3):
             y = c + 14 - k * 10
             out = np.maximum(out, m(kit.ellipse((c - 18, y - 7, c + 18, y + 7))))
         return out
-    if kind == "hero":
-        return m(kit.polygon([(c - 18, c - 20), (c + 18, c - 20), (c + 18, c), (c, c + 24), (c - 18, c)]))
+    if kind == "laurel":
+        # Two branches of leaves rising from the foot around a star, open at the top.
+        out = m(kit.polygon(star_points(c, c, 9, 4)))
+        for side in (-1, 1):
+            for k in range(5):
+                a = math.radians(250 - k * 30) if side < 0 else math.radians(290 + k * 30)
+                x, y = c + math.cos(a) * 19, c + 1 - math.sin(a) * 19
+                out = np.maximum(out, m(kit.leaf_shape(x, y, 13, 6, math.atan2(-math.cos(a), -math.sin(a)))))
+        return out
     if kind == "bonus":
         return m(kit.polygon(star_points(c, c + 2, 24, 10)))
     if kind == "shell":
@@ -156,7 +178,8 @@ def plate(won, with_shell):
     if won:
         ring = kit.mask((s, s), kit.ellipse((c - 52, c - 52, c + 52, c + 52)), blur=3)
         kit.over(img, (120, 200, 200) if with_shell else (255, 206, 90), ring * 0.55)
-        for k in range(12):
+        # No leaf at the foot: the spot's number stands there.
+        for k in (0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11):
             a = k * math.pi / 6
             kit.over(img, (70, 140, 50), kit.mask((s, s), kit.leaf_shape(c + math.cos(a) * 48, c + math.sin(a) * 48, 16, 7,
                                                                         a + math.pi / 2)))

@@ -305,9 +305,48 @@ def icon(painter, size=48):
 
 
 def i_tile(img, d):
-    poly(d, [(12, 8), (36, 8), (46, 24), (36, 40), (12, 40), (2, 24)], (150, 200, 240))
-    poly(d, [(15, 12), (33, 12), (41, 24), (33, 36), (15, 36), (7, 24)], (196, 232, 255), None)
+    # A gold tile: a golden hexagon with a darker bevel and a glint, as the board's gold tiles.
+    poly(d, [(12, 8), (36, 8), (46, 24), (36, 40), (12, 40), (2, 24)], (206, 146, 28))
+    poly(d, [(15, 12), (33, 12), (41, 24), (33, 36), (15, 36), (7, 24)], (252, 204, 64), None)
+    poly(d, [(15, 12), (33, 12), (37, 18), (11, 18)], (255, 232, 140), None)
     d.line(pts([(15, 14), (24, 14)]), fill=(255, 255, 255, 255), width=int(S(2)))
+    poly(d, star_points(33, 30, 4, 1.5, 4, 45), (255, 252, 230), None)
+
+
+def i_grain(img, d):
+    # A sheaf of wheat: three ears fanned out over a red band, the farm's emblem on the map.
+    for ang in (-24, 0, 24):
+        t = math.radians(ang)
+        def at(r, off=0.0):
+            return (24 + math.sin(t) * r + math.cos(t) * off, 36 - math.cos(t) * r + math.sin(t) * off)
+        d.line(pts([at(-8), at(12)]), fill=(150, 110, 30, 255), width=int(S(2)))
+        for j in range(4):
+            for side in (-1, 1):
+                cx, cy = at(14 + j * 5, side * 2.6)
+                poly(d, [at(11 + j * 5, side * 0.8), (cx + side * 0.6, cy), at(17 + j * 5, side * 1.4)], (240, 196, 66), OUTLINE, 0.8)
+        poly(d, [at(32, -1.5), at(37), at(32, 1.5)], (240, 196, 66), OUTLINE, 0.8)
+    d.rounded_rectangle((S(17), S(33), S(31), S(38)), S(2), fill=(200, 70, 50, 255), outline=OUTLINE + (255,), width=int(S(1)))
+
+
+def i_timber(img, d):
+    # Three logs: the woodcutters' emblem on the map.
+    for x, y in ((15, 32), (33, 32), (24, 18)):
+        d.rounded_rectangle((S(x - 13), S(y - 7), S(x + 9), S(y + 7)), S(7), fill=(170, 110, 60, 255),
+                            outline=OUTLINE + (255,), width=int(S(1.3)))
+        disc(d, x + 7, y, 6.5, (236, 200, 150), OUTLINE, 1.2)
+        d.ellipse((S(x + 4.5), S(y - 2.5), S(x + 9.5), S(y + 2.5)), outline=(170, 110, 60, 255), width=int(S(1)))
+
+
+def i_cargo(img, d):
+    # A crate marked with the harbour's anchor.
+    d.rounded_rectangle((S(6), S(10), S(42), S(42)), S(3), fill=(196, 140, 76, 255), outline=OUTLINE + (255,), width=int(S(1.5)))
+    for y in (18, 34):
+        d.line(pts([(7, y), (41, y)]), fill=(150, 96, 48, 255), width=int(S(1.2)))
+    c = (50, 80, 130, 255)
+    d.ellipse((S(21.5), S(14), S(26.5), S(19)), outline=c, width=int(S(1.6)))
+    d.line(pts([(24, 19), (24, 37)]), fill=c, width=int(S(2.2)))
+    d.line(pts([(18, 23), (30, 23)]), fill=c, width=int(S(1.8)))
+    d.arc((S(14), S(24), S(34), S(39)), 20, 160, fill=c, width=int(S(2.2)))
 
 
 def i_gem(img, d, colour=(60, 200, 120)):
@@ -494,7 +533,8 @@ def main():
     painters = {"tile": i_tile, "gem": i_gem, "gold": i_gold, "phoenix": i_phoenix, "ehidden": i_ehidden,
                 "plant": i_plant, "laureal": i_laureal, "extra": i_extra, "crystal": i_crystal, "shell": i_shell,
                 "hero": i_hero, "monolith": i_monolith, "chest": i_chest, "stone": i_stone, "bomb": i_bomb,
-                "meduza": i_meduza, "cloud": i_cloud, "animal": i_animal}
+                "meduza": i_meduza, "cloud": i_cloud, "animal": i_animal, "grain": i_grain, "timber": i_timber,
+                "cargo": i_cargo}
     for name, painter in painters.items():
         pics["g_icon_" + name] = icon(painter)
     atlas, places = pack(pics)

@@ -55,12 +55,20 @@ void BuildSpot(int r, float x, float y) {
     AddDialogChild(s.main, s.medal);
     AddDialogChild(s.main, s.shadow);
     AddDialogChild(s.main, s.cover);
-    AddDialogChild(s.main, s.number);
     if (s.main) s.main->SetPosition(0, 0, true);
     s.container = DialogNode("empty");
     if (s.container) s.container->SetPosition(x, y, true);
     AddDialogChild(s.container, s.main);
     AddDialogChild(Extras.pages[kModeLevels], s.container);
+    // The number stands over the spot but outside its parts that a lock greys: greyed, its light
+    // ink on the hexagon's dark foot was hardly to be seen.
+    const z_engine::NodePtr number_holder = DialogNode("empty");
+    if (number_holder && s.main) {
+        number_holder->SetPosition(x, y, true);
+        number_holder->SetZ(s.main->GetZ());
+    }
+    AddDialogChild(number_holder, s.number);
+    AddDialogChild(Extras.pages[kModeLevels], number_holder);
     s.position = hgeVector(x, y);
     if (rec.status == 0) {
         ExtrasFx(s.shadow, "noalpha");

@@ -1,6 +1,6 @@
 // The world map's five resource buildings: which are shown in the player's building mode, the
 // count-up of the resources won in levels, the thresholds raised and announced with a reel, the
-// progress bar, the preview of the next stage with its stars, and the gain effect after a level.
+// progress bar, the card with the next stage, its stars and words, and the gain effect after a level.
 #include <algorithm>
 #include <climits>
 
@@ -78,12 +78,39 @@ void BuildStars(int b) {
     }
 }
 
+// The card's count line of each building, refreshed whenever the card slides out.
+boost::shared_ptr<z_engine::TextNode> card_need[kResBuildings];
+
+std::string CardNeedText(int b) {
+    boost::format f(a3::Text(Numbered("res_need_%1%", b + 1)));
+    f.exceptions(boost::io::no_error_bits);
+    return (f % screen.buildings[b].count % Need(b, PlayerProfile.res_build[b])).str();
+}
+
+// Under the stars' row of the card: the building's name, what it collects against the next stage's
+// need, and the levels that bring it.
+void BuildCardWords(int b) {
+    MapBuilding& building = screen.buildings[b];
+    const auto text = [&](const char* node, const std::string& words) {
+        auto t = z_engine::NodeFactory::Instance().GetNodeAs<z_engine::TextNode>(node);
+        if (t) {
+            t->SetText(words);
+            building.add_panel->AddChild(t, false);
+        }
+        return t;
+    };
+    text("nt_a3_res_name", a3::Text(Numbered("res_name_%1%", b + 1)));
+    card_need[b] = text("nt_a3_res_need", CardNeedText(b));
+    text("nt_a3_res_from", a3::Text(Numbered("res_from_%1%", b + 1)));
+}
+
 void ShowNextStage(int b) {
     MapBuilding& building = screen.buildings[b];
     building.add_panel->RemoveAllChildren(false);
     building.add_panel->AddChild(a3::Node(Numbered("a3_res_%1%_preview_%2%", b + 1, PlayerProfile.res_build[b] + 1)),
                                  false);
     BuildStars(b);
+    BuildCardWords(b);
 }
 
 void OnCover(int b) { A3_OnBuildingCover(b); }
@@ -321,6 +348,7 @@ void A3_PlayResourceGain(int b, int amount, bool counted) {
 
 void A3_OnBuildingCover(int b) {
     if (b < 0 || b >= kResBuildings || screen.hover_suppress[b]) return;
+    if (card_need[b]) card_need[b]->SetText(CardNeedText(b));
     a3::PlayFx(screen.buildings[b].add_panel, "a3_res_add_app", screen.add_hide, screen.add_show);
 }
 

@@ -12,6 +12,7 @@
 #include "game/map/a33_map_scene.h"
 #include "game/map/a3_map_screen.h"
 #include "game/progress/level_select.h"
+#include "game/save/game_data.h"
 #include "game/save/map_tables.h"
 #include "game/services/dialog_shadow.h"
 #include "game/services/frame_state.h"
@@ -42,20 +43,37 @@ DialogWindow& Frame() { return DialogFrame(kWindow); }
 bool IsWon(const LevelRecord& r) { return r.status == 2; }
 bool IsCollected(int shell) { return IsShellCollected(shell); }
 
-// The spot's icon by the level's kind (a battle level has one of its own); a kind without one
-// shows an empty holder.
-std::string IconOf(const std::string& kind) {
+// The spot's icon by the level's kind (a battle level has one of its own), the one its goal panel
+// shows; a gold level's by its goal (jewels, gold tiles, phoenixes). A kind without one shows an
+// empty holder.
+std::string IconOf(const std::string& kind, int task) {
+    if (kind == "gold") {
+        if (task == 0) return "a7_lev_main_tile";
+        if (task == 1) return "a7_lev_main_gem";
+        if (task == 4) return "a7_lev_main_phoenix";
+    }
     static const struct {
         const char* kind;
         const char* icon;
     } kIcons[] = {{"crystal", "a7_lev_main_crystal"}, {"crash", "a7_lev_main_plant"},
-                  {"phoenix", "a7_lev_main_phoenix"}, {"weapon", "a7_lev_main_animal"},
-                  {"gold", "a7_lev_main_gold"},       {"object", "a7_lev_main_hero"},
+                  {"phoenix", "a7_lev_main_phoenix"}, {"weapon", "a7_lev_main_heart"},
+                  {"gold", "a7_lev_main_gold"},       {"object", "a7_lev_main_laurel"},
                   {"bonus", "a7_lev_main_bonus"},     {"shell", "a7_lev_main_shell"},
                   {"puzzle", "a7_lev_main_puzzle"},   {"battle", "a7_lev_main_battle"}};
     for (const auto& row : kIcons)
         if (kind == row.kind) return row.icon;
     return "empty";
+}
+
+// The type of the level's first task in "levels_task"; -1 when it has none (the coin stack then).
+int FirstTask(const std::string& level) {
+    using namespace MapTables;
+    try {
+        const LuaRef task = Item(Field(GameData().GetGlobal("levels_task"), level), 1);
+        return task.IsTable() ? Int(task, "type") : -1;
+    } catch (const z_engine::Lua::Error&) {
+        return -1;
+    }
 }
 
 std::string Variant(const std::string& base, bool won, bool shell) {
@@ -235,7 +253,7 @@ void A7_LayoutMain() {
         spot = LevelSpot{};
         const bool won = IsWon(l), shell = l.shell != -1;
         spot.locked = l.status == 0;
-        spot.icon_name = IconOf(l.type);
+        spot.icon_name = IconOf(l.type, l.type == "gold" ? FirstTask(l.name) : -1);
         if (shell && spot.icon_name != "empty") spot.icon_name += "2";
         spot.icon = DialogNode(spot.icon_name);
         spot.medal_name = !won ? "empty" : l.type == "bonus" ? "a7_lev_com_0" : "a7_lev_com_" + std::to_string(l.medal);
@@ -296,7 +314,7 @@ void A7_LayoutExtra() {
             }
             const bool won = e.status == 2, skipped = e.status == kExtraSkipped;
             spot.locked = e.status == 0;
-            spot.icon_name = e.type == "shell" || e.type == "puzzle" ? IconOf(e.type) : "empty";
+            spot.icon_name = e.type == "shell" || e.type == "puzzle" ? IconOf(e.type, -1) : "empty";
             spot.icon = DialogNode(spot.icon_name);
             spot.medal_name = skipped ? "a7_lev_com_skipped"
                               : !won  ? "empty"

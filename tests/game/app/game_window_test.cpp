@@ -3,12 +3,14 @@
 // the cloud cover, or with the debug start level into the test level's board, where a drag with
 // the mouse draws a chain and its release takes it off and the board refills, and where a timed
 // player sees the level's panels with the sand sinking; a named player reaches the world map, which
-// scrolls at the screen's edge and lifts its levels button under the pointer, and whose clouds
-// drift while the land stays still; closing the window saves and ends the game with exit code 0.
+// scrolls at the screen's edge, lifts its levels button under the pointer and slides out a
+// building's card under it, and whose clouds drift while the land stays still; closing the window
+// saves and ends the game with exit code 0.
 // Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the title's, the board's, the
-// chain's, the refilled board's, the panels' and the world map's screens are written there as
+// chain's, the refilled board's, the panels' and the world map's screens and the building's card
+// are written there as
 // "screenshot-title.png", "screenshot-board.png", "screenshot-chain.png", "screenshot-refill.png",
-// "screenshot-level-panels.png" and "screenshot-map.png".
+// "screenshot-level-panels.png", "screenshot-map.png" and "screenshot-map-card.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -266,6 +268,18 @@ TEST_F(GameWindowTest, ANamedPlayerReachesTheWorldMapWhichScrollsAtTheEdgeAndLif
         << "the levels button did not react to the pointer" << Stderr();
     WaitStill(x, *window, levels, std::chrono::seconds(20));
     SaveScreenshot(x, *window, "screenshot-map.png");
+
+    // Over the farm (the second building) its card slides out with its next stage and words.
+    const Rect card_words = {420, 262, 150, 56};
+    const auto shows_the_card = [&](const platform::DecodedImage& w) {
+        return ztest::CountColor(Crop(w, card_words), 248, 236, 206, 12) > 150 * 56 / 3;
+    };
+    if (point_while(496, 60, shows_the_card)) {
+        WaitStill(x, *window, {376, 136, 240, 236}, std::chrono::seconds(20));
+        SaveScreenshot(x, *window, "screenshot-map-card.png");
+    } else {
+        ADD_FAILURE() << "the building's card did not slide out\n" << Stderr();
+    }
 
     CloseAndExpectACleanExit(x);
     // The map's place was saved with the player.

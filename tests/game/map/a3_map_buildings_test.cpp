@@ -1,13 +1,15 @@
 // The world map's buildings: the count-up of the resources won and its steps, the threshold's reel
 // when the count-up ends, the progress bar's width in every case, the stage card's stars, the gain
-// shown after a level (and not after a replay), the building modes, and the extras window that the
-// count-up of building 1 opens.
+// shown after a level (and not after a replay), the building modes, the extras window that the
+// count-up of building 1 opens, and the shipped stage words against the stage pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/z_lua.h"
+#include "engine/scene/z_text_node.h"
 #include "game/save/profile_reset.h"
 #include "game/save/save_ranges.h"
 #include "tests/game/map/map_fixture.h"
@@ -174,7 +176,7 @@ TEST_F(MapBuildingsTest, TheBarFillsBetweenItsThresholdsAndIsFullWhenThereIsNoth
     EXPECT_FLOAT_EQ(A3_BarWidth(1, 80), 1);  // nothing yet: a sliver
 }
 
-TEST_F(MapBuildingsTest, TheRefreshRaisesAReachedThresholdAndTheCardShowsTheNextStageWithItsStars) {
+TEST_F(MapBuildingsTest, TheRefreshRaisesAReachedThresholdAndTheCardShowsTheNextStageWithItsStarsAndWords) {
     PlayerProfile.res_need[1][1] = 5;
     PlayerProfile.res_need[1][2] = 8;
     PlayerProfile.res_build[1] = 1;
@@ -182,7 +184,7 @@ TEST_F(MapBuildingsTest, TheRefreshRaisesAReachedThresholdAndTheCardShowsTheNext
     Open();
     EXPECT_EQ(PlayerProfile.res_build[1], 2);  // 6 reached the threshold of 5
     const z_engine::NodePtr& card = A3_Screen().buildings[1].add_panel;
-    ASSERT_EQ(card->GetChildCount(), 8);  // the next stage and seven stars
+    ASSERT_EQ(card->GetChildCount(), 11);  // the next stage, seven stars and three lines of words
     for (int s = 0; s < 7; ++s) {
         const z_engine::NodePtr star = card->GetChild(s + 1);
         const bool full = star->GetChild(1)->IsVisible(), current = star->GetChild(2)->IsVisible();
@@ -190,6 +192,22 @@ TEST_F(MapBuildingsTest, TheRefreshRaisesAReachedThresholdAndTheCardShowsTheNext
         EXPECT_EQ(current, s == 2) << s;
         EXPECT_EQ(star->GetPosition(), hgeVector(-75 + 25 * s, 144)) << s;
     }
+    const auto words = [&card](int i) {
+        const auto text = boost::dynamic_pointer_cast<z_engine::TextNode>(card->GetChild(8 + i));
+        return text ? text->GetText() : std::wstring(L"(no text)");
+    };
+    EXPECT_EQ(words(0), L"Farm");
+    EXPECT_EQ(words(1), L"Grain: 6 of 8");  // the count against the next stage's need
+    EXPECT_EQ(words(2), L"from the flower levels");
+    // The count the card names is the one shown when it slides out, not the one at its build.
+    PlayerProfile.res_cur[1] = 7;
+    CountUp(1, 10);
+    Mouse(200, 60);  // over building 2
+    for (int i = 0; i < 2; ++i) {
+        Frame(20);
+        A3_Input();
+    }
+    EXPECT_EQ(words(1), L"Grain: 7 of 8");
 }
 
 TEST_F(MapBuildingsTest, AfterALevelItsGainRisesOverItsBuildingASecondLaterButNotAfterAReplay) {
@@ -269,6 +287,54 @@ TEST_F(MapBuildingsTest, ACountUpOfTheFirstBuildingThatStopsShortOfItsThresholdO
     EXPECT_TRUE(WindowRegistry::IsOpen(18));
     EXPECT_FALSE(A3_GroupsShown());
     EXPECT_EQ(ReelName, "");
+}
+
+// The shipped buildings: every stage a building has gets its reel with a word that names what the
+// stage's picture on the card adds (the pictures as tools/make_map_art.py draws them), and no word
+// stands for a stage that no building shows.
+TEST(ShippedBuildingWordsTest, EachStageWordNamesWhatItsPictureAddsAndNoWordIsForAStageNotShown) {
+    const char* const kAdds[5][7] = {
+        {"tent", "tower", "well", "statue", "temple", "orchard", "towers"},      // the library of stars
+        {"tent", "farmhouse", "orchard", "barn", "windmill", "well", "farmhouse"},  // the farm
+        {"tent", "hall", "orchard", "barn", "tower", "house", "windmill"},      // the woodcutters' village
+        {"mine", "wall", "tower", "castle", "tower", "statue", nullptr},        // the treasury (7: the final reel)
+        {"pier", "ship", "hall", "lighthouse", "market", "ship", "house"},      // the harbour
+    };
+    z_engine::Lua data;
+    ASSERT_EQ(data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua"), 0);
+    ASSERT_EQ(data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_game.lua"), 0);
+    const z_engine::LuaRef words = data.GetGlobal("texts")["a30_reel"];
+    const z_engine::LuaRef reels = data.GetGlobal("a30_reel");
+    const z_engine::LuaRef nodes = data.GetGlobal("NODES");
+    const z_engine::LuaRef stages = data.GetGlobal("a3_map")["res_builds"];
+    int spoken = 0;
+    for (int b = 1; b <= 5; ++b) {
+        for (int k = 1; k <= 7; ++k) {
+            SCOPED_TRACE(testing::Message() << "building " << b << " stage " << k);
+            const std::string stage = std::to_string(b) + "_" + std::to_string(k);
+            const z_engine::LuaRef reel = reels["a3_res_" + stage];
+            if (k > stages[b].ToInt() || !kAdds[b - 1][k - 1]) {
+                EXPECT_TRUE(reel.IsNil());
+                EXPECT_TRUE(words["res_" + stage].IsNil());
+                continue;
+            }
+            EXPECT_TRUE(nodes["a3_res_" + std::to_string(b) + "_preview_" + std::to_string(k)].IsTable());
+            ASSERT_TRUE(reel.IsTable());
+            // The reel's speech: the action that carries a text key.
+            std::string key;
+            const z_engine::LuaRef actions = reel["actions"];
+            for (int i = 1; i <= actions.Length(); ++i)
+                if (actions[i]["type"].ToString() == "win_ok") key = actions[i]["data"].ToString();
+            EXPECT_EQ(key, "res_" + stage);
+            const std::string text = words[key].ToString();
+            EXPECT_NE(text.find(kAdds[b - 1][k - 1]), std::string::npos) << text;
+            ++spoken;
+        }
+    }
+    // Every stage word the texts hold was met above: none names a stage no building has.
+    int held = 0;
+    for (const std::string& key : words.Keys()) held += key.rfind("res_", 0) == 0;
+    EXPECT_EQ(held, spoken);
 }
 
 }  // namespace

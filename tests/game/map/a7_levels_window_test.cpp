@@ -104,6 +104,22 @@ protected:
     }
 };
 
+// A gold level's spot shows what its goal panel shows: its first task's jewel, gold tile or
+// phoenix; one without a task the coins.
+TEST_F(LevelsWindowTest, AGoldLevelsSpotShowsItsGoal) {
+    Levels(4);
+    ASSERT_EQ(GameData().DoString("levels_task = { g0 = { { type = 0, num = 9 } }, g1 = { { type = 1, num = 5 } },"
+                                  " g2 = { { type = 4, num = 3 } } }"),
+              0);
+    const char* const icons[] = {"a7_lev_main_tile", "a7_lev_main_gem", "a7_lev_main_phoenix", "a7_lev_main_gold"};
+    for (int i = 0; i < 4; ++i) {
+        main_levels[i].type = "gold";
+        main_levels[i].name = "g" + std::to_string(i);
+    }
+    OpenSettled();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(A7_State().main[i].icon_name, icons[i]) << i;
+}
+
 TEST_F(LevelsWindowTest, SpotsShowTheKindsIconWithItsShellVariantTheMedalAndTheNumberAndLeaveOutMinigames) {
     Levels(110);
     struct Row {
@@ -118,8 +134,8 @@ TEST_F(LevelsWindowTest, SpotsShowTheKindsIconWithItsShellVariantTheMedalAndTheN
     };
     const Row rows[] = {
         {0, "crash", -1, 1, 0, "a7_lev_main_plant", "empty", "a7_lev_shadow"},
-        {1, "weapon", 0, 2, 3, "a7_lev_main_animal2", "a7_lev_com_3", "a7_lev_shadow_c2"},
-        {2, "object", -1, 2, 5, "a7_lev_main_hero", "a7_lev_com_5", "a7_lev_shadow_c"},
+        {1, "weapon", 0, 2, 3, "a7_lev_main_heart2", "a7_lev_com_3", "a7_lev_shadow_c2"},
+        {2, "object", -1, 2, 5, "a7_lev_main_laurel", "a7_lev_com_5", "a7_lev_shadow_c"},
         {3, "bonus", -1, 2, 4, "a7_lev_main_bonus", "a7_lev_com_0", "a7_lev_shadow_c"},
         {4, "puzzle", -1, 2, 2, "a7_lev_main_puzzle", "a7_lev_com_2", "a7_lev_shadow_c"},
         {5, "hunt", 1, 0, 0, "empty", "empty", "a7_lev_shadow2"},

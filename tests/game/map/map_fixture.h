@@ -69,8 +69,12 @@ NODES = {
   a33_click_3 = { type = 0, fx = "mark", node_data = d() }, a33_click_4 = { type = 0, fx = "mark", node_data = d() },
   a3_res_progress = { type = 1, node_data = d() },
 }
-texts = { a3_map = { player_create = "New player", player_change = "Hello %1%", not_1 = "%1%", not_2 = "%1%+" } }
+texts = { a3_map = { player_create = "New player", player_change = "Hello %1%", not_1 = "%1%", not_2 = "%1%+",
+  res_name_2 = "Farm", res_need_2 = "Grain: %1% of %2%", res_from_2 = "from the flower levels" } }
 NODES.nt_label = { type = 4, font = "none", text = "", node_data = d() }
+for _, name in ipairs({ "nt_a3_res_name", "nt_a3_res_need", "nt_a3_res_from" }) do
+  NODES[name] = { type = 4, font = "none", text = "", node_data = d() }
+end
 local function button(name, w, h)
   return { type = 1, name = name, width = w, height = h, normal_visual = "empty", cover_visual = "empty",
            pressed_visual = "empty", normal_text = "nt_label", cover_text = "nt_label", pressed_text = "nt_label",

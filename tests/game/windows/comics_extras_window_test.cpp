@@ -5,8 +5,9 @@
 // player back after that reel: only play works, it leads into the first level; the level's tip
 // closed, its menu leads back to the map, where the extras button opens the extras screen, each
 // of its modes shows its page, a wallpaper opens in full view and its download lands in the
-// documents folder while the download window names it. With ZE_SCREENSHOT_DIR set, the comic and
-// the extras screen are written there as "screenshot-comics.png" and "screenshot-extras.png".
+// documents folder while the download window names it. With ZE_SCREENSHOT_DIR set, the comic, the
+// extras' levels page and its wallpapers page are written there as "screenshot-comics.png",
+// "screenshot-extras-levels.png" and "screenshot-extras.png".
 // Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 
@@ -285,6 +286,7 @@ TEST_F(ComicsExtrasWindowTest, TheFirstLevelsMenuLeadsBackToTheMapWhoseExtrasSho
     }
     ASSERT_TRUE(extras) << "the extras never showed\n" << Stderr();
     WaitStill(x, w, kScroll, std::chrono::seconds(20));
+    SaveScreenshot(x, w, "screenshot-extras-levels.png");  // the page it opens on
     // Each mode shows its page: the page area changes as the modes turn.
     std::optional<platform::DecodedImage> last = Screen(x, w);
     const fs::path folder = fs::path(Path("home")) / "Documents" / "VeldraRising_Tome2_GX";
