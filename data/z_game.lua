@@ -2153,8 +2153,11 @@ do
   h.col_help_pos = { 350, 384 }
   h.col_but_pos, h.col_not_pos = { { 0, 0 } }, { 0, 0 }
   h.ca_show_livetime = 2500
-  h.ca_show_pos, h.ca_show_pos_player_gx, h.ca_show_pos_award = { 512, 52 }, { 512, 52 }, { 512, 130 }
+  -- On the map with its interface up the counter stands under the player panel, clear of the
+  -- panel, the extras button and the buildings along the top, and slides in from the left edge.
+  h.ca_show_pos, h.ca_show_pos_player_gx, h.ca_show_pos_award = { 512, 52 }, { 150, 112 }, { 512, 130 }
   h.ca_hide_pos, h.ca_icon_pos, h.ca_num_pos = { 512, -80 }, { -52, 0 }, { 22, 2 }
+  h.ca_hide_pos_player_gx = { -140, 112 }
 end
 -- The awards tape: five panels of 84 pixels, 10 apart, in a frame centred on the screen.
 a25_treasures = {

@@ -62,11 +62,16 @@ void Update() {
     }
 
     // The platform hands each key-down its character as one UTF-16 unit already; the last
-    // key-down of the frame wins, even one that types nothing.
+    // key-down of the frame wins, even one that types nothing. A fast typist's keys of one slow
+    // frame are all kept for the text fields.
     g.chr = 0;
+    g.typed.clear();
     hgeInputEvent event;
     while (hge->Input_GetEvent(&event))
-        if (event.type == INPUT_KEYDOWN) g.chr = static_cast<char16_t>(event.chr & 0xFFFF);
+        if (event.type == INPUT_KEYDOWN) {
+            g.chr = static_cast<char16_t>(event.chr & 0xFFFF);
+            if (g.chr != 0) g.typed.push_back(g.chr);
+        }
 
     if (g.suppression.active && Valid(g.suppression.code)) {
         KeyState& k = g.keys[g.suppression.code];
@@ -89,6 +94,7 @@ bool IsAnyKeyReleased() { return g.any_released; }
 float GetTimeSinceRelease(int code) { return Valid(code) ? g.keys[code].time : 60.0f; }
 
 char16_t GetChar() { return g.chr; }
+const std::u16string& GetTypedText() { return g.typed; }
 
 int GetHgeChar() {
     HGE* hge = GetHGE();

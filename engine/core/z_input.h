@@ -2,6 +2,7 @@
 // several keys under one game action.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/hge/hge_vector.h"
@@ -22,6 +23,8 @@ bool IsAnyKeyReleased();
 float GetTimeSinceRelease(int code);  // seconds; 60 before the first release
 
 char16_t GetChar();  // UTF-16 unit typed this frame, 0 when none
+// Every UTF-16 unit typed this frame, in the order typed (key-downs that type nothing left out).
+const std::u16string& GetTypedText();
 int GetHgeChar();    // the platform's character of this frame, unconverted
 
 // Swallows the key from the next Update until it is released; a key that is not down then is

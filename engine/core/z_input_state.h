@@ -2,6 +2,8 @@
 // (tests/support/engine_reset.cpp) puts it back to its start; no other unit includes this.
 #pragma once
 
+#include <string>
+
 namespace InputState {
 
 struct KeyState {
@@ -26,6 +28,7 @@ struct InputData {
     bool any_pressed = false;
     bool any_released = false;
     char16_t chr = 0;
+    std::u16string typed;
     Suppression suppression;
 };
 

@@ -80,8 +80,13 @@ bool Edit::Allowed(wchar_t c, bool& shown) const {
 }
 
 void Edit::OnUpdate() {
-    const wchar_t c = static_cast<wchar_t>(InputState::GetChar());
-    if (c == 0) return;
+    // Every key of the frame, in the order typed: a slow frame holds many keys of a fast typist.
+    // A copy: the owner's callbacks run in between and may reach the input state.
+    const std::u16string typed = InputState::GetTypedText();
+    for (const char16_t unit : typed) TakeKey(static_cast<wchar_t>(unit));
+}
+
+void Edit::TakeKey(wchar_t c) {
     if (on_key_ && !on_key_(this, GetText(), static_cast<char>(c & 0xFF))) return;
 
     if (c == kBackspace) {

@@ -1,8 +1,8 @@
-// A one-line text entry: each frame it takes the character typed from the input state, filters it
-// by character class and by the font, keeps the text within a maximum width and shows it in a
-// text node with a caret node at its end. Characters are only appended at the end and removed
-// from the end (Backspace); Enter is handed to the owner. No selection, caret movement or
-// clipboard.
+// A one-line text entry: each frame it takes every character typed from the input state, in
+// order, filters each by character class and by the font, keeps the text within a maximum width
+// and shows it in a text node with a caret node at its end. Characters are only appended at the
+// end and removed from the end (Backspace); Enter is handed to the owner. No selection, caret
+// movement or clipboard.
 #pragma once
 
 #include <functional>
@@ -53,10 +53,11 @@ public:
     const NodePtr& GetCaret() const { return caret_; }
 
 protected:
-    // Takes this frame's typed character.
+    // Takes this frame's typed characters.
     void OnUpdate() override;
 
 private:
+    void TakeKey(wchar_t c);
     bool Allowed(wchar_t c, bool& shown) const;
 
     NodePtr background_;

@@ -29,6 +29,7 @@ struct PlayerNameState {
     int target_slot = 0;
     bool typed = false;
     std::string default_name;
+    std::string start;  // the text the window opened with: the default name, or the old name
     boost::shared_ptr<z_engine::Gui::Edit> edit;
     z_engine::NodePtr hint;
 };
@@ -109,6 +110,7 @@ void A16_Open(int mode) {
     StartNodeFx(w.background, kModalFamily.appear_fx);
     DialogMarkOpen(w);
     if (mode == kRename) DialogFrame(kWin9PlayerList).child_open = true;
+    g_name.start = start;
     if (g_name.edit) {
         g_name.edit->SetText(start);
         g_name.edit->SetCharFilter(kNameFilter);
@@ -117,9 +119,11 @@ void A16_Open(int mode) {
 }
 
 bool A16_OnKey(z_engine::Gui::Edit* edit, const std::string& text, char key) {
+    // Keys of the frame typed after an Enter that took the name: the window takes no more input.
+    if (Frame().vanishing) return false;
     if (key == kEnterKey || g_name.typed) return true;
     g_name.typed = true;
-    if (text == g_name.default_name && edit) edit->SetText("");
+    if (text == g_name.start && edit) edit->SetText("");
     return true;
 }
 

@@ -19,6 +19,7 @@ void A16_Render();
 void A16_OnOk(z_engine::Gui::Button*);
 void A16_OnCancel(z_engine::Gui::Button*);
 void A16_OnEnter(z_engine::Gui::Edit*, const std::string& text);
-// Asked by the edit before every typed key: the first key other than Enter replaces the default
-// name. Every key is accepted.
+// Asked by the edit before every typed key: the first key other than Enter replaces the name the
+// window opened with (the default name, or the player's old name when renaming). Every key is
+// accepted until the window vanishes.
 bool A16_OnKey(z_engine::Gui::Edit* edit, const std::string& text, char key);

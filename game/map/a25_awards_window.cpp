@@ -227,7 +227,10 @@ void A25_ApplyScroll() {
     s.thumb_screen_y = s.root_y + s.thumb_y;
     for (const NodePtr& thumb : s.thumb)
         if (thumb) thumb->SetPosition(static_cast<float>(s.thumb_x), static_cast<float>(s.thumb_y), true);
-    s.offset = static_cast<float>(s.range) * s.travel / static_cast<float>(s.thumb_h);
+    // The tape moves by whole rows, the row nearest the thumb at its top: panels are shown or
+    // hidden whole, so a tape between two rows would leave a row's gap above the first shown.
+    s.first_row = std::clamp(static_cast<int>(std::lround(s.travel / s.step)), 0, kAwards - s.visible);
+    s.offset = static_cast<float>(s.first_row * s.pitch);
     A25_LayoutTape();
 }
 
@@ -314,7 +317,12 @@ void A25_Input() {
                 s.travel = std::max(s.travel - static_cast<float>(s.thumb_screen_y - my), 0.0f);
             A25_ApplyScroll();
         }
-        if (key_click.IsReleased()) SetState(0);
+        if (key_click.IsReleased()) {
+            // The thumb settles where the row shown stands, so the arrows step on from there.
+            s.travel = s.steps[s.first_row];
+            A25_ApplyScroll();
+            SetState(0);
+        }
         return;
     }
     const hgeVector root = s.root ? s.root->GetPosition() : hgeVector();

@@ -35,6 +35,7 @@ struct AwardsWindowState {
     int thumb_y = 0, thumb_screen_y = 0, thumb_x = 0, root_y = 0;
     int scroll_state = 0, press_y = 0;
     float offset = 0;
+    int first_row = 0;  // the award whose panel stands at the tape's top
     float bar_x0 = 0, bar_y0 = 0, bar_x1 = 0, bar_y1 = 0;
     z_engine::NodePtr root, frame, shadow, thumb[3];
     boost::shared_ptr<z_engine::Gui::Button> ok, next, prev;

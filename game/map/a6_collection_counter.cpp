@@ -84,6 +84,9 @@ void A6_CaInit() {
     c.show_pos_player_gx = PairOf(t, "a6_heroopen", "ca_show_pos_player_gx");
     c.show_pos_award = PairOf(t, "a6_heroopen", "ca_show_pos_award");
     c.hide_pos = PairOf(t, "a6_heroopen", "ca_hide_pos");
+    const LuaRef hide_gx = Field(t, "ca_hide_pos_player_gx");
+    c.hide_pos_player_gx = hide_gx.IsTable() ? Pair(hide_gx) : c.hide_pos;
+    c.hide_to = c.hide_pos;
     c.icon_pos = PairOf(t, "a6_heroopen", "ca_icon_pos");
     c.num_pos = PairOf(t, "a6_heroopen", "ca_num_pos");
     c.lifetime = Int(t, "ca_show_livetime");
@@ -187,10 +190,19 @@ void A6_CaShow(int shell) {
     c.count = CountText(collected, total);
     if (c.count_text) c.count_text->SetText(c.count);
 
-    const hgeVector from = c.root->GetPosition();
     hgeVector to = c.show_pos;
-    if (WindowRegistry::IsOpen(kWin3Map) && A3_GroupsShown()) to = c.show_pos_player_gx;
-    if (AwardPopup::showing) to = c.show_pos_award;
+    c.hide_to = c.hide_pos;
+    if (WindowRegistry::IsOpen(kWin3Map) && A3_GroupsShown()) {
+        to = c.show_pos_player_gx;
+        c.hide_to = c.hide_pos_player_gx;
+    }
+    if (AwardPopup::showing) {
+        to = c.show_pos_award;
+        c.hide_to = c.hide_pos;
+    }
+    // From hidden it comes in from its own side, not across the map's interface.
+    if (c.state == 0) c.root->SetPosition(c.hide_to.x, c.hide_to.y, true);
+    const hgeVector from = c.root->GetPosition();
     Restart(c.root, "a6_ca_info_show", from, to);
 
     const bool complete = collected == total;
@@ -207,7 +219,7 @@ void A6_CaHide(bool fast) {
     CollectionCounterState& c = g_ca;
     if (!c.root) return;
     const hgeVector from = c.root->GetPosition();
-    Restart(c.root, fast ? "a6_ca_info_hide_fast" : "a6_ca_info_hide", from, c.hide_pos);
+    Restart(c.root, fast ? "a6_ca_info_hide_fast" : "a6_ca_info_hide", from, c.hide_to);
     c.state = 3;
     PlayDialogSound("g_task_close");
 }

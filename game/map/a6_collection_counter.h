@@ -28,6 +28,9 @@ struct CollectionCounterState {
     int lifetime = 0;
     CountdownTimer lifetime_timer;
     hgeVector show_pos, show_pos_player_gx, show_pos_award, hide_pos, icon_pos, num_pos;
+    // Where it comes from and goes to beside the map's interface, clear of it on the way
+    // (hide_pos when the data gives none), and where the last showing goes back to.
+    hgeVector hide_pos_player_gx, hide_to;
     std::string count_pattern;
     z_engine::NodePtr root, icon_holder, icon, effect;
     boost::shared_ptr<z_engine::TextNode> count_text;

@@ -126,7 +126,7 @@ HWND HeadlessHge::System_GetState(hgeHwndState state) {
 int HeadlessHge::System_GetState(hgeIntState state) { return states_.Get(state); }
 const char* HeadlessHge::System_GetState(hgeStringState state) { return states_.Get(state); }
 
-void HeadlessHge::SetKey(int key, bool down) {
+void HeadlessHge::SetKey(int key, bool down, int chr) {
     if (key < 0 || key > 255) return;
     if (input_.Arrived(key) == down) return;
     input_.SetHeld(key, down);
@@ -134,6 +134,7 @@ void HeadlessHge::SetKey(int key, bool down) {
     const bool mouse = key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON;
     e.type = mouse ? (down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP) : (down ? INPUT_KEYDOWN : INPUT_KEYUP);
     e.key = key;
+    if (down && !mouse) e.chr = chr;
     e.x = mouse_x_;
     e.y = mouse_y_;
     input_.Push(e);

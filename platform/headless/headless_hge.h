@@ -28,8 +28,9 @@ public:
     // Runs at the start of every frame, before input is taken and the frame function runs.
     void SetBeforeFrame(std::function<void(int frame)> hook) { before_frame_ = std::move(hook); }
     // A key goes down or up now, as on a real keyboard: a press and its release scripted before
-    // one frame read down in that frame and up in the next.
-    void SetKey(int key, bool down);
+    // one frame read down in that frame and up in the next. A key-down's event carries the
+    // character it types, if any.
+    void SetKey(int key, bool down, int chr = 0);
     // Scripted positions are where the pointer is on the canvas (pixels); with a layout set the
     // engine reads them in layout units, as it would from a real window.
     void PushEvent(const hgeInputEvent& event);

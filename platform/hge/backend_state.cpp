@@ -104,7 +104,25 @@ int FrameEvents::Wheel() const {
 void FrameInput::SetHeld(int key, bool down) {
     if (!Valid(key) || arrived_[key] == down) return;
     arrived_[key] = down;
-    if (waiting_.empty() && Settled(key)) {
+    if (waiting_.empty()) {
+        if (!IsMouseButton(key)) {
+            KeyboardChange(key, down);
+            return;
+        }
+        if (Settled(key)) {
+            Apply(key, down);
+            return;
+        }
+    }
+    Arrival a;
+    a.is_change = true;
+    a.key = key;
+    a.down = down;
+    waiting_.push_back(a);
+}
+
+void FrameInput::KeyboardChange(int key, bool down) {
+    if (keyboard_waiting_[key] == 0 && Settled(key)) {
         Apply(key, down);
         return;
     }
@@ -112,7 +130,8 @@ void FrameInput::SetHeld(int key, bool down) {
     a.is_change = true;
     a.key = key;
     a.down = down;
-    waiting_.push_back(a);
+    keyboard_.push_back(a);
+    ++keyboard_waiting_[key];
 }
 
 void FrameInput::Push(const hgeInputEvent& event) {
@@ -137,15 +156,35 @@ void FrameInput::BeginFrame() {
     events_.Clear();
     for (const hgeInputEvent& e : ready_) events_.Push(e);
     ready_.clear();
-    // A key changes once a frame at most (its change is not settled yet), and a change is read
+    // Each keyboard key's next change, once its last one has settled: a key changes once a frame
+    // at most, and in the order its changes came.
+    if (!keyboard_.empty()) {
+        bool blocked[kKeys] = {};
+        std::deque<Arrival> still;
+        for (const Arrival& a : keyboard_) {
+            if (!blocked[a.key] && Settled(a.key)) {
+                Apply(a.key, a.down);
+                --keyboard_waiting_[a.key];
+            } else {
+                still.push_back(a);
+            }
+            blocked[a.key] = true;
+        }
+        keyboard_.swap(still);
+    }
+    // A button changes once a frame at most (its change is not settled yet), and a change is read
     // where the pointer was when it happened: the frame ends before the pointer moves on.
     bool took_change = false;
     while (!waiting_.empty()) {
         const Arrival& a = waiting_.front();
         if (a.is_change) {
-            if (!Settled(a.key)) break;
-            Apply(a.key, a.down);
-            took_change = true;
+            if (IsMouseButton(a.key)) {
+                if (!Settled(a.key)) break;
+                Apply(a.key, a.down);
+                took_change = true;
+            } else {
+                KeyboardChange(a.key, a.down);
+            }
         } else {
             if (took_change && a.event.type == INPUT_MOUSEMOVE) break;
             events_.Push(a.event);

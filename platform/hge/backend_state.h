@@ -100,10 +100,12 @@ private:
 // The keys' held states and the input events as they arrive, handed to the engine a frame at a
 // time. The engine reads the keys once a frame, so a key that went down and up between two reads
 // would never be seen at all. Here a key's change waits until its previous change has been read
-// (Input_GetKeyState) or has been through a frame, and everything that arrives after a waiting
-// change waits behind it. A click inside one frame reads down in the next frame and up in the
-// one after, and several clicks come out one after the other, in order, each with the pointer
-// where it was.
+// (Input_GetKeyState) or has been through a frame. A mouse button's waiting change holds back
+// everything that arrives after it: a click inside one frame reads down in the next frame and up
+// in the one after, and several clicks come out one after the other, in order, each with the
+// pointer where it was. A keyboard key's waiting change holds back only that key's later
+// changes: the key events themselves, and with them the text typed, are handed on in the frame
+// they arrive, however fast the typing and however slow the frames.
 class FrameInput {
 public:
     static constexpr int kKeys = 256;
@@ -118,15 +120,16 @@ public:
     // that follows its key-down joins that event.
     hgeInputEvent* LastPushed() { return last_pushed_; }
 
-    // Takes the events that arrived since the last frame began, then what waits, in order, up to
-    // a change of a key whose last change has not been read nor been through a frame, or up to
-    // the pointer's move after a change.
+    // Takes the events that arrived since the last frame began and each keyboard key's next
+    // waiting change that may come, then what waits behind the mouse, in order, up to a change of
+    // a button whose last change has not been read nor been through a frame, or up to the
+    // pointer's move after a change.
     void BeginFrame();
     // The key's held state in this frame. Reading it lets its next change through.
     bool KeyDown(int key);
     FrameEvents& Events() { return events_; }
     // Input that arrived is left for later frames.
-    bool Waiting() const { return !waiting_.empty(); }
+    bool Waiting() const { return !waiting_.empty() || !keyboard_.empty(); }
     // While input waits, the pointer of the frame is where its last event saw it, not where it
     // is now; false when it is where it is now.
     bool FramePointer(float* x, float* y) const;
@@ -142,9 +145,13 @@ private:
     };
 
     static bool Valid(int key) { return key >= 0 && key < kKeys; }
+    static bool IsMouseButton(int key) { return key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON; }
     // The key's last change has been read, or a frame has run since it showed.
     bool Settled(int key) const { return read_[key] || shown_in_[key] <= frames_; }
     void Apply(int key, bool down);
+    // A keyboard key's change: applied now when nothing of the key waits and its last change has
+    // settled, else left behind the key's waiting changes.
+    void KeyboardChange(int key, bool down);
 
     bool arrived_[kKeys] = {};
     bool down_[kKeys] = {};
@@ -152,7 +159,9 @@ private:
     int shown_in_[kKeys] = {};  // the first frame whose engine could read the key's last change
     int frames_ = 0;            // frames begun
     std::deque<hgeInputEvent> ready_;  // arrived since the frame began, nothing waiting before
-    std::deque<Arrival> waiting_;
+    std::deque<Arrival> waiting_;     // behind a mouse button's change
+    std::deque<Arrival> keyboard_;    // keyboard keys' changes, each behind the key's earlier one
+    int keyboard_waiting_[kKeys] = {};  // of each key in keyboard_
     hgeInputEvent* last_pushed_ = nullptr;
     FrameEvents events_;
     bool frame_pointer_ = false;

@@ -99,8 +99,8 @@ struct QuickInputCase {
     std::vector<std::pair<int, std::string>> expected;
 };
 
-// However fast the keys go down and up between two frames, every press reads pressed in a frame
-// of its own and its release in a later one, in the order they happened.
+// However fast the keys go down and up between two frames, every press of a key reads pressed in
+// a frame of its own and its release in a later one, in the order they happened.
 TEST_F(InputTest, PressesAndReleasesBetweenTwoFramesEachGetAFrame) {
     constexpr int L = HGEK_LBUTTON, R = HGEK_RBUTTON;
     const QuickInputCase cases[] = {
@@ -119,6 +119,16 @@ TEST_F(InputTest, PressesAndReleasesBetweenTwoFramesEachGetAFrame) {
          {{L, "PR-"}, {R, "-PR"}}},
         {"two keys going down together", {{{HGEK_A, true}, {HGEK_Z, true}}, {{HGEK_A, false}, {HGEK_Z, false}}, {}},
          {{HGEK_A, "PR-"}, {HGEK_Z, "PR-"}}},
+        {"a letter typed twice", {{{HGEK_A, true}, {HGEK_A, false}, {HGEK_A, true}, {HGEK_A, false}}, {}, {}, {}, {}},
+         {{HGEK_A, "PRPR-"}}},
+        // A key's waiting release holds back no other key nor the mouse; a click holds back what
+        // comes after it.
+        {"two letters typed", {{{HGEK_A, true}, {HGEK_A, false}, {HGEK_Z, true}, {HGEK_Z, false}}, {}, {}},
+         {{HGEK_A, "PR-"}, {HGEK_Z, "PR-"}}},
+        {"a key typed, then a click", {{{HGEK_A, true}, {HGEK_A, false}, {L, true}, {L, false}}, {}, {}},
+         {{HGEK_A, "PR-"}, {L, "PR-"}}},
+        {"a click, then a key typed", {{{L, true}, {L, false}, {HGEK_A, true}, {HGEK_A, false}}, {}, {}, {}},
+         {{L, "PR--"}, {HGEK_A, "-PR-"}}},
     };
     for (const QuickInputCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gui/z_gui_edit.h"
@@ -92,6 +93,26 @@ TEST_F(EditTest, BackspaceRemovesTheLastCharacterAndEnterHandsTheTextToTheOwner)
     Type(13);
     EXPECT_EQ(field->GetText(), "A\xc3\xa9");
     EXPECT_EQ(entered, std::vector<std::string>{"A\xc3\xa9"});
+}
+
+// Keys pressed and released between two frames, as a real keyboard sends them to a slow frame:
+// the next frame takes every one of them in order, Enter handing on the text typed before it.
+TEST_F(EditTest, EveryKeyOfAFrameIsTakenInTheOrderTyped) {
+    std::vector<std::string> entered;
+    field->SetOnEnter([&](Gui::Edit*, const std::string& text) { entered.push_back(text); });
+    const std::pair<int, int> keys[] = {{HGEK_A, 'A'}, {HGEK_0 + 1, '1'}, {HGEK_0 + 1, '1'}, {HGEK_BACKSPACE, 8},
+                                        {HGEK_ENTER, 13}, {HGEK_A + 1, 'B'}, {HGEK_ENTER, 13}};
+    for (const auto& [key, chr] : keys) {
+        Hge().SetKey(key, true, chr);
+        Hge().SetKey(key, false);
+    }
+    Step(field, 0, 0, false);
+    EXPECT_EQ(entered, (std::vector<std::string>{"A1", "A1B"}));
+    EXPECT_EQ(field->GetText(), "A1B");
+    EXPECT_EQ(field->GetTextNode()->GetText(), L"A1B");
+    Step(field, 0, 0, false);
+    EXPECT_EQ(field->GetText(), "A1B") << "nothing is taken twice";
+    EXPECT_EQ(entered.size(), 2u);
 }
 
 TEST_F(EditTest, TheKeyCallbackSeesTheTextBeforeTheKeyAndTheKeysLowByteAndCanRejectAnyKey) {

@@ -4,6 +4,7 @@
 // refusal or a cancel.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ protected:
         });
         WaitOpen(16);
     }
+    // The keys of the text pressed and released one after another between two frames, as a fast
+    // typist's keys reach a slow frame.
+    void TypeInOneFrame(const std::string& text) {
+        Do([this, text] {
+            for (char c : text) {
+                const int key = c == '\r' ? HGEK_ENTER : std::toupper(static_cast<unsigned char>(c));
+                hge_->SetKey(key, true, static_cast<unsigned char>(c));
+                hge_->SetKey(key, false);
+            }
+        });
+    }
     // Picks the first mode in the game-mode window the accepted name opens, and closes it.
     void FinishGameMode() {
         WaitOpen(20);
@@ -64,6 +76,31 @@ TEST_F(PlayerNameTest, TheFirstKeyReplacesTheDefaultNameAndEnterTakesIt) {
         EXPECT_EQ(ProfileList.next_uin, 6);
     });
     FinishGameMode();
+    EXPECT_TRUE(RunSteps());
+}
+
+// Every key typed between two frames is taken by the next one, Return after the letters: the
+// whole name, however long the run of keys, and letters typed twice in a row.
+TEST_F(PlayerNameTest, KeysTypedBetweenTwoFramesAreAllTakenByTheNextWithReturnLast) {
+    std::string long_run;
+    for (int i = 0; i < 1000; ++i) long_run += static_cast<char>('a' + i % 26);
+    for (const std::string& name : {std::string("Annabella"), long_run}) {
+        SCOPED_TRACE(name.substr(0, 12));
+        OpenNewPlayer();
+        TypeInOneFrame(name + "\r");
+        Do([name] {
+            EXPECT_TRUE(DialogFrame(16).vanishing) << "Return acted in the frame";
+            const std::string& stored = ProfileList.name[1];
+            EXPECT_GE(stored.size(), 9u);
+            EXPECT_EQ(name.compare(0, stored.size(), stored), 0) << stored;
+        });
+        WaitClosed(16);
+        FinishGameMode();
+        Do([] {
+            DeleteProfile(ProfileList.active_num);
+            ProfileList.active_num = 0;
+        });
+    }
     EXPECT_TRUE(RunSteps());
 }
 
@@ -183,6 +220,34 @@ TEST_F(PlayerNameTest, RenamingTakesAValidNameAndKeepsTheOldOneOnARefusalOrACanc
     EXPECT_TRUE(RunSteps());
 }
 
+
+// Renaming replaces the old name from the first key, as the new player's default is replaced;
+// keys after the Return that took the name change nothing.
+TEST_F(PlayerNameTest, RenamingReplacesTheOldNameFromTheFirstKey) {
+    struct Case {
+        const char* typed;
+        const char* shown;   // in the field before the Return
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {"Kes", "Kes", "Kes"},
+        {"\bKes", "Kes", "Kes"},  // Backspace first: the old name goes at once
+        {"", "Bo", "Bo"},          // Return at once keeps it
+    };
+    for (const Case& c : cases) {
+        Do([] { A16_Open(1); });
+        WaitOpen(16);
+        Do([] { EXPECT_EQ(NameEdit()->GetText(), ProfileList.name[0]); });
+        TypeInOneFrame(c.typed);
+        Do([&c] { EXPECT_EQ(NameEdit()->GetText(), c.shown) << c.typed; });
+        TypeInOneFrame("\rXY");
+        Do([&c] { EXPECT_EQ(NameEdit()->GetText(), c.shown) << "typed after the Return"; });
+        WaitClosed(16);
+        Do([&c] { EXPECT_EQ(ProfileList.name[0], c.stored) << c.typed; });
+        Do([] { ProfileList.name[0] = "Bo"; });
+    }
+    EXPECT_TRUE(RunSteps());
+}
 
 // A new player left the game at the name window after some minutes: at the next start the first
 // reel asks the name again, and the name typed is the player's.

@@ -184,8 +184,9 @@ TEST_F(AwardsTapeTest, TheThumbIsDraggedAndAReleaseOrEscapeOutsideADragCloses) {
     Step();
     EXPECT_EQ(S().scroll_state, 0);
     EXPECT_FALSE(S().vanishing);
-    A25_OnNext();  // the next step above the dragged place
-    EXPECT_FLOAT_EQ(S().travel, 60);
+    EXPECT_FLOAT_EQ(S().travel, 60) << "the thumb settles at the row shown";
+    A25_OnNext();
+    EXPECT_FLOAT_EQ(S().travel, 70);
     Hge().SetKey(HGEK_LBUTTON, true);
     Step();
     Hge().SetKey(HGEK_LBUTTON, false);
@@ -194,6 +195,42 @@ TEST_F(AwardsTapeTest, TheThumbIsDraggedAndAReleaseOrEscapeOutsideADragCloses) {
     for (int i = 0; i < 10; ++i) Step();
     EXPECT_FALSE(WindowRegistry::IsOpen(25));
     EXPECT_FALSE(MapCovered() || MapInputLock());
+}
+
+// Wherever the thumb is dragged to, and wherever it is let go, the first panel shown stands at
+// the tape's top and a full five are shown: no gap above the list.
+TEST_F(AwardsTapeTest, AfterAnyDragTheFirstPanelShownStandsAtTheTapesTop) {
+    A25_Open();
+    Appear();
+    const float x = 512 + 250, y0 = 384 - 200;  // the thumb at travel 0
+    const auto expect_whole_rows = [] {
+        int first = -1, shown = 0;
+        for (int i = 0; i < kAwards; ++i)
+            if (S().panels[i].panel->IsVisible()) {
+                if (first < 0) first = i;
+                ++shown;
+            }
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(S().panel_y[first], 0) << "the first shown, " << first;
+        EXPECT_EQ(shown, 5);
+    };
+    for (int distance : {1, 4, 5, 6, 14, 55, 123, 231, 466, 469, 600, -45, -1000}) {
+        SCOPED_TRACE(distance);
+        const float at = y0 + S().travel;
+        Mouse(x, at);
+        Step();
+        Hge().SetKey(HGEK_LBUTTON, true);
+        Step();
+        ASSERT_EQ(S().scroll_state, 2);
+        Mouse(x, at + static_cast<float>(distance));
+        Step();
+        expect_whole_rows();
+        Hge().SetKey(HGEK_LBUTTON, false);
+        Step();
+        EXPECT_EQ(S().scroll_state, 0);
+        expect_whole_rows();
+        EXPECT_FLOAT_EQ(S().travel, S().steps[S().first_row]) << "the thumb stands by the row shown";
+    }
 }
 
 TEST_F(AwardsTapeTest, AHostileLayoutAndMissingTextsAreHeldInRange) {

@@ -4,9 +4,11 @@
 // no counter, and a full table of flights.
 #include <gtest/gtest.h>
 
+#include "game/map/a3_map_screen.h"
 #include "game/map/a6_collection_counter.h"
 #include "game/progress/awards.h"
 #include "game/save/game_data.h"
+#include "game/services/window_registry.h"
 #include "tests/game/map/map_fixture.h"
 
 namespace {
@@ -158,6 +160,39 @@ TEST_F(CollectionCounterTest, TheCounterDropsLowerWhileAnAwardShows) {
     A6_CaFly(0, 300, 600);
     for (int i = 0; i < 50 && A6_CaState().state != 2; ++i) Step(10);
     EXPECT_FLOAT_EQ(A6_CaState().root->GetPosition().y, 130);
+}
+
+// Beside the map's interface the counter comes in from a side of its own to its place there and
+// goes back that way; elsewhere, and under an award, it comes from the top and goes back up.
+TEST_F(CollectionCounterTest, BesideTheMapsInterfaceTheCounterComesAndGoesByItsOwnSide) {
+    ASSERT_EQ(GameData().DoString("a6_heroopen.ca_hide_pos_player_gx = { -140, 90 }"), 0);
+    A6_CaInit();
+    const struct {
+        const char* where;
+        bool map, award;
+        hgeVector hidden, shown;
+    } cases[] = {{"a level", false, false, {512, -80}, {512, 50}},
+                 {"the map", true, false, {-140, 90}, {512, 90}},
+                 {"the map under an award", true, true, {512, -80}, {512, 130}},
+                 {"a level again", false, false, {512, -80}, {512, 50}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.map) {
+            WindowRegistry::Open(kWin3Map);
+            A3_FastShowButtons();
+        } else {
+            A3_FastHideButtons();
+            WindowRegistry::Close(kWin3Map);
+        }
+        AwardPopup::showing = c.award;
+        A6_CaShow(0);
+        EXPECT_EQ(A6_CaState().root->GetPosition(), c.hidden) << "where it starts";
+        for (int i = 0; i < 50 && A6_CaState().state != 2; ++i) Step(10);
+        EXPECT_EQ(A6_CaState().root->GetPosition(), c.shown);
+        A6_CaHide(false);
+        for (int i = 0; i < 50 && A6_CaState().state != 0; ++i) Step(10);
+        EXPECT_EQ(A6_CaState().root->GetPosition(), c.hidden) << "where it goes";
+    }
 }
 
 }  // namespace

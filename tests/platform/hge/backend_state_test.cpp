@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hge/backend_state.h"
@@ -151,9 +152,10 @@ TEST(FrameInputTest, WaitingChangesComeOutOneAFrameInOrderWithThePointerWhereEac
         {true, false, {1}, 1},       // the first press; all the rest waits
         {false, false, {1}, 1},      // its release where it happened: the pointer's move waits
         {true, false, {2, 2}, 2},    // the move, then the second press
-        {false, true, {2, 2}, 2},    // its release and the key's press: two keys, once each
-        {false, false, {2}, 2},      // the key's release; the pointer's move after it waits
-        {false, false, {3}, 0},      // nothing waits any more
+        // Its release and the key's press, and the key's own release with its event: a keyboard
+        // key holds back nothing of the rest. The pointer's move after the release waits.
+        {false, true, {2, 2, 2}, 2},
+        {false, false, {3}, 0},      // the key's release; nothing waits any more
         {false, false, {}, 0},
     };
     for (std::size_t i = 0; i < std::size(frames); ++i) {
@@ -185,15 +187,15 @@ TEST(FrameInputTest, AChangeWaitsOnlyWhileTheKeysLastChangeWasNeitherReadNorThro
     EXPECT_FALSE(input.Waiting());
 
     // Never read (a key the engine does not poll), the press still holds the release back for
-    // one frame only, and what came after it with it.
+    // one frame only; the events go on at once.
     Change(input, HGEK_F12, true, 1);
     Change(input, HGEK_F12, false, 2);
     input.Push(At(INPUT_KEYDOWN, 0, 3));
     EXPECT_TRUE(input.Arrived(HGEK_F12) == false && input.Waiting());
     input.BeginFrame();
-    EXPECT_EQ(Xs(input), std::vector<float>({1}));
+    EXPECT_EQ(Xs(input), std::vector<float>({1, 2, 3}));
     input.BeginFrame();
-    EXPECT_EQ(Xs(input), std::vector<float>({2, 3}));
+    EXPECT_EQ(Xs(input), std::vector<float>({}));
     EXPECT_FALSE(input.Waiting());
     EXPECT_FALSE(input.KeyDown(HGEK_F12));
 
@@ -202,6 +204,50 @@ TEST(FrameInputTest, AChangeWaitsOnlyWhileTheKeysLastChangeWasNeitherReadNorThro
     input.SetHeld(-1, true);
     EXPECT_FALSE(input.KeyDown(256));
     EXPECT_FALSE(input.KeyDown(-1));
+    EXPECT_FALSE(input.Waiting());
+}
+
+// A fast typist on a slow frame: every key's event, with what it types, comes out in the frame it
+// arrived, in order; each key still changes once a frame, so no press of a letter typed twice is
+// lost; and a click after the typing waits for nothing but itself.
+TEST(FrameInputTest, TypedKeysComeOutInTheirFrameWhileEachKeyChangesOnceAFrame) {
+    platform::FrameInput input;
+    const std::pair<int, char> typed[] = {{HGEK_A, 'a'}, {HGEK_A + 1, 'b'}, {HGEK_A + 1, 'b'}, {HGEK_A, 'a'}, {HGEK_ENTER, '\r'}};
+    for (const auto& [key, chr] : typed) {
+        input.SetHeld(key, true);
+        input.Push(Event(INPUT_KEYDOWN, key, chr));
+        input.SetHeld(key, false);
+        input.Push(Event(INPUT_KEYUP, key));
+    }
+    Change(input, HGEK_LBUTTON, true, 5);
+    Change(input, HGEK_LBUTTON, false, 5);
+    struct Frame {
+        bool a, b, enter, left;
+        std::string text;  // of the frame's key-downs
+        int events;
+    };
+    const Frame frames[] = {
+        {true, true, true, true, "abba\r", 11},
+        {false, false, false, false, "", 1},  // the click's release
+        {true, true, false, false, "", 0},    // the second press of each letter typed twice
+        {false, false, false, false, "", 0},
+    };
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        const Frame& f = frames[i];
+        input.BeginFrame();
+        EXPECT_EQ(input.KeyDown(HGEK_A), f.a);
+        EXPECT_EQ(input.KeyDown(HGEK_A + 1), f.b);
+        EXPECT_EQ(input.KeyDown(HGEK_ENTER), f.enter);
+        EXPECT_EQ(input.KeyDown(HGEK_LBUTTON), f.left);
+        std::string text;
+        int events = 0;
+        hgeInputEvent e;
+        for (; input.Events().Pop(&e); ++events)
+            if (e.type == INPUT_KEYDOWN) text += static_cast<char>(e.chr);
+        EXPECT_EQ(text, f.text);
+        EXPECT_EQ(events, f.events);
+    }
     EXPECT_FALSE(input.Waiting());
 }
 
@@ -217,16 +263,20 @@ TEST(FrameInputTest, TheLastPushedEventIsOneOfThoseSinceTheFrameBegan) {
     EXPECT_EQ(input.LastPushed(), nullptr);
     EXPECT_EQ(input.Events().LastChar(), 'a');
 
+    // Behind a click, the key's changes and events wait; the character joins the last key-down.
+    Change(input, HGEK_LBUTTON, true, 0);
+    Change(input, HGEK_LBUTTON, false, 0);
     Change(input, HGEK_Z, true, 0);
     Change(input, HGEK_Z, false, 0);
     Change(input, HGEK_Z, true, 0);
     ASSERT_NE(input.LastPushed(), nullptr);
     input.LastPushed()->chr = 'b';
-    for (int frame = 1; frame <= 3; ++frame) {
+    for (int frame = 1; frame <= 4; ++frame) {
         input.BeginFrame();
         EXPECT_EQ(input.LastPushed(), nullptr);
-        EXPECT_EQ(input.KeyDown(HGEK_Z), frame != 2);
-        EXPECT_EQ(input.Events().LastChar(), frame == 3 ? 'b' : 0) << "frame " << frame;
+        EXPECT_EQ(input.KeyDown(HGEK_LBUTTON), frame == 1) << "frame " << frame;
+        EXPECT_EQ(input.KeyDown(HGEK_Z), frame == 2 || frame == 4) << "frame " << frame;
+        EXPECT_EQ(input.Events().LastChar(), frame == 2 ? 'b' : 0) << "frame " << frame;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -368,17 +369,22 @@ TEST_F(SdlWindowTest, InputEventsOfOneFrame) {
     };
     for (const Step& s : steps) Push(s.sdl);
 
-    // A key that goes down and up again inside the frame lets what follows wait for later frames:
-    // the frames run until nothing is left.
+    // A button that goes down and up again inside the frame lets what follows wait for later
+    // frames, a key only its own later changes: the frames run until nothing is left.
     hge_->System_SetState(HGE_FRAMEFUNC, &RecordFrame);
     std::vector<FrameRecord> frames;
     std::vector<hgeInputEvent> events;
+    const auto held = [](const FrameRecord& r) {
+        return std::vector<bool>{r.shift, r.a, r.backspace, r.rbutton, r.lbutton};
+    };
+    bool idle = false;
     do {
         g_frame = FrameRecord{};
         ASSERT_TRUE(hge_->System_Start());
+        idle = !frames.empty() && g_frame.events.empty() && held(g_frame) == held(frames.back());
         frames.push_back(g_frame);
         events.insert(events.end(), g_frame.events.begin(), g_frame.events.end());
-    } while (!g_frame.events.empty() && frames.size() < 20);
+    } while (!idle && frames.size() < 20);
     frames.pop_back();  // the frame with nothing left
     ASSERT_FALSE(frames.empty());
 
@@ -401,11 +407,15 @@ TEST_F(SdlWindowTest, InputEventsOfOneFrame) {
             EXPECT_FLOAT_EQ(got.y, want.y);
         }
     }
+    // The events' own readings from the last frame that had events; the keys as they stay.
+    const auto with_events =
+        std::find_if(frames.rbegin(), frames.rend(), [](const FrameRecord& r) { return !r.events.empty(); });
+    ASSERT_NE(with_events, frames.rend());
+    EXPECT_EQ(with_events->chr, 'x') << "the last key-down's character";
+    EXPECT_EQ(with_events->wheel, 1);
+    EXPECT_FLOAT_EQ(with_events->mouse_x, 9);
+    EXPECT_FLOAT_EQ(with_events->mouse_y, 8);
     const FrameRecord& last = frames.back();
-    EXPECT_EQ(last.chr, 'x') << "the last key-down's character";
-    EXPECT_EQ(last.wheel, 1);
-    EXPECT_FLOAT_EQ(last.mouse_x, 9);
-    EXPECT_FLOAT_EQ(last.mouse_y, 8);
     EXPECT_TRUE(last.shift);
     EXPECT_TRUE(last.a) << "the AZERTY A is still down";
     EXPECT_TRUE(last.backspace);
@@ -413,17 +423,23 @@ TEST_F(SdlWindowTest, InputEventsOfOneFrame) {
     EXPECT_FALSE(last.lbutton);
     EXPECT_FALSE(hge_->Input_GetKeyState(300));
 
-    // Every key that went down and up inside the frame read down in a frame of its own, the left
-    // button with the pointer where it was pressed; the typed A was seen down and up.
+    // Every key event before the click came in the first frame, whatever key waited; the text
+    // typed after the click waited for its release. The typed A read down, up, and down again
+    // (the AZERTY A), each in a frame of its own.
+    for (std::size_t f = 1; f < frames.size(); ++f)
+        for (const hgeInputEvent& e : frames[f].events)
+            if (e.type == INPUT_KEYDOWN || e.type == INPUT_KEYUP) {
+                EXPECT_TRUE(f == 1 && e.chr == 'x') << "a key event in frame " << f << ": " << e.key << " " << e.chr;
+            }
+    std::string a;
+    for (const FrameRecord& r : frames) a += r.a ? 'D' : 'U';
+    EXPECT_EQ(a.substr(0, 3), "DUD");
+    // The left button read down in a frame of its own with the pointer where it was pressed.
     for (std::size_t f = 0; f < frames.size(); ++f) {
         const FrameRecord& r = frames[f];
         SCOPED_TRACE("frame " + std::to_string(f));
         for (const hgeInputEvent& e : r.events) {
-            if (e.type == INPUT_KEYDOWN && e.key == HGEK_A && e.chr == 'A') {
-                EXPECT_TRUE(r.a);
-            } else if (e.type == INPUT_KEYUP && e.key == HGEK_A) {
-                EXPECT_FALSE(r.a);
-            } else if (e.type == INPUT_MBUTTONDOWN && e.key == HGEK_LBUTTON) {
+            if (e.type == INPUT_MBUTTONDOWN && e.key == HGEK_LBUTTON) {
                 EXPECT_TRUE(r.lbutton);
                 EXPECT_FLOAT_EQ(r.mouse_x, 7);
                 EXPECT_FLOAT_EQ(r.mouse_y, 8);

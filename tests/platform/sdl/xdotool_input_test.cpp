@@ -57,7 +57,7 @@ struct Script {
     bool started = false;
     Clock::time_point step_start;
     std::string failed_step;
-    std::vector<char16_t> typed;
+    std::u16string typed;  // every character of every frame
     int frames = 0;
 };
 Script* g_script = nullptr;
@@ -65,7 +65,7 @@ Script* g_script = nullptr;
 bool ScriptFrame() {
     Script& s = *g_script;
     ++s.frames;
-    if (const char16_t c = InputState::GetChar()) s.typed.push_back(c);
+    s.typed += InputState::GetTypedText();
     if (s.current >= s.steps.size()) {
         EngineCore::RequestExit();
         return false;
@@ -87,11 +87,7 @@ bool ScriptFrame() {
     return false;
 }
 
-bool Typed(const Script& s, char16_t c) {
-    for (char16_t t : s.typed)
-        if (t == c) return true;
-    return false;
-}
+bool Typed(const Script& s, char16_t c) { return s.typed.find(c) != std::u16string::npos; }
 
 class XdotoolInputTest : public ztest::EngineStartTest {
 protected:
@@ -148,6 +144,13 @@ TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
         {"key A goes up", [] { Xdotool({"keyup", "a"}); }, [] { return InputState::IsKeyReleased(HGEK_A); }},
         {"Backspace types 8", [] { Xdotool({"key", "BackSpace"}); }, [&] { return Typed(script, 8); }},
         {"Enter types 13", [] { Xdotool({"key", "Return"}); }, [&] { return Typed(script, 13); }},
+        // Faster than frames: every letter arrives, in order, the doubled one twice.
+        {"a word typed fast arrives whole",
+         [&] {
+             script.typed.clear();
+             Xdotool({"type", "--delay", "1", "abba"});
+         },
+         [&] { return script.typed.size() >= 4; }},
         {"pointer moves",
          [&] { Xdotool({"mousemove", "--window", window, "100", "60"}); },
          [] {
@@ -185,6 +188,7 @@ TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
     EXPECT_EQ(script.failed_step, "") << "after " << script.frames << " frames";
     EXPECT_EQ(script.current, script.steps.size());
     EXPECT_TRUE(Typed(script, u'a')) << "the key-down of A typed its letter";
+    EXPECT_NE(script.typed.find(u"abba"), std::u16string::npos) << "the word typed fast";
 }
 
 }  // namespace
