@@ -341,8 +341,8 @@ local function cover_text(text, h_al)
   return { type = 4, font = "nt_small", text = text, h_al = h_al, v_al = 1, max_width = 220, node_data = { x = 0, y = 0, z = 1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
 end
 for name, text in pairs({
-  key_1 = "Key 1: opens the doors marked 1.", key_2 = "Key 2: opens the doors marked 2.",
-  key_3 = "Key 3: opens the doors marked 3.", key_4 = "Key 4: opens the doors marked 4.",
+  key_1 = "Gold key: opens the doors with a gold lock.", key_2 = "Silver key: opens the doors with a silver lock.",
+  key_3 = "Copper key: opens the doors with a copper lock.", key_4 = "Blue key: opens the doors with a blue lock.",
   swordmedusa_o = "Sword: strikes one medusa monolith.", swordmedusa_m = "Swords: each strikes one medusa monolith.",
   sign_1 = "Sign: breaks the monoliths that bear it.",
 }) do
@@ -4937,7 +4937,7 @@ end
 local key_words = { "gold", "silver", "copper", "blue" }
 for n = 1, 4 do
   NODES["nt_cover_key_" .. n] = t_cover("g_int_tool_icon_0" .. n,
-    "The " .. key_words[n] .. " key opens every door marked " .. n .. " it can reach.")
+    "The " .. key_words[n] .. " key opens every door with a " .. key_words[n] .. " lock it can reach.")
 end
 NODES.nt_cover_swordmedusa_o = t_cover("g_int_tool_icon_05", "The sword strikes one medusa monolith once it can reach it.")
 NODES.nt_cover_swordmedusa_m = t_cover("g_int_tool_icon_05", "Each sword strikes one medusa monolith; the number shows how many you hold.")
