@@ -4376,10 +4376,19 @@ do
     normal = "Bring down the jewels!", tile = "Break the gold tiles!", bonus = "Bonus level: gather the gold!",
     object = "Bring down the laurels!", crystal = "Shatter the crystals!", castle_shell = "Bring down the shell!",
     castle_puzzle = "Bring down the medals!" }
-  for k, text in pairs(starts) do
-    NODES["nt_g_int_level_start_" .. k] = lv_text("nt_title", text, 512, 330, WIN_GOLD, "g_start_text_life")
+  -- The start texts stand on a dark band across the screen, laid twice: they pop in while the board
+  -- forms under them, and gold letters over the gems alone hardly read. The band comes and goes
+  -- with its text.
+  local function lv_banner_text(text, x, y, colour, fx, scale)
+    local band = { type = 1, image = "win_shadow", node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 1.2,
+      vscale = 0.13 * (scale or 1), color = { 255, 255, 255, 255 } } }
+    return { type = 0, fx = fx, node_data = { x = x, y = y, z = 0.5, angle = 0, hscale = 1, vscale = 1,
+      color = { 255, 255, 255, 255 } }, children = { band, band, lv_text("nt_title", text, 0, 0, colour, nil, scale) } }
   end
-  NODES.nt_g_int_level_start_go_castle = lv_text("nt_title", "Go!", 512, 400, { 255, 255, 240, 190 }, "g_start_go_life", 1.4)
+  for k, text in pairs(starts) do
+    NODES["nt_g_int_level_start_" .. k] = lv_banner_text(text, 512, 330, WIN_GOLD, "g_start_text_life")
+  end
+  NODES.nt_g_int_level_start_go_castle = lv_banner_text("Go!", 512, 400, { 255, 255, 240, 190 }, "g_start_go_life", 1.4)
   NODES.nt_g_int_failed_normal = lv_text("nt_title", "Time is up!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
   NODES.nt_g_int_no_moves = lv_text("nt_title", "No moves left!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
   NODES.nt_g_int_level_win = lv_text("nt_title", "Level complete!", 512, 360, WIN_GOLD, "g_level_end_life", 1.3)
