@@ -3,8 +3,9 @@
 // - The start banner that names the goal stands on its dark band while the board forms under it,
 //   on each of the first eight levels and again after a restart.
 // - On the first level, a new timed player with no tip seen: the chain tip over the board, the
-//   settled board, a chain being drawn, the refill, chains of the first hero's colour until her
-//   gauge is full, her pop-up under the pointer, and the game help from the pause window.
+//   settled board, a chain being drawn, the refill, chains of the first hero's gems until the tip
+//   that her gauge is full shows, her pop-up under the pointer, and the game help from the pause
+//   window.
 // With ZE_SCREENSHOT_DIR set, the first level's pictures are written there as the README's
 // "screenshot-tip.png", "screenshot-level.png", "screenshot-chain.png", "screenshot-refill.png",
 // "screenshot-level-panels.png", "screenshot-level-heroes.png", "screenshot-level-popup.png" and
@@ -63,15 +64,11 @@ void SavePlayShot(const platform::DecodedImage& shot, const std::string& name) {
     }
 }
 
-// The first hero's slot and her medallion lit in her gems' blue once her gauge is full.
+// The first hero's slot; the tip that tells her gauge is full points its arrow at her from the
+// left, at (900, 470) in the design (the level's other tips point at the board).
 constexpr At kHeroSlot{964, 470};
-bool ShowsTheChargedHero(const platform::DecodedImage& window) {
-    int lit = 0;
-    for (const std::uint32_t p : Crop(window, {990, 444, 24, 26}).texels) {
-        const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
-        if (b > r + 70 && g > 120) ++lit;
-    }
-    return lit > 120;
+bool ShowsTheHerosRankTip(const platform::DecodedImage& window) {
+    return ztest::ShowsATip(window) && ztest::CountColor(Crop(window, {850, 445, 70, 50}), 245, 177, 79, 30) > 300;
 }
 // Her pop-up with the pointer on her slot: its cream bubble above left of the pointer.
 bool ShowsTheHeroPopup(const platform::DecodedImage& window) {
@@ -241,28 +238,36 @@ TEST_F(FirstLevelsWindowTest, ANewPlayerMeetsTheFirstLevelsTipChainsRefillHeroAn
     CloseTips(x, w);
     SaveScreenshot(Screen(x, w), "screenshot-refill.png");
 
-    // Chains of the first hero's gems (the first kind, which the game data gives her) until her
-    // gauge is full; the tips she brings closed.
-    bool charged = false;
-    for (int i = 0; i < 16 && !charged; ++i) {
-        CloseTips(x, w);
+    // Chains of the first hero's gems (the blue of the level's second kind, which the game data
+    // gives her) until her gauge is full and the mentor's tip says so beside her.
+    std::optional<platform::DecodedImage> rank;
+    for (int i = 0; i < 24 && !rank; ++i) {
+        WaitStill(x, w, std::chrono::seconds(20));
         const platform::DecodedImage now = Screen(x, w);
-        if ((charged = ShowsTheChargedHero(now))) break;
+        if (ShowsTheHerosRankTip(now)) {
+            rank = now;
+            break;
+        }
         if (GameLog().find("--- LEVEL WIN") != std::string::npos) break;
-        std::vector<ztest::ScreenCell> stars = LongestChainOf(ztest::ReadScreenBoard(now, field), 0);
-        if (stars.empty()) stars = ztest::ChooseScreenChain(ztest::ReadScreenBoard(now, field));
-        if (stars.empty()) continue;
-        DragThrough(x, w, Points(field, stars));
+        // Another tip: closed, and looked at again.
+        if (ztest::ShowsATip(now)) {
+            Click(x, {ztest::kBesideTheBoard.x, ztest::kBesideTheBoard.y});
+            continue;
+        }
+        std::vector<ztest::ScreenCell> gems = LongestChainOf(ztest::ReadScreenBoard(now, field), 1);
+        if (gems.empty()) gems = ztest::ChooseScreenChain(ztest::ReadScreenBoard(now, field));
+        if (gems.empty()) continue;
+        DragThrough(x, w, Points(field, gems));
         PointAt(x, w.x + 1016, w.y + 760);
-        charged = WaitForScreen(x, w, &ShowsTheChargedHero, std::chrono::seconds(4));
     }
-    ASSERT_TRUE(charged) << "the first hero's gauge never filled\n" << Stderr();
-    CloseTips(x, w);
+    ASSERT_TRUE(rank) << "the first hero's gauge never filled\n" << Stderr();
+    WaitStill(x, w, std::chrono::seconds(20));
     const platform::DecodedImage hero = Screen(x, w);
-    EXPECT_TRUE(ShowsTheChargedHero(hero));
+    EXPECT_TRUE(ShowsTheHerosRankTip(hero));
     SaveScreenshot(hero, "screenshot-level-heroes.png");
+    CloseTips(x, w);
     // The sand has sunk and the goal has counted the flowers so far.
-    SaveScreenshot(hero, "screenshot-level-panels.png");
+    SaveScreenshot(Screen(x, w), "screenshot-level-panels.png");
     Move(x, kHeroSlot);
     EXPECT_TRUE(WaitForScreen(x, w, &ShowsTheHeroPopup, std::chrono::seconds(10))) << "her pop-up never opened\n" << Stderr();
     WaitStill(x, w, std::chrono::seconds(20));
