@@ -3,9 +3,9 @@
 // - The start banner that names the goal stands on its dark band while the board forms under it,
 //   on each of the first eight levels and again after a restart.
 // - On the first level, a new timed player with no tip seen: the chain tip over the board, the
-//   settled board, a chain being drawn, the refill, chains of the first hero's gems until the tip
-//   that her gauge is full shows, her pop-up under the pointer, and the game help from the pause
-//   window.
+//   settled board, a chain being drawn, the refill and the game help from the pause window; in a
+//   second session, chains of the first hero's gems until the tip that her gauge is full shows,
+//   and her pop-up under the pointer.
 // With ZE_SCREENSHOT_DIR set, the first level's pictures are written there as the README's
 // "screenshot-tip.png", "screenshot-level.png", "screenshot-chain.png", "screenshot-refill.png",
 // "screenshot-level-panels.png", "screenshot-level-heroes.png", "screenshot-level-popup.png" and
@@ -130,6 +130,20 @@ protected:
         if (!started) return std::nullopt;
         return ScreenWhen(x, w, &ShowsTheBanner, std::chrono::seconds(30));
     }
+    // The first level for a new timed player with no tip seen, its one field read from its file;
+    // where the window is, or nothing with the failure added.
+    std::optional<Rect> StartTheFirstLevel(const ztest::XServer& x, ztest::ScreenField& field) {
+        const std::string level = "level_001_flower";
+        // Time for a sanitised build on a busy machine to play the level as far as it goes here.
+        ChangeGameData("levels_timer.level_001_flower = { ttime1 = 60,", "levels_timer.level_001_flower = { ttime1 = 1200,");
+        const std::vector<ztest::ScreenField> fields =
+            ztest::ReadScreenFields(fs::path(ZE_TEST_DATA_DIR) / "levels" / (level + ".lua"));
+        EXPECT_EQ(fields.size(), 1u);
+        EXPECT_EQ(ztest::BoardPicturesError(), "");
+        if (fields.size() != 1 || !ztest::BoardPicturesError().empty()) return std::nullopt;
+        field = fields[0];
+        return StartInLevel(x, level, [] { PlayerProfile.is_time = true; });
+    }
     // Closes the tips that stand over the board, one after another, by a click beside it.
     void CloseTips(const ztest::XServer& x, Rect w) const {
         for (int i = 0; i < 6; ++i) {
@@ -192,18 +206,12 @@ TEST_F(FirstLevelsWindowTest, AfterARestartTheBannerStandsOnItsBandAgain) {
     CloseAndExpectACleanExit(x);
 }
 
-TEST_F(FirstLevelsWindowTest, ANewPlayerMeetsTheFirstLevelsTipChainsRefillHeroAndHelp) {
-    const std::string level = "level_001_flower";
+TEST_F(FirstLevelsWindowTest, ANewPlayersFirstLevelShowsItsTipTakesAChainRefillsAndOpensTheHelp) {
     const ztest::XServer x(1024, 768);
-    // Time for a sanitised build on a busy machine to play the level as far as the help.
-    ChangeGameData("levels_timer.level_001_flower = { ttime1 = 60,", "levels_timer.level_001_flower = { ttime1 = 1200,");
-    const std::optional<Rect> window = StartInLevel(x, level, [] { PlayerProfile.is_time = true; });
+    ztest::ScreenField field;
+    const std::optional<Rect> window = StartTheFirstLevel(x, field);
     if (!window) return;
     const Rect w = *window;
-    const std::vector<ztest::ScreenField> fields = ztest::ReadScreenFields(fs::path(ZE_TEST_DATA_DIR) / "levels" / (level + ".lua"));
-    ASSERT_EQ(fields.size(), 1u);
-    ASSERT_EQ(ztest::BoardPicturesError(), "");
-    const ztest::ScreenField& field = fields[0];
 
     // The first tip, once the board is in play.
     ASSERT_TRUE(KeysUntil(x, w, &ztest::ShowsATip)) << "no tip showed\n" << Stderr();
@@ -238,6 +246,27 @@ TEST_F(FirstLevelsWindowTest, ANewPlayerMeetsTheFirstLevelsTipChainsRefillHeroAn
     CloseTips(x, w);
     SaveScreenshot(Screen(x, w), "screenshot-refill.png");
 
+    // The sand has sunk a little and the goal has counted the flowers so far.
+    SaveScreenshot(Screen(x, w), "screenshot-level-panels.png");
+
+    // The help from the pause window.
+    ASSERT_TRUE(ClickUntil(x, w, kMenu, &ShowsThePause)) << "the pause window never showed\n" << Stderr();
+    WaitStill(x, w, std::chrono::seconds(20));
+    EXPECT_TRUE(ClickUntil(x, w, kHelp, [](const platform::DecodedImage& s) { return !ShowsThePause(s); }))
+        << "the help never came over the pause window\n" << Stderr();
+    WaitStill(x, w, std::chrono::seconds(20));
+    SaveScreenshot(Screen(x, w), "screenshot-help.png");
+    CloseAndExpectACleanExit(x);
+}
+
+
+TEST_F(FirstLevelsWindowTest, ChainsOfTheFirstHerosGemsFillHerGaugeAndHerPopupOpensUnderThePointer) {
+    const ztest::XServer x(1024, 768);
+    ztest::ScreenField field;
+    const std::optional<Rect> window = StartTheFirstLevel(x, field);
+    if (!window) return;
+    const Rect w = *window;
+    ASSERT_TRUE(KeysUntil(x, w, &ztest::ShowsATip)) << "the board never came into play\n" << Stderr();
     // Chains of the first hero's gems (the blue of the level's second kind, which the game data
     // gives her) until her gauge is full and the mentor's tip says so beside her.
     std::optional<platform::DecodedImage> rank;
@@ -266,8 +295,6 @@ TEST_F(FirstLevelsWindowTest, ANewPlayerMeetsTheFirstLevelsTipChainsRefillHeroAn
     EXPECT_TRUE(ShowsTheHerosRankTip(hero));
     SaveScreenshot(hero, "screenshot-level-heroes.png");
     CloseTips(x, w);
-    // The sand has sunk and the goal has counted the flowers so far.
-    SaveScreenshot(Screen(x, w), "screenshot-level-panels.png");
     Move(x, kHeroSlot);
     EXPECT_TRUE(WaitForScreen(x, w, &ShowsTheHeroPopup, std::chrono::seconds(10))) << "her pop-up never opened\n" << Stderr();
     WaitStill(x, w, std::chrono::seconds(20));
@@ -275,15 +302,8 @@ TEST_F(FirstLevelsWindowTest, ANewPlayerMeetsTheFirstLevelsTipChainsRefillHeroAn
     EXPECT_TRUE(ShowsTheHeroPopup(popup));
     SaveScreenshot(popup, "screenshot-level-popup.png");
     Move(x, {600, 740});
-
-    // The help from the pause window.
-    ASSERT_TRUE(ClickUntil(x, w, kMenu, &ShowsThePause)) << "the pause window never showed\n" << Stderr();
-    WaitStill(x, w, std::chrono::seconds(20));
-    EXPECT_TRUE(ClickUntil(x, w, kHelp, [](const platform::DecodedImage& s) { return !ShowsThePause(s); }))
-        << "the help never came over the pause window\n" << Stderr();
-    WaitStill(x, w, std::chrono::seconds(20));
-    SaveScreenshot(Screen(x, w), "screenshot-help.png");
     CloseAndExpectACleanExit(x);
 }
+
 
 }  // namespace
