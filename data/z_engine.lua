@@ -342,8 +342,8 @@ local function cover_text(text, h_al)
   return { type = 4, font = "nt_small", text = text, h_al = h_al, v_al = 1, max_width = 220, node_data = { x = 0, y = 0, z = 1, hscale = 1, vscale = 1, color = { 255, 40, 40, 60 } } }
 end
 for name, text in pairs({
-  key_1 = "Key 1: opens the doors marked 1.", key_2 = "Key 2: opens the doors marked 2.",
-  key_3 = "Key 3: opens the doors marked 3.", key_4 = "Key 4: opens the doors marked 4.",
+  key_1 = "Gold key: opens the doors with a gold lock.", key_2 = "Silver key: opens the doors with a silver lock.",
+  key_3 = "Copper key: opens the doors with a copper lock.", key_4 = "Blue key: opens the doors with a blue lock.",
   swordmedusa_o = "Sword: strikes one medusa monolith.", swordmedusa_m = "Swords: each strikes one medusa monolith.",
   sign_1 = "Sign: breaks the monoliths that bear it.",
 }) do
@@ -4397,10 +4397,19 @@ do
     normal = "Bring down the jewels!", tile = "Break the gold tiles!", bonus = "Bonus level: gather the gold!",
     object = "Bring down the laurels!", crystal = "Shatter the crystals!", castle_shell = "Bring down the shell!",
     castle_puzzle = "Bring down the medals!" }
-  for k, text in pairs(starts) do
-    NODES["nt_g_int_level_start_" .. k] = lv_text("nt_title", text, 512, 330, WIN_GOLD, "g_start_text_life")
+  -- The start texts stand on a dark band across the screen, laid twice: they pop in while the board
+  -- forms under them, and gold letters over the gems alone hardly read. The band comes and goes
+  -- with its text.
+  local function lv_banner_text(text, x, y, colour, fx, scale)
+    local band = { type = 1, image = "win_shadow", node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 1.2,
+      vscale = 0.13 * (scale or 1), color = { 255, 255, 255, 255 } } }
+    return { type = 0, fx = fx, node_data = { x = x, y = y, z = 0.5, angle = 0, hscale = 1, vscale = 1,
+      color = { 255, 255, 255, 255 } }, children = { band, band, lv_text("nt_title", text, 0, 0, colour, nil, scale) } }
   end
-  NODES.nt_g_int_level_start_go_castle = lv_text("nt_title", "Go!", 512, 400, { 255, 255, 240, 190 }, "g_start_go_life", 1.4)
+  for k, text in pairs(starts) do
+    NODES["nt_g_int_level_start_" .. k] = lv_banner_text(text, 512, 330, WIN_GOLD, "g_start_text_life")
+  end
+  NODES.nt_g_int_level_start_go_castle = lv_banner_text("Go!", 512, 400, { 255, 255, 240, 190 }, "g_start_go_life", 1.4)
   NODES.nt_g_int_failed_normal = lv_text("nt_title", "Time is up!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
   NODES.nt_g_int_no_moves = lv_text("nt_title", "No moves left!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
   NODES.nt_g_int_level_win = lv_text("nt_title", "Level complete!", 512, 360, WIN_GOLD, "g_level_end_life", 1.3)
@@ -4961,7 +4970,7 @@ end
 local key_words = { "gold", "silver", "copper", "blue" }
 for n = 1, 4 do
   NODES["nt_cover_key_" .. n] = t_cover("g_int_tool_icon_0" .. n,
-    "The " .. key_words[n] .. " key opens every door marked " .. n .. " it can reach.")
+    "The " .. key_words[n] .. " key opens every door with a " .. key_words[n] .. " lock it can reach.")
 end
 NODES.nt_cover_swordmedusa_o = t_cover("g_int_tool_icon_05", "The sword strikes one medusa monolith once it can reach it.")
 NODES.nt_cover_swordmedusa_m = t_cover("g_int_tool_icon_05", "Each sword strikes one medusa monolith; the number shows how many you hold.")

@@ -251,11 +251,14 @@ def paste(img, part, cx, cy, scale):
     dst[...] = src + dst * (1 - src[..., 3:])
 
 
-# A small board as the level draws it: flat-topped cells 54 px apart, odd columns half a row
-# lower, at a scale that fits the card; what stands on each cell, bottom up (tiles under their
-# gem), and the chains drawn over it. Any cell not named holds a gem of the first level's colours
+# A small board as the level draws it: flat-topped cells, odd columns half a row lower, at a scale
+# that fits the card. The cells stand a few pixels further apart than the board's 54 x 62 steps:
+# the board frames its cells with a lattice of its own, and these bare cells laid edge to edge read
+# as hexagons drawn over each other. What stands on each cell, bottom up (tiles under their gem),
+# and the chains drawn over it. Any cell not named holds a gem of the first level's colours
 # in a pattern that makes no chain of its own.
 BOARD_K = 0.64
+BOARD_STEP = (59, 67)
 FILLER = [[2, 3, 4], [3, 4, 2], [4, 2, 3], [2, 4, 3], [3, 2, 4]]
 BOARDS = {
     "mode_common": {"chain": [(1, 1), (2, 1), (3, 1)], "cells": {}},
@@ -282,7 +285,7 @@ def board_card(topic, pictures, seed):
     pictures = dict(pictures, drawn_shell=drawn_piece("shell"))
 
     def centre(c, r):
-        return w / 2 + (c - 2) * 54 * k, h / 2 + 6 + (r - 1) * 62 * k + (c % 2) * 31 * k - 15 * k
+        return w / 2 + (c - 2) * BOARD_STEP[0] * k, h / 2 + 6 + (r - 1) * BOARD_STEP[1] * k + (c % 2 - 0.5) * BOARD_STEP[1] / 2 * k
 
     cell = pictures["s_cell"]
     for c in range(5):

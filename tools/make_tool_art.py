@@ -358,7 +358,7 @@ end
 local key_words = { "gold", "silver", "copper", "blue" }
 for n = 1, 4 do
   NODES["nt_cover_key_" .. n] = t_cover("g_int_tool_icon_0" .. n,
-    "The " .. key_words[n] .. " key opens every door marked " .. n .. " it can reach.")
+    "The " .. key_words[n] .. " key opens every door with a " .. key_words[n] .. " lock it can reach.")
 end
 NODES.nt_cover_swordmedusa_o = t_cover("g_int_tool_icon_05", "The sword strikes one medusa monolith once it can reach it.")
 NODES.nt_cover_swordmedusa_m = t_cover("g_int_tool_icon_05", "Each sword strikes one medusa monolith; the number shows how many you hold.")

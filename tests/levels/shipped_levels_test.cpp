@@ -353,7 +353,12 @@ TEST_F(ShippedLevelsTest, EveryLevelsStartBannerNamesItsGoal) {
         ASSERT_NE(word, kGoalWords.end()) << "task type " << type;
         const std::string node = LevelStartTextNode(r.type, type);
         ASSERT_FALSE(node.empty()) << r.type;
-        const std::string text = nodes[node].IsTable() ? nodes[node]["text"].ToString() : "";
+        // The text stands on its band: a child of the banner's node.
+        std::string text;
+        const LuaRef banner = nodes[node];
+        if (banner.IsTable() && banner["children"].IsTable())
+            for (int c = 1; c <= banner["children"].Length(); ++c)
+                if (!banner["children"][c]["text"].IsNil()) text += banner["children"][c]["text"].ToString();
         EXPECT_NE(text.find(word->second), std::string::npos) << node << " reads \"" << text << "\"";
     }
 }

@@ -6,11 +6,9 @@
 // scrolls at the screen's edge, lifts its levels button under the pointer and slides out a
 // building's card under it, and whose clouds drift while the land stays still; closing the window
 // saves and ends the game with exit code 0.
-// Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the title's, the board's, the
-// chain's, the refilled board's, the panels' and the world map's screens and the building's card
-// are written there as
-// "screenshot-title.png", "screenshot-board.png", "screenshot-chain.png", "screenshot-refill.png",
-// "screenshot-level-panels.png", "screenshot-map.png" and "screenshot-map-card.png".
+// Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the title's, the test level's board,
+// the world map's screens and the building's card are written there as "screenshot-title.png",
+// "screenshot-board.png", "screenshot-map.png" and "screenshot-map-card.png".
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -481,7 +479,6 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     move_to(kStars[2]);
     const std::optional<platform::DecodedImage> drawn = ScreenWhen(x, *window, &ShowsTheChain, std::chrono::seconds(10));
     EXPECT_TRUE(drawn) << "no marks and arrows while the chain is drawn\n" << Stderr();
-    if (drawn) SaveScreenshot(*drawn, "screenshot-chain.png");
     x.Xdotool({"mouseup", "1"});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 760)});
     const auto refilled = [&](const platform::DecodedImage& w) { return ShowsTheRefill(w, *before); };
@@ -491,7 +488,6 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     WaitStill(x, *window, std::chrono::seconds(30));
     const std::optional<platform::DecodedImage> settled = ScreenWhen(x, *window, refilled);
     EXPECT_TRUE(settled);
-    if (settled) SaveScreenshot(*settled, "screenshot-refill.png");
 
     CloseAndExpectACleanExit(x);
 }
@@ -532,7 +528,6 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
     // A quarter of the time and more: the sand sinks below the glass's upper part.
     const std::optional<platform::DecodedImage> shot = ScreenWhen(x, *window, &ShowsThePanels, std::chrono::seconds(60));
     EXPECT_TRUE(shot) << "the panels never showed with the sand sunk\n" << Stderr();
-    if (shot) SaveScreenshot(*shot, "screenshot-level-panels.png");
 
     CloseAndExpectACleanExit(x);
 }

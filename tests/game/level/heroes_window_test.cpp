@@ -2,9 +2,8 @@
 // its own: with the debug start level set to the heroes' test level, keys lead from the title onto
 // its board, where a chain of three blue stars dragged with the mouse charges the first hero, whose
 // medallion lights up in the stars' blue; with the battle test level, the sorceress slides in at the
-// board's left. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the charged hero and
-// the monster are written there as "screenshot-level-heroes.png" and "screenshot-level-battle.png",
-// and the pop-up of a hero the pointer rests on as "screenshot-level-popup.png".
+// board's left. Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the monster is written
+// there as "screenshot-level-battle.png" (the charged hero and her pop-up are the first level's).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -46,17 +45,7 @@ bool ShowsTheMonster(const platform::DecodedImage& window) {
     return ztest::CountColor(Crop(window, {40, 440, 160, 90}), 110, 50, 140, 35) > 600;
 }
 
-class HeroesWindowTest : public ztest::RealLevelTest {
-protected:
-    // Once the window's effects have settled, the picture is written under the name, or the one
-    // seen first when the settling took away what it shows.
-    void SaveSettled(const ztest::XServer& x, Rect w, const platform::DecodedImage& seen,
-                     bool (*shows)(const platform::DecodedImage&), const char* name) const {
-        WaitStill(x, w, std::chrono::seconds(20));
-        const platform::DecodedImage settled = Screen(x, w);
-        SaveScreenshot(shows(settled) ? settled : seen, name);
-    }
-};
+class HeroesWindowTest : public ztest::RealLevelTest {};
 
 TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
     const ztest::XServer x(1024, 768);
@@ -72,8 +61,6 @@ TEST_F(HeroesWindowTest, AChainOfTheHerosColourDraggedWithTheMouseChargesIt) {
     x.Xdotool({"mousemove", std::to_string(window->x + 600), std::to_string(window->y + 740)});
     const std::optional<platform::DecodedImage> shot = ScreenWhen(x, *window, &ShowsTheChargedHero, std::chrono::seconds(20));
     EXPECT_TRUE(shot) << "the hero never lit up\n" << Stderr();
-    // The rank's effects settle before the picture is kept.
-    if (shot) SaveSettled(x, *window, *shot, &ShowsTheChargedHero, "screenshot-level-heroes.png");
     CloseAndExpectACleanExit(x);
 }
 
@@ -99,8 +86,6 @@ TEST_F(HeroesWindowTest, ThePointerRestingOnAHeroOpensItsPopupBesideIt) {
     x.Xdotool({"mousemove", std::to_string(window->x + 964), std::to_string(window->y + 470)});
     const std::optional<platform::DecodedImage> shot = ScreenWhen(x, *window, &ShowsTheHeroPopup, std::chrono::seconds(10));
     EXPECT_TRUE(shot) << "the pop-up never opened\n" << Stderr();
-    // Its fade-in is over before the picture is kept.
-    if (shot) SaveSettled(x, *window, *shot, &ShowsTheHeroPopup, "screenshot-level-popup.png");
     // Off the slot, it fades out.
     x.Xdotool({"mousemove", std::to_string(window->x + 500), std::to_string(window->y + 740)});
     EXPECT_TRUE(WaitForScreen(

@@ -3,13 +3,16 @@
 // a sword do on arrival, the use of held tools from the panel and the slots closing up.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "engine/core/z_string.h"
+#include "engine/core/z_lua.h"
 #include "engine/fx/z_fx.h"
 #include "game/level/level_screen.h"
 #include "game/services/wide_layout.h"
+#include "platform/system/image_decode.h"
 #include "tests/game/level/level_board_fixture.h"
 
 namespace {
@@ -464,6 +467,41 @@ TEST_F(ToolTest, MissingOrBrokenSlotPointsAreLoggedAndReadAsTheOrigin) {
     g_int_tool.AddSlot(0);
     SettleSlots();
     EXPECT_EQ(g_int_tool.covers[0].ShapeX(), 964);
+}
+
+// No door bears a number: a key's pop-up names its doors by the colour of their lock, and that is
+// the colour the door's picture shows (the mean of the lock's middle: the keyhole's dark and the
+// plate around it).
+TEST(ShippedToolCoversTest, EachKeysPopupNamesTheLockColourItsDoorShows) {
+    z_engine::Lua data;
+    ASSERT_EQ(data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua"), 0);
+    const std::string png = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/field/play.png");
+    platform::DecodedImage play;
+    ASSERT_TRUE(platform::DecodeImage(png.data(), png.size(), play));
+    const auto colour_of = [&](const z_engine::LuaRef& image) {
+        int sum[3] = {0, 0, 0};
+        for (int y = 32; y < 40; ++y)
+            for (int x = 32; x < 40; ++x) {
+                const std::uint32_t p = play.texels[static_cast<std::size_t>(image["y"].ToInt() + y) * play.width +
+                                                    static_cast<std::size_t>(image["x"].ToInt() + x)];
+                for (int c = 0; c < 3; ++c) sum[c] += static_cast<int>((p >> (16 - 8 * c)) & 0xFF);
+            }
+        const int r = sum[0] / 64, g = sum[1] / 64, b = sum[2] / 64;
+        if (b > r + 40) return "blue";
+        if (r > g + 60) return "copper";
+        if (r > b + 60) return "gold";
+        return "silver";
+    };
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const z_engine::LuaRef door = data.GetGlobal("IMAGES")["s_door_" + std::to_string(n)];
+        ASSERT_TRUE(door.IsTable());
+        ASSERT_EQ(door["tex"].ToString(), "s_field_play");
+        const std::string lock = colour_of(door);
+        const std::string words = data.GetGlobal("NODES")["nt_cover_key_" + std::to_string(n)]["children"][2]["text"].ToString();
+        EXPECT_NE(words.find(lock + " lock"), std::string::npos) << words;
+        EXPECT_EQ(words.find("marked"), std::string::npos) << words;
+    }
 }
 
 }  // namespace

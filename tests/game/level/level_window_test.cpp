@@ -2,8 +2,8 @@
 // level and the gameplay log on goes from the title into the test level by a key. In the first
 // case a chain takes the level's one flower: the banner, the level-win window and a click back to
 // the map, the win in the player's save. In the second, the level's time is three seconds: a chain
-// starts the timer and the level-failed window opens. With ZE_SCREENSHOT_DIR set, the level, the
-// win window and the failed window are written there. Skipped without Xvfb or xdotool.
+// starts the timer and the level-failed window opens. With ZE_SCREENSHOT_DIR set, the win window
+// and the failed window are written there. Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -64,7 +64,6 @@ TEST_F(LevelWindowTest, AChainReachesTheGoalTheWinWindowShowsAndAClickLeavesForT
     const std::optional<Rect> window = StartIntoTheLevel(x);
     ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
     WaitForTheBoardToSettle(x, *window);
-    SaveScreenshot(x, *window, "screenshot-level.png");
     DragTheStars(x, *window);
     // The banner, the panels and board leaving, the window, the prize's flight and its landing.
     EXPECT_TRUE(WaitForScreen(x, *window, [](const platform::DecodedImage& w) { return !ztest::ShowsTheBoard(w); }))
@@ -109,8 +108,6 @@ TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
     WaitStill(x, *window, std::chrono::seconds(20));
     EXPECT_TRUE(ClickUntil(x, *window, kHelp, [&](const platform::DecodedImage& w) { return !resume_shows(w); }))
         << "the help never came over the pause window\n" << Stderr();
-    WaitStill(x, *window, std::chrono::seconds(20));
-    SaveScreenshot(x, *window, "screenshot-help.png");
     CloseAndExpectACleanExit(x);
 }
 

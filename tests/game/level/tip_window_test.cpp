@@ -81,7 +81,6 @@ TEST_F(TipWindowTest, TheFirstLevelsChainTipShowsItsMentorAndAnOkClickTakesItAwa
     WaitStill(x, *window, {300, 40, 424, 500}, std::chrono::seconds(20));
     if (const std::optional<platform::DecodedImage> s = x.Screen()) shot = Crop(*s, *window);
     ASSERT_TRUE(shot && ShowsTheTip(*shot));
-    SaveScreenshot(*shot, "screenshot-tip.png");
     // The OK button at the panel's lower right, held until a frame has read the press.
     bool gone = false;
     for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
