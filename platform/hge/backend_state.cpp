@@ -114,11 +114,7 @@ void FrameInput::SetHeld(int key, bool down) {
             return;
         }
     }
-    Arrival a;
-    a.is_change = true;
-    a.key = key;
-    a.down = down;
-    waiting_.push_back(a);
+    waiting_.push_back(ChangeOf(key, down));
 }
 
 void FrameInput::KeyboardChange(int key, bool down) {
@@ -126,11 +122,7 @@ void FrameInput::KeyboardChange(int key, bool down) {
         Apply(key, down);
         return;
     }
-    Arrival a;
-    a.is_change = true;
-    a.key = key;
-    a.down = down;
-    keyboard_.push_back(a);
+    keyboard_.push_back(ChangeOf(key, down));
     ++keyboard_waiting_[key];
 }
 

@@ -143,6 +143,13 @@ private:
         bool down = false;
         hgeInputEvent event;
     };
+    static Arrival ChangeOf(int key, bool down) {
+        Arrival a;
+        a.is_change = true;
+        a.key = key;
+        a.down = down;
+        return a;
+    }
 
     static bool Valid(int key) { return key >= 0 && key < kKeys; }
     static bool IsMouseButton(int key) { return key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON; }
