@@ -25,8 +25,8 @@ TipCatalogue Tips;
 
 namespace {
 
-constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kWings = 500, kTrans = 501, kMono = 600,
-              kDoor = 604, kCloud = 900;
+constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kBomb = 103, kMegabomb = 104, kWings = 500,
+              kTrans = 501, kMono = 600, kMonoMega = 601, kDoor = 604, kRope = 800, kCloud = 900;
 
 bool Unseen(int tip) { return PlayerProfile.is_tip[tip]; }
 bool Seen(int tip) { return !PlayerProfile.is_tip[tip]; }
@@ -159,6 +159,11 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         case 8: return OnLevel("level_007_laureal");
         case 9: return PointAt(kLightning, qx, qy);
         case 11: return OnLevel("level_006_gold_tile");
+        // Ropes, bombs, great bombs and great stones: the tip opens as soon as one is in view.
+        case 14: return FindOnBoard(kRope, p);
+        case 24: return FindOnBoard(kBomb, p);
+        case 31: return FindOnBoard(kMonoMega, p);
+        case 42: return FindOnBoard(kMegabomb, p);
         case 12: return OnLevel("level_006_gold_tile") && Missing() > 0 && Missing() < 6;
         case 15: return OnLevel("level_005_gold_gem");
         case 17: return OnLevel("level_030_heart");

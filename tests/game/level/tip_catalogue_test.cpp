@@ -142,6 +142,26 @@ TEST_F(TipCatalogueTest, ConditionsThatNeedAnotherTipSeenOrChangeState) {
     EXPECT_FALSE(Accepted(21));
 }
 
+TEST_F(TipCatalogueTest, TheTipsOfRopesBombsAndGreatStonesOpenWhereverThePieceIsInSight) {
+    const struct {
+        int kind;
+        int tip;
+        int col, row;
+    } pieces[] = {
+        {ElId::kRope, 14, 3, 3}, {ElId::kBomb, 24, 5, 4}, {ElId::kMonoMega, 31, 7, 5}, {ElId::kMegabomb, 42, 9, 6},
+    };
+    // On a level of its own, before any chain; the tip waits for no other level.
+    CurrentLevel.name = "level_040_heart";
+    for (const auto& p : pieces) {
+        EXPECT_FALSE(Accepted(p.tip)) << TipName(p.tip) << " with no piece";
+        Put(p.kind, p.col, p.row);
+        EXPECT_TRUE(Accepted(p.tip)) << TipName(p.tip);
+        // Hidden under a cloud, it is not met yet.
+        Put(ElId::kCloud, p.col, p.row);
+        EXPECT_FALSE(Accepted(p.tip)) << TipName(p.tip) << " under a cloud";
+    }
+}
+
 TEST_F(TipCatalogueTest, TheTimerTipNeedsATimeLimitAndAFifthOfItLeft) {
     CurrentLevel.mode = "gold";
     EXPECT_FALSE(Accepted(63));  // no limit: no division by zero, no tip

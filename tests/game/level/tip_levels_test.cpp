@@ -87,6 +87,7 @@ TEST_F(TipLevelsTest, EachPiecesTipOpensBeforeTheFirstChainOfTheLevelThatFirstSh
         {ElId::kTile, 11},     {ElId::kGem, 15},    {ElId::kLaureal, 8},   {ElId::kWings, 19},   {ElId::kMono, 21},
         {ElId::kDoor, 45},     {ElId::kTrans, 68},  {ElId::kEye, 39},      {ElId::kPhoenix, 37}, {ElId::kMonoMedusa, 43},
         {ElId::kBlackChip, 34}, {ElId::kShell, 65}, {ElId::kMonoSign, 17}, {ElId::kChest, 29},   {ElId::kFirestone, 50},
+        {ElId::kBomb, 24},     {ElId::kRope, 14},   {ElId::kMegabomb, 42}, {ElId::kMonoMega, 31},
     };
     std::set<int> met;
     int checked = 0;
