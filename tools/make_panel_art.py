@@ -349,11 +349,24 @@ def i_cargo(img, d):
     d.arc((S(14), S(24), S(34), S(39)), 20, 160, fill=c, width=int(S(2.2)))
 
 
-def i_gem(img, d, colour=(60, 200, 120)):
-    poly(d, [(10, 18), (18, 8), (30, 8), (38, 18), (24, 42)], colour)
-    poly(d, [(10, 18), (38, 18), (24, 42)], shade(colour, 0.75), None)
-    poly(d, [(18, 8), (24, 18), (30, 8)], shade(colour, 1.45), None)
-    d.line(pts([(10, 18), (38, 18)]), fill=OUTLINE + (255,), width=int(S(1.2)))
+def i_gem(img, d):
+    # The board's jewel: its cut (crown, table, pointed pavilion) in the white of the palest one.
+    # White so that a flying jewel, this icon tinted, takes its own colour.
+    crown_l, crown_r = (14, 6), (34, 6)
+    girdle_l, girdle_r, point = (4, 17), (44, 17), (24, 44)
+    table = [(16, 17), (18.5, 9.5), (29.5, 9.5), (32, 17)]
+    poly(d, [girdle_l, crown_l, crown_r, girdle_r, point], (214, 222, 234))
+    poly(d, [girdle_l, crown_l, table[1], table[0]], (244, 248, 252), None)
+    poly(d, [table[3], table[2], crown_r, girdle_r], (188, 198, 214), None)
+    poly(d, [crown_l, crown_r, table[2], table[1]], (232, 238, 246), None)
+    poly(d, table, (255, 255, 255), None)
+    poly(d, [table[0], table[3], point], (192, 202, 218), None)
+    poly(d, [table[3], girdle_r, point], (150, 160, 180), None)
+    facet = (96, 104, 124, 255)
+    for a, b in ((girdle_l, girdle_r), (table[0], point), (table[3], point), (crown_l, table[0]), (crown_r, table[3])):
+        d.line(pts([a, b]), fill=facet, width=int(S(1.1)))
+    rim = [girdle_l, crown_l, crown_r, girdle_r, point]
+    d.line(pts(rim + [rim[0]]), fill=OUTLINE + (255,), width=int(S(1.5)), joint="curve")
 
 
 def i_gold(img, d):
