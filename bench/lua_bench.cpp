@@ -1,23 +1,107 @@
-// How long a program data chunk that loops over bounded library calls runs before its
-// instruction budget ends it: the whole budget of a data state, spent on each kind of call.
+// How long a data state's chunks run before their bounds end them, and how long the ordinary work
+// those bounds must leave room for takes. Each chunk runs once in a fresh data state; a hostile
+// one must end with an error (and the state take the next chunk), an ordinary one must succeed.
 #include <benchmark/benchmark.h>
 
+#include <boost/make_shared.hpp>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/z_fstreams.h"
 #include "engine/core/z_lua.h"
 
 namespace {
 
-const char* const kLoops[] = {
-    "while true do local s = string.rep('x', 1000000) end",
-    "local s = string.rep('a', 2000) while true do local k = s:match('(.-)=(.*)') end",
-    "local s = string.rep('a', 100000) while true do local t = s:gsub('a', 'b') end",
+using z_engine::Lua;
+
+struct Chunk {
+    const char* name;
+    const char* text;
 };
 
-void BM_LoopOfBoundedCallsUntilTheBudgetEnds(benchmark::State& state) {
-    z_engine::Lua lua(z_engine::Lua::Kind::Data);
+// Loops that would run for minutes or hours without the bounds.
+const Chunk kHostile[] = {
+    {"endless_loop", "while true do end"},
+    {"loop_of_reps", "while true do local s = string.rep('x', 1000000) end"},
+    {"loop_of_failing_matches", "local s = string.rep('a', 2000) while true do local k = s:match('(.-)=(.*)') end"},
+    {"loop_of_gsubs", "local s = string.rep('a', 100000) while true do local t = s:gsub('a', 'b') end"},
+    {"rebuild_existing_100k", "local s = string.rep('x', 100000) while true do local t = s .. 'y' end"},
+    {"rebuild_existing_1m", "local s = string.rep('x', 1048576) while true do local t = s .. 'y' end"},
+    {"rebuild_existing_16m", "local s = string.rep('x', 2^24 - 1) while true do local t = s .. 'y' end"},
+    {"compare_long_1m", "local a = string.rep('x', 1048576) local b = a .. 'y' while a < b do end"},
+    {"compare_long_16m", "local a = string.rep('x', 2^24 - 1) local b = a .. 'y' while a <= b do end"},
+    {"number_of_a_long_text", "local s = string.rep(' ', 2^24 - 2) .. '1' while true do local n = s + 0 end"},
+    {"sub_of_existing_16m", "local s = string.rep('x', 2^24) while true do local t = s:sub(2) end"},
+    {"sort_loop_200k_sorted", "local t = {} for i = 1, 200000 do t[i] = i end while true do table.sort(t) end"},
+    {"sort_loop_200k_shuffled",
+     "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200003 end while true do table.sort(t) end"},
+    {"sort_loop_200k_strings",
+     "local t = {} for i = 1, 200000 do t[i] = 'k' .. (i * 7919) % 200003 end while true do table.sort(t) end"},
+    {"sort_loop_with_function",
+     "local t = {} for i = 1, 200000 do t[i] = i end while true do table.sort(t, function(a, b) return a > b end) end"},
+    {"front_removal_200k", "local t = {} for i = 1, 200000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
+    {"front_insertion_200k",
+     "local t = {} for i = 1, 200000 do t[i] = i end while true do table.insert(t, 1, 0) t[#t] = nil end"},
+    {"grow_a_byte_at_a_time", "local s = '' while true do s = s .. 'x' end"},
+    {"grow_a_kib_at_a_time", "local p = string.rep('p', 1024) local s = '' while true do s = s .. p end"},
+    {"doubling", "local s = 'x' while true do s = s .. s end"},
+    {"table_bomb", "local t = {} local i = 0 while true do i = i + 1 t[i] = {} end"},
+    {"string_bomb", "local t = {} local i = 0 while true do i = i + 1 t[i] = tostring(i) .. 'abcdefgh' end"},
+};
+
+// Work plain Lua does in well under a second.
+const Chunk kOrdinary[] = {
+    {"lines_of_29_bytes_to_105k",
+     "local line = string.rep('l', 28) .. '\\n' local s = '' for i = 1, 3621 do s = s .. line end"},
+    {"lines_of_29_bytes_to_300k",
+     "local line = string.rep('l', 28) .. '\\n' local s = '' for i = 1, 10345 do s = s .. line end"},
+    {"kib_pieces_to_620k", "local p = string.rep('p', 1024) local s = '' for i = 1, 620 do s = s .. p end"},
+    {"kib_pieces_to_1m", "local p = string.rep('p', 1024) local s = '' for i = 1, 1024 do s = s .. p end"},
+    {"kib_pieces_to_2m", "local p = string.rep('p', 1024) local s = '' for i = 1, 2048 do s = s .. p end"},
+    {"string_keys_262145", "local t = {} for i = 1, 262145 do t['k' .. i] = i end"},
+    {"array_of_1048577", "local t = {} for i = 1, 1048577 do t[i] = i end"},
+    {"sort_200k_shuffled", "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200003 end table.sort(t)"},
+    {"sort_200k_strings", "local t = {} for i = 1, 200000 do t[i] = 'k' .. (i * 7919) % 200003 end table.sort(t)"},
+    {"front_removal_5000", "local t = {} for i = 1, 5000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
+};
+
+// Run as a stream, whose error is kept: the label says how the chunk ended.
+void RunHostile(benchmark::State& state, const char* text) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("lua_bench_" + std::to_string(::getpid()) + ".lua");
+    std::ofstream(path) << text;
     for (auto _ : state) {
-        if (lua.DoString(kLoops[state.range(0)]) != 1) state.SkipWithError("the loop did not end with an error");
+        Lua lua(Lua::Kind::Data);
+        if (lua.DoStream(boost::make_shared<z_engine::IFileStream>(path.string())) != 1)
+            state.SkipWithError("the chunk did not end with an error");
+        state.SetLabel(lua.LastError());
+        if (lua.DoString("OK = 1") != 0) state.SkipWithError("the state took no further chunk");
+    }
+    std::filesystem::remove(path);
+}
+
+void RunOrdinary(benchmark::State& state, const char* text) {
+    for (auto _ : state) {
+        Lua lua(Lua::Kind::Data);
+        if (lua.DoString(text) != 0) state.SkipWithError("the chunk was refused");
     }
 }
-BENCHMARK(BM_LoopOfBoundedCallsUntilTheBudgetEnds)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+const bool kRegistered = [] {
+    for (const Chunk& c : kHostile)
+        benchmark::RegisterBenchmark((std::string("BM_HostileChunkEnds/") + c.name).c_str(), RunHostile, c.text)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    for (const Chunk& c : kOrdinary)
+        benchmark::RegisterBenchmark((std::string("BM_OrdinaryWorkRuns/") + c.name).c_str(), RunOrdinary, c.text)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    return true;
+}();
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <optional>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/core/z_fstreams.h"
@@ -652,7 +654,7 @@ int TableInsert(lua_State* L) {
         case 3: {
             const std::int64_t pos = luaL_checkinteger(L, 2);
             if (pos < 1 || pos > std::numeric_limits<int>::max()) return luaL_error(L, "position out of bounds");
-            if (e > pos) Charge(L, static_cast<std::uint64_t>(e - pos));  // one step per element moved
+            if (e > pos) Charge(L, static_cast<std::uint64_t>(e - pos) * Lua::kMoveSteps);
             for (std::int64_t i = e; i > pos; i--) {
                 lua_rawgeti(L, 1, static_cast<int>(i - 1));
                 lua_rawseti(L, 1, static_cast<int>(i));
@@ -671,7 +673,7 @@ int TableRemove(lua_State* L) {
     const std::int64_t e = static_cast<std::int64_t>(lua_objlen(L, 1));
     const std::int64_t pos = lua_isnoneornil(L, 2) ? e : luaL_checkinteger(L, 2);
     if (pos < 1 || pos > e) return 0;  // nothing to remove
-    Charge(L, static_cast<std::uint64_t>(e - pos));  // one step per element moved
+    Charge(L, static_cast<std::uint64_t>(e - pos) * Lua::kMoveSteps);
     lua_rawgeti(L, 1, static_cast<int>(pos));       // the result
     for (std::int64_t i = pos; i < e; ++i) {
         lua_rawgeti(L, 1, static_cast<int>(i + 1));
@@ -682,11 +684,20 @@ int TableRemove(lua_State* L) {
     return 1;
 }
 
-// table.sort: Lua 5.1's quicksort, each comparison charged as a step. The comparisons of the
-// built-in order run inside one instruction, and a sort's are n log n on average but n squared
-// at worst: counted one by one, both end with the chunk's budget.
+// table.sort: Lua 5.1's quicksort, each comparison charged. The comparisons of the built-in
+// order run inside one instruction, and a sort's are n log n on average but n squared at worst:
+// counted one by one, both end with the chunk's budget.
+void ChargeComparison(lua_State* L, int a, int b) {
+    if (lua_type(L, a) != LUA_TSTRING || lua_type(L, b) != LUA_TSTRING) {
+        Charge(L, Lua::kCompareSteps);
+        return;
+    }
+    const std::size_t shorter = std::min(lua_objlen(L, a), lua_objlen(L, b));
+    Charge(L, Lua::kStringCompareSteps + shorter / Lua::kBytesPerStep);
+}
+
 bool SortLess(lua_State* L, int a, int b) {
-    Charge(L, 1);
+    ChargeComparison(L, a, b);
     if (!lua_isnil(L, 2)) {  // a comparison function
         lua_pushvalue(L, 2);
         lua_pushvalue(L, a - 1);  // -1 to compensate for the function
@@ -1027,15 +1038,26 @@ struct LuaAllocator {
         if (nsize > osize) {
             const std::size_t grown = lua->memory_used_ + (nsize - osize);
             if (grown > 2 * lua->memory_limit_) return nullptr;
+            bool check_now = false;
+            if (nsize > lua->largest_block_ && nsize >= Lua::kChargedBlockBytes) {
+                // Loaded constants count too: a later chunk of the same state may use them.
+                lua->largest_block_ = nsize;
+                const long interval = HookInterval(*lua);
+                if (interval < lua->hook_interval_) {
+                    lua->hook_interval_ = interval;
+                    check_now = lua->running_;
+                }
+            }
             if (lua->running_) {
-                // A block past the bound fails as memory does: the chunk ends "not enough memory".
-                if (nsize > Lua::kMaxBlockBytes) return nullptr;
                 // The allocator cannot raise an error (the state is in the middle of an operation):
                 // what it finds is dealt with by the hook at the very next instruction.
-                bool check_now = false;
+                if (nsize > Lua::kMaxStringResult) {
+                    lua->long_block_pending_ = true;
+                    check_now = true;
+                }
                 if (nsize >= Lua::kChargedBlockBytes) {
-                    lua->instructions_ += static_cast<long>(nsize - osize);
-                    check_now = lua->instructions_ > lua->instruction_limit_;
+                    lua->instructions_ += static_cast<long>((nsize - osize) / Lua::kBytesPerStep);
+                    check_now = check_now || lua->instructions_ > lua->instruction_limit_;
                 }
                 // Past the limit the count may be garbage, collected at the next instruction.
                 if (grown > lua->memory_limit_ && grown >= lua->next_collect_ && !lua->collect_pending_) {
@@ -1051,19 +1073,67 @@ struct LuaAllocator {
         return p;
     }
 
+    // An instruction's hidden work (a `..` whose result exists, a comparison of strings) reads
+    // strings no longer than the largest block the state has had: the hook comes often enough that
+    // the instructions between two calls read some 1 GiB at most, and the time bound is seen
+    // within a second even when each instruction reads 16 MiB twice.
+    static long HookInterval(const Lua& lua) {
+        constexpr std::size_t kBytesBetweenHooks = std::size_t{1} << 30;
+        const std::size_t block = std::max<std::size_t>(lua.largest_block_, 1);
+        return static_cast<long>(std::clamp<std::size_t>(kBytesBetweenHooks / block, 1, kHookInterval));
+    }
+
+    static std::int64_t SteadyNanos() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // The processor time of this thread: a busy machine does not shorten a chunk's time.
+    static std::int64_t CpuNanos() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+    }
+
+    // Reading the processor time is a system call: it is read once the steady clock says that
+    // this much has passed since it was last read.
+    static constexpr std::int64_t kTimeCheckNs = 10'000'000;
+
+    // A string past the bound is refused as memory is, where `..` left it: among the values of the
+    // running function, its locals and temporaries.
+    static void RefuseLongStrings(lua_State* L) {
+        lua_Debug ar;
+        if (!lua_getstack(L, 0, &ar)) return;
+        for (int n = 1; lua_getlocal(L, &ar, n) != nullptr; ++n) {
+            const bool too_long = lua_type(L, -1) == LUA_TSTRING && lua_objlen(L, -1) > Lua::kMaxStringResult;
+            lua_pop(L, 1);
+            if (too_long) luaL_error(L, "not enough memory");
+        }
+    }
+
     static void CountHook(lua_State* L, lua_Debug*) {
         void* ud = nullptr;
         lua_getallocf(L, &ud);
         auto* lua = static_cast<Lua*>(ud);
-        lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
+        lua_sethook(L, &CountHook, LUA_MASKCOUNT, static_cast<int>(lua->hook_interval_));
+        if (lua->long_block_pending_) {
+            lua->long_block_pending_ = false;
+            RefuseLongStrings(L);
+        }
         if (lua->collect_pending_) {
             lua->collect_pending_ = false;
             lua_gc(L, LUA_GCCOLLECT, 0);
             if (lua->memory_used_ > lua->memory_limit_) luaL_error(L, "not enough memory");
             lua->next_collect_ = lua->memory_used_ + lua->memory_limit_ / 8;
         }
-        lua->instructions_ += kHookInterval;
+        lua->instructions_ += lua->hook_interval_;
         if (lua->instructions_ > lua->instruction_limit_) luaL_error(L, "instruction limit exceeded");
+        const std::int64_t now = SteadyNanos();
+        if (now >= lua->next_time_check_ns_) {
+            lua->next_time_check_ns_ = now + kTimeCheckNs;
+            if (CpuNanos() - lua->cpu_start_ns_ > lua->time_limit_ns_) luaL_error(L, "time limit exceeded");
+        }
     }
 
     static Lua* Of(lua_State* L) {
@@ -1096,13 +1166,18 @@ struct LuaAllocator {
         lua_State* L = lua.State();
         lua.instructions_ = 0;
         lua.collect_pending_ = false;
+        lua.long_block_pending_ = false;
         lua.next_collect_ = 0;
+        lua.hook_interval_ = HookInterval(lua);
+        lua.cpu_start_ns_ = CpuNanos();
+        lua.next_time_check_ns_ = SteadyNanos() + kTimeCheckNs;
         lua.running_ = true;
-        lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
+        lua_sethook(L, &CountHook, LUA_MASKCOUNT, static_cast<int>(lua.hook_interval_));
         const int status = lua_pcall(L, 0, results, 0);
         lua_sethook(L, nullptr, 0, 0);
         lua.running_ = false;
         lua.collect_pending_ = false;
+        lua.long_block_pending_ = false;
         // What a failed chunk built is garbage now; give the memory back before the next run.
         if (status != 0 && lua.memory_used_ > lua.memory_limit_ / 2) lua_gc(L, LUA_GCCOLLECT, 0);
         return status;
@@ -1119,11 +1194,17 @@ void Charge(lua_State* L, std::uint64_t work) { LuaAllocator::Charge(L, work); }
 // ---- Lua
 
 Lua::Lua(Kind kind, long instruction_limit) {
+    long time_limit_ms = kTimeLimitMs;
     if (kind == Kind::Bare) {
         memory_limit_ = kBareMemoryLimit;
         instruction_limit_ = kBareInstructionLimit;
+        time_limit_ms = kBareTimeLimitMs;
     }
+    time_limit_ns_ = static_cast<std::int64_t>(time_limit_ms) * 1'000'000;
+    if (instruction_limit > instruction_limit_)
+        time_limit_ns_ = static_cast<std::int64_t>(static_cast<double>(time_limit_ns_) * instruction_limit / instruction_limit_);
     if (instruction_limit > 0) instruction_limit_ = instruction_limit;
+    hook_interval_ = kHookInterval;
     state_ = lua_newstate(&LuaAllocator::Alloc, this);
     if (!state_) throw Error();
     lua_atpanic(state_, &Panic);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -103,6 +104,13 @@ public:
     // has been asked for: a chunk that keeps its data just under the bound cannot make every
     // allocation a full collection.
 
+    // The processor time of one chunk run, in milliseconds: what the instruction budget cannot
+    // see, an instruction whose work is hidden in the virtual machine (a `..` whose result exists
+    // already, a comparison or a conversion of long strings), ends with the chunk's time. A
+    // positive instruction limit above the kind's own raises it in proportion.
+    static constexpr long kTimeLimitMs = 3000;
+    static constexpr long kBareTimeLimitMs = 3000;
+
     // Whole-file reads of Lua text (DoFile, DoStream, LoadLuaData) refuse larger files.
     static constexpr std::size_t kMaxChunkBytes = 32u * 1024u * 1024u;
 
@@ -113,17 +121,25 @@ public:
     // chunk's instruction limit.
     // string.rep, string.format, table.concat and the `..` operator: the length of the result.
     static constexpr std::size_t kMaxStringResult = 16u * 1024u * 1024u;
-    // One block of a running chunk's memory, in any state: a string of kMaxStringResult bytes and
-    // its header, a table of 2^20 array slots or of 2^18 keys. This is what holds `..`, which runs
-    // inside the virtual machine, to the string bound. Blocks of 4 KiB and more are also charged
-    // to the instruction budget by their bytes, so that a loop that builds long strings, or
-    // rebuilds one a piece at a time, ends with its budget however few instructions it runs.
-    static constexpr std::size_t kMaxBlockBytes = kMaxStringResult + 64;
+    // `..` runs inside the virtual machine, which asks for its result's block and stops only when
+    // memory fails it: after a block larger than kMaxStringResult (a table's array or keys may be
+    // larger), the next instruction looks for a string past the bound among the running
+    // function's values and ends the chunk "not enough memory".
+    // Blocks of 4 KiB and more are charged to the instruction budget by their bytes, a step per
+    // kBytesPerStep (about what copying them costs beside an instruction), so that a loop that
+    // builds long strings, or rebuilds one a piece at a time, ends with its budget however few
+    // instructions it runs, while building a string of a few MiB a piece at a time stays within it.
     static constexpr std::size_t kChargedBlockBytes = 4096;
+    static constexpr std::size_t kBytesPerStep = 64;
     // unpack: the number of results.
     static constexpr int kMaxUnpack = 4096;
-    // table.remove with a position and table.sort are charged by their work: one step per
-    // element moved, one per comparison made.
+    // table.insert and table.remove with a position are charged kMoveSteps per element moved,
+    // table.sort kCompareSteps per comparison, kStringCompareSteps for one of two strings (their
+    // bytes lie elsewhere in memory) and a step per kBytesPerStep of the shorter one: about what
+    // each costs beside an instruction.
+    static constexpr int kMoveSteps = 8;
+    static constexpr int kCompareSteps = 16;
+    static constexpr int kStringCompareSteps = 32;
     // string.find, match, gmatch and gsub: the nesting of the matcher (one level per optional
     // item, capture or back-tracking repetition of the pattern) and the work of one call (one step
     // per position tried by an item, per byte compared or per byte of the result).
@@ -139,6 +155,12 @@ private:
     std::size_t memory_limit_ = kMemoryLimit;
     long instruction_limit_ = kInstructionLimit;
     long instructions_ = 0;
+    long hook_interval_ = 0;             // instructions between two calls of the count hook
+    std::size_t largest_block_ = 0;      // of the state's life: bounds the work one instruction hides
+    bool long_block_pending_ = false;    // a block past kMaxBlockBytes since the last hook
+    std::int64_t time_limit_ns_ = 0;
+    std::int64_t cpu_start_ns_ = 0;      // the thread's processor time when the run began
+    std::int64_t next_time_check_ns_ = 0;  // on the steady clock
     bool collect_pending_ = false;
     std::size_t next_collect_ = 0;  // no forced collection below this count
     bool running_ = false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "engine/core/z_fstreams.h"
 #include "engine/core/z_lua.h"
@@ -291,9 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // is not run again at each allocation.
                       HostileCase{"table bomb", "local t = {} local i = 0 while true do i = i + 1 t[i] = {} end",
                                   "not enough memory"},
+                      // The work of an instruction that builds nothing is hidden from both counts:
+                      // the chunk's processor time ends it.
+                      HostileCase{"rebuilding an existing result",
+                                  "local s = string.rep('x', 100000) while true do local t = s .. 'y' end",
+                                  "time limit exceeded"},
+                      // Ends by memory, or in a sanitised build, whose allocations are slow, by time.
                       HostileCase{"string bomb",
                                   "local t = {} local i = 0 while true do i = i + 1 t[i] = tostring(i) .. 'abcdefgh' end",
-                                  "not enough memory"},
+                                  "error: "},
                       HostileCase{"bytecode", "\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00", "binary chunks are not accepted"}),
     [](const ::testing::TestParamInfo<HostileCase>& param_info) {
         std::string n = param_info.param.name;
@@ -397,6 +404,11 @@ INSTANTIATE_TEST_SUITE_P(
         // whether one step or sixteen at once (256 MiB) would take it there.
         BoundCase{"concat_operator_past_the_bound",
                   "local s = string.rep('x', 2^24) local t = s .. string.rep('y', 64)", "not enough memory"},
+        // Wherever the result is left: a function's return, a table's slot.
+        BoundCase{"concat_operator_past_the_bound_returned",
+                  "local function f(s) return s .. 'y' end local t = f(string.rep('x', 2^24))", "not enough memory"},
+        BoundCase{"concat_operator_past_the_bound_into_a_table",
+                  "local t = {} t[1] = string.rep('x', 2^24) .. 'y'", "not enough memory"},
         BoundCase{"concat_operator_of_256_mib",
                   "local s = string.rep('x', 2^24) local t = s..s..s..s..s..s..s..s..s..s..s..s..s..s..s..s",
                   "not enough memory"},
@@ -447,12 +459,12 @@ TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
 }
 
 // Each call below its own bound, but a loop of them: their work counts against the chunk's budget
-// (here a tenth of a data state's, the same rule at a tenth of the time).
+// (here a hundredth of a data state's, the same rule at a hundredth of the time).
 class LuaBudgetTest : public LuaTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(LuaBudgetTest, ALoopOfBoundedCallsEndsWithTheChunksBudget) {
     const BoundCase& c = GetParam();
-    Lua small(Lua::Kind::Data, Lua::kInstructionLimit / 10);
+    Lua small(Lua::Kind::Data, Lua::kInstructionLimit / 100);
     EXPECT_EQ(small.DoString(c.chunk), 1);
     EXPECT_EQ(CountLog(c.expected_in_log), 1) << LogText();
     EXPECT_EQ(small.DoString("OK = #string.rep('x', 1000000)"), 0) << "the next chunk has a budget of its own";
@@ -508,6 +520,53 @@ TEST_F(LuaTest, LegitimateWorkOfLibraryCallsStaysWithinTheBudget) {
     )";
     EXPECT_EQ(lua.DoString(chunk), 0) << LogText();
     EXPECT_EQ(lua.GetGlobal("LENGTH").ToInt(), 64 * 65536);
+}
+
+// Tables and strings of ordinary size pass: a table's keys or array may take a block larger than
+// the longest string, and a string built a piece at a time has its copies charged at their cost
+// (here against a sixty-fourth of the budget, an eighth of the length: a 1 MiB string built of
+// 1 KiB pieces fits a whole budget as its eighth fits this).
+TEST_F(LuaTest, OrdinaryWorkFitsTheBounds) {
+    const long whole = Lua::kInstructionLimit;
+    const long part = Lua::kInstructionLimit / 64;
+    const std::tuple<long, const char*, int> cases[] = {
+        {whole, "local t = {} for i = 1, 262145 do t['k' .. i] = i end N = 0 for _ in pairs(t) do N = N + 1 end",
+         262145},
+        {whole, "local t = {} for i = 1, 1048577 do t[i] = i end N = #t", 1048577},
+        {whole,
+         "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200003 end table.sort(t) "
+         "N = 0 for i = 2, #t do if t[i - 1] <= t[i] then N = N + 1 end end",
+         199999},
+        {part, "local p = string.rep('p', 1024) local s = '' for i = 1, 128 do s = s .. p end N = #s", 131072},
+        {part, "local line = string.rep('l', 28) .. '\\n' local s = '' for i = 1, 1500 do s = s .. line end N = #s",
+         43500},
+    };
+    for (const auto& [budget, chunk, expected] : cases) {
+        Lua fresh(Lua::Kind::Data, budget);
+        EXPECT_EQ(fresh.DoString(chunk), 0) << chunk << LogText();
+        EXPECT_EQ(fresh.GetGlobal("N").ToInt(), expected) << chunk;
+    }
+}
+
+// Sorts and moves are charged at about their cost beside an instruction: a loop of them ends
+// after a few calls (in a second or so), not dozens. N counts the calls that finished.
+TEST_F(LuaTest, LoopsOfCostlyTableCallsEndAfterAFew) {
+    const std::pair<const char*, int> cases[] = {
+        {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 while true do table.sort(t) N = N + 1 end", 8},
+        {"local t = {} for i = 1, 200000 do t[i] = 'k' .. (i * 7919) % 200003 end "
+         "N = 0 while true do table.sort(t) N = N + 1 end",
+         8},
+        {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 while #t > 0 do table.remove(t, 1) N = N + 1 end", 250},
+        {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 "
+         "while true do table.insert(t, 1, 0) t[#t] = nil N = N + 1 end",
+         250},
+    };
+    for (const auto& [chunk, most] : cases) {
+        Lua fresh(Lua::Kind::Data);
+        EXPECT_EQ(fresh.DoString(chunk), 1) << chunk;
+        EXPECT_LE(fresh.GetGlobal("N").ToInt(), most) << chunk;
+        EXPECT_EQ(fresh.DoString("OK = 1"), 0);
+    }
 }
 
 // Lua 5.1 takes the length of a position capture for a size no subject holds: "%1" naming one
@@ -671,8 +730,17 @@ TEST_F(LuaTest, LuaDataRefusesEveryLibraryAndEveryBound) {
         {"loadstring('os.exit()')()", "attempt to call global 'loadstring'"},
         {"os.exit(1)", "attempt to index global 'os'"},
         {"while true do end", "instruction limit exceeded"},
-        // Its copies are charged: the budget ends it before the memory bound.
-        {"local s = 'xxxxxxxxxxxxxxxx' while true do s = s .. s end", "instruction limit exceeded"},
+        // Its copies are charged, at a fraction of a step a byte: the string bound ends it.
+        {"local s = 'xxxxxxxxxxxxxxxx' while true do s = s .. s end", "not enough memory"},
+        // Work hidden inside an instruction ends with the chunk's time: a `..` whose result exists
+        // already, comparisons and conversions of long strings, however long the string.
+        {"local s = 'xxxxxxxx' for i = 1, 14 do s = s .. s end while true do local t = s .. 'y' end",
+         "time limit exceeded"},
+        {"local a = 'x' for i = 1, 23 do a = a .. a end while true do local t = a .. a end", "time limit exceeded"},
+        {"local a = 'xxxxxxxx' for i = 1, 17 do a = a .. a end local b = a .. 'y' while a < b do end",
+         "time limit exceeded"},
+        {"local s = '        ' for i = 1, 17 do s = s .. s end s = s .. '1' while true do local n = s + 0 end",
+         "time limit exceeded"},
         {"local t = {} local i = 0 while true do i = i + 1 t[i] = {} end", "not enough memory"},
         {"\x1bLuaQ", "binary chunks are not accepted"},
         {"X = ", "unexpected symbol"},
