@@ -32,6 +32,7 @@ bool Unseen(int tip) { return PlayerProfile.is_tip[tip]; }
 bool Seen(int tip) { return !PlayerProfile.is_tip[tip]; }
 bool OnLevel(const char* name) { return CurrentLevel.name == name; }
 int Chains() { return g_level_stat.chains_for_tips; }
+constexpr int kChainsBeforeReminder = 3;
 int Missing() { return g_int_res.goal - g_int_res.count; }
 
 // A hero slot of the heroes panel: active, its hero and its rank.
@@ -171,13 +172,16 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         case 19: return OnLevel("level_009_flower");
         case 21: return OnLevel("level_002_flower") && FindOnBoard(kMono, p);
         case 23:
+            // A reminder: only once the player has made a few chains and left the wing stone unused.
+            if (Chains() < kChainsBeforeReminder) return false;
             return OnLevel("level_010_laureal") && !FindOnBoard(kDoor, p) && FindOnBoard(kWings, p);
         case 26: return OnLevel("level_011_gold_gem") && Chains() > 0;
         case 27: return SlotHolds(1, "h02");
         case 29: return OnLevel("level_033_flower");
         case 34: return OnLevel("level_022_gold_phoenix");
         case 35: return OnLevel("level_018_bonus");
-        case 36: return OnLevel("level_018_bonus") && Seen(35);
+        // Its words speak of the chests, which drop in during the level: it waits for one.
+        case 36: return OnLevel("level_018_bonus") && Seen(35) && FindOnBoard(ElId::kChest, p);
         case 37: return OnLevel("level_019_gold_phoenix");
         case 39: return OnLevel("level_012_heart");
         case 41: return SlotHolds(2, "h03");

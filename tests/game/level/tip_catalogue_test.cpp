@@ -140,6 +140,14 @@ TEST_F(TipCatalogueTest, ConditionsThatNeedAnotherTipSeenOrChangeState) {
     EXPECT_TRUE(Accepted(21));
     Put(ElId::kCloud, 5, 8);
     EXPECT_FALSE(Accepted(21));
+    // The bonus level's chests tip: after the bonus tip, while a chest is on the board.
+    CurrentLevel.name = "level_018_bonus";
+    PlayerProfile.is_tip[35] = false;
+    EXPECT_FALSE(Accepted(36));
+    Put(ElId::kChest, 3, 4);
+    EXPECT_TRUE(Accepted(36));
+    PlayerProfile.is_tip[35] = true;
+    EXPECT_FALSE(Accepted(36));
 }
 
 TEST_F(TipCatalogueTest, TheTipsOfRopesBombsAndGreatStonesOpenWhereverThePieceIsInSight) {
@@ -202,11 +210,15 @@ TEST_F(TipCatalogueTest, BoardTipsTakeThePiecesPlaceAndSkipCoveredOnes) {
     EXPECT_TRUE(Accepted(6));
     EXPECT_EQ(Tips.x[0], static_cast<int>(first.x));
     EXPECT_EQ(Tips.y[0], static_cast<int>(first.y));
-    // Trigger reminder: wings but no door.
+    // Trigger reminder: wings but no door, and only once a few chains have left them unused.
     CurrentLevel.name = "level_010_laureal";
+    g_level_stat.chains_for_tips = 3;
     EXPECT_FALSE(Accepted(23));
     Put(ElId::kWings, 6, 6);
     EXPECT_TRUE(Accepted(23));
+    g_level_stat.chains_for_tips = 0;
+    EXPECT_FALSE(Accepted(23));
+    g_level_stat.chains_for_tips = 3;
     Put(ElId::kDoor, 7, 6);
     EXPECT_FALSE(Accepted(23));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <set>
 #include <string>
@@ -113,6 +114,42 @@ TEST_F(TipLevelsTest, EachPiecesTipOpensBeforeTheFirstChainOfTheLevelThatFirstSh
     EXPECT_EQ(checked, static_cast<int>(std::size(taught)));
 }
 
+TEST_F(TipLevelsTest, ATipWhoseWordsNeedMoreThanTheStartWaitsForItOnItsShippedLevel) {
+    // A tip, its level, and the state it waits for: chains made, a chest dropped in.
+    const struct Case {
+        const char* level;
+        int tip;
+        int chains;
+        bool chest;
+        bool opens;
+    } cases[] = {
+        // The bonus level starts with no chest: the chests' tip waits for one to drop in.
+        {"level_018_bonus", 36, 0, false, false},
+        {"level_018_bonus", 36, 0, true, true},
+        // The wing stone's reminder waits until chains were made and the stone left unused.
+        {"level_010_laureal", 23, 0, false, false},
+        {"level_010_laureal", 23, 2, false, false},
+        {"level_010_laureal", 23, 3, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " chains " + std::to_string(c.chains) + (c.chest ? " chest" : ""));
+        const auto level =
+            std::find_if(levels_.begin(), levels_.end(), [&](const MainLevel& l) { return l.name == c.level; });
+        ASSERT_NE(level, levels_.end());
+        std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), true);
+        Enter(*level);
+        if (HasFatalFailure()) return;
+        g_level_stat.chains_for_tips = c.chains;
+        if (c.chest) {
+            Put(ElId::kChest, 4, 5);
+            hgeVector at;
+            ASSERT_TRUE(TipCatalogue::FindOnBoard(ElId::kChest, at));
+        }
+        const std::vector<int> opened = TipsBeforeTheFirstChain();
+        EXPECT_EQ(std::find(opened.begin(), opened.end(), c.tip) != opened.end(), c.opens) << TipName(c.tip);
+    }
+}
+
 TEST_F(TipLevelsTest, NoTipOpensOnAnyLevelOnceItsGoalIsInHand) {
     // The ways the goal comes in hand, taken in turn from level to level.
     const auto in_hand = [](int way) {
@@ -153,6 +190,21 @@ TEST_F(TipLevelsTest, NoTipOpensOnAnyLevelOnceItsGoalIsInHand) {
     }
     // The table is no empty one: most levels had a tip waiting when the goal came.
     EXPECT_GT(queued_levels, static_cast<int>(levels_.size()) / 2);
+}
+
+// The tips and the help book call a piece by the name its level's goal gives it.
+TEST(TipWordsTest, ThePhoenixGoesByItsGoalsNameInTheTipsAndTheHelp) {
+    std::string words = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua");
+    ASSERT_FALSE(words.empty());
+    std::transform(words.begin(), words.end(), words.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    ASSERT_NE(words.find("free the phoenixes!"), std::string::npos);
+    for (const char* node : {"nt_a8_tip_g_phoenix =", "nt_a8_tip_g_task_phoenix =", "a44_page(\"el_phoenix\""}) {
+        const std::size_t at = words.find(node);
+        ASSERT_NE(at, std::string::npos) << node;
+        const std::string line = words.substr(at, words.find('\n', at) - at);
+        EXPECT_NE(line.find("phoenix", std::string(node).size()), std::string::npos) << line;
+    }
+    EXPECT_EQ(words.find("firebird"), std::string::npos);
 }
 
 }  // namespace
