@@ -156,7 +156,9 @@ TEST_F(ElementTest, EveryNumberOfARecordIsHeldToItsRangeAndAnUnknownKindIsDroppe
         ASSERT_TRUE(data.Ok());
         const RecordRead read = Store().ReadRecord(data.Global("r"), "r");
         EXPECT_EQ(read, k.field == -1 ? RecordRead::kDropped : RecordRead::kRead);
-        if (k.field != -1) EXPECT_EQ(Store().staging[k.field], k.expected);
+        if (k.field != -1) {
+            EXPECT_EQ(Store().staging[k.field], k.expected);
+        }
         EXPECT_EQ(ScreenLog::GetLine(0), k.logged ? std::string("_S_EL::ReadRecord: r: ") + k.logged : "");
         EXPECT_EQ(ScreenLog::GetLine(1), "");
     }

@@ -427,7 +427,9 @@ TEST_P(OutOfRangeLevelTest, LoadsRefusedOrClampedWithAMessageEachAndPlays) {
     const std::vector<std::string> logged = Logged();
     ASSERT_EQ(static_cast<int>(logged.size()), k.logged) << ::testing::PrintToString(logged);
     EXPECT_EQ(logged[0], k.first_logged);
-    if (k.logged > 1) EXPECT_EQ(logged[1], k.second_logged);
+    if (k.logged > 1) {
+        EXPECT_EQ(logged[1], k.second_logged);
+    }
     if (!k.built) return;
 
     EXPECT_EQ(lea_amount, 1);

@@ -68,7 +68,9 @@ TEST_F(ShippedLevelWinTest, ThePrizeNamesWhatTheLevelBringsToItsBuildingForEvery
             const std::string line = Lower(words[WinBodyKey(b, amount)].ToString());
             EXPECT_NE(line.find(building), std::string::npos) << line;
             // One unit may say it its own way ("a log"), but a line for more names the goods.
-            if (amount > 1) EXPECT_NE(line.find(c.goods), std::string::npos) << line;
+            if (amount > 1) {
+                EXPECT_NE(line.find(c.goods), std::string::npos) << line;
+            }
             const z_engine::LuaRef root = nodes[WinRootName(b, amount)];
             ASSERT_TRUE(root.IsTable());
             EXPECT_EQ(root["children"][1]["image"].ToString(), c.icon);
