@@ -1193,7 +1193,7 @@ void Charge(lua_State* L, std::uint64_t work) { LuaAllocator::Charge(L, work); }
 
 // ---- Lua
 
-Lua::Lua(Kind kind, long instruction_limit) {
+Lua::Lua(Kind kind, long instruction_limit, long time_limit) {
     long time_limit_ms = kTimeLimitMs;
     if (kind == Kind::Bare) {
         memory_limit_ = kBareMemoryLimit;
@@ -1203,6 +1203,7 @@ Lua::Lua(Kind kind, long instruction_limit) {
     time_limit_ns_ = static_cast<std::int64_t>(time_limit_ms) * 1'000'000;
     if (instruction_limit > instruction_limit_)
         time_limit_ns_ = static_cast<std::int64_t>(static_cast<double>(time_limit_ns_) * instruction_limit / instruction_limit_);
+    if (time_limit > 0) time_limit_ns_ = static_cast<std::int64_t>(time_limit) * 1'000'000;
     if (instruction_limit > 0) instruction_limit_ = instruction_limit;
     hook_interval_ = kHookInterval;
     state_ = lua_newstate(&LuaAllocator::Alloc, this);

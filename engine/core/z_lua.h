@@ -59,8 +59,9 @@ public:
     };
 
     // Throws Lua::Error when no state can be made. A positive instruction limit replaces the
-    // kind's own (a caller that runs many small chunks may want a tighter one).
-    explicit Lua(Kind kind = Kind::Data, long instruction_limit = 0);
+    // kind's own (a caller that runs many small chunks may want a tighter one); a positive time
+    // limit, in milliseconds of processor time, replaces the one that follows from them.
+    explicit Lua(Kind kind = Kind::Data, long instruction_limit = 0, long time_limit_ms = 0);
     ~Lua();
     Lua(const Lua&) = delete;
     Lua& operator=(const Lua&) = delete;

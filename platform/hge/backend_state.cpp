@@ -109,7 +109,7 @@ void FrameInput::SetHeld(int key, bool down) {
             KeyboardChange(key, down);
             return;
         }
-        if (Settled(key)) {
+        if (Settled(key) && !ModifierWaiting()) {
             Apply(key, down);
             return;
         }
@@ -171,7 +171,7 @@ void FrameInput::BeginFrame() {
         const Arrival& a = waiting_.front();
         if (a.is_change) {
             if (IsMouseButton(a.key)) {
-                if (!Settled(a.key)) break;
+                if (!Settled(a.key) || ModifierWaiting()) break;
                 Apply(a.key, a.down);
                 took_change = true;
             } else {

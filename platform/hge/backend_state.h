@@ -153,6 +153,11 @@ private:
 
     static bool Valid(int key) { return key >= 0 && key < kKeys; }
     static bool IsMouseButton(int key) { return key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON; }
+    // A click is read with the modifiers as they stood when it came: while a change of one of
+    // them still waits, so does the click.
+    bool ModifierWaiting() const {
+        return keyboard_waiting_[HGEK_SHIFT] + keyboard_waiting_[HGEK_CTRL] + keyboard_waiting_[HGEK_ALT] > 0;
+    }
     // The key's last change has been read, or a frame has run since it showed.
     bool Settled(int key) const { return read_[key] || shown_in_[key] <= frames_; }
     void Apply(int key, bool down);

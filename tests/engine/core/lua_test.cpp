@@ -19,6 +19,10 @@ using z_engine::Lua;
 
 namespace {
 
+// A processor-time bound no case reaches, for the cases whose subject is the other bounds: on a
+// slow sanitised build under a full machine the time can run out before the budget.
+constexpr long kNoTimeBound = 10L * 60 * 1000;
+
 class LuaTest : public ztest::HeadlessTest {
 protected:
     Lua lua;
@@ -459,12 +463,13 @@ TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
 }
 
 // Each call below its own bound, but a loop of them: their work counts against the chunk's budget
-// (here a hundredth of a data state's, the same rule at a hundredth of the time).
+// (here a hundredth of a data state's, the same rule at a hundredth of the time). The processor
+// time is no subject here: a slow, busy machine must not end a loop on time before its budget.
 class LuaBudgetTest : public LuaTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(LuaBudgetTest, ALoopOfBoundedCallsEndsWithTheChunksBudget) {
     const BoundCase& c = GetParam();
-    Lua small(Lua::Kind::Data, Lua::kInstructionLimit / 100);
+    Lua small(Lua::Kind::Data, Lua::kInstructionLimit / 100, kNoTimeBound);
     EXPECT_EQ(small.DoString(c.chunk), 1);
     EXPECT_EQ(CountLog(c.expected_in_log), 1) << LogText();
     EXPECT_EQ(small.DoString("OK = #string.rep('x', 1000000)"), 0) << "the next chunk has a budget of its own";
@@ -541,8 +546,9 @@ TEST_F(LuaTest, OrdinaryWorkFitsTheBounds) {
         {part, "local line = string.rep('l', 28) .. '\\n' local s = '' for i = 1, 1500 do s = s .. line end N = #s",
          43500},
     };
+    // Only the budgets are in question: the release build's times are the benchmark's.
     for (const auto& [budget, chunk, expected] : cases) {
-        Lua fresh(Lua::Kind::Data, budget);
+        Lua fresh(Lua::Kind::Data, budget, kNoTimeBound);
         EXPECT_EQ(fresh.DoString(chunk), 0) << chunk << LogText();
         EXPECT_EQ(fresh.GetGlobal("N").ToInt(), expected) << chunk;
     }

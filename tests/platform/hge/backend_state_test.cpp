@@ -251,6 +251,35 @@ TEST(FrameInputTest, TypedKeysComeOutInTheirFrameWhileEachKeyChangesOnceAFrame) 
     EXPECT_FALSE(input.Waiting());
 }
 
+// A click comes with the modifiers as they stood: Control let go and pressed again between two
+// frames, then a click, is read as a Control-click in the frame where Control is down again; a
+// letter's waiting change holds no click.
+TEST(FrameInputTest, AClickWaitsForAModifiersWaitingChangeAndForNoOtherKey) {
+    struct Case {
+        const char* what;
+        int key;
+        bool left_first;  // the click in the first frame, else in the second
+    };
+    const Case cases[] = {{"Control", HGEK_CTRL, false}, {"Shift", HGEK_SHIFT, false}, {"a letter", HGEK_A, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::FrameInput input;
+        Change(input, c.key, true, 0);
+        input.BeginFrame();
+        EXPECT_TRUE(input.KeyDown(c.key));
+        Change(input, c.key, false, 1);
+        Change(input, c.key, true, 2);
+        Change(input, HGEK_LBUTTON, true, 3);
+        input.BeginFrame();
+        EXPECT_FALSE(input.KeyDown(c.key));
+        EXPECT_EQ(input.KeyDown(HGEK_LBUTTON), c.left_first);
+        input.BeginFrame();
+        EXPECT_TRUE(input.KeyDown(c.key));
+        EXPECT_TRUE(input.KeyDown(HGEK_LBUTTON));
+        EXPECT_FALSE(input.Waiting());
+    }
+}
+
 // A character that arrives after its key-down joins it, also when the key-down waits; a
 // character of a later frame never joins an earlier frame's event.
 TEST(FrameInputTest, TheLastPushedEventIsOneOfThoseSinceTheFrameBegan) {
