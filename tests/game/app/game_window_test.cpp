@@ -203,6 +203,10 @@ bool GameWindowTest::KeysUntilTheBoard(const ztest::XServer& x, Rect window) { r
 TEST_F(GameWindowTest, AKeyAtTheTitleLeadsIntoTheTestLevelsBoardWithTheDebugStartLevel) {
     const ztest::XServer x(1024, 768);
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
+    // A player who has seen every tip: the test level shows every piece, and a new player gets
+    // their tips, which wait for a click, over the board.
+    WriteNamedPlayer(false);
+    if (HasFatalFailure()) return;
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
     if (!window) return;
     ASSERT_TRUE(KeysUntilTheBoard(x, *window)) << "the board never showed\n" << Stderr();
