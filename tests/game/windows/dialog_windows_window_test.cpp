@@ -120,7 +120,8 @@ TEST_F(DialogWindowsWindowTest, ThePlayerListRenamesThePlayerByTyping) {
         WaitStill(x, *window);
         ASSERT_TRUE(ClickUntil(x, *window, kListRename, rename_up)) << "no rename window";
         WaitStill(x, *window);
-        for (const char* key : {"BackSpace", "BackSpace", "BackSpace", "Z", "e", "d", "Return"})
+        // The first key replaces the old name: a Backspace clears all of it.
+        for (const char* key : {"BackSpace", "Z", "e", "d", "Return"})
             ASSERT_TRUE(TypeSeen(x, *window, key)) << key;
         ASSERT_TRUE(WaitForScreen(x, *window, [&](const platform::DecodedImage& w) { return !rename_up(w); }));
         WaitStill(x, *window);
