@@ -41,9 +41,15 @@ using ztest::Rect;
 // The banner's middle in the 1024x768 design, and its band across the screen.
 constexpr int kBannerY = 330;
 
-// The start banner in full: the rows of its band above and below the letters stay dark whatever
-// stands under them (gems, sky, the empty scene), and the letters' gold stands between them.
-bool ShowsTheBanner(const platform::DecodedImage& window) {
+// How the banner's parts read on a screen: the share of dark texels in the rows of its band above
+// and below the letters (which stay dark whatever stands under them: gems, sky, the empty scene),
+// and the count of the letters' gold texels between them.
+struct BannerReading {
+    int dark_percent = 0;
+    int gold = 0;
+    bool Shows() const { return dark_percent >= 90 && gold > 150; }
+};
+BannerReading ReadTheBanner(const platform::DecodedImage& window) {
     int dark = 0, all = 0;
     for (const Rect r : {Rect{0, kBannerY - 42, window.width, 8}, Rect{0, kBannerY + 34, window.width, 8}}) {
         for (const std::uint32_t p : Crop(window, r).texels) {
@@ -53,9 +59,10 @@ bool ShowsTheBanner(const platform::DecodedImage& window) {
             ++all;
         }
     }
-    const int gold = ztest::CountColor(Crop(window, {262, kBannerY - 18, 500, 36}), 255, 214, 120, 60);
-    return all > 0 && dark * 100 >= all * 90 && gold > 150;
+    return {all > 0 ? dark * 100 / all : 0, ztest::CountColor(Crop(window, {262, kBannerY - 18, 500, 36}), 255, 214, 120, 60)};
 }
+// The start banner in full.
+bool ShowsTheBanner(const platform::DecodedImage& window) { return ReadTheBanner(window).Shows(); }
 
 // A picture for a look at the play, written when ZE_PLAY_SHOTS_DIR names a folder.
 void SavePlayShot(const platform::DecodedImage& shot, const std::string& name) {
@@ -111,25 +118,42 @@ protected:
         if (HasFatalFailure()) return std::nullopt;
         return StartInAWindow(x, 1024, 768);
     }
-    // The start banner held for half a minute: a look at a sanitised build's screen on a busy
-    // machine takes seconds, longer than the banner's 1.7 s. How it reads does not change.
-    void HoldTheBanner() {
+    // The start banner held for `ms`: a look at a sanitised build's screen on a busy machine takes
+    // seconds, longer than the banner's 1.7 s, and a frame held up by a load counts in the
+    // banner's time. How it reads does not change.
+    void HoldTheBanner(int ms) {
         const fs::path engine_data = program_ / "z_engine.lua";
         std::string text = ztest::ReadWholeFile(engine_data);
         const std::string from = "FX.g_start_text_life = lv_banner(1700)";
         ASSERT_NE(text.find(from), std::string::npos);
-        text.replace(text.find(from), from.size(), "FX.g_start_text_life = lv_banner(30000)");
+        text.replace(text.find(from), from.size(), "FX.g_start_text_life = lv_banner(" + std::to_string(ms) + ")");
         std::ofstream(engine_data, std::ios::binary | std::ios::trunc) << text;
     }
-    // Keys through the logo and the title until the level has started; then the banner, as it
-    // shows while the board forms.
-    std::optional<platform::DecodedImage> BannerOfTheStart(const ztest::XServer& x, Rect w, const std::string& level) {
-        const bool started = KeysUntil(x, w, [&](const platform::DecodedImage& s) {
-            return ShowsTheBanner(s) || GameLog().find("--- LEVEL START - " + level) != std::string::npos;
-        });
-        if (!started) return std::nullopt;
-        return ScreenWhen(x, w, &ShowsTheBanner, std::chrono::seconds(30));
+    // Keys through the logo and the title until the gameplay log says the level has started (a
+    // screen read before could take a passing picture for the banner); then the banner, as it
+    // shows while the board forms. Nothing, with what the screen last showed added to `why`.
+    std::optional<platform::DecodedImage> BannerOfTheStart(const ztest::XServer& x, Rect w, const std::string& level,
+                                                           std::chrono::milliseconds guard, std::string& why) {
+        const std::string start = "--- LEVEL START - " + level;
+        if (!KeysUntil(x, w, [&](const platform::DecodedImage&) { return GameLog().find(start) != std::string::npos; })) {
+            why = "the level never started";
+            return std::nullopt;
+        }
+        std::optional<platform::DecodedImage> shown, last;
+        WaitForScreen(x, w, [&](const platform::DecodedImage& s) {
+            if (ShowsTheBanner(s)) shown = s;
+            last = s;
+            return shown.has_value();
+        }, guard);
+        if (!shown) {
+            const BannerReading r = last ? ReadTheBanner(*last) : BannerReading{};
+            why = last ? "the band's rows " + std::to_string(r.dark_percent) + "% dark, " + std::to_string(r.gold) +
+                             " gold texels in the letters' place"
+                       : "no screen read";
+        }
+        return shown;
     }
+
     // The first level for a new timed player with no tip seen, its one field read from its file;
     // where the window is, or nothing with the failure added.
     std::optional<Rect> StartTheFirstLevel(const ztest::XServer& x, ztest::ScreenField& field) {
@@ -168,11 +192,12 @@ class LevelStartWindowTest : public FirstLevelsWindowTest, public ::testing::Wit
 TEST_P(LevelStartWindowTest, TheBannerNamingTheGoalStandsOnItsDarkBandWhileTheBoardForms) {
     const std::string level = GetParam();
     const ztest::XServer x(1024, 768);
-    HoldTheBanner();
+    HoldTheBanner(90000);
     const std::optional<Rect> window = StartInLevel(x, level, &ztest::SeeEveryTip);
     if (!window) return;
-    const std::optional<platform::DecodedImage> banner = BannerOfTheStart(x, *window, level);
-    ASSERT_TRUE(banner) << "no banner read clearly at the level's start\n" << Stderr();
+    std::string why;
+    const std::optional<platform::DecodedImage> banner = BannerOfTheStart(x, *window, level, ztest::kGuard, why);
+    ASSERT_TRUE(banner) << "no banner read clearly at the level's start: " << why << "\n" << Stderr();
     SavePlayShot(*banner, level + "-banner.png");
     CloseAndExpectACleanExit(x);
 }
@@ -185,10 +210,12 @@ INSTANTIATE_TEST_SUITE_P(FirstEight, LevelStartWindowTest,
 TEST_F(FirstLevelsWindowTest, AfterARestartTheBannerStandsOnItsBandAgain) {
     const std::string level = "level_003_heart";
     const ztest::XServer x(1024, 768);
-    HoldTheBanner();
+    HoldTheBanner(30000);
     const std::optional<Rect> window = StartInLevel(x, level, &ztest::SeeEveryTip);
     if (!window) return;
-    ASSERT_TRUE(BannerOfTheStart(x, *window, level)) << "no banner at the start\n" << Stderr();
+    std::string why;
+    ASSERT_TRUE(BannerOfTheStart(x, *window, level, std::chrono::seconds(30), why)) << "no banner at the start: " << why << "\n"
+                                                                                      << Stderr();
     // The start's banner has gone before the restart brings its own.
     ASSERT_TRUE(WaitForScreen(x, *window, [](const platform::DecodedImage& s) { return !ShowsTheBanner(s); },
                               std::chrono::seconds(90)));
