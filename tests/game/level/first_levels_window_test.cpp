@@ -86,21 +86,34 @@ bool ShowsThePause(const platform::DecodedImage& w) { return ztest::CountColor(C
 // The menu panel's button, and the pause window's Help, Restart and the restart question's Yes.
 constexpr At kMenu{54, 726}, kHelp{512, 410}, kRestart{512, 480}, kRestartYes{397, 484};
 
-// The longest chain of one kind of gem on the board, up to six cells, drawn cell to neighbour.
-std::vector<ztest::ScreenCell> LongestChainOf(const ztest::ScreenBoard& board, int kind) {
+// Whether a chain through the cell would bloom a wilted flower beside it.
+bool BesideAFlower(const ztest::ScreenBoard& board, ztest::ScreenCell c) {
+    for (const ztest::ScreenCell& n : ztest::ScreenNeighbours(board, c)) {
+        const auto it = board.find(n);
+        if (it != board.end() && it->second == ztest::kScreenFlower) return true;
+    }
+    return false;
+}
+
+// The longest chain of one kind of gem on the board, up to six cells, drawn cell to neighbour;
+// with `spare_flowers`, only through cells beside no wilted flower, so that the chain brings the
+// level's goal no nearer.
+std::vector<ztest::ScreenCell> LongestChainOf(const ztest::ScreenBoard& board, int kind, bool spare_flowers) {
+    const auto fits = [&](ztest::ScreenCell c) {
+        const auto it = board.find(c);
+        return it != board.end() && it->second == kind && !(spare_flowers && BesideAFlower(board, c));
+    };
     std::vector<ztest::ScreenCell> best, path;
     const std::function<void(ztest::ScreenCell)> walk = [&](ztest::ScreenCell c) {
         path.push_back(c);
         if (path.size() > best.size()) best = path;
         if (path.size() < 6)
-            for (const ztest::ScreenCell& n : ztest::ScreenNeighbours(board, c)) {
-                const auto it = board.find(n);
-                if (it != board.end() && it->second == kind && std::find(path.begin(), path.end(), n) == path.end()) walk(n);
-            }
+            for (const ztest::ScreenCell& n : ztest::ScreenNeighbours(board, c))
+                if (fits(n) && std::find(path.begin(), path.end(), n) == path.end()) walk(n);
         path.pop_back();
     };
     for (const auto& [cell, what] : board)
-        if (what == kind) walk(cell);
+        if (fits(cell)) walk(cell);
     return best.size() >= 3 ? best : std::vector<ztest::ScreenCell>{};
 }
 
@@ -289,7 +302,7 @@ TEST_F(FirstLevelsWindowTest, ANewPlayersFirstLevelShowsItsTipTakesAChainRefills
 
 // Off until it plays to the gauge whatever the board: level 1 can be won by the chains of her
 // gems before her gauge fills. The hero's gauge and pop-up stay covered by HeroesWindowTest.
-TEST_F(FirstLevelsWindowTest, DISABLED_ChainsOfTheFirstHerosGemsFillHerGaugeAndHerPopupOpensUnderThePointer) {
+TEST_F(FirstLevelsWindowTest, ChainsOfTheFirstHerosGemsFillHerGaugeAndHerPopupOpensUnderThePointer) {
     const ztest::XServer x(1024, 768);
     ztest::ScreenField field;
     const std::optional<Rect> window = StartTheFirstLevel(x, field);
@@ -312,8 +325,15 @@ TEST_F(FirstLevelsWindowTest, DISABLED_ChainsOfTheFirstHerosGemsFillHerGaugeAndH
             Click(x, {ztest::kBesideTheBoard.x, ztest::kBesideTheBoard.y});
             continue;
         }
-        std::vector<ztest::ScreenCell> gems = LongestChainOf(ztest::ReadScreenBoard(now, field), 1);
-        if (gems.empty()) gems = ztest::ChooseScreenChain(ztest::ReadScreenBoard(now, field));
+        // Her gems away from the flowers first, so that the level is not won before her gauge
+        // fills; else other gems away from them, to bring new ones down; a flower only when the
+        // board offers nothing else.
+        const ztest::ScreenBoard board = ztest::ReadScreenBoard(now, field);
+        std::vector<ztest::ScreenCell> gems = LongestChainOf(board, 1, true);
+        for (const int other : {0, 2, 3})
+            if (gems.empty()) gems = LongestChainOf(board, other, true);
+        if (gems.empty()) gems = LongestChainOf(board, 1, false);
+        if (gems.empty()) gems = ztest::ChooseScreenChain(board);
         if (gems.empty()) continue;
         DragThrough(x, w, Points(field, gems));
         PointAt(x, w.x + 1016, w.y + 760);
