@@ -3413,7 +3413,7 @@ texts.a30_reel = {
   extra_forbidden = "The extra levels open once the story is won. Keep going!",
   -- The heroes: who comes, then what the hero says once home stands on the map.
   hero_h02_1 = "Someone is coming out of the old forest, with moss on his boots.",
-  hero_h02_2 = "My cabin by the orchard stands again. Call me when the stones need holding still.",
+  hero_h02_2 = "My cabin by the bridge stands again. Call me when the stones need holding still.",
   hero_h03_1 = "A spark dances over the east road. That can only be Liora!",
   hero_h03_2 = "My family's hall is back in the town. I will light your rows for you!",
   hero_h04_1 = "The ground shakes... do not worry, it is only Orsk and his hammer.",

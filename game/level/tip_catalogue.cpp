@@ -80,6 +80,16 @@ bool PointAt(int kind, int& qx, int& qy, int cover = 1) {
     return true;
 }
 
+// The piece a tip that points at its piece speaks of.
+int PieceOfTip(int tip) {
+    switch (tip) {
+        case 14: return kRope;
+        case 24: return kBomb;
+        case 31: return kMonoMega;
+        default: return kMegabomb;
+    }
+}
+
 void TipClosed(int tip) { Tips.Closed(tip); }
 
 }  // namespace
@@ -160,11 +170,12 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         case 8: return OnLevel("level_007_laureal");
         case 9: return PointAt(kLightning, qx, qy);
         case 11: return OnLevel("level_006_gold_tile");
-        // Ropes, bombs, great bombs and great stones: the tip opens as soon as one is in view.
-        case 14: return FindOnBoard(kRope, p);
-        case 24: return FindOnBoard(kBomb, p);
-        case 31: return FindOnBoard(kMonoMega, p);
-        case 42: return FindOnBoard(kMegabomb, p);
+        // Ropes, bombs, great bombs and great stones: the tip opens as soon as one is in view, and
+        // points at it, so that its window stands clear of the piece it speaks of.
+        case 14:
+        case 24:
+        case 31:
+        case 42: return PointAt(PieceOfTip(tip), qx, qy);
         case 12: return OnLevel("level_006_gold_tile") && Missing() > 0 && Missing() < 6;
         case 15: return OnLevel("level_005_gold_gem");
         case 17: return OnLevel("level_030_heart");
@@ -322,6 +333,13 @@ TipCatalogue::Head TipCatalogue::TryHead() {
         case 7:
         case 9:
             PointAt(head == 6 ? kCloud : head == 7 ? kCoin : kLightning, x[0], y[0], head == 6 ? 0 : 1);
+            return show();
+        // The piece may have moved since the tip was queued: it is looked for again.
+        case 14:
+        case 24:
+        case 31:
+        case 42:
+            PointAt(PieceOfTip(head), x[0], y[0]);
             return show();
         case 23:
             if (FindOnBoard(kWings, p)) {

@@ -150,7 +150,7 @@ TEST_F(TipCatalogueTest, ConditionsThatNeedAnotherTipSeenOrChangeState) {
     EXPECT_FALSE(Accepted(36));
 }
 
-TEST_F(TipCatalogueTest, TheTipsOfRopesBombsAndGreatStonesOpenWhereverThePieceIsInSight) {
+TEST_F(TipCatalogueTest, TheTipsOfRopesBombsAndGreatStonesOpenWhereverThePieceIsInSightAndPointAtIt) {
     const struct {
         int kind;
         int tip;
@@ -164,6 +164,10 @@ TEST_F(TipCatalogueTest, TheTipsOfRopesBombsAndGreatStonesOpenWhereverThePieceIs
         EXPECT_FALSE(Accepted(p.tip)) << TipName(p.tip) << " with no piece";
         Put(p.kind, p.col, p.row);
         EXPECT_TRUE(Accepted(p.tip)) << TipName(p.tip);
+        // It points at the piece: its window stands clear of it.
+        const hgeVector at = Field().GetCellPos(p.col, p.row);
+        EXPECT_EQ(Tips.x[0], static_cast<int>(at.x)) << TipName(p.tip);
+        EXPECT_EQ(Tips.y[0], static_cast<int>(at.y)) << TipName(p.tip);
         // Hidden under a cloud, it is not met yet.
         Put(ElId::kCloud, p.col, p.row);
         EXPECT_FALSE(Accepted(p.tip)) << TipName(p.tip) << " under a cloud";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/tip_names.h"
 #include "platform/system/image_formats.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/game_window_fixture.h"
@@ -125,6 +126,14 @@ struct LevelStart {
 
 class LevelStartTipWindowTest : public ztest::RealGameTest, public ::testing::WithParamInterface<LevelStart> {};
 
+// Every tip but the one given, for a player who has met all else.
+std::vector<int> EveryTipBut(int tip) {
+    std::vector<int> seen;
+    for (int i = 0; i < kTipCount; ++i)
+        if (i != tip) seen.push_back(i);
+    return seen;
+}
+
 TEST_P(LevelStartTipWindowTest, ThePiecesTipsOpenAsTheLevelStartsBeforeAnyChain) {
     const LevelStart& c = GetParam();
     ChangeGameData("play_level = \"\"", std::string("play_level = \"") + c.level + "\"");
@@ -185,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Three tiles to find: the tip on the few left comes with the one on the tiles.
         LevelStart{"level_006_gold_tile", {9}, "levels_task.level_006_gold_tile = { { type = 0, num = 20 } }",
                    "levels_task.level_006_gold_tile = { { type = 0, num = 3 } }", {"TIP_G_TILE", "TIP_G_TILE_LITTLE1"},
-                   "TIP_G_TILE_LITTLE1", "screenshot-tip-tiles-left.png"}));
+                   "TIP_G_TILE_LITTLE1", "screenshot-tip-tiles-left.png"},
+        // The bomb's tip points at the bomb and stands clear of it.
+        LevelStart{"level_008_flower", EveryTipBut(24), "", "", {"TIP_G_BOMB"}, "TIP_G_BOMB", "screenshot-tip-bomb.png"}));
 
 }  // namespace
