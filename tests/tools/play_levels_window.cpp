@@ -52,6 +52,7 @@
 #include "platform/system/image_decode.h"
 #include "tests/game/windows/dialog_run_fixture.h"
 #include "tests/support/auto_player.h"
+#include "tests/support/forwarding_hge.h"
 #include "tests/support/story_walk.h"
 
 namespace {
@@ -122,9 +123,9 @@ class Playthrough;
 // Between the engine and the SDL backend: the drawing passes through; the input is the
 // playthrough's hands (the desktop's own pointer and keys are not read); a frame's picture is read
 // back when one is wanted.
-class WindowHge final : public HGE, public ztest::Hands {
+class WindowHge final : public ztest::ForwardingHge, public ztest::Hands {
 public:
-    explicit WindowHge(HGE* inner) : in_(inner) {}
+    explicit WindowHge(HGE* inner) : ForwardingHge(inner) {}
 
     // The hands, in canvas pixels as the story's walk gives them.
     void SetMouse(float x, float y) override {
@@ -152,17 +153,8 @@ public:
         input_.Push(e);
     }
 
-    void Release() override {
-        in_->Release();
-        delete this;
-    }
-    bool System_Initiate() override { return in_->System_Initiate(); }
-    void System_Shutdown() override { in_->System_Shutdown(); }
-    bool System_Start() override { return in_->System_Start(); }
-    const char* System_GetErrorMessage() override { return in_->System_GetErrorMessage(); }
-    void System_Log(const char* text) override { in_->System_Log(text); }
-    void System_Snapshot(const char* filename) override { in_->System_Snapshot(filename); }
-    void System_SetState(hgeBoolState state, bool value) override { in_->System_SetState(state, value); }
+    using ForwardingHge::System_GetState;
+    using ForwardingHge::System_SetState;
     void System_SetState(hgeFuncState state, hgeCallback value) override {
         // The engine's frame function runs inside ours.
         if (state == HGE_FRAMEFUNC) {
@@ -171,19 +163,9 @@ public:
         }
         in_->System_SetState(state, value);
     }
-    void System_SetState(hgeHwndState state, HWND value) override { in_->System_SetState(state, value); }
-    void System_SetState(hgeIntState state, int value) override { in_->System_SetState(state, value); }
-    void System_SetState(hgeStringState state, const char* value) override { in_->System_SetState(state, value); }
-    bool System_GetState(hgeBoolState state) override { return in_->System_GetState(state); }
     hgeCallback System_GetState(hgeFuncState state) override {
         return state == HGE_FRAMEFUNC ? engine_frame_ : in_->System_GetState(state);
     }
-    HWND System_GetState(hgeHwndState state) override { return in_->System_GetState(state); }
-    int System_GetState(hgeIntState state) override { return in_->System_GetState(state); }
-    const char* System_GetState(hgeStringState state) override { return in_->System_GetState(state); }
-    float Timer_GetTime() override { return in_->Timer_GetTime(); }
-    float Timer_GetDelta() override { return in_->Timer_GetDelta(); }
-    int Timer_GetFPS() override { return in_->Timer_GetFPS(); }
     void Input_GetMousePos(float* x, float* y) override {
         float px = mouse_x_, py = mouse_y_;
         input_.FramePointer(&px, &py);
@@ -209,23 +191,6 @@ public:
         return in_->Gfx_BeginScene(target);
     }
     void Gfx_EndScene() override;
-    void Gfx_Clear(DWORD color) override { in_->Gfx_Clear(color); }
-    void Gfx_RenderQuad(const hgeQuad* quad) override { in_->Gfx_RenderQuad(quad); }
-    void Gfx_RenderTriple(const hgeTriple* triple) override { in_->Gfx_RenderTriple(triple); }
-    HTEXTURE Texture_Create(int width, int height) override { return in_->Texture_Create(width, height); }
-    HTEXTURE Texture_LoadFromMemory(const void* data, std::size_t size) override {
-        return in_->Texture_LoadFromMemory(data, size);
-    }
-    HTEXTURE Texture_CreateFromTexels(int width, int height, const DWORD* texels) override {
-        return in_->Texture_CreateFromTexels(width, height, texels);
-    }
-    void Texture_Free(HTEXTURE tex) override { in_->Texture_Free(tex); }
-    int Texture_GetWidth(HTEXTURE tex) override { return in_->Texture_GetWidth(tex); }
-    int Texture_GetHeight(HTEXTURE tex) override { return in_->Texture_GetHeight(tex); }
-    DWORD* Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height) override {
-        return in_->Texture_Lock(tex, read_only, left, top, width, height);
-    }
-    void Texture_Unlock(HTEXTURE tex) override { in_->Texture_Unlock(tex); }
 
     // A picture to take at the end of a coming frame; false while another waits.
     bool Want(const std::string& file, double earliest, double latest) {
@@ -255,7 +220,6 @@ private:
     }
     void TakePicture();
 
-    HGE* in_;
     hgeCallback engine_frame_ = nullptr;
     platform::FrameInput input_;
     float mouse_x_ = 512, mouse_y_ = 384;
