@@ -403,7 +403,8 @@ bool Playthrough::InLevel(ztest::Hands& hands, int frame) {
     if (phase == kLevelPlay && !board_seen_ && !A8_IsOpen()) {
         board_seen_ = true;
         row.goal = GoalName(g_int_res.task_type) + " " + std::to_string(g_int_res.goal);
-        if (Picture(Context() + " board " + std::to_string(row.tries), "board", 0.5, 2.5)) return true;
+        // At once: a tip may open over it soon after.
+        if (Picture(Context() + " board " + std::to_string(row.tries), "board", 0, 0)) return true;
     }
     // A tip: its picture once it has opened, then its OK (a tip closed by the play itself is left
     // to the play).
