@@ -218,7 +218,7 @@ void StoryWalk::Step(Hands& hands, int frame) {
 std::string StoryWalk::Where() {
     std::string open;
     for (int id = 0; id < WindowRegistry::kWindowCount; ++id)
-        if (WindowRegistry::IsOpen(id)) open += " " + std::to_string(id);
+        if (WindowRegistry::IsOpen(id)) open += std::string(" ") + std::to_string(id);
     const ReelPlayerState& r = A30_State();
     std::string s = "windows" + open + "; level " + std::to_string(PlayerProfile.level_num) + " " + CurrentLevel.name;
     s += "; reel [" + ReelName + "] running " + std::to_string(ReelRunning) + " restriction [" + ReelRestriction + "]";
