@@ -54,6 +54,7 @@
 #include "platform/sdl/sdl_hge.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/system/heap_policy.h"
+#include "tests/support/forwarding_hge.h"
 
 namespace {
 
@@ -105,26 +106,18 @@ enum class Step { kTitle, kToMap, kMapSettling, kToLevel, kLevelSettling, kRecor
 
 // Between the engine and the SDL backend: everything passes through; frames are timed and the
 // quads of recorded frames kept.
-class LiveHge final : public HGE {
+class LiveHge final : public ztest::ForwardingHge {
 public:
-    explicit LiveHge(HGE* inner) : in_(inner) {}
+    explicit LiveHge(HGE* inner) : ForwardingHge(inner) {}
 
-    void Release() override {
-        in_->Release();
-        delete this;
-    }
+    using ForwardingHge::System_GetState;
+    using ForwardingHge::System_SetState;
     bool System_Initiate() override {
         window_ms_[0] = MsSinceProcessStart();
         const bool ok = in_->System_Initiate();
         window_ms_[1] = MsSinceProcessStart();
         return ok;
     }
-    void System_Shutdown() override { in_->System_Shutdown(); }
-    bool System_Start() override { return in_->System_Start(); }
-    const char* System_GetErrorMessage() override { return in_->System_GetErrorMessage(); }
-    void System_Log(const char* text) override { in_->System_Log(text); }
-    void System_Snapshot(const char* filename) override { in_->System_Snapshot(filename); }
-    void System_SetState(hgeBoolState state, bool value) override { in_->System_SetState(state, value); }
     void System_SetState(hgeFuncState state, hgeCallback value) override {
         // The engine's frame function runs inside ours.
         if (state == HGE_FRAMEFUNC) {
@@ -133,25 +126,9 @@ public:
         }
         in_->System_SetState(state, value);
     }
-    void System_SetState(hgeHwndState state, HWND value) override { in_->System_SetState(state, value); }
-    void System_SetState(hgeIntState state, int value) override { in_->System_SetState(state, value); }
-    void System_SetState(hgeStringState state, const char* value) override { in_->System_SetState(state, value); }
-    bool System_GetState(hgeBoolState state) override { return in_->System_GetState(state); }
     hgeCallback System_GetState(hgeFuncState state) override {
         return state == HGE_FRAMEFUNC ? engine_frame_ : in_->System_GetState(state);
     }
-    HWND System_GetState(hgeHwndState state) override { return in_->System_GetState(state); }
-    int System_GetState(hgeIntState state) override { return in_->System_GetState(state); }
-    const char* System_GetState(hgeStringState state) override { return in_->System_GetState(state); }
-    float Timer_GetTime() override { return in_->Timer_GetTime(); }
-    float Timer_GetDelta() override { return in_->Timer_GetDelta(); }
-    int Timer_GetFPS() override { return in_->Timer_GetFPS(); }
-    void Input_GetMousePos(float* x, float* y) override { in_->Input_GetMousePos(x, y); }
-    void Input_SetMousePos(float x, float y) override { in_->Input_SetMousePos(x, y); }
-    int Input_GetMouseWheel() override { return in_->Input_GetMouseWheel(); }
-    bool Input_GetKeyState(int key) override { return in_->Input_GetKeyState(key); }
-    int Input_GetChar() override { return in_->Input_GetChar(); }
-    bool Input_GetEvent(hgeInputEvent* event) override { return in_->Input_GetEvent(event); }
     bool Gfx_BeginScene(HTARGET target) override {
         if (step_ == Step::kRecording) {
             int w = 0, h = 0;
@@ -168,7 +145,6 @@ public:
     }
     void Gfx_EndScene() override;
     double window_ms_[2] = {0, 0}, first_frame_call_ms_ = 0, drawn_ms_ = 0;
-    void Gfx_Clear(DWORD color) override { in_->Gfx_Clear(color); }
     void Gfx_RenderQuad(const hgeQuad* quad) override {
         if (step_ == Step::kRecording && quad) Record(quad->v, 4, quad->tex, quad->blend);
         in_->Gfx_RenderQuad(quad);
@@ -188,12 +164,6 @@ public:
         live_.erase(tex);
         in_->Texture_Free(tex);
     }
-    int Texture_GetWidth(HTEXTURE tex) override { return in_->Texture_GetWidth(tex); }
-    int Texture_GetHeight(HTEXTURE tex) override { return in_->Texture_GetHeight(tex); }
-    DWORD* Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width, int height) override {
-        return in_->Texture_Lock(tex, read_only, left, top, width, height);
-    }
-    void Texture_Unlock(HTEXTURE tex) override { in_->Texture_Unlock(tex); }
 
     static LiveHge* instance;
 
@@ -209,7 +179,6 @@ private:
     void SaveRecording();
     void Click();
 
-    HGE* in_;
     hgeCallback engine_frame_ = nullptr;
     Step step_ = Step::kTitle;
     int frames_in_step_ = 0;

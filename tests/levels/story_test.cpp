@@ -1,9 +1,9 @@
-// One new player's whole story, headless, played as a player plays it: from an empty home the
-// title's key leads to the intro comic; the first reel asks the name, which is typed into its
-// window, and the game mode; every reel window is closed by its OK, every hero page by Escape;
-// the map's play button starts each main level in turn, which the automatic player wins (a
-// minigame is solved from its pause menu); each shell a level reveals on the map is scrolled to
-// and clicked. The main list ends with the treasury's last stage and the final reel, which marks
+// One new player's whole story, headless, played as a player plays it (the walk of
+// tests/support/story_walk.h): from an empty home the title's key leads to the intro comic; the
+// first reel asks the name, which is typed into its window, and the game mode; every reel window
+// is closed by its OK, every hero page by Escape; the map's play button starts each main level in
+// turn, which the automatic player wins (a minigame is solved from its pause menu); each shell a
+// level reveals on the map is scrolled to and clicked. The main list ends with the treasury's last stage and the final reel, which marks
 // the game won. Then the extra shell levels are played from the levels window, the collection
 // page is opened from the main menu and fills, its reel plays, and the edition's levels open in
 // the extras. At the end the saved profile and the map hold the whole story; the game started
@@ -50,6 +50,7 @@
 #include "tests/game/windows/dialog_run_fixture.h"
 #include "tests/game/windows/map_buttons.h"
 #include "tests/levels/level_play_fixture.h"
+#include "tests/support/story_walk.h"
 
 namespace {
 
@@ -72,15 +73,6 @@ std::set<std::string> ReadSeen() {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) seen.insert(line);
     return seen;
-}
-
-// Where a node's centre stands on the canvas: its place in the design, moved by the wide-screen
-// margin.
-hgeVector At(const z_engine::NodePtr& node) {
-    if (!node) return hgeVector(-1000, -1000);
-    node->UpdateTransform(true);
-    const z_engine::NodeTransform& t = node->GetAbsoluteTransform();
-    return hgeVector(t.x + static_cast<float>(CurrentWideScreenOffset()), t.y);
 }
 
 class StoryTest : public ztest::LevelPlayTest, public ::testing::WithParamInterface<int> {
@@ -120,80 +112,72 @@ protected:
     }
     void See(const std::string& what) { seen_.insert(what); }
 
-    // A click as a hand makes it: the pointer there now, the button down at the next frame and up
-    // at the one after, so that what is under it has seen it arrive.
-    void Click(HeadlessHge& hge, hgeVector at) {
-        hge.SetMouse(at.x, at.y);
-        press_ = true;
-    }
-    void Press(HeadlessHge& hge, int key) {
-        hge.SetKey(key, true);
-        release_key_ = key;
-    }
-    static float Offset() { return static_cast<float>(CurrentWideScreenOffset()); }
+    using Click = std::function<void(hgeVector)>;
+    static hgeVector At(const z_engine::NodePtr& node) { return ztest::StoryWalk::At(node); }
+    static bool MapReady() { return ztest::StoryWalk::MapReady(); }
+    static std::string Where() { return ztest::StoryWalk::Where(); }
 
-    // The map takes the player's clicks: nothing over it, its groups in, nothing counting.
-    static bool MapReady() {
-        return WindowRegistry::IsOpen(3) && !IsTransitionActive() && A3_GroupsShown() && !MapCovered() && !MapInputLock() &&
-               !LevelUpPending && !ReelRunning && !WindowRegistry::IsOpen(30) && !WindowRegistry::IsOpen(6) &&
-               !WindowRegistry::IsOpen(1) && !A33_Event().running && !A33_IsShellFlying();
-    }
+    // The walk of the story with this part's level player and moves.
+    class Walk final : public ztest::StoryWalk {
+    public:
+        Walk(StoryTest& test, const std::function<bool()>& done)
+            : StoryWalk(kName, "a20_mode_1"), test_(test), done_(done) {}
+        std::unique_ptr<ztest::AutoPlayer> player;
+        int level_frames = 0;
 
-    // A map shell revealed and not collected yet; -1 when none.
-    static int OpenMapShell() {
-        for (int i = 0; i < shell_count; ++i)
-            if (shell_info[i].mode == 2 && PlayerProfile.shell[i] == 1) return i;
-        return -1;
-    }
-
-    // Scrolls the map by the pointer at a screen edge until the shell's spot stands in view, then
-    // clicks it. True when the click went out.
-    bool GoForShell(HeadlessHge& hge, int shell) {
-        const SpySpot& spot = A33_Marks().spots[shell];
-        const z_engine::NodePtr& sheet = A33_Scene().sheets[shell_info[shell].sheet].node;
-        if (!spot.node || !sheet) return false;
-        // On the canvas, which shows the design from -margin to 1024 + margin.
-        const float x = sheet->GetPosition().x + spot.node->GetPosition().x + Offset();
-        const float y = sheet->GetPosition().y + spot.node->GetPosition().y;
-        const float width = 1024 + 2 * Offset();
-        const MapSceneState& map = A33_Scene();
-        const float left = map.centre_x - map.half_view;
-        if (x < 150 && left > map.min_left + 1) {
-            hge.SetMouse(2, 384);
-            return false;
+    private:
+        void See(const std::string& what) override {
+            test_.See(what);
+            if (what == "reel final") test_.final_after_ = test_.last_won_;
         }
-        if (x > width - 150 && left < map.max_left - 1) {
-            hge.SetMouse(width - 3, 384);
-            return false;
+        bool InLevel(ztest::Hands& hands, int frame) override {
+            (void)frame;
+            if (!player && CurrentLevelPhase() == kLevelPlay && CurrentLevel.name != level_in_play_) {
+                level_in_play_ = CurrentLevel.name;
+                player = std::make_unique<ztest::AutoPlayer>(std::vector<ztest::SolutionChain>{}, true);
+                level_frames = 0;
+            }
+            if (!player || player->Finished()) return false;
+            player->Step(hands, EngineTime::GetDeltaMs(), CurrentRecord().status == 2);
+            if (++level_frames > kGameTimeCapMs / kFrameMs) {
+                ADD_FAILURE() << CurrentLevel.name << ": no win in 30 minutes of game time";
+                test_.Exit(*this);
+            }
+            if (player->Finished()) {
+                if (player->Result().won) {
+                    test_.See("won " + CurrentLevel.name);
+                    test_.last_won_ = CurrentLevel.name;
+                    test_.gains_.push_back(CurrentLevel.name + " " + std::to_string(CurrentLevel.res_uin) + " " +
+                                           std::to_string(CurrentLevel.gold_earned));
+                } else {
+                    ADD_FAILURE() << CurrentLevel.name << ": " << player->Result().why;
+                    test_.Exit(*this);
+                }
+            }
+            return true;
         }
-        Click(hge, hgeVector(x, y));
-        return true;
-    }
+        void OutOfLevel() override {
+            player.reset();
+            level_in_play_.clear();
+        }
+        bool Act(ztest::Hands& hands, int frame) override {
+            return test_.act_ && test_.act_(*this, hands, [&](hgeVector at) { ClickNow(hands, frame, at); });
+        }
+        bool Done() override { return done_(); }
 
-    // The reel window's button of the action in play, once the window has stood half a second:
-    // the window's place (shifted on a wide screen as its action says) and the button's own.
-    std::optional<hgeVector> ReelButton(int frame) {
-        const ReelPlayerState& r = A30_State();
-        if (!r.loaded || r.closing || r.position >= r.count) return std::nullopt;
-        if (r.position != reel_position_ || ReelName != reel_of_position_) {
-            reel_position_ = r.position;
-            reel_of_position_ = ReelName;
-            reel_since_ = frame;
-        }
-        const ReelAction& a = r.actions[r.position];
-        if ((a.type != "win_ok" && a.type != "win_yes_no") || frame - reel_since_ < 10) return std::nullopt;
-        const z_engine::LuaRef gui = z_engine::Lua::Instance().GetGlobal("GUI");
-        const z_engine::LuaRef at = gui[a.type == "win_ok" ? a.ok_name : a.yes_name]["node_data"];
-        const float shift = a.wide_s == 1 ? Offset() : a.wide_s == 2 ? -Offset() : 0;
-        return hgeVector(a.x + shift + at["x"].ToFloat() + Offset(), a.y + at["y"].ToFloat());
+        StoryTest& test_;
+        std::function<bool()> done_;
+        std::string level_in_play_;
+    };
+
+    void Exit(ztest::StoryWalk& walk) {
+        walk.Stop();
+        EngineCore::RequestExit();
     }
 
     // Plays the story from the title until `done` answers true at a calm map, or the frame limit.
     void PlayStory(const std::function<bool()>& done, int max_frames) {
-        std::unique_ptr<ztest::AutoPlayer> player;
-        int typed = -1, key_frame = -1, skip_frame = -1, last_click = -1000, level_frames = 0;
-        std::string reel_seen, level_in_play;
-        bool exit_asked = false;
+        Walk walk(*this, done);
         Run(
             [&](HeadlessHge& hge, int frame) {
                 if (frame == 1) hge.SetFrameDelta(kFrameSeconds);
@@ -203,213 +187,27 @@ protected:
                                              " " + ReelName + " " + std::to_string(A30_State().position) + " " +
                                              CurrentLevel.name + " " + std::to_string(P_Main.active);
                 // (A level in play has the player's own limit.)
-                if (progress != last_progress_ || (player && !player->Finished())) {
+                if (progress != last_progress_ || (walk.player && !walk.player->Finished())) {
                     last_progress_ = progress;
                     still_since_ = frame;
-                } else if (frame - still_since_ > 12000 && !exit_asked) {
+                } else if (frame - still_since_ > 12000 && !walk.Stopped()) {
                     ADD_FAILURE() << "the story stands still: " << Where();
-                    exit_asked = true;
-                    EngineCore::RequestExit();
+                    Exit(walk);
                 }
-                if (press_) {
-                    hge.SetKey(HGEK_LBUTTON, true);
-                    press_ = false;
-                    release_ = true;
-                    return;
-                }
-                if (release_) {
-                    hge.SetKey(HGEK_LBUTTON, false);
-                    release_ = false;
-                    return;
-                }
-                if (release_key_ >= 0) {
-                    hge.SetKey(release_key_, false);
-                    release_key_ = -1;
-                    return;
-                }
-                const LogoScreenPhase phase = A13_Phase();
-                if (phase.logos_active && !IsTransitionActive() && skip_frame < 0) skip_frame = frame;
-                if (frame == skip_frame) return Press(hge, HGEK_ENTER);
-                if (phase.press_active && key_frame < 0) key_frame = frame + 2;
-                if (frame == key_frame) return Click(hge, hgeVector(512 + Offset(), 600));
-                if (exit_asked) return;
-
-                // What the player meets, noted once.
-                if (ReelRunning && ReelName != reel_seen) {
-                    reel_seen = ReelName;
-                    See("reel " + ReelName);
-                    if (ReelName == "final") final_after_ = last_won_;
-                }
-                if (!ReelRunning) reel_seen.clear();
-                if (WindowRegistry::IsOpen(6) && A6_State().mode != 3) See("hero " + A6_State().hero + " " + A6_State().text_key);
-                if (A33_Event().running) See("event " + A33_Event().name);
-                if (IsTransitionActive()) return;
-
-                // A level in play: the automatic player, then clicks through the win.
-                if (WindowRegistry::IsOpen(1) && IsLevelLoaded()) {
-                    if (!player && CurrentLevelPhase() == kLevelPlay && CurrentLevel.name != level_in_play) {
-                        level_in_play = CurrentLevel.name;
-                        player = std::make_unique<ztest::AutoPlayer>(std::vector<ztest::SolutionChain>{}, true);
-                        level_frames = 0;
-                    }
-                    if (player && !player->Finished()) {
-                        player->Step(hge, EngineTime::GetDeltaMs(), CurrentRecord().status == 2);
-                        if (++level_frames > kGameTimeCapMs / kFrameMs) {
-                            ADD_FAILURE() << CurrentLevel.name << ": no win in 30 minutes of game time";
-                            exit_asked = true;
-                            EngineCore::RequestExit();
-                        }
-                        if (player->Finished()) {
-                            if (player->Result().won) {
-                                See("won " + CurrentLevel.name);
-                                last_won_ = CurrentLevel.name;
-                                gains_.push_back(CurrentLevel.name + " " + std::to_string(CurrentLevel.res_uin) + " " +
-                                                 std::to_string(CurrentLevel.gold_earned));
-                            }
-                            else {
-                                ADD_FAILURE() << CurrentLevel.name << ": " << player->Result().why;
-                                exit_asked = true;
-                                EngineCore::RequestExit();
-                            }
-                        }
-                        return;
-                    }
-                    if (frame - last_click > 20) {
-                        last_click = frame;
-                        Click(hge, hgeVector(512 + Offset(), 300));
-                    }
-                    return;
-                }
-                player.reset();
-                level_in_play.clear();
-
-                // The name window: the name, then Enter, one key a frame.
-                if (WindowRegistry::IsOpen(16) && !DialogFrame(16).appearing && !DialogFrame(16).vanishing) {
-                    const std::string text = std::string(kName) + "\r";
-                    if (typed < 0) typed = 0;
-                    if (typed < static_cast<int>(text.size())) {
-                        const char c = text[typed++];
-                        hge.TypeKey(c == '\r' ? HGEK_ENTER : std::toupper(static_cast<unsigned char>(c)),
-                                    static_cast<unsigned char>(c));
-                        if (typed == static_cast<int>(text.size())) See("named");
-                    }
-                    return;
-                }
-                if (frame - last_click < 12) return;
-                const auto click = [&](hgeVector at) {
-                    last_click = frame;
-                    Click(hge, at);
-                };
-                // The game mode of a new player: the untimed mode, then OK.
-                if (WindowRegistry::IsOpen(20) && !DialogFrame(20).appearing && !DialogFrame(20).vanishing) {
-                    // Until the window takes them: the mode, then OK, then again.
-                    mode_picked_ = !mode_picked_;
-                    return click(At(ztest::WindowElement(20, mode_picked_ ? "a20_mode_1" : "a20_ok")));
-                }
-                // A minigame's questions and menu: solve it.
-                if (WindowRegistry::IsOpen(11) && !DialogFrame(11).appearing && !DialogFrame(11).vanishing)
-                    return click(At(ztest::WindowElement(11, "a11_p_solve_yes")));
-                if (WindowRegistry::IsOpen(28) && !DialogFrame(28).appearing && !DialogFrame(28).vanishing)
-                    return click(At(ztest::WindowElement(28, "a28_solve")));
-                // A hero page: Escape once it stands; the collection page first places its parts
-                // and then waits for a click.
-                if (WindowRegistry::IsOpen(6)) {
-                    const HeroWindowState& h = A6_State();
-                    if (h.appearing || h.vanishing) return;
-                    if (h.mode == 3 && h.placing && h.placing_step != 4) return;
-                    last_click = frame;
-                    if (h.mode == 3 && h.placing) return Click(hge, hgeVector(512 + Offset(), 384));
-                    return Press(hge, HGEK_ESCAPE);
-                }
-                // A reel's window: its OK; a reel that leaves only the play button: play.
-                if (WindowRegistry::IsOpen(30)) {
-                    if (const std::optional<hgeVector> ok = ReelButton(frame)) return click(*ok);
-                    if (ReelRestriction == "play" && WindowRegistry::IsOpen(3) && A3_GroupsShown())
-                        return click(At(A3_Screen().play));
-                    if (ReelRestriction == "shellspy" && OpenMapShell() >= 0 && GoForShell(hge, OpenMapShell())) {
-                        last_click = frame;
-                        See("shell " + std::to_string(OpenMapShell()));
-                    }
-                    return;
-                }
-                // The comics: a click skips on.
-                if (WindowRegistry::IsOpen(23)) return click(hgeVector(512 + Offset(), 400));
-                // A minigame: its finish waits for clicks; else its menu.
-                if (P_Main.active) {
-                    // Its finish takes a click anywhere; the painting's waits for its reward shell,
-                    // which comes out of the tray.
-                    if (P_Main.finish_started) return click(hgeVector(512 + Offset(), 690));
-                    if (P_Main.panels_shown && !P_Main.input_blocked && P_Main.menu_button)
-                        return click(At(P_Main.menu_button));
-                    return;
-                }
-                // The map's view, which an idle pointer opens: Escape leaves it.
-                if (WindowRegistry::IsOpen(31)) {
-                    last_click = frame;
-                    return Press(hge, HGEK_ESCAPE);
-                }
-                if (Act(hge, frame, click)) return;
-                if (!MapReady()) return;
-                // A shell on the map: go and take it.
-                if (const int shell = OpenMapShell(); shell >= 0) {
-                    if (GoForShell(hge, shell)) {
-                        last_click = frame;
-                        See("shell " + std::to_string(shell));
-                    }
-                    return;
-                }
-                // A hand on the mouse: the pointer never rests long enough for the idle map view.
-                hge.SetMouse(512 + Offset() + static_cast<float>(frame % 2) * 4, 500);
-                if (done()) {
-                    exit_asked = true;
-                    EngineCore::RequestExit();
-                    return;
-                }
-                if (!PlayerProfile.is_game_win) click(At(A3_Screen().play));
+                ztest::HeadlessHands hands(hge);
+                walk.Step(hands, frame);
             },
             max_frames);
-        if (!exit_asked) ADD_FAILURE() << "the story ran out of frames: " << Where();
+        if (!walk.Stopped()) ADD_FAILURE() << "the story ran out of frames: " << Where();
     }
 
-    // What is on the screen, for a story that lost its way.
-    static std::string Where() {
-        std::string open;
-        for (int id = 0; id < WindowRegistry::kWindowCount; ++id)
-            if (WindowRegistry::IsOpen(id)) open += " " + std::to_string(id);
-        const ReelPlayerState& r = A30_State();
-        std::string s = "windows" + open + "; level " + std::to_string(PlayerProfile.level_num) + " " + CurrentLevel.name;
-        s += "; reel [" + ReelName + "] running " + std::to_string(ReelRunning) + " restriction [" + ReelRestriction + "]";
-        if (r.loaded && r.position < r.count) s += " at " + std::to_string(r.position) + " " + r.actions[r.position].type;
-        s += "; map covered " + std::to_string(MapCovered()) + " locked " + std::to_string(MapInputLock()) + " pending " +
-             std::to_string(LevelUpPending) + " groups " + std::to_string(A3_GroupsShown()) + " transition " +
-             std::to_string(IsTransitionActive());
-        for (int b = 0; b < kResBuildings; ++b) {
-            const int k = PlayerProfile.res_build[b];
-            s += "; building " + std::to_string(b) + " " + std::to_string(PlayerProfile.res_show[b]) + "/" +
-                 std::to_string(PlayerProfile.res_cur[b]) + " stage " + std::to_string(k) + " next " +
-                 std::to_string(k < kResStages ? PlayerProfile.res_need[b][k] : -1) + " shown " +
-                 (WindowRegistry::IsOpen(3) ? std::to_string(A3_Screen().buildings[b].count) : std::string("-"));
-        }
-        if (P_Main.active)
-            s += "; minigame " + P_Main.name + " panels " + std::to_string(P_Main.panels_shown) + " blocked " +
-                 std::to_string(P_Main.input_blocked) + " tip " + std::to_string(P_Main.tip_shown) + " busy " +
-                 std::to_string(P_Main.busy) + " finish " + std::to_string(P_Main.finish_started) + " stage " +
-                 std::to_string(P_Main.finish_stage);
-        if (WindowRegistry::IsOpen(6))
-            s += "; hero page " + A6_State().hero + " mode " + std::to_string(A6_State().mode) + " appearing " +
-                 std::to_string(A6_State().appearing) + " vanishing " + std::to_string(A6_State().vanishing) + " ok " +
-                 std::to_string(A6_State().ok_active) + " placing " + std::to_string(A6_State().placing_step);
-        return s;
-    }
 
     // The part's own moves beyond the main list; true when it acted this frame.
-    std::function<bool(HeadlessHge&, int, const std::function<void(hgeVector)>&)> act_;
-    bool Act(HeadlessHge& hge, int frame, const std::function<void(hgeVector)>& click) {
-        return act_ && act_(hge, frame, click);
-    }
+    std::function<bool(ztest::StoryWalk&, ztest::Hands&, const Click&)> act_;
+
 
     // In the levels window, the main level's spot: the main mode, its page, then the spot.
-    static bool ClickMainSpot(int main_index, const std::function<void(hgeVector)>& click) {
+    static bool ClickMainSpot(int main_index, const Click& click) {
         const LevelsWindowState& w = A7_State();
         if (w.mode != 0) {
             click(At(ztest::WindowElement(7, "a7_mode_normal")));
@@ -439,10 +237,6 @@ protected:
         for (int i = 0; i < main_level_count; ++i) left += main_levels[i].is_board && main_levels[i].status != 2 ? 1 : 0;
         return left;
     }
-    static bool DialogStands(int id) {
-        return WindowRegistry::IsOpen(id) && !DialogFrame(id).appearing && !DialogFrame(id).vanishing;
-    }
-
     // The record of the level in play.
     static LevelRecord& CurrentRecord() {
         if (LevelChoice.extra) return extra_levels[LevelChoice.extra_group][LevelChoice.extra_index];
@@ -455,11 +249,6 @@ protected:
     std::string last_won_, final_after_;
     std::string last_progress_;
     int still_since_ = 0;
-    int reel_position_ = -1, reel_since_ = 0;
-    std::string reel_of_position_;
-    bool press_ = false, release_ = false;
-    int release_key_ = -1;
-    bool mode_picked_ = false;
 };
 
 TEST_P(StoryTest, PlaysItsPart) {
@@ -478,10 +267,10 @@ TEST_P(StoryTest, PlaysItsPart) {
         // marks the game won. It comes two levels before the end for a player as rich as the
         // measures, so that a poorer one still meets it: the levels left are then played from the
         // levels window, where the map's play button leads once the game is won.
-        act_ = [&](HeadlessHge&, int, const std::function<void(hgeVector)>& click) {
+        act_ = [&](ztest::StoryWalk&, ztest::Hands&, const Click& click) {
             if (!PlayerProfile.is_game_win || MainLevelsLeft() == 0) return false;
             if (WindowRegistry::IsOpen(7)) {
-                if (!DialogStands(7) || ReelRunning) return true;
+                if (!ztest::StoryWalk::DialogStands(7) || ReelRunning) return true;
                 const LevelsWindowState& w = A7_State();
                 for (int p = 0; p < w.count; ++p)
                     if (main_levels[w.list[p]].status != 2) return ClickMainSpot(w.list[p], click);
@@ -508,10 +297,8 @@ TEST_P(StoryTest, PlaysItsPart) {
     // After the win: the extra shell levels from the levels window, the collection page from the
     // main menu, the edition's levels in the extras.
     bool collection_opened = false, extras_opened = false, extras_closing = false;
-    act_ = [&](HeadlessHge& hge, int frame, const std::function<void(hgeVector)>& click) {
-        (void)hge;
-        (void)frame;
-        const auto stands = &DialogStands;
+    act_ = [&](ztest::StoryWalk& walk, ztest::Hands& hands, const Click& click) {
+        const auto stands = &ztest::StoryWalk::DialogStands;
         const int replay = MainLevelWithShellLeft();
         if (WindowRegistry::IsOpen(7)) {
             if (!stands(7) || ReelRunning) return true;
@@ -546,7 +333,7 @@ TEST_P(StoryTest, PlaysItsPart) {
             for (const char* id : {"birds", "cerber", "dragon", "eyes", "snake", "fishes", "kingeye", "kingfish"})
                 if (A18_IsLocked(5, id)) See(std::string("locked ") + id);
             extras_closing = true;
-            Press(hge, HGEK_ESCAPE);
+            walk.Press(hands, HGEK_ESCAPE);
             return true;
         }
         if (!MapReady()) return false;

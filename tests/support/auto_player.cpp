@@ -18,7 +18,6 @@
 #include "game/progress/level_select.h"
 #include "game/level/int_timer.h"
 #include "game/services/wide_layout.h"
-#include "platform/headless/headless_hge.h"
 
 namespace ztest {
 
@@ -379,20 +378,20 @@ bool AutoPlayer::NextChain() {
     return !chain_.empty();
 }
 
-void AutoPlayer::Drag(HeadlessHge& hge) {
+void AutoPlayer::Drag(Hands& hands) {
     const int n = static_cast<int>(chain_.size());
     if (drag_step_ < n) {
         const hgeVector at = s_gf[cur_field].GetCellPos(chain_[drag_step_].first, chain_[drag_step_].second);
-        hge.SetMouse(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
-        hge.SetKey(HGEK_LBUTTON, true);
+        hands.SetMouse(at.x + static_cast<float>(CurrentWideScreenOffset()), at.y);
+        hands.SetKey(HGEK_LBUTTON, true);
         ++drag_step_;
         return;
     }
-    hge.SetKey(HGEK_LBUTTON, false);
+    hands.SetKey(HGEK_LBUTTON, false);
     drag_step_ = -1;
 }
 
-void AutoPlayer::Step(HeadlessHge& hge, int frame_ms, bool recorded) {
+void AutoPlayer::Step(Hands& hands, int frame_ms, bool recorded) {
     if (finished_) return;
     clock_ms_ += frame_ms;
     const int accepted = g_level_stat.chain_lengths.calls;
@@ -408,7 +407,7 @@ void AutoPlayer::Step(HeadlessHge& hge, int frame_ms, bool recorded) {
         result_.time_ms = CurrentLevel.mode == "puzzle" ? clock_ms_ - std::max(first_chain_ms_, 0) : g_int_timer.played_ms;
     }
     if (result_.won) {
-        if (drag_step_ >= 0) Drag(hge);
+        if (drag_step_ >= 0) Drag(hands);
         if (recorded) {
             result_.recorded = true;
             finished_ = true;
@@ -424,7 +423,7 @@ void AutoPlayer::Step(HeadlessHge& hge, int frame_ms, bool recorded) {
         return;
     }
     if (drag_step_ >= 0) {
-        Drag(hge);
+        Drag(hands);
         return;
     }
     if (clock_ms_ - last_chain_ms_ < kChainGapMs || !Calm()) return;
@@ -442,7 +441,7 @@ void AutoPlayer::Step(HeadlessHge& hge, int frame_ms, bool recorded) {
     }
     last_chain_ms_ = clock_ms_;
     drag_step_ = 0;
-    Drag(hge);
+    Drag(hands);
 }
 
 }  // namespace ztest

@@ -1,4 +1,4 @@
-// The automatic player: plays the level in play in the real game, headless, through the chain
+// The automatic player: plays the level in play in the real game, headless or in its window, through the chain
 // input as a player's pointer would (button down on the first cell, one cell further each frame,
 // button up), one chain every 1.5 s of game time and only on a calm board. It never fires a hero.
 // Its rule is fixed and greedy: of the chains on the field in play, the one that takes the most
@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-class HeadlessHge;
+#include "tests/support/hands.h"
+
 class S_GF;
 
 namespace ztest {
@@ -70,14 +71,20 @@ public:
 
     // One frame, from the frame the level came into play; `frame_ms` is the frame's game time.
     // `recorded` tells whether the level's record holds the win yet.
-    void Step(HeadlessHge& hge, int frame_ms, bool recorded);
+    void Step(Hands& hands, int frame_ms, bool recorded);
+    void Step(HeadlessHge& hge, int frame_ms, bool recorded) {
+        HeadlessHands hands(hge);
+        Step(hands, frame_ms, recorded);
+    }
     bool Finished() const { return finished_; }
+    // A chain is being drawn: the button is held on the board.
+    bool Dragging() const { return drag_step_ >= 0; }
     const AutoPlayResult& Result() const { return result_; }
 
 private:
     bool Calm() const;
     bool NextChain();
-    void Drag(HeadlessHge& hge);
+    void Drag(Hands& hands);
 
     std::vector<SolutionChain> solution_;
     bool shell_first_ = false;
