@@ -26,7 +26,7 @@ TipCatalogue Tips;
 namespace {
 
 constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kBomb = 103, kMegabomb = 104, kWings = 500,
-              kTrans = 501, kMono = 600, kMonoMega = 601, kDoor = 604, kRope = 800, kCloud = 900;
+              kTrans = 501, kMono = 600, kMonoMega = 601, kDoor = 604, kEye = 702, kRope = 800, kCloud = 900;
 
 bool Unseen(int tip) { return PlayerProfile.is_tip[tip]; }
 bool Seen(int tip) { return !PlayerProfile.is_tip[tip]; }
@@ -86,6 +86,7 @@ int PieceOfTip(int tip) {
         case 14: return kRope;
         case 24: return kBomb;
         case 31: return kMonoMega;
+        case 39: return kEye;
         default: return kMegabomb;
     }
 }
@@ -194,7 +195,8 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         // Its words speak of the chests, which drop in during the level: it waits for one.
         case 36: return OnLevel("level_018_bonus") && Seen(35) && FindOnBoard(ElId::kChest, p);
         case 37: return OnLevel("level_019_gold_phoenix");
-        case 39: return OnLevel("level_012_heart");
+        // The eye is pointed at, as the pieces above are.
+        case 39: return OnLevel("level_012_heart") && PointAt(kEye, qx, qy);
         case 41: return SlotHolds(2, "h03");
         case 43: return OnLevel("level_014_flower");
         case 44: return OnLevel("level_014_flower") && Seen(43);
@@ -338,6 +340,7 @@ TipCatalogue::Head TipCatalogue::TryHead() {
         case 14:
         case 24:
         case 31:
+        case 39:
         case 42:
             PointAt(PieceOfTip(head), x[0], y[0]);
             return show();
