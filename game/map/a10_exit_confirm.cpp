@@ -24,6 +24,8 @@ bool g_give_back = true;
 
 void A10_Open() {
     g_give_back = A3_GroupsShown() || !ReelRunning;
+    // A reel that put the interface away left the way out: it goes while the question stands.
+    if (!g_give_back) A3_ShowExit(false, false);
     WindowRegistry::Open(kWindow);
     z_engine::ResourceManager::LoadGroup("10");
     DialogWindow& w = Frame();
@@ -39,7 +41,10 @@ void A10_Vanish() { DialogVanish(Frame(), kModalFamily); }
 
 void A10_Close() {
     ShadowUp = Frame().shadow_was_up;
-    if (g_give_back) A3_ShowAll();
+    if (g_give_back)
+        A3_ShowAll();
+    else if (ReelRunning)
+        A3_ShowExit(true, false);
     WindowRegistry::Close(kWindow);
 }
 

@@ -193,9 +193,12 @@ void A16_Close() {
     WindowRegistry::Close(kWindow);
 }
 
+bool A16_NamingNewPlayer() { return WindowRegistry::IsOpen(kWindow) && g_name.mode == kNewPlayer; }
+
 void A16_Input() {
     DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
+    // The exit question asked over the window holds it: no typed key reaches the name.
+    if (!DialogTakesInput(w) || WindowRegistry::IsOpen(kWin10ExitConfirm)) return;
     if (g_name.mode == kRename && DialogDismissed("win_dialog")) {
         A16_OnCancel(nullptr);
         return;
@@ -207,4 +210,6 @@ void A16_Update() {
     if (DialogModalStep(Frame())) A16_Close();
 }
 
-void A16_Render() { DialogRender(Frame(), true); }
+void A16_Render() {
+    if (!WindowRegistry::IsOpen(kWin10ExitConfirm)) DialogRender(Frame(), true);
+}

@@ -10,6 +10,9 @@
 #include "engine/gui/z_gui_edit.h"
 
 void A16_Open(int mode);
+// True while the window names a new game's player: it cannot be dismissed, and Escape is the map's
+// beneath it (which asks whether to leave the game).
+bool A16_NamingNewPlayer();
 // The common step of OK, Enter and cancel.
 void A16_Submit(bool cancel);
 void A16_Close();

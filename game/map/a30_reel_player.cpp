@@ -50,6 +50,9 @@ struct ReelNodes {
 };
 ReelNodes g_nodes;
 
+// The hero's page covers the map: the exit group waits under it for the next action.
+bool g_exit_away = false;
+
 ReelAction& Current() { return g_reel.actions[std::clamp(g_reel.position, 0, kReelMaxActions - 1)]; }
 
 bool IsWindow(const std::string& type) { return type == "win_empty" || type == "win_ok" || type == "win_yes_no"; }
@@ -150,6 +153,22 @@ void IntButtons(const std::string& data) {
     if (data == "fast_hide_a3_but") A3_FastHideButtons();
 }
 
+// On the map the way out stays in sight under every action: an action that puts the interface
+// away leaves the exit group where it is (snapped back after a fast hide), and the hero's page puts
+// it away only until the next action.
+void KeepTheWayOut(const ReelAction& a) {
+    if (g_reel.area != "a3_map" || !WindowRegistry::IsOpen(kWin3Map)) return;
+    if (a.type == "a3_open_hero") {
+        A3_ShowExit(false, true);
+        g_exit_away = true;
+    } else if (a.type == "int_buttons" && a.data.find("hide") != std::string::npos) {
+        A3_ShowExit(true, a.data.rfind("fast_", 0) == 0);
+    } else if (g_exit_away) {
+        A3_ShowExit(true, false);
+        g_exit_away = false;
+    }
+}
+
 void StartAction() {
     if (!g_reel.loaded) return;
     g_reel.elapsed = 0;
@@ -191,6 +210,8 @@ void StartAction() {
     } else if (t == "award") {
         if (a.data == "AWARD_ACH_DONE") UnlockAwardDirect(kFinalAward);
     }
+    // The action may have ended the reel or replaced it.
+    if (g_reel.loaded && &Current() == &a) KeepTheWayOut(a);
 }
 
 void Advance() {
@@ -278,6 +299,8 @@ void A30_Open(const std::string& requested) {
         A30_Stop();
         return;
     }
+    // Over an interface still away (back from a minigame) the way out comes first.
+    if (g_reel.area == "a3_map" && WindowRegistry::IsOpen(kWin3Map) && !A3_GroupsShown()) A3_ShowExit(true, false);
     StartAction();
 }
 
@@ -297,6 +320,8 @@ void A30_Stop() {
     ReelRunning = false;
     ReelRestriction.clear();
     g_reel.event_override = false;
+    if (g_exit_away && WindowRegistry::IsOpen(kWin3Map)) A3_ShowExit(true, false);
+    g_exit_away = false;
     Close();
 }
 

@@ -187,6 +187,15 @@ void A3_FastHideGroup(const std::string& name) {
     if (g >= 0) Snap(g, false);
 }
 
+void A3_ShowExit(bool shown, bool at_once) {
+    if (shown && WindowRegistry::IsOpen(kWin31MapView)) return;
+    constexpr int kExitGroup = 1;
+    if (at_once)
+        Snap(kExitGroup, shown);
+    else
+        Slide(kExitGroup, shown);
+}
+
 void A3_UpdateNotice() {
     MapScreenState& s = screen;
     NewAwardCount = 0;

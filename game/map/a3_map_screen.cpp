@@ -14,6 +14,7 @@
 #include "engine/scene/z_node_factory.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/map/a10_exit_confirm.h"
+#include "game/map/a16_player_name.h"
 #include "game/map/a18_extras.h"
 #include "game/map/a21_main_menu.h"
 #include "game/map/a30_reel_player.h"
@@ -382,7 +383,9 @@ void A3_Input() {
         return;
     }
     // The way out is open under every reel's limit; the reel, still pending, plays at the next start.
-    if (key_escape.IsReleased()) {
+    // A rename window takes its own Escape.
+    const bool renaming = WindowRegistry::IsOpen(kWin16PlayerName) && !A16_NamingNewPlayer();
+    if (key_escape.IsReleased() && !renaming) {
         OnExit();
         return;
     }

@@ -103,6 +103,9 @@ void A3_FastHideAll();
 void A3_FastShowButtons();
 void A3_FastHideButtons();
 void A3_FastHideGroup(const std::string& name);
+// The exit group alone, sliding or at once: the way out stays on screen while a reel has put the
+// rest of the interface away (not shown while the map view is open).
+void A3_ShowExit(bool shown, bool at_once);
 void A3_UpdateNotice();
 bool A3_GroupsShown();
 // The menu button's place in the view group (where collected shells fly to).

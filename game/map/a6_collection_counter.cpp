@@ -13,6 +13,7 @@
 #include "game/save/level_records.h"
 #include "game/save/map_tables.h"
 #include "game/services/frame_state.h"
+#include "game/services/wide_layout.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/dialog_window.h"
@@ -40,6 +41,15 @@ void Restart(const NodePtr& node, const std::string& fx, const hgeVector& from, 
     if (!node) return;
     node->StartFx(fx);
     if (const auto effect = node->GetFx()) effect->Play(from.x, from.y, to.x, to.y);
+}
+
+// A hide point beside the screen's edge in the design's units stands in the margin a wide screen
+// adds: it moves out by the margin's width so that the hidden counter stays off the screen.
+hgeVector BeyondTheEdge(hgeVector at) {
+    const float offset = static_cast<float>(CurrentWideScreenOffset());
+    if (at.x < 0) at.x -= offset;
+    if (at.x > 2 * kMiddleX) at.x += offset;
+    return at;
 }
 
 void PlayChestGone() { PlayDialogSound("g_chest_dis"); }
@@ -201,7 +211,10 @@ void A6_CaShow(int shell) {
         c.hide_to = c.hide_pos;
     }
     // From hidden it comes in from its own side, not across the map's interface.
-    if (c.state == 0) c.root->SetPosition(c.hide_to.x, c.hide_to.y, true);
+    if (c.state == 0) {
+        const hgeVector away = BeyondTheEdge(c.hide_to);
+        c.root->SetPosition(away.x, away.y, true);
+    }
     const hgeVector from = c.root->GetPosition();
     Restart(c.root, "a6_ca_info_show", from, to);
 
@@ -219,7 +232,7 @@ void A6_CaHide(bool fast) {
     CollectionCounterState& c = g_ca;
     if (!c.root) return;
     const hgeVector from = c.root->GetPosition();
-    Restart(c.root, fast ? "a6_ca_info_hide_fast" : "a6_ca_info_hide", from, c.hide_to);
+    Restart(c.root, fast ? "a6_ca_info_hide_fast" : "a6_ca_info_hide", from, BeyondTheEdge(c.hide_to));
     c.state = 3;
     PlayDialogSound("g_task_close");
 }

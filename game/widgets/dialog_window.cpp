@@ -145,11 +145,12 @@ void DialogVanish(DialogWindow& w, const DialogFamily& family) {
 
 bool DialogTakesInput(const DialogWindow& w) { return !w.child_open && !w.appearing && !w.vanishing; }
 
-bool DialogDismissed(const std::string& shape) {
-    if (key_escape.IsReleased()) return true;
+bool DialogClickedOutside(const std::string& shape) {
     return key_click.IsReleased() &&
            !IntersectShapes::Hit("menu", shape, IntersectShapes::kKeepPlace, IntersectShapes::kKeepPlace);
 }
+
+bool DialogDismissed(const std::string& shape) { return key_escape.IsReleased() || DialogClickedOutside(shape); }
 
 bool DialogInput(DialogWindow& w, const std::string& shape, void (*negative)()) {
     if (!DialogTakesInput(w)) return false;

@@ -93,6 +93,8 @@ bool DialogTakesInput(const DialogWindow& w);
 // Escape released this frame, or the left button released outside the window's hit shape of
 // group "menu" (a missing shape counts as outside).
 bool DialogDismissed(const std::string& shape);
+// The left button released outside that shape alone (where Escape belongs to the window beneath).
+bool DialogClickedOutside(const std::string& shape);
 
 // The frame's input step: nothing while the window takes no input; a dismissal runs the negative
 // action; otherwise the menu, when there is one, is stepped. True when the window may step its own

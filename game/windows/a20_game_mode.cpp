@@ -146,10 +146,12 @@ void A20_SelectMode(int index) {
 
 void A20_Input() {
     DialogWindow& w = Frame();
-    if (!DialogTakesInput(w)) return;
-    // A new player cannot leave before a pick.
+    // The exit question asked over the window holds it.
+    if (!DialogTakesInput(w) || WindowRegistry::IsOpen(kWin10ExitConfirm)) return;
+    // A new player cannot leave before a pick; Escape then belongs to the map beneath, which asks
+    // whether to leave the game.
     if (g_mode.selected >= 0) {
-        if (DialogDismissed("win_scrool_medium")) {
+        if (g_mode.new_player ? DialogClickedOutside("win_scrool_medium") : DialogDismissed("win_scrool_medium")) {
             A20_Vanish();
             return;
         }
@@ -174,7 +176,9 @@ void A20_Update() {
     if (phase == 1 && !w.appearing) GameLog::Write("A20_Update - 2\n", false);
 }
 
-void A20_Render() { DialogRender(Frame(), false); }
+void A20_Render() {
+    if (!WindowRegistry::IsOpen(kWin10ExitConfirm)) DialogRender(Frame(), false);
+}
 
 void A20_OnOk(z_engine::Gui::Button*) { A20_Vanish(); }
 

@@ -4,6 +4,10 @@
 // no counter, and a full table of flights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "game/app/wide_screen.h"
 #include "game/map/a3_map_screen.h"
 #include "game/map/a6_collection_counter.h"
 #include "game/progress/awards.h"
@@ -193,6 +197,59 @@ TEST_F(CollectionCounterTest, BesideTheMapsInterfaceTheCounterComesAndGoesByItsO
         for (int i = 0; i < 50 && A6_CaState().state != 0; ++i) Step(10);
         EXPECT_EQ(A6_CaState().root->GetPosition(), c.hidden) << "where it goes";
     }
+}
+
+// On every screen the game offers, the counter hidden beside the map's interface waits beyond the
+// screen's left edge (a wide screen's margin is on screen), comes in from there and goes back there.
+TEST_F(CollectionCounterTest, OnEveryOfferedScreenTheHiddenCounterWaitsBeyondTheLeftEdge) {
+    ASSERT_EQ(GameData().DoString("a6_heroopen.ca_hide_pos_player_gx = { -140, 90 }"), 0);
+    A6_CaInit();
+    WindowRegistry::Open(kWin3Map);
+    A3_FastShowButtons();
+    const struct {
+        int width, height;
+    } screens[] = {{1024, 768}, {1280, 720}, {1280, 768}, {1360, 768}, {1366, 768}, {1920, 1080}};
+    for (const auto& screen : screens) {
+        const int offset = WideScreenOffset(screen.width, screen.height, screen.width, screen.height);
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SetOffset(offset);
+        A6_CaShow(0);
+        EXPECT_EQ(A6_CaState().root->GetPosition(), hgeVector(-140.0f - offset, 90)) << "where it starts";
+        for (int i = 0; i < 50 && A6_CaState().state != 2; ++i) Step(10);
+        EXPECT_EQ(A6_CaState().root->GetPosition(), hgeVector(512, 90));
+        A6_CaHide(false);
+        for (int i = 0; i < 50 && A6_CaState().state != 0; ++i) Step(10);
+        EXPECT_EQ(A6_CaState().root->GetPosition(), hgeVector(-140.0f - offset, 90)) << "where it goes";
+    }
+}
+
+// The shipped counter beside the map's interface: its plaque, glow included, hidden wholly left of
+// the design's edge (so beyond any margin) and shown wholly inside the design, below the player's
+// panel.
+TEST(CollectionCounterData, TheShippedCounterBesideTheMapHidesWhollyOffAndShowsWhollyOn) {
+    z_engine::Lua data, engine;
+    ASSERT_EQ(data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_game.lua"), 0);
+    ASSERT_EQ(engine.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua"), 0);
+    const auto number = [](z_engine::Lua& lua, const std::string& expr) {
+        EXPECT_EQ(lua.DoString("__probe = " + expr), 0) << expr;
+        return lua.GetGlobal("__probe").ToFloat();
+    };
+    const float hidden_x = number(data, "a6_heroopen.ca_hide_pos_player_gx[1]");
+    const float shown_x = number(data, "a6_heroopen.ca_show_pos_player_gx[1]");
+    const float shown_y = number(data, "a6_heroopen.ca_show_pos_player_gx[2]");
+    const float panel_y = number(data, "a3_map.player_gx_show_pos[2]");
+    float left = 0, right = 0, half_h = 0;
+    for (const char* image : {"a6_counter_back", "a6_counter_glow"}) {
+        const std::string i = std::string("IMAGES.") + image;
+        const float hot_x = number(engine, i + ".hot_spot[1]");
+        left = std::min(left, -hot_x);
+        right = std::max(right, number(engine, i + ".w") - hot_x);
+        half_h = std::max(half_h, number(engine, i + ".h") / 2);
+    }
+    EXPECT_LT(hidden_x + right, 0.0f) << "the hidden plaque reaches onto the screen";
+    EXPECT_GE(shown_x + left, 0.0f) << "the shown plaque is cut by the left edge";
+    EXPECT_LE(shown_x + right, 1024.0f);
+    EXPECT_GT(shown_y - half_h, panel_y) << "the shown plaque stands over the player's panel";
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ int CounterBlue(const platform::DecodedImage& w, Rect part) {
 class MapOverlaysWindowTest : public ztest::RealGameTest {
 protected:
     // The named player Ann on the map, her new profile changed by `adjust`; where the window is.
-    std::optional<Rect> StartOnTheMap(const ztest::XServer& x, const std::function<void()>& adjust = [] {}) {
+    std::optional<Rect> StartOnTheMap(const ztest::XServer& x, const std::function<void()>& adjust = [] {}, int width = 1024) {
         ztest::WriteNamedPlayer(program_, UserFolder(), [&adjust] {
             ztest::SeeEveryTip();
             adjust();
         });
         KeepThePromptWaiting();
         if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = RealGameTest::StartOnTheMap(x);
+        const std::optional<Rect> window = RealGameTest::StartOnTheMap(x, width, 768);
         if (window) WaitStill(x, *window, {700, window->h - 120, window->w - 700, 120}, std::chrono::seconds(20));
         return window;
     }
@@ -203,20 +203,30 @@ TEST_F(MapOverlaysWindowTest, AfterTheAwardsThumbIsDraggedTheFirstAwardStandsAtT
 }
 
 // A shell hidden on the map, clicked: its counter slides in and stands where it covers neither the
-// player panel with its extras button nor the buildings along the top, on its way or while it stays.
-TEST_F(MapOverlaysWindowTest, TheShellCounterOnTheMapCoversNeitherThePanelNorTheBuildings) {
-    const ztest::XServer x(1024, 768);
-    const std::optional<Rect> window = StartOnTheMap(x, [] {
-        for (int i = 0; i < shell_count; ++i)
-            if (shell_info[i].mode == 2) PlayerProfile.shell[i] = 1;  // lying open on the map
-    });
+// player panel with its extras button nor the buildings along the top, on its way or while it stays;
+// on a wide screen too, where it stands whole, as far from the screen's left edge as on the design's.
+class ShellCounterWindowTest : public MapOverlaysWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShellCounterWindowTest, TheShellCounterOnTheMapStandsWholeAndCoversNeitherThePanelNorTheBuildings) {
+    const int width = GetParam();
+    const int margin = (width - 1024) / 2;
+    const ztest::XServer x(width, 768);
+    const std::optional<Rect> window = StartOnTheMap(
+        x,
+        [] {
+            for (int i = 0; i < shell_count; ++i)
+                if (shell_info[i].mode == 2) PlayerProfile.shell[i] = 1;  // lying open on the map
+        },
+        width);
     if (!window) return;
     const platform::DecodedImage before = Screen(x, *window);
     const std::optional<At> shell = ShellOnTheMap(before);
     ASSERT_TRUE(shell) << "no shell on the map";
-    const Rect top{0, 0, 1024, 260};
+    const auto moved = [margin](Rect r) { return Rect{r.x + margin, r.y, r.w, r.h}; };
+    const Rect top{0, 0, width, 260};
     const int top_before = CounterBlue(before, top);
-    const int panel_before = CounterBlue(before, kPlayerPanel), buildings_before = CounterBlue(before, kBuildings);
+    const int panel_before = CounterBlue(before, moved(kPlayerPanel)),
+              buildings_before = CounterBlue(before, moved(kBuildings));
     Click(x, *shell);
     // Every picture until the counter has come and gone: the most of it seen, and the most of its
     // blue over the panel or the buildings.
@@ -228,13 +238,24 @@ TEST_F(MapOverlaysWindowTest, TheShellCounterOnTheMapCoversNeitherThePanelNorThe
             most = shown;
             fullest = i;
         }
-        over = std::max({over, CounterBlue(i, kPlayerPanel) - panel_before, CounterBlue(i, kBuildings) - buildings_before});
+        over = std::max({over, CounterBlue(i, moved(kPlayerPanel)) - panel_before,
+                         CounterBlue(i, moved(kBuildings)) - buildings_before});
         return most > 1500 && shown < 100;
     }, std::chrono::seconds(40));
-    if (fullest) SaveScreenshot(*fullest, "screenshot-shell-counter.png");
+    const std::string shot =
+        width == 1024 ? "screenshot-shell-counter.png" : "screenshot-shell-counter-" + std::to_string(width) + ".png";
+    if (fullest) SaveScreenshot(*fullest, shot.c_str());
     EXPECT_GT(most, 1500) << "no counter came";
     EXPECT_LT(over, 30) << "the counter crossed the player panel or the buildings";
+    // Whole: none of it in the columns left of where the design's edge stands.
+    if (fullest) {
+        const Rect left_margin{0, 0, margin, 260};
+        EXPECT_LT(CounterBlue(*fullest, left_margin) - CounterBlue(before, left_margin), 30)
+            << "the counter stands cut at the left";
+    }
     EndTheGame(x);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShellCounterWindowTest, ::testing::Values(1024, 1366));
 
 }  // namespace
