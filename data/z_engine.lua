@@ -2875,7 +2875,8 @@ a23_caption("nt_a23_final_2", "Colour flowed back into every field and river of 
 a23_caption("nt_a23_final_3", "\"You did it, traveller! The kingdom sings again.\"")
 a23_caption("nt_a23_final_4", "And each morning the sun rises over a sea of living colour.")
 a23_caption("nt_a23_final_5", "Thank you for playing! The extras are open for you now.")
-NODES.nt_a23_skip = { type = 4, font = "nt_small", text = "Click to go on", h_al = 2, v_al = 1,
+-- The comic also goes on by itself, step after timed step, and leaves for the map: its prompt says so.
+NODES.nt_a23_skip = { type = 4, font = "nt_small", text = "Click to go on, or wait: the story goes on by itself", h_al = 2, v_al = 1,
   node_data = { x = 944, y = 744, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
 FX.a23_skip_app = { stopflags = 1, lifetime = 1600, restarts = -1,
   color_a = a23_curve(0, 90, 90, 800, 255, 255, 1600, 90, 90) }
