@@ -55,7 +55,7 @@ TIPS = [
     ("TIP_G_ETILE_1", "A slate covers this cell. Run a chain over it to wash it away; a thick slate takes two chains.", ("board",)),
     ("TIP_G_ETILE_2", "The hearts you seek lie under the purple slates: wash them all away to win.", ("board",)),
     ("TIP_G_CLOUD", "A cloud pins its cell: no chain takes what is under it, and nothing falls past it. Chain beside it to blow it away.", ("board",)),
-    ("TIP_G_COIN", "A coin joins a chain of any colour. Each coin you take counts toward the coin awards: see Awards in the map's menu.", ("board",)),
+    ("TIP_G_COIN", "A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu.", ("board",)),
     ("TIP_G_OBJECT", "Bring the treasures down to the bottom row to collect them.", ("plain", PLAIN)),
     ("TIP_G_LIGHTNING", "A lightning gem! Put it in a chain and it strikes a whole line.", ("board",)),
     ("TIP_G_MONOLITH", "Stone slabs crack when a chain passes beside them. Three hits break them.", ("plain", PLAIN)),
@@ -148,7 +148,7 @@ HELP = {
     ],
     "mode_2": [
         ("el_crash", "level_001_flower", "Chains", "Three or more gems of one colour, joined side by side, make a chain."),
-        ("el_coin", "level_002_flower", "Coins", "A coin joins a chain of any colour. Each coin you take counts toward the coin awards: see Awards in the map's menu."),
+        ("el_coin", "level_002_flower", "Coins", "A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu."),
         ("el_lightning", "level_004_heart", "Lightning", "Put the lightning gem in a chain and it strikes a whole line."),
         ("el_bomb", "level_008_flower", "Bombs", "A bomb in a chain blasts everything around it."),
         ("el_megabomb", "level_015_flower", "Great bombs", "Its blast reaches twice as far as a bomb's."),
