@@ -2875,7 +2875,8 @@ a23_caption("nt_a23_final_2", "Colour flowed back into every field and river of 
 a23_caption("nt_a23_final_3", "\"You did it, traveller! The kingdom sings again.\"")
 a23_caption("nt_a23_final_4", "And each morning the sun rises over a sea of living colour.")
 a23_caption("nt_a23_final_5", "Thank you for playing! The extras are open for you now.")
-NODES.nt_a23_skip = { type = 4, font = "nt_small", text = "Click to go on", h_al = 2, v_al = 1,
+-- The comic also goes on by itself, step after timed step, and leaves for the map: its prompt says so.
+NODES.nt_a23_skip = { type = 4, font = "nt_small", text = "Click to go on, or wait: the story goes on by itself", h_al = 2, v_al = 1,
   node_data = { x = 944, y = 744, z = 0.2, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
 FX.a23_skip_app = { stopflags = 1, lifetime = 1600, restarts = -1,
   color_a = a23_curve(0, 90, 90, 800, 255, 255, 1600, 90, 90) }
@@ -4070,7 +4071,7 @@ NODES.nt_a8_tip_g_h01_rank = a8_words("Tamsin's gauge is full. Click her portrai
 NODES.nt_a8_tip_g_etile_1 = a8_words("A slate covers this cell. Run a chain over it to wash it away; a thick slate takes two chains.")
 NODES.nt_a8_tip_g_etile_2 = a8_words("The hearts you seek lie under the purple slates: wash them all away to win.")
 NODES.nt_a8_tip_g_cloud = a8_words("A cloud pins its cell: no chain takes what is under it, and nothing falls past it. Chain beside it to blow it away.")
-NODES.nt_a8_tip_g_coin = a8_words("A coin joins a chain of any colour. Take it in a chain and it flies to your purse.")
+NODES.nt_a8_tip_g_coin = a8_words("A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu.")
 NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row to collect them.")
 NODES.nt_a8_tip_g_lightning = a8_words("A lightning gem! Put it in a chain and it strikes a whole line.")
 NODES.nt_a8_tip_g_monolith = a8_words("Stone slabs crack when a chain passes beside them. Three hits break them.")
@@ -4155,7 +4156,7 @@ a44_page("mode_extra", "Extra levels", "Find the shell hidden on the board and t
 a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear the board.")
 a44_page("mode_crystal", "Crystal levels", "Shatter the growing crystals before they fill the board.")
 a44_page("el_crash", "Chains", "Three or more gems of one colour, joined side by side, make a chain.")
-a44_page("el_coin", "Coins", "A coin joins a chain of any colour. Take it in a chain and it flies to your purse.")
+a44_page("el_coin", "Coins", "A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu.")
 a44_page("el_lightning", "Lightning", "Put the lightning gem in a chain and it strikes a whole line.")
 a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
 a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")

@@ -224,6 +224,19 @@ void G_INT_RES::ReachGoal() {
     Sound("g_task_complete");
 }
 
+void G_INT_RES::ShowGoldPrize() {
+    if (!main) return;
+    for (NodePtr* n : {&icon, &completed_icon}) {
+        if (*n) main->RemoveChild(*n, true);
+        n->reset();
+    }
+    // The goal's final count stood where the prize is counted.
+    if (completed_text) completed_text->SetVisible(false);
+    icon = PanelNode("g_int_res_icon_gold");
+    main->AddChild(icon, true);
+    icon->StartFx("g_int_icon_gold_add");
+}
+
 float G_INT_RES::FlightFactor(const hgeVector& p) {
     const LuaRef g = Global("g_interface");
     const LuaRef lens = Field(g, "tile_fly_pause_len");

@@ -47,6 +47,9 @@ public:
     void AddFly(int kind, int amount, float x, float y, int index, int col, int row);
     int CountFlights(int kind) const;
     bool AnyFlight() const;
+    // The win counts the level's gold prize in the panel: the gold's icon takes the place of the
+    // goal's and its check, which beside the counted gold would read as that many of the goal.
+    void ShowGoldPrize();
     // Unreached: a chest's prize shown where the chest opened.
     void ShowChestPrize(int kind, int amount, float x, float y);
     // The time factor of a main flight starting at p.

@@ -197,6 +197,8 @@ void StartFlight() {
     if (g_win.fly_root) g_win.fly_root->SetPosition(at.x, at.y, true);
     Fx(g_win.fly_root, "g_levelwin_res_fly_1");
     LevelNextStep(6, 1000);
+    // A gold level's goal (tiles, jewels, phoenixes) is counted out as gold here.
+    if (Mode("gold")) g_int_res.ShowGoldPrize();
     const int units = g_int_res.count;
     if (Mode("gold") && units > 0) {
         CurrentLevel.phase_timer.Start(1700);

@@ -404,6 +404,55 @@ TEST_F(LevelSequenceTest, AClickInTheBannerEndsItOneSecondAfterItBeganAndTheWinI
     EXPECT_EQ(TransitionTarget(), WinToMap);
 }
 
+// Where the win counts a gold level's prize in the goal panel, the number stands beside the gold's
+// icon: beside the goal's icon and check it would read as that many tiles, jewels or phoenixes.
+TEST_F(LevelSequenceTest, AGoldLevelsPrizeIsCountedBesideTheGoldsIconWhereOtherLevelsKeepTheirGoals) {
+    RunLua("NODES = NODES or {} for _, k in ipairs({ 'tile', 'gem', 'gold', 'phoenix', 'plant' }) do "
+           "NODES['g_int_res_icon_' .. k] = { type = 0, id = k } end "
+           "NODES.g_int_res_icon_completed = { type = 0, id = 'check' }");
+    struct Case {
+        const char* mode;
+        int task;
+        const char* goal_icon;
+        std::vector<std::string> counted_beside;  // the panel's icons while the prize is counted
+    };
+    const Case cases[] = {
+        {"gold", 0, "tile", {"gold"}},
+        {"gold", 1, "gem", {"gold"}},
+        {"gold", 4, "phoenix", {"gold"}},
+        {"crash", 10, "plant", {"plant", "check"}},
+    };
+    const auto icons = [] {
+        std::vector<std::string> ids;
+        for (int i = 0; i < g_int_res.main->GetChildCount(); ++i) {
+            const std::string& id = g_int_res.main->GetChild(i)->GetId();
+            if (!id.empty()) ids.push_back(id);
+        }
+        return ids;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode + std::string(" ") + k.goal_icon);
+        GameData().DoString("levels_task = { t = { { type = " + std::to_string(k.task) + ", num = 5 } } } levels_mode.t = { name = '" +
+                            k.mode + "' }");
+        CurrentLevel.name = "t";
+        CurrentLevel.mode = k.mode;
+        LevelEnter();
+        ASSERT_TRUE(IsLevelLoaded());
+        RunPhase(kLevelStart, 4000);
+        ASSERT_EQ(CurrentLevel.phase, kLevelPlay);
+        EXPECT_EQ(icons(), std::vector<std::string>{k.goal_icon});
+        g_int_res.AddGold(5);
+        for (int ms = 0; ms < 20000 && (CurrentLevel.phase != kLevelWin || CurrentLevel.step < 5); ms += 10) Tick();
+        ASSERT_EQ(CurrentLevel.phase, kLevelWin);
+        ASSERT_GE(CurrentLevel.step, 5) << "the prize never flew from the panel";
+        EXPECT_EQ(icons(), k.counted_beside);
+        EXPECT_EQ(g_int_res.completed_text->IsVisible(), k.counted_beside.size() > 1) << "the goal's count under the prize";
+        LevelLeave();
+        InitTransition();
+    }
+    GameData().DoString("levels_task = nil");
+}
+
 TEST(LevelWinLook, ThePrizeChoosesTheWindowTheNumberAndTheText) {
     struct Case {
         int kind, amount;
