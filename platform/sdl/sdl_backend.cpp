@@ -11,9 +11,12 @@
 
 namespace {
 
+bool IsWindowless(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 bool HasDisplay() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return false;
+    if (IsWindowless(std::getenv("SDL_VIDEODRIVER"))) return false;
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
@@ -21,6 +24,16 @@ bool HasDisplay() {
 // while it is up, so that the fork finds no allocator lock half taken.
 bool ShowErrorBox(const std::string& caption, const std::string& text) {
     if (!HasDisplay()) return false;
+    // SDL's X11 box places itself by the running video driver's first display, read as an X11
+    // one: a windowless driver's has no such record, and the box's process would die on it. SDL
+    // runs on one unasked only when the display failed its start, and the game opens no window
+    // there, so the video is stopped and the box opens the display by itself.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && IsWindowless(SDL_GetCurrentVideoDriver())) {
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (asked && std::strstr(asked, SDL_GetCurrentVideoDriver())) return false;
+        constexpr int kMostStarts = 16;  // each start of the subsystem is stopped once
+        for (int i = 0; i < kMostStarts && SDL_WasInit(SDL_INIT_VIDEO) != 0; ++i) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     constexpr SDL_AudioDeviceID kDevicesLooked = 16;
     std::vector<SDL_AudioDeviceID> held;
     for (SDL_AudioDeviceID id = 1; id <= kDevicesLooked; ++id)

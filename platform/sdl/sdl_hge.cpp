@@ -35,6 +35,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "platform/sdl/sdl_gl.h"
 #include "platform/sdl/sdl_keymap.h"
@@ -140,6 +141,19 @@ bool SdlHge::Fail(const std::string& message) {
 
 bool SdlHge::System_Initiate() {
     if (initiated_) return true;
+    // Short of memory (an address-space limit below what the driver and the renderer ask for),
+    // a step of the setup throws: the start fails as any other does, with its message, and what
+    // was opened is closed first, which frees what the message needs.
+    try {
+        return OpenWindow();
+    } catch (const std::bad_alloc&) {
+        DestroyWindow();
+        error_ = "Can't open the window: out of memory";
+        return false;
+    }
+}
+
+bool SdlHge::OpenWindow() {
     error_.clear();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail(std::string("Can't initialise SDL video: ") + SDL_GetError());

@@ -78,6 +78,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool Fail(const std::string& message);
+    bool OpenWindow();
     void DestroyWindow();
     void SetWindowIcon();
     bool TextureSizeFits(int width, int height) const;

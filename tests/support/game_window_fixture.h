@@ -149,34 +149,42 @@ protected:
         game_ = ztest::Spawn(argv, options);
         ASSERT_GT(game_, 0);
         const Clock::time_point end = Clock::now() + kGuard;
+        int searched = -1;  // the last search's exit code
         while (window_.empty() && Clock::now() < end) {
             std::string found;
-            if (x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game_)}, &found) == 0)
-                window_ = found.substr(0, found.find('\n'));
+            searched = x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game_)}, &found);
+            if (searched == 0) window_ = found.substr(0, found.find('\n'));
             int status = 0;
             if (::waitpid(game_, &status, WNOHANG) == game_) {
                 game_ = -1;
-                FAIL() << "the game ended before its window showed\n" << Stderr();
+                FAIL() << "the game ended before its window showed (wait status " << status << ")\n" << Stderr();
             }
             if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ASSERT_FALSE(window_.empty()) << "no window appeared";
+        ASSERT_FALSE(window_.empty()) << "no window of the game's showed in " << kGuard.count()
+                                      << " s (the last search ended with " << searched << ")\n"
+                                      << Stderr();
         x.ForgetFrames();
     }
 
-    // Where the window is on the screen and its size, once it has the size wanted.
+    // Where the window is on the screen and its size, once it has the size wanted; nothing, with
+    // the failure added (the geometry last read and the game's stderr), when it never took it.
     std::optional<Rect> WindowRect(const ztest::XServer& x, int w, int h) const {
         const Clock::time_point end = Clock::now() + kGuard;
+        std::string seen = "no geometry could be read";
         // A busy server may report the window before it takes its final size.
         while (Clock::now() < end) {
             std::string shell;
             Rect r;
             if (x.Xdotool({"getwindowgeometry", "--shell", window_}, &shell) == 0 &&
-                std::sscanf(shell.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.w, &r.h) == 4 &&
-                r.w == w && r.h == h)
-                return r;
+                std::sscanf(shell.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.w, &r.h) == 4) {
+                if (r.w == w && r.h == h) return r;
+                seen = "last read " + std::to_string(r.w) + "x" + std::to_string(r.h) + " at " + std::to_string(r.x) +
+                       "," + std::to_string(r.y);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        ADD_FAILURE() << "the window never took the size " << w << "x" << h << " (" << seen << ")\n" << Stderr();
         return std::nullopt;
     }
     // Starts the game on the server (as StartGame does) and waits until its window has the size;
@@ -189,9 +197,7 @@ protected:
         }
         StartGame(x, launcher);
         if (HasFatalFailure()) return std::nullopt;
-        const std::optional<Rect> window = WindowRect(x, w, h);
-        if (!window) ADD_FAILURE() << "the window never took the size " << w << "x" << h;
-        return window;
+        return WindowRect(x, w, h);
     }
     // Keys through the logo and the title's prompt until the world map shows; the pointer rests in
     // the window's middle, where the map does not scroll.

@@ -73,7 +73,7 @@ TEST_F(GameWindowTest, OpensAWindowOfTheChosenSizeAndEndsWithExitCodeZeroWhenItI
     PlayInAWindow();
     StartGame(x);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(WindowRect(x, 1280, 768)) << "the window never took the size 1280x768";
+    WindowRect(x, 1280, 768);  // the failure added when it never takes the size
     CloseAndExpectACleanExit(x);
     EXPECT_TRUE(fs::exists(UserFolder() / "options.lua"));  // the game's saves ran at exit
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/platform/sdl/sdl_window_fixture.h"
+#include "tests/support/failing_allocations.h"
 
 namespace {
 
@@ -226,6 +227,27 @@ TEST(SdlInterfaceTest, FailedStartReportsWhy) {
         if (saved[i].first) setenv(names[i], saved[i].second.c_str(), 1);
         else unsetenv(names[i]);
     }
+}
+
+// Memory short at the start, as under an address-space limit below the game's need (the
+// renderer's large blocks refused): the start fails with its reason instead of ending the
+// process, and a later start, with the memory there, opens the window.
+TEST(SdlInterfaceTest, AStartShortOfMemoryFailsWithItsReasonAndALaterOneOpens) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    HGE* hge = CreateSdlHge();
+    hge->System_SetState(HGE_WINDOWED, true);
+    hge->System_SetState(HGE_SCREENWIDTH, 64);
+    hge->System_SetState(HGE_SCREENHEIGHT, 64);
+    {
+        const ztest::FailingAllocations short_of_memory(256u << 10);
+        EXPECT_FALSE(hge->System_Initiate());
+        EXPECT_GT(short_of_memory.Refused(), 0);
+    }
+    EXPECT_EQ(std::string(hge->System_GetErrorMessage()), "Can't open the window: out of memory");
+    EXPECT_EQ(hge->System_GetState(HGE_HWND), nullptr);
+    EXPECT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+    ztest::PinLoadedLibraries();
+    hge->Release();
 }
 
 TEST(SdlInterfaceTest, OneObjectSharedByReference) {
