@@ -4027,39 +4027,14 @@ IMAGES.img_a44_mode_extra = { tex = "a44_pages", x = 1512, y = 0, w = 250, h = 2
 IMAGES.img_a44_mode_puzzle = { tex = "a44_pages", x = 1764, y = 0, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
 IMAGES.img_a44_mode_crystal = { tex = "a44_pages", x = 0, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
 IMAGES.img_a44_el_crash = { tex = "a44_pages", x = 252, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_coin = { tex = "a44_pages", x = 504, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_lightning = { tex = "a44_pages", x = 756, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_bomb = { tex = "a44_pages", x = 1008, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_megabomb = { tex = "a44_pages", x = 1260, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_object = { tex = "a44_pages", x = 1512, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_tile = { tex = "a44_pages", x = 1764, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_etile = { tex = "a44_pages", x = 0, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_gem = { tex = "a44_pages", x = 252, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_chest = { tex = "a44_pages", x = 504, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_shell = { tex = "a44_pages", x = 756, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_trigger = { tex = "a44_pages", x = 1008, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_trans = { tex = "a44_pages", x = 1260, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_phoenix = { tex = "a44_pages", x = 1512, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_eye = { tex = "a44_pages", x = 1764, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_cloud = { tex = "a44_pages", x = 0, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monolith = { tex = "a44_pages", x = 252, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monoobj = { tex = "a44_pages", x = 504, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monenergy = { tex = "a44_pages", x = 756, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_megamono = { tex = "a44_pages", x = 1008, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_meduza = { tex = "a44_pages", x = 1260, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_monosign = { tex = "a44_pages", x = 1512, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_cord = { tex = "a44_pages", x = 1764, y = 636, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_blackchip = { tex = "a44_pages", x = 0, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_aidstone = { tex = "a44_pages", x = 252, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_door = { tex = "a44_pages", x = 504, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_el_crystal = { tex = "a44_pages", x = 756, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h01 = { tex = "a44_pages", x = 1008, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h02 = { tex = "a44_pages", x = 1260, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h03 = { tex = "a44_pages", x = 1512, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h04 = { tex = "a44_pages", x = 1764, y = 848, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h05 = { tex = "a44_pages", x = 0, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h06 = { tex = "a44_pages", x = 252, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
-IMAGES.img_a44_hero_h07 = { tex = "a44_pages", x = 504, y = 1060, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h01 = { tex = "a44_pages", x = 504, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h02 = { tex = "a44_pages", x = 756, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h03 = { tex = "a44_pages", x = 1008, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h04 = { tex = "a44_pages", x = 1260, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h05 = { tex = "a44_pages", x = 1512, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h06 = { tex = "a44_pages", x = 1764, y = 212, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_hero_h07 = { tex = "a44_pages", x = 0, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
+IMAGES.img_a44_card = { tex = "a44_pages", x = 252, y = 424, w = 250, h = 210, hot_spot = { 125, 105 }, blend_mode = 2 }
 local function a8_words(text)
   return { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 1, max_width = 350,
     node_data = { x = -110, y = -8, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 96, 56, 22 } } }
@@ -4146,6 +4121,19 @@ local function a44_page(topic, title, text)
   NODES["nt_a44_text_" .. topic] = { type = 4, font = "nt_main", text = text, h_al = 0, v_al = 0, max_width = 300,
     node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }
 end
+-- A piece's page shows the board's own nodes on the bare card: one stack of nodes per cell.
+local function a44_piece(topic, cells)
+  local function at(x, k) return { x = x, y = 0, z = 0, angle = 0, hscale = k, vscale = k, color = { 255, 255, 255, 255 } } end
+  local scale = { 1.9, 1.3 }
+  local children = { { type = 1, image = "img_a44_card", node_data = at(0, 1) } }
+  for i, stack in ipairs(cells) do
+    local names = { "s_cell" }
+    for _, name in ipairs(stack) do names[#names + 1] = name end
+    children[#children + 1] = { type = 0, node_data = at((i - (#cells + 1) / 2) * 112, scale[#cells]), children = names }
+  end
+  NODES["a44_pic_" .. topic] = { type = 0, children = children,
+    node_data = { x = -170, y = 10, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
 a44_page("mode_common", "Your journey", "Chain gems of one colour, three or more, to reach the goal of each level. The goal is shown at the top.")
 a44_page("mode_crash", "Flower levels", "Chain the gems around the wilted flowers to make them bloom. Every flower must bloom to win.")
 a44_page("mode_gold", "Golden levels", "Bring down the jewels, break the gold tiles or free the phoenixes: the goal at the top says which.")
@@ -4157,31 +4145,57 @@ a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear 
 a44_page("mode_crystal", "Crystal levels", "Shatter the growing crystals before they fill the board.")
 a44_page("el_crash", "Chains", "Three or more gems of one colour, joined side by side, make a chain.")
 a44_page("el_coin", "Coins", "A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu.")
+a44_piece("el_coin", { { "s_coin" } })
 a44_page("el_lightning", "Lightning", "Put the lightning gem in a chain and it strikes a whole line.")
+a44_piece("el_lightning", { { "s_lightning_1" } })
 a44_page("el_bomb", "Bombs", "A bomb in a chain blasts everything around it.")
+a44_piece("el_bomb", { { "s_bomb" } })
 a44_page("el_megabomb", "Great bombs", "Its blast reaches twice as far as a bomb's.")
+a44_piece("el_megabomb", { { "s_megabomb" } })
 a44_page("el_object", "Treasures", "Chain the gems under a treasure to bring it down.")
+a44_piece("el_object", { { "s_laureal" } })
 a44_page("el_tile", "Golden tiles", "Chain over each golden tile to gather its gold.")
+a44_piece("el_tile", { { "s_tile_1" } })
 a44_page("el_etile", "Slates", "Run a chain over a slate to wash it clean. Hearts hide under the purple ones.")
+a44_piece("el_etile", { { "s_etile_1" } })
 a44_page("el_gem", "Jewels", "Bring the big jewels down to collect them.")
+a44_piece("el_gem", { { "s_gem_1" } })
 a44_page("el_chest", "Chests", "Bring a chest down to the bottom row and it opens with a prize.")
+a44_piece("el_chest", { { "s_chest" } })
 a44_page("el_shell", "Shells", "A shell on the board goes to your collection.")
+a44_piece("el_shell", { { "a33_shell_fly" } })
 a44_page("el_trigger", "Wing stones", "Take a wing stone in a chain of its colour and it brings new cells.")
+a44_piece("el_trigger", { { "s_wings_1" } })
 a44_page("el_trans", "Gates", "A chain of its colour through a gate leads to a second board.")
+a44_piece("el_trans", { { "s_trans_5" } })
 a44_page("el_phoenix", "Phoenixes", "Chain under a phoenix until it reaches the bottom.")
+a44_piece("el_phoenix", { { "s_chip_2", "s_phoenix" } })
 a44_page("el_eye", "Watching eyes", "Take the gem under an eye and it shows where the hidden hearts lie.")
+a44_piece("el_eye", { { "s_chip_2", "s_eye" } })
 a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it away.")
+a44_piece("el_cloud", { { "s_chip_2", "s_cloud_1" } })
 a44_page("el_monolith", "Stones", "Stones crack when a chain passes beside them.")
+a44_piece("el_monolith", { { "s_mono_num0_2_1" } })
 a44_page("el_monoobj", "Treasure stones", "Break the stone and its treasure drops free.")
+a44_piece("el_monoobj", { { "s_mono_3_101_0" } })
 a44_page("el_monenergy", "Stone power", "Breaking stones fills your heroes' gauges.")
+a44_piece("el_monenergy", { { "s_mono_num0_1_1" } })
 a44_page("el_megamono", "Great stones", "No chain, bomb or hero breaks them. Only a wing stone can.")
+a44_piece("el_megamono", { { "s_monomega" } })
 a44_page("el_meduza", "Stone snake", "It turns gems to stone. Break them free.")
+a44_piece("el_meduza", { { "s_monomedusa" } })
 a44_page("el_monosign", "Sign stones", "Take the gem with the stone's sign in a chain and the stone blows up.")
+a44_piece("el_monosign", { { "s_monosign_1" } })
 a44_page("el_cord", "Ropes", "A rope ties a gem in place. Take the gem in a chain to cut the rope.")
+a44_piece("el_cord", { { "s_chip_2", "s_rope_1" } })
 a44_page("el_blackchip", "Dark gems", "Gems of the Tide. Chain beside them to turn them back.")
+a44_piece("el_blackchip", { { "s_blackchip_2" } })
 a44_page("el_aidstone", "Helping stones", "Bring one to the bottom and it clears the row.")
+a44_piece("el_aidstone", { { "s_firestone_1" } })
 a44_page("el_door", "Doors and keys", "Bring the key down to the bottom row and it opens its door.")
+a44_piece("el_door", { { "s_door_1" }, { "s_key_1" } })
 a44_page("el_crystal", "Crystals", "Chain beside a crystal to shatter it.")
+a44_piece("el_crystal", { { "s_crystal_1_1" } })
 a44_page("hero_h01", "Tamsin", "Maren's pupil. Her whirlwind mixes up the gems on the board.")
 a44_page("hero_h02", "Bram", "The forester. His roots hold the stones still.")
 a44_page("hero_h03", "Liora", "Her bright spark lights up a whole row.")

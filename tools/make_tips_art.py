@@ -6,9 +6,9 @@
                     section marker and its page arrows, packed
   tips/book.png     the help book's dark scroll
   tips/pages.png    one picture card per help topic: the level kinds and the chain on a small
-                    board of the field's own cells and pieces, each other piece as the board
-                    draws it (cut from data/field/field.png), the heroes' portraits (cut from
-                    data/extras/parts.png)
+                    board of the field's own cells and pieces (cut from data/field/), the heroes'
+                    portraits (cut from data/extras/parts.png), and the bare card on which a
+                    piece's page shows the board's own nodes of the piece, drawn by the game
 
 and the blocks "Tips and game help: art" of data/z_engine.lua (the pictures, the tip and help
 page nodes with their words) and "Tips and game help" of data/z_game.lua (the tables "a8_tips"
@@ -187,16 +187,23 @@ HELP = {
 }
 OPEN_PAGES = ["mode_common"]
 
-# The field's picture of each piece topic (data/field/field.png, play.png and specials.png).
-PIECES = {"el_coin": ["s_coin"], "el_lightning": ["s_arrow_100"],
-          "el_bomb": ["s_bomb_mark"], "el_megabomb": ["s_bomb_mark"], "el_object": ["s_laureal"],
-          "el_tile": ["s_tile_1"], "el_etile": ["s_etile_1"], "el_gem": ["s_gem_1"], "el_chest": ["s_chest"],
-          "el_shell": ["s_black_shell"], "el_trigger": ["s_extra"], "el_trans": ["s_trans_5"], "el_phoenix": ["s_phoenix"],
-          "el_eye": ["s_eye"], "el_cloud": ["s_cloud_1"], "el_monolith": ["s_mono_slab_1"],
-          "el_monoobj": ["s_mono_window"], "el_monenergy": ["s_mono_crack_1"], "el_megamono": ["s_monomega"],
-          "el_meduza": ["s_monomedusa"], "el_monosign": ["s_monosign_1"], "el_cord": ["s_rope_1"],
-          "el_blackchip": ["s_black_shell"], "el_aidstone": ["s_firestone_1"], "el_door": ["s_door_1", "s_key_1"],
-          "el_crystal": ["s_crystal_1_1"]}
+# The pieces pages show the board's own nodes, which the game draws over a bare card: per cell,
+# bottom up, what stands on it as the board names it (the cell itself under each). A piece that
+# rides on a gem or pins one stands over the gem it covers on the board.
+PIECES = {"el_coin": [["s_coin"]], "el_lightning": [["s_lightning_1"]], "el_bomb": [["s_bomb"]],
+          "el_megabomb": [["s_megabomb"]], "el_object": [["s_laureal"]], "el_tile": [["s_tile_1"]],
+          "el_etile": [["s_etile_1"]], "el_gem": [["s_gem_1"]], "el_chest": [["s_chest"]],
+          "el_shell": [["a33_shell_fly"]], "el_trigger": [["s_wings_1"]], "el_trans": [["s_trans_5"]],
+          "el_phoenix": [["s_chip_2", "s_phoenix"]], "el_eye": [["s_chip_2", "s_eye"]],
+          "el_cloud": [["s_chip_2", "s_cloud_1"]], "el_monolith": [["s_mono_num0_2_1"]],
+          "el_monoobj": [["s_mono_3_101_0"]], "el_monenergy": [["s_mono_num0_1_1"]],
+          "el_megamono": [["s_monomega"]], "el_meduza": [["s_monomedusa"]], "el_monosign": [["s_monosign_1"]],
+          "el_cord": [["s_chip_2", "s_rope_1"]], "el_blackchip": [["s_blackchip_2"]],
+          "el_aidstone": [["s_firestone_1"]], "el_door": [["s_door_1"], ["s_key_1"]],
+          "el_crystal": [["s_crystal_1_1"]]}
+# The board's nodes are drawn this much larger on the card: one cell, or two side by side.
+PIECE_SCALE = {1: 1.9, 2: 1.3}
+PIECE_STEP = 112
 MODE_COLOURS = {"mode_common": kit.SKY, "mode_crash": kit.PURPLE, "mode_gold": kit.YELLOW, "mode_object": kit.GREEN,
                 "mode_weapon": kit.VERMILION, "mode_bonus": kit.ORANGE, "mode_extra": kit.BLUE,
                 "mode_puzzle": (150, 150, 170), "mode_crystal": (120, 200, 230)}
@@ -270,7 +277,7 @@ BOARDS = {
     "mode_weapon": {"cells": {(1, 1): ["s_ehidden_1", "s_chip_2"], (3, 0): ["s_ehidden_1", "s_chip_3"],
                               (2, 2): ["s_ehidden_1"]}},
     "mode_bonus": {"cells": {(1, 0): ["s_coin"], (3, 1): ["s_coin"], (2, 1): ["s_chest"]}},
-    "mode_extra": {"cells": {(2, 0): ["drawn_shell"]}},
+    "mode_extra": {"cells": {(2, 0): ["a33_shell"]}},
     "mode_puzzle": {"cells": {(1, 0): ["s_extra"], (3, 0): ["s_extra"]}},
     "mode_crystal": {"cells": {(1, 1): ["s_crystal_1_1"], (3, 0): ["s_crystal_1_1"]}},
 }
@@ -282,7 +289,6 @@ def board_card(topic, pictures, seed):
     k = BOARD_K
     layout = BOARDS[topic]
     chain = layout.get("chain", [])
-    pictures = dict(pictures, drawn_shell=drawn_piece("shell"))
 
     def centre(c, r):
         return w / 2 + (c - 2) * BOARD_STEP[0] * k, h / 2 + 6 + (r - 1) * BOARD_STEP[1] * k + (c % 2 - 0.5) * BOARD_STEP[1] / 2 * k
@@ -312,67 +318,6 @@ def board_card(topic, pictures, seed):
                 line = np.maximum(line, mask((w, h), ellipse((x - 3, y - 3, x + 3, y + 3))))
         over(img, (255, 214, 90), comics.blur(line, 2.5) * 0.8)
         over(img, (255, 246, 200), line * 0.9)
-    return img
-
-
-def drawn_piece(kind):
-    """The pieces the field draws with effects rather than a picture: drawn here the same way."""
-    s = 96
-    img = blank(s, s)
-    c = s // 2
-    if kind == "lightning":
-        comics.gem(img, c, c, 34, kit.YELLOW)
-        bolt = mask((s, s), polygon([(52, 18), (32, 52), (47, 52), (40, 80), (66, 40), (50, 40), (60, 18)]))
-        over(img, (255, 255, 255), bolt)
-    elif kind in ("bomb", "megabomb"):
-        r = 30 if kind == "bomb" else 36
-        comics.gem(img, c, c + 6, r, (70, 70, 90))
-        over(img, (150, 110, 60), mask((s, s), polygon([(c + 14, c - r + 6), (c + 22, 8), (c + 26, 10), (c + 19, c - r + 8)])))
-        comics.sparkle(img, c + 24, 10, 9, (255, 200, 80))
-        if kind == "megabomb":
-            comics.sparkle(img, c - 20, 14, 7, (255, 160, 60))
-    elif kind == "wings":
-        for side in (-1, 1):
-            wing = mask((s, s), polygon([(c, c), (c + side * 44, c - 30), (c + side * 40, c - 8), (c + side * 46, c + 4),
-                                         (c + side * 36, c + 14), (c, c + 10)]))
-            paint_body(img, gradient(s, s, (255, 255, 255), (180, 200, 230)), wing)
-        comics.gem(img, c, c + 4, 20, (150, 150, 170))
-    elif kind == "shell":
-        body = mask((s, s), polygon([(c, 16), (c + 38, 70), (c + 20, 80), (c - 20, 80), (c - 38, 70)]))
-        paint_body(img, gradient(s, s, (255, 236, 220), (240, 160, 140)), body)
-        for k in range(-3, 4):
-            over(img, (200, 110, 100), mask((s, s), polygon([(c, 18), (c + k * 11 + 2, 78), (c + k * 11 - 2, 78)])) * 0.6)
-    elif kind == "dark":
-        comics.gem(img, c, c, 32, (40, 36, 60))
-        comics.sparkle(img, c + 10, c - 12, 8, (180, 140, 255))
-    return img
-
-
-DRAWN = {"el_lightning": "lightning", "el_bomb": "bomb", "el_megabomb": "megabomb", "el_trigger": "wings",
-         "el_shell": "shell", "el_blackchip": "dark"}
-
-
-def piece_card(topic, pictures, seed):
-    """The piece as the board draws it, standing on its board cell."""
-    img = card_back(seed, (255, 230, 160))
-    w, h = CARD
-    if topic in DRAWN:
-        pictures = dict(pictures, drawn=drawn_piece(DRAWN[topic]))
-        names = ["drawn"]
-    else:
-        names = [n for n in PIECES.get(topic, []) if n in pictures]
-    if not names:
-        comics.gem(img, w // 2, h // 2, 48, kit.SKY)
-        return img
-    step = w / (len(names) + 1)
-    size = 130 if len(names) == 1 else 84
-    for i, name in enumerate(names):
-        if "s_cell" in pictures:
-            cell = pictures["s_cell"]
-            paste(img, cell, step * (i + 1), h / 2, size * 1.15 / cell.shape[1])
-        part = pictures[name]
-        ph, pw = part.shape[:2]
-        paste(img, part, step * (i + 1), h / 2, min(size / pw, size / ph, 2.4))
     return img
 
 
@@ -456,7 +401,8 @@ def main():
     extras_rects = image_rects(engine, "extras/parts.png")
     extras = Image.open(extras_png).convert("RGBA")
     pictures = {}
-    for sheet in ("field/field.png", "field/play.png", "field/specials.png"):
+    # The board's sheets, and the map's for the shell the board shows.
+    for sheet in ("field/field.png", "field/play.png", "field/specials.png", "map/scene.png"):
         pic = Image.open(os.path.join(kit.DATA, sheet)).convert("RGBA")
         for name, (x, y, pw, ph) in image_rects(engine, sheet).items():
             pictures[name] = as_part(pic.crop((x, y, x + pw, y + ph)))
@@ -489,8 +435,8 @@ def main():
                 cards.append((topic, board_card(topic, pictures, seed)))
             elif topic.startswith("hero_"):
                 cards.append((topic, hero_card(topic, extras, extras_rects, seed)))
-            else:
-                cards.append((topic, piece_card(topic, pictures, seed)))
+    # The pieces pages' bare card, under the board's nodes.
+    cards.append(("card", card_back(seed + 1, (255, 230, 160))))
     atlas, rects = kit.pack(cards, width=2048)
     kit.save(atlas, "tips/pages.png")
     lines.append('TEXTURES.a44_pages = { file = "tips/pages.png", group = "44" }\n')
@@ -512,9 +458,25 @@ def main():
                  "  NODES[\"nt_a44_text_\" .. topic] = { type = 4, font = \"nt_main\", text = text, h_al = 0, v_al = 0, max_width = 300,\n"
                  "    node_data = { x = -20, y = -50, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 238, 232, 214 } } }\n"
                  "end\n")
+    lines.append("-- A piece's page shows the board's own nodes on the bare card: one stack of nodes per cell.\n"
+                 "local function a44_piece(topic, cells)\n"
+                 "  local function at(x, k) return { x = x, y = 0, z = 0, angle = 0, hscale = k, vscale = k, color = { 255, 255, 255, 255 } } end\n"
+                 "  local scale = { " + ", ".join(f"{PIECE_SCALE[n]}" for n in sorted(PIECE_SCALE)) + " }\n"
+                 "  local children = { { type = 1, image = \"img_a44_card\", node_data = at(0, 1) } }\n"
+                 "  for i, stack in ipairs(cells) do\n"
+                 "    local names = { \"s_cell\" }\n"
+                 "    for _, name in ipairs(stack) do names[#names + 1] = name end\n"
+                 f"    children[#children + 1] = {{ type = 0, node_data = at((i - (#cells + 1) / 2) * {PIECE_STEP}, scale[#cells]), children = names }}\n"
+                 "  end\n"
+                 "  NODES[\"a44_pic_\" .. topic] = { type = 0, children = children,\n"
+                 "    node_data = { x = -170, y = 10, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }\n"
+                 "end\n")
     for section in ("mode_1", "mode_2", "mode_3"):
         for topic, _, title, text in HELP[section]:
             lines.append(f"a44_page({lua_str(topic)}, {lua_str(title)}, {lua_str(text)})\n")
+            if topic in PIECES:
+                cells = ", ".join("{ " + ", ".join(lua_str(n) for n in stack) + " }" for stack in PIECES[topic])
+                lines.append(f"a44_piece({lua_str(topic)}, {{ {cells} }})\n")
     lines.append(ENGINE_END)
     # The block is found by its first and last lines without their line ends.
     replace_block(engine, ENGINE_BEGIN.rstrip("\n"), ENGINE_END.rstrip("\n"), "".join(lines))

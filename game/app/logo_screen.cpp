@@ -34,6 +34,9 @@ constexpr WindowId kWindow = kWin13Logo;
 constexpr int kMaxLogos = 5;
 constexpr int kLoadingDone = 110;
 constexpr float kOwnCoord = z_engine::CFX::kDescriptorCoord;
+// The prompt stands where the bar stood: it shows once the bar has faded out, or after this long
+// should the fade never end.
+constexpr int kPromptLatestMs = 1000;
 
 using z_engine::NodePtr;
 
@@ -41,6 +44,7 @@ struct LogoScreenState {
     bool logos_active = false;
     bool loading_active = false;
     bool press_active = false;
+    bool prompt_shown = false;
     bool last_logo = false;
     int logo_index = 0;
     int logo_count = 0;
@@ -89,11 +93,24 @@ void BeginPrompt() {
     StartFx(g_screen.bar, "a13_loading_dis");
     StartFx(g_screen.loading_text, "a13_loading_dis");
     StartFx(g_screen.bar_frame, "a13_loading_dis");
-    StartFx(g_screen.prompt, "a13_press_app");
     g_screen.light_dynamic = Node("a13_light_dynamic");
     StartFx(g_screen.light_static, "a13_fx_dis");
     StartFx(g_screen.title, "a13_name_main_idle");
     StartFx(g_screen.title_shadow, "a13_name_shadow_idle");
+}
+
+bool Faded(const NodePtr& node) {
+    const boost::shared_ptr<z_engine::CFX> fx = node ? node->GetFx() : boost::shared_ptr<z_engine::CFX>();
+    return !fx || fx->IsFinished();
+}
+
+// Once the bar, its frame and its words have gone, the prompt fades in in their place.
+void ShowPromptWhenBarGone() {
+    if (g_screen.prompt_shown) return;
+    const bool gone = Faded(g_screen.bar) && Faded(g_screen.bar_frame) && Faded(g_screen.loading_text);
+    if (!gone && g_screen.press_elapsed < kPromptLatestMs) return;
+    g_screen.prompt_shown = true;
+    StartFx(g_screen.prompt, "a13_press_app");
 }
 
 void DrawProgressBar() {
@@ -221,6 +238,7 @@ void A13_Update() {
         if (g_loading_state == kLoadingDone) BeginPrompt();
     } else if (g_screen.press_active) {
         g_screen.press_elapsed += EngineTime::GetDeltaMs();
+        ShowPromptWhenBarGone();
         const int time_go = GameData().GetGlobal("a13_intro").IsTable()
                                 ? GameData().GetGlobal("a13_intro")["time_go"].ToInt()
                                 : 0;
@@ -256,14 +274,18 @@ void A13_Render() {
         Draw(g_screen.subtitle_overlay);
         Draw(g_screen.title);
         Draw(g_screen.live);
-        Draw(g_screen.bar_frame);
         if (g_screen.loading_active) {
+            Draw(g_screen.bar_frame);
             DrawProgressBar();
             Draw(g_screen.loading_text);
         } else {
-            DrawWholeBar();
-            Draw(g_screen.loading_text);
-            Draw(g_screen.prompt);
+            if (g_screen.prompt_shown) {
+                Draw(g_screen.prompt);
+            } else {
+                Draw(g_screen.bar_frame);
+                DrawWholeBar();
+                Draw(g_screen.loading_text);
+            }
             Draw(g_screen.light_dynamic);
         }
     }

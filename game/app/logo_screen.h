@@ -1,8 +1,8 @@
 // Window 13, the logo and loading screen: the first screen of every run. It shows up to five
 // logos one after the other, then the title with a loading bar while the rest of the game's data
-// loads one step per frame, then a prompt; a key, or the prompt's timeout, leaves for the first
-// real screen through the screen router, which also moves the screen from its logos to its
-// loading and closes it at the end.
+// loads one step per frame, then, once the bar has faded out, a prompt in its place; a key, or
+// the prompt's timeout, leaves for the first real screen through the screen router, which also
+// moves the screen from its logos to its loading and closes it at the end.
 #pragma once
 
 // Opens window 13 (once, by the game initialisation).

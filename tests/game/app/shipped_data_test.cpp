@@ -21,6 +21,8 @@
 #include "engine/fx/z_fx.h"
 #include "engine/particles/z_ps_manager.h"
 #include "engine/resources/z_fnt.h"
+#include "engine/resources/z_resource_manager.h"
+#include "engine/resources/z_texture.h"
 #include "engine/scene/z_counter.h"
 #include "engine/scene/z_node_factory.h"
 #include "game/app/game_init.h"
@@ -468,6 +470,45 @@ TEST_F(ShippedDataTest, TheRealGameRunsFromItsLogoThroughLoadingToTheNewPlayersI
     EXPECT_TRUE(saw_prompt);
     EXPECT_GT(intro_frame, key_frame);
     EXPECT_FALSE(WindowRegistry::IsOpen(13));
+}
+
+// The prompt is written where the loading bar stood: no frame draws its words while the bar or
+// its "Loading..." still shows, and the prompt does show once they have gone.
+TEST_F(ShippedDataTest, ThePromptIsWrittenOnlyOnceTheLoadingBarHasGone) {
+    UseLogoScreen();
+    // Fonts cached by an earlier run in this process hold that run's textures: this run's own
+    // tell the words apart.
+    z_engine::ClearFonts();
+    const auto handle = [](const char* texture) {
+        const auto t = boost::dynamic_pointer_cast<z_engine::Texture>(z_engine::ResourceManager::Find(texture));
+        return t ? t->GetHandle() : HTEXTURE(0);
+    };
+    int skip_frame = -1, bar_frames = 0, prompt_frames = 0;
+    std::vector<int> both;
+    Run(
+        [&](HeadlessHge& hge, int frame) {
+            const LogoScreenPhase phase = A13_Phase();
+            if (phase.logos_active && !IsTransitionActive() && skip_frame < 0) skip_frame = frame;
+            if (frame == skip_frame) hge.SetKey(HGEK_ENTER, true);
+            if (frame == skip_frame + 1) hge.SetKey(HGEK_ENTER, false);
+            if (!phase.loading_active && !phase.press_active) return;
+            // What the frame before drew: the bar and "Loading...", or the prompt in bold.
+            const HTEXTURE bar = handle("a13_bar"), loading = handle("nt_main"), prompt = handle("nt_bold");
+            bool shows_bar = false, shows_prompt = false;
+            for (const hgeQuad& q : hge.Quads()) {
+                if ((q.v[0].col >> 24) == 0) continue;
+                shows_bar = shows_bar || (bar && q.tex == bar) || (loading && q.tex == loading);
+                shows_prompt = shows_prompt || (prompt && q.tex == prompt);
+            }
+            bar_frames += shows_bar ? 1 : 0;
+            prompt_frames += shows_prompt ? 1 : 0;
+            if (shows_bar && shows_prompt) both.push_back(frame - 1);
+            if (prompt_frames >= 30) EngineCore::RequestExit();
+        },
+        1200);
+    EXPECT_GT(bar_frames, 0) << "the loading bar never showed";
+    EXPECT_GE(prompt_frames, 30) << "the prompt never showed";
+    EXPECT_EQ(both, std::vector<int>{}) << "frames that wrote the prompt over the bar";
 }
 
 // A named player's new game: the logo leads to the world map (change 3), which opens with its

@@ -1,11 +1,22 @@
 // The game help over the shipped data: it opens at the page of the level's mode among the pages
 // met so far, leafs round in both directions, greys and ignores its page arrows with one page,
 // switches sections only to another one, and unlocks pages by level name, by puzzle, by extra
-// level and by edition level. Its page limits are kept with a log line.
+// level and by edition level. Its page limits are kept with a log line. Every piece's page shows
+// the piece with the very sprites the board draws it with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
+#include <boost/format.hpp>
+
+#include "engine/resources/z_texture.h"
+#include "engine/scene/z_node_factory.h"
+#include "engine/scene/z_sprite_node.h"
+#include "game/field/field_node.h"
+#include "game/field/s_geom.h"
 #include "game/level/a44_game_help.h"
 #include "game/level/level_screen.h"
 #include "game/progress/current_level.h"
@@ -140,3 +151,107 @@ a44_gamehelp.mode_1 = s
 }
 
 }  // namespace
+
+// Each sprite a tree draws: its texture and frame, and its node's place, turn, size and tint
+// within the piece. The bomb kind draws parts it keeps out of its child list.
+void CollectSprites(const z_engine::NodePtr& node, std::vector<std::string>& out) {
+    if (!node) return;
+    if (const auto s = boost::dynamic_pointer_cast<z_engine::SpriteNode>(node)) {
+        float x = 0, y = 0, w = 0, h = 0;
+        s->sprite.GetTextureRect(&x, &y, &w, &h);
+        const z_engine::TexturePtr& tex = s->sprite.GetTexture();
+        const z_engine::NodeTransform& t = node->GetLoadedTransform();
+        out.push_back((boost::format("%1% [%2% %3% %4% %5%] at %6% %7% turn %8% size %9% tint %10% %11% %12% %13%") %
+                       (tex ? tex->GetName() : std::string("none")) % x % y % w % h % t.x % t.y % t.angle % t.hscale %
+                       t.color.a % t.color.r % t.color.g % t.color.b)
+                          .str());
+    }
+    if (const auto bomb = boost::dynamic_pointer_cast<RiviRUvidazeDaza>(node)) {
+        CollectSprites(bomb->bomb_node, out);
+        for (const RiviRUvidazeDaza::FramePart& part : bomb->frames) CollectSprites(part.node, out);
+    }
+    for (int i = 0; i < node->GetChildCount(); ++i) CollectSprites(node->GetChild(i), out);
+}
+
+std::vector<std::string> Sprites(const z_engine::NodePtr& node) {
+    std::vector<std::string> out;
+    CollectSprites(node, out);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// An element as a level's board holds it.
+struct BoardEl {
+    int kind, add = 0, num = 0, skin = 0, id2 = 0, add2 = 0;
+};
+
+TEST_F(DialogRunTest, EveryPiecesPageShowsThePieceWithTheSpritesTheBoardDrawsItWith) {
+    using namespace ElId;
+    // Per page, the cells its picture shows, each with what stands on it bottom up (a piece
+    // riding on a gem or pinning one over the gem). The chain's page shows a small board.
+    const std::map<std::string, std::vector<std::vector<BoardEl>>> pieces = {
+        {"el_coin", {{{kCoin}}}},
+        {"el_lightning", {{{kLightning, 1}}}},
+        {"el_bomb", {{{kBomb}}}},
+        {"el_megabomb", {{{kMegabomb}}}},
+        {"el_object", {{{kLaureal}}}},
+        {"el_tile", {{{kTile, 1}}}},
+        {"el_etile", {{{kETile, 1}}}},
+        {"el_gem", {{{kGem, 1}}}},
+        {"el_chest", {{{kChest}}}},
+        {"el_shell", {{{kShell}}}},
+        {"el_trigger", {{{kWings, 1}}}},
+        {"el_trans", {{{kTrans, 5}}}},
+        {"el_phoenix", {{{kChip, 2}, {kPhoenix}}}},
+        {"el_eye", {{{kChip, 2}, {kEye}}}},
+        {"el_cloud", {{{kChip, 2}, {kCloud, 0, 0, 1}}}},
+        {"el_monolith", {{{kMono, 2, 0, 1}}}},
+        {"el_monoobj", {{{kMono, 3, 1, 0, kCoin, 0}}}},
+        {"el_monenergy", {{{kMono, 1, 0, 1}}}},
+        {"el_megamono", {{{kMonoMega}}}},
+        {"el_meduza", {{{kMonoMedusa}}}},
+        {"el_monosign", {{{kMonoSign, 1}}}},
+        {"el_cord", {{{kChip, 2}, {kRope, 1}}}},
+        {"el_blackchip", {{{kBlackChip, 2}}}},
+        {"el_aidstone", {{{kFirestone, 0, 0, 1}}}},
+        {"el_door", {{{kDoor, 1}}, {{kKey, 1}}}},
+        {"el_crystal", {{{kCrystal, 0, 1, 1}}}},
+    };
+    Do([&pieces] {
+        // The board's shells come first in the shell table.
+        CurrentLevel.shell = 0;
+        ASSERT_FALSE(S_GEOM::GetNodeName(kShell).empty());
+        z_engine::NodeFactory& factory = z_engine::NodeFactory::Instance();
+        const z_engine::LuaRef section = GameData().GetGlobal("a44_gamehelp")["mode_2"];
+        const z_engine::LuaRef order = section["order"];
+        ASSERT_EQ(order.Length(), static_cast<int>(pieces.size()) + 1);
+        for (int i = 1; i <= order.Length(); ++i) {
+            const std::string topic = order[i].ToString();
+            if (topic == "el_crash") continue;
+            SCOPED_TRACE(topic);
+            const auto it = pieces.find(topic);
+            ASSERT_NE(it, pieces.end()) << "a pieces page without its piece in this table";
+            // What the board draws: every cell under its stack.
+            std::vector<std::string> board;
+            for (const std::vector<BoardEl>& cell : it->second) {
+                std::vector<std::string> names = {S_GEOM::GetNodeName(kCell)};
+                for (const BoardEl& e : cell) names.push_back(S_GEOM::GetNodeName(e.kind, e.add, e.num, e.skin, e.id2, e.add2));
+                for (const std::string& name : names) {
+                    const std::vector<std::string> drawn = Sprites(factory.GetNode(name));
+                    EXPECT_FALSE(drawn.empty()) << name << " draws nothing";
+                    board.insert(board.end(), drawn.begin(), drawn.end());
+                }
+            }
+            std::sort(board.begin(), board.end());
+            // What the page shows: its picture node is the page's first; the bare card under the
+            // piece is the one picture of the help's own.
+            std::vector<std::string> page = Sprites(factory.GetNode(section[topic][1].ToString()));
+            const auto own = std::find_if(page.begin(), page.end(),
+                                          [](const std::string& s) { return s.rfind("a44_pages ", 0) == 0; });
+            ASSERT_NE(own, page.end()) << "the page has no card";
+            page.erase(own);
+            EXPECT_EQ(page, board);
+        }
+    });
+    EXPECT_TRUE(RunSteps());
+}
