@@ -43,7 +43,12 @@ TEST_P(MapStagesWindowTest, TheFirstStagesPitchTheirTentsOnTheMapBeforeTheirWord
     const auto speech = [&](const platform::DecodedImage& w) { return ztest::ShowsASpeech(Crop(w, design)); };
     const At ok{ztest::kSpeechOkX + margin, ztest::kSpeechOkY};
     for (const char* place : {"forest", "fields"}) {
-        ASSERT_TRUE(WaitForScreen(x, *window, speech, std::chrono::seconds(60))) << "no speech by the " << place;
+        if (!WaitForScreen(x, *window, speech, std::chrono::seconds(60))) {
+            const std::string failed = std::string("failed-stage-tent-") + place + "-" + std::to_string(width) + ".png";
+            SaveScreenshot(x, *window, failed.c_str());
+            FAIL() << "no speech by the " << place << " (the screen as it was: " << failed << " in ZE_SCREENSHOT_DIR)\n"
+                   << Stderr();
+        }
         WaitStill(x, *window, {margin + 420, 490, 380, 140}, std::chrono::seconds(20));
         const std::string name = std::string("screenshot-stage-tent-") + place + "-" + std::to_string(width) + ".png";
         SaveScreenshot(x, *window, name.c_str());
