@@ -1246,6 +1246,7 @@ a33_feat = {
   -- { "pause", ms }, { "anim", kind, count to start with, count after }, { "free_node", node, sheet },
   -- { "free_fish", mover, sheet }, { "sound", name }. Six wake a part of the land as the buildings
   -- grow, six build the heroes' homes as they join; together they show every object and creature.
+  -- Each building's stage raises what its word names.
   events = {},
   -- Path movers: the creatures' flights and jumps over sheet 1 (see the scenery's path mover).
   fishes = {
@@ -1343,6 +1344,26 @@ do
   e.ev_home_h05 = wake(2240, { 32, 31 })
   e.ev_home_h06 = wake(2420, { 33, 34 })
   e.ev_home_h07 = wake(2900, { 35 })
+  -- The buildings' stages (building b, stage k: ev_res_b_k): each scrolls to its building and raises
+  -- what the stage's word names, with the earlier stages' things the word names beside it, so the
+  -- word is said over what it names. A wake raises some of them too: the second to come finds them
+  -- standing. The library of stars grows once the story is won, in the east by the temple; the
+  -- farm by the fields; the woodcutters by the western forest; the treasury in the castle, its gold
+  -- mine in the western hills; the harbour on the coast.
+  local stages = {
+    { { 2300, 30 }, { 2300, 30, 33 }, { 2300, 37 }, { 2300, 34 }, { 2300, 13 }, { 2300, 42 }, { 2300, 6, 33 } },
+    { { 1260, 41 }, { 1260, 9 }, { 1260, 9, 10 }, { 1260, 8 }, { 1260, 7 }, { 1260, 40 }, { 1260, 9, 38 } },
+    { { 520, 21 }, { 520, 22 }, { 520, 22, 23 }, { 520, 36 }, { 520, 17 }, { 520, 24 }, { 520, 39 } },
+    { { 560, 18 }, { 1712, 4 }, { 1712, 4, 5 }, { 1712, 0, 4 }, { 1712, 5, 6 }, { 1712, 19 } },
+    { { 2500, 14 }, { 2500, 14, 16 }, { 2500, 11 }, { 2500, 1 }, { 2500, 12 }, { 2500, 15, 16 }, { 2500, 11 } },
+  }
+  for b, list in ipairs(stages) do
+    for k, stage in ipairs(list) do
+      local objects = {}
+      for i = 2, #stage do objects[#objects + 1] = stage[i] end
+      e["ev_res_" .. b .. "_" .. k] = wake(stage[1], objects)
+    end
+  end
 end
 
 -- The map's ambient sound packs: names and the range of milliseconds between two plays of each.
@@ -1403,8 +1424,8 @@ a33_feat.objects = {
   { { "a33_obj_well", "a33_obj_glow", 1, -53.86, 282, 614 } },
   { { "a33_obj_tent", "a33_obj_glow", 1, -55.68, 150, 432 }, { "a33_obj_tent", "a33_obj_glow", 1, -55.56, 194, 444 } },
   { { "a33_obj_hall_blue", "a33_obj_glow", 1, -53.96, 384, 604 } },
-  { { "a33_obj_house_red", "a33_obj_glow", 1, -53.56, 118, 644 } },
-  { { "a33_obj_house_blue", "a33_obj_glow", 1, -54.34, 700, 566 } },
+  { { "a33_obj_orchard", "a33_obj_glow", 1, -53.56, 118, 644 } },
+  { { "a33_obj_house_brown", "a33_obj_glow", 1, -54.34, 700, 566 } },
   { { "a33_obj_house_brown", "a33_obj_glow", 1, -53.46, 922, 654 } },
   { { "a33_obj_orchard", "a33_obj_glow", 1, -53, 560, 700 } },
   { { "a33_obj_house_red", "a33_obj_glow", 1, -53.96, 1904, 604 } },
@@ -1419,10 +1440,10 @@ a33_feat.objects = {
   { { "a33_obj_barn", "a33_obj_glow", 1, -53.06, 700, 694 } },
   { { "a33_obj_well", "a33_obj_glow", 1, -53.64, 2184, 636 } },
   { { "a33_obj_house_red", "a33_obj_glow", 1, -53.54, 1484, 646 }, { "a33_obj_house_blue", "a33_obj_glow", 1, -53.36, 1534, 664 } },
-  { { "a33_obj_tower", "a33_obj_glow", 1, -56.06, 904, 394 } },
-  { { "a33_obj_orchard", "a33_obj_glow", 1, -53, 1124, 700 } },
+  { { "a33_obj_windmill", "a33_obj_glow", 1, -56.06, 904, 394 } },
+  { { "a33_obj_well", "a33_obj_glow", 1, -53, 1124, 700 } },
   { { "a33_obj_tent", "a33_obj_glow", 1, -56.06, 1302, 394 } },
-  { { "a33_obj_hall_red", "a33_obj_glow", 1, -53.86, 2324, 614 } },
+  { { "a33_obj_orchard", "a33_obj_glow", 1, -53.86, 2324, 614 } },
   { { "a33_obj_market", "a33_obj_glow", 1, -53.52, 1704, 648 } },
 }
 -- The shells hidden on the map (mode 2), after the others of the collection.
@@ -1916,9 +1937,11 @@ do
   -- The buildings' stages (building b + 1, stage k); the treasury's seventh is the final reel.
   for b = 1, 5 do
     for k = 1, 7 do
-      -- Showing the buttons again raises the stage on the map at once.
+      -- The stage stands on the map before its word is said; showing the buttons again raises
+      -- the stage on its card at once.
       if b ~= 4 or k ~= 7 then
-        a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ say("sage", "res_" .. b .. "_" .. k), buttons("show_all") })
+        a30_reel["a3_res_" .. b .. "_" .. k] = map_reel({ event("ev_res_" .. b .. "_" .. k),
+          say("sage", "res_" .. b .. "_" .. k), buttons("show_all") })
       end
     end
   end

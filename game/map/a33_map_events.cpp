@@ -104,10 +104,13 @@ void A33_RunEventStep() {
     } else if (IsObjectStep(*step)) {
         for (;;) {
             Wait(*step);
-            if (step->type == "add")
-                A33_ShowObject(step->object, true, step->fx);
-            else
+            // A building's stage and the wake of its part of the land raise some objects both:
+            // whichever comes second finds them standing and leaves them so.
+            if (step->type == "add") {
+                if (!A33_Scene().object_shown[step->object]) A33_ShowObject(step->object, true, step->fx);
+            } else {
                 A33_HideObject(step->object, step->fx);
+            }
             if (e.current + 1 >= e.count || !IsObjectStep(e.steps[e.current + 1])) break;
             step = &e.steps[++e.current];
         }

@@ -365,9 +365,17 @@ TEST_P(StoryTest, PlaysItsPart) {
         EXPECT_TRUE(saw(std::string("reel ") + reel)) << reel;
     EXPECT_TRUE(saw("named"));
     const z_engine::LuaRef events = GameData().GetGlobal("a33_feat")["events"];
+    // The six wakes and six homes, and the stage events of every stage the main story reaches (the
+    // treasury's seventh is the final reel).
     int event_count = 0;
-    for (const std::string& line : seen) event_count += line.rfind("event ", 0) == 0 ? 1 : 0;
+    for (const std::string& line : seen)
+        event_count += line.rfind("event ", 0) == 0 && line.rfind("event ev_res_", 0) != 0 ? 1 : 0;
     EXPECT_EQ(event_count, 12);
+    for (int b = 2; b <= kResBuildings; ++b)
+        for (int k = 1; k <= (b == 4 ? 6 : 7); ++k) {
+            const std::string stage = "event ev_res_" + std::to_string(b) + "_" + std::to_string(k);
+            EXPECT_TRUE(saw(stage)) << stage;
+        }
     for (int n = 2; n <= 7; ++n) {
         const std::string h = "h0" + std::to_string(n);
         EXPECT_TRUE(saw("reel a3_hero_" + h)) << h;

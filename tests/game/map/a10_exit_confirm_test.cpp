@@ -65,7 +65,11 @@ TEST_P(ExitUnderReelTest, TheQuestionComesThroughTheLimitAndNoGivesTheReelBack) 
         A30_Open(c.reel);
     });
     // The reel stands at its speech, the map limited.
-    Then([c] { return ReelRestriction == c.limit && A30_State().loaded && !A33_Scene().goto_active; });
+    Then([c] {
+        const ReelPlayerState& r = A30_State();
+        return ReelRestriction == c.limit && r.loaded && !A33_Scene().goto_active && r.position < r.count &&
+               r.actions[r.position].type.starts_with("win_");
+    });
     WaitFrames(30);
     auto at = std::make_shared<int>(-1);
     Do([at] { *at = A30_State().position; });

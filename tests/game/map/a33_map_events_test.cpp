@@ -1,6 +1,7 @@
-// Map events: the steps and their waits, objects shown and hidden in one frame, a goto step that
-// waits for its scroll, the animation counts applied at the end, the profile written at the end,
-// the end reported to the reel player, and the limits on steps and extra nodes.
+// Map events: the steps and their waits, objects shown and hidden in one frame (one that stands
+// already left as it is), a goto step that waits for its scroll, the animation counts applied at
+// the end, the profile written at the end, the end reported to the reel player, and the limits on
+// steps and extra nodes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,23 @@ TEST_F(MapEventTest, AddsOfOneRunShowInOneFrameAndThePauseFollowsTheLastOnesWait
     EXPECT_EQ(PlayerProfile.feat_objects[5], 1);
     EXPECT_EQ(PlayerProfile.feat_objects[6], 1);
     EXPECT_EQ(ReelContinues, 1);
+}
+
+// A stage and a wake raise some objects both: the second finds them standing and leaves their
+// nodes and the sheet's children as they were; its waits and its end are the same.
+TEST_F(MapEventTest, AnAddOfAnObjectThatStandsLeavesItAsItStands) {
+    A33_StartEvent("three");
+    RunToEnd();
+    const z_engine::NodePtr five = A33_Scene().object_node[5][0];
+    const int children = A33_SheetNode(1)->GetChildCount();
+    A33_StartEvent("three");
+    EXPECT_EQ(A33_Scene().object_node[5][0], five);
+    EXPECT_EQ(A33_SheetNode(1)->GetChildCount(), children);
+    EXPECT_EQ(A33_Event().wait, 300);
+    RunToEnd();
+    EXPECT_EQ(A33_Scene().object_node[5][0], five);
+    EXPECT_EQ(PlayerProfile.feat_objects[5], 1);
+    EXPECT_EQ(ReelContinues, 2);
 }
 
 TEST_F(MapEventTest, AGotoStepWaitsForItsScrollAndTheEndOfTheScrollDoesNotReleaseTheReel) {
