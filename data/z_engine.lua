@@ -1763,6 +1763,7 @@ a11_layout("a11_win_battle_dif", "Choose the battle", "How hard should the fight
 a11_layout("a11_win_puzzle_skip", "Level skipped", "You may go on with the next level.")
 a11_layout("a11_win_options_nowindow", "Full screen only", "Your screen is too small to show the game in a window.")
 a11_layout("a11_win_gx_level_done", "Play again?", "You have won this level already. Play it once more?")
+a11_layout("a11_win_level_unreadable", "Level unavailable", "Sorry, the level could not be read.")
 win_menu("a11_player_active_delete", { win_button("a11_player_active_delete_ok", "green", "OK", 0, 100) })
 win_menu("a11_change_dif", { win_button("a11_change_dif_ok", "green", "OK", 0, 100) })
 win_menu("a11_extra_level_done", { win_button("a11_extra_yes", "green", "Yes", -115, 100), win_button("a11_extra_no", "red", "No", 115, 100) })
@@ -1776,6 +1777,7 @@ win_menu("a11_battle_dif", {
   win_button("a11_battle_dif_3", "amber", "Hard", 165, 100, { width = 150, node_data = win_at(165, 100, 1, 0.75) }) })
 win_menu("a11_puzzle_skip", { win_button("a11_puzzle_skip_ok", "green", "OK", 0, 100) })
 win_menu("a11_restart", { win_button("a11_restart_ok", "green", "OK", 0, 100) })
+win_menu("a11_level_unreadable", { win_button("a11_level_unreadable_ok", "green", "OK", 0, 100) })
 win_menu("a11_continue_newgame", { win_button("a11_newgame_yes", "green", "Yes", -115, 100), win_button("a11_newgame_no", "red", "No", 115, 100) })
 
 -- Windows 14 and 17, the abort and delete questions; window 48, the new-player question.

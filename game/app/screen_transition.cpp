@@ -28,6 +28,7 @@
 #include "game/services/game_log.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/windows/a11_message_box.h"
 #include "game/windows/a23_comics_player.h"
 
 namespace {
@@ -217,9 +218,14 @@ void Switch(TransitionId id) {
             A3_Close(true);
             A23_Open("intro");
             break;
-        case AbortToMap:
+        case AbortToMap: {
+            // A level left because it could not be played: the map says so, where the log alone
+            // would leave the player wondering.
+            const bool refused = IsLevelRefused();
             AbortLevel();
+            if (refused) A11_Open(kA11LevelUnreadable);
             break;
+        }
         case AbortToLevels:
             AbortLevel();
             A7_Open();

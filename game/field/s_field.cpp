@@ -96,6 +96,13 @@ void ReadAppearStart() {
     f.appear_start_count = n;
 }
 
+bool HasCellInPlay(const S_GF& field) {
+    for (int c = 0; c < kFieldCols; ++c)
+        for (int r = 0; r < kFieldRows; ++r)
+            if (field.CellExists(c, r)) return true;
+    return false;
+}
+
 void PlayCurrentRoot(const char* fx) {
     const NodePtr& root = s_gf[cur_field].root;
     if (root) root->StartFx(fx);
@@ -164,6 +171,13 @@ bool S_InitDyn(const LuaRef& level_globals) {
             lea_amount = i;
             return false;
         }
+    }
+    // A first board with no cell in play (every record of it dropped, or none written) leaves the
+    // player nothing to chain and a goal that can neither be reached nor run out: refused as a
+    // level without a field is.
+    if (!HasCellInPlay(s_gf[0])) {
+        ScreenLog::Error("S_InitDyn: lea_1 has no cell to play");
+        return false;
     }
     s_freenode.Reset();
     s_gen.Load();

@@ -42,7 +42,8 @@ constexpr int kF6 = 117;
 
 struct LevelState {
     bool loaded = false;
-    bool leave_pending = false;  // the level could not be built: back to the map once possible
+    bool refused = false;        // the level could not be built
+    bool leave_pending = false;  // and goes back to the map once possible
     z_engine::LuaData data;
 };
 LevelState g_level;
@@ -59,6 +60,7 @@ int InterfaceInt(const char* key) {
 
 void Refuse(const std::string& why) {
     ScreenLog::Error(why);
+    g_level.refused = true;
     g_level.leave_pending = true;
 }
 
@@ -256,6 +258,8 @@ void LevelRender() {
 }
 
 bool IsLevelLoaded() { return g_level.loaded; }
+
+bool IsLevelRefused() { return g_level.refused; }
 
 void InstallLevelIdleAnswers() { SetLevelIdleAnswers({&LevelIdleNow, &PlayerCanActNow}); }
 

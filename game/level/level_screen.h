@@ -1,7 +1,8 @@
 // Window 1, the level: entering runs the level file (a fresh plain-data state for every entry),
 // loads the background and builds the field and the panels; then the phase machine runs the start
 // sequence, free play, and the restart, fail, skip or win sequence (level_sequences, level_win).
-// A level that cannot be played is logged and left for the map without recording anything.
+// A level that cannot be played is logged and left for the map without recording anything; the
+// map then tells the player it could not be read.
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@ void LevelLeave();
 
 // True while a level's field is built and in play or in one of its phases.
 bool IsLevelLoaded();
+// True from the entry of a level that could not be played until it is left.
+bool IsLevelRefused();
 // The level's answers, from its panels' states, to the question whether it is idle
 // (level_state.h); LevelEnter installs them.
 void InstallLevelIdleAnswers();

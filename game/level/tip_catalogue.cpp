@@ -7,6 +7,7 @@
 
 #include "engine/core/z_log.h"
 #include "engine/core/z_lua.h"
+#include "game/field/s_am.h"
 #include "game/field/s_field.h"
 #include "game/field/s_gf.h"
 #include "game/level/a8_tip_window.h"
@@ -92,6 +93,24 @@ int PieceOfTip(int tip) {
 }
 
 void TipClosed(int tip) { Tips.Closed(tip); }
+
+// A reminder is for a player who seems to have forgotten what it speaks of. One taking the wing
+// stone or passing the gate at that moment has not: the chain that does it may be the one that
+// reaches the reminder's count, and the reminder would open right after the deed.
+bool WingsInUse() { return s_am.CountWork(AmKind::kWings) > 0; }
+bool GateInUse() { return s_am.CountWork(AmKind::kTrans) > 0; }
+
+// A queued reminder whose deed was done while it waited: the wing stone gone, the gate passed or
+// being passed, or the reminder given up by another tip meanwhile.
+bool ReminderSpent(int tip) {
+    hgeVector p;
+    switch (tip) {
+        case 23: return WingsInUse() || !TipCatalogue::FindOnBoard(kWings, p, 0);
+        case 71:
+        case 72: return GateInUse() || cur_field != 0 || !PlayerProfile.is_tip[tip];
+        default: return false;
+    }
+}
 
 }  // namespace
 
@@ -185,7 +204,7 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         case 21: return OnLevel("level_002_flower") && FindOnBoard(kMono, p);
         case 23:
             // A reminder: only once the player has made a few chains and left the wing stone unused.
-            if (Chains() < kChainsBeforeReminder) return false;
+            if (Chains() < kChainsBeforeReminder || WingsInUse()) return false;
             return OnLevel("level_010_laureal") && !FindOnBoard(kDoor, p) && FindOnBoard(kWings, p);
         case 26: return OnLevel("level_011_gold_gem") && Chains() > 0;
         case 27: return SlotHolds(1, "h02");
@@ -230,14 +249,14 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
             PlayerProfile.is_tip[71] = false;
             g_level_stat.chains_since_tip = 0;
             return true;
-        case 71: return OnLevel("level_002_flower") && Chains() > 19;
+        case 71: return OnLevel("level_002_flower") && Chains() > 19 && !GateInUse();
         case 72:
             if (!OnLevel("level_003_heart")) return false;
             if (cur_field == 1) {
                 PlayerProfile.is_tip[72] = false;
                 return false;
             }
-            return Chains() > 9;
+            return Chains() > 9 && !GateInUse();
         case 73: return CurrentLevel.mode == "crystal";
         default: return false;
     }
@@ -289,7 +308,8 @@ void TipCatalogue::Update(int ch) {
     if (!delay_timer.Update()) return;
     const Head h = TryHead();
     if (h == Head::kWait) return;
-    // A board tip whose piece is gone would hold the level frozen for good: it is given up.
+    // A board tip whose piece is gone would hold the level frozen for good: it is given up, logged.
+    // A reminder whose deed is done is given up without a word: nothing went wrong.
     if (h == Head::kDrop)
         Z_LOGF(EngineLog::Warning, boost::format("a8: %1% dropped, its piece is not on the board") % TipName(id[0]));
     PopHead();
@@ -299,6 +319,7 @@ bool TipCatalogue::ShowHead() { return count > 0 && TryHead() == Head::kShown; }
 
 TipCatalogue::Head TipCatalogue::TryHead() {
     if (A8_IsOpen()) return Head::kWait;
+    if (ReminderSpent(id[0])) return Head::kSpent;
     int& head = id[0];
     last_shown = head;
     hgeVector p;

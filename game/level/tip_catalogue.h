@@ -50,7 +50,7 @@ public:
     bool closed[kTipCount] = {};
 
 private:
-    enum class Head { kShown, kWait, kDrop };
+    enum class Head { kShown, kWait, kDrop, kSpent };
     bool Condition(int tip, int& qx, int& qy);
     Head TryHead();
     void PopHead();

@@ -35,6 +35,8 @@ constexpr KindRule kKinds[] = {
     {17, "a11_win_puzzle_skip", "a11_puzzle_skip", "a11_puzzle_skip_ok", nullptr, nullptr},
     {18, "a11_win_options_nowindow", "a11_restart", "a11_restart_ok", nullptr, nullptr},
     {19, "a11_win_gx_level_done", "a11_extra_level_done", nullptr, "a11_extra_yes", "a11_extra_no"},
+    {kA11LevelUnreadable, "a11_win_level_unreadable", "a11_level_unreadable", "a11_level_unreadable_ok", nullptr,
+     nullptr},
 };
 
 // Kinds 0 to 3, 5, 6 and 12 show nothing but the frame.
@@ -106,7 +108,7 @@ void A11_Render() { DialogRender(Frame(), true); }
 
 void A11_OnOk(z_engine::Gui::Button*) {
     const int k = g_box.kind;
-    if (k != 7 && k != 8 && k != 14 && k != 17 && k != 18) return;
+    if (k != 7 && k != 8 && k != 14 && k != 17 && k != 18 && k != kA11LevelUnreadable) return;
     if (g_box.on_ok) g_box.on_ok();
     A11_Vanish();
 }

@@ -9,6 +9,9 @@
 #include "engine/gui/z_gui_button.h"
 
 using A11_Answer = std::function<void(bool yes)>;
+
+// The notice over the map after a level that could not be read or built was left.
+inline constexpr int kA11LevelUnreadable = 20;
 // on_ok runs at a notice's OK click, as the box starts to go.
 void A11_Open(int kind, A11_Answer on_answer = {}, std::function<void()> on_ok = {});
 void A11_Vanish();

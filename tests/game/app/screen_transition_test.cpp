@@ -15,6 +15,7 @@
 #include "platform/system/image_decode.h"
 #include "engine/scene/z_node_registry.h"
 #include "game/app/screen_transition.h"
+#include "game/level/level_screen.h"
 #include "game/save/game_data.h"
 #include "game/save/level_records.h"
 #include "game/services/game_log.h"
@@ -48,6 +49,8 @@ protected:
         PlayerProfile.reel_name.clear();
     }
     void TearDown() override {
+        // A level a case entered is left, as the router would before the next case's screens.
+        LevelLeave();
         InitTransition();
         WindowRegistry::Init();
         GameLog::SetEnabled(false);
@@ -197,6 +200,25 @@ TEST_F(ScreenTransitionTest, QuitAsksForTheExitAndEndsInTheFrameOfTheSwitch) {
     EXPECT_TRUE(IsTransitionStarting());
     Frame();  // the fade-in has no effect: its cover is complete at once
     EXPECT_FALSE(IsTransitionActive());
+}
+
+TEST_F(ScreenTransitionTest, ALevelThatCannotBePlayedIsLeftForTheMapWithANoticeAndAnAbortedOneWithout) {
+    // Here no level file loads: the level entered is refused and asks for the map.
+    OpenAll({13});
+    StartTransition(LogoToLevel);
+    RunToEnd();
+    ASSERT_TRUE(IsLevelRefused());
+    LevelUpdate();
+    EXPECT_EQ(TransitionTarget(), AbortToMap);
+    RunToEnd();
+    EXPECT_EQ(OpenWindows(), (std::set<int>{3, 11, 33}));
+    EXPECT_FALSE(IsLevelRefused());
+    // A level the player aborts is left without one.
+    WindowRegistry::Init();
+    OpenAll({1, 4, 14});
+    StartTransition(AbortToMap);
+    RunToEnd();
+    EXPECT_EQ(OpenWindows(), (std::set<int>{3, 33}));
 }
 
 struct SwitchCase {

@@ -103,6 +103,35 @@ TEST_F(FacadeTest, TheNumberOfFieldsIsCheckedBeforeAnyIsLoaded) {
     }
 }
 
+// A first board left without a cell in play would be an empty board whose goal can neither be
+// reached nor run out: refused as a level without a field is.
+TEST_F(FacadeTest, ALevelWhoseFirstBoardHasNoCellInPlayIsRefused) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool built;
+    };
+    const std::string fractional = "{ id = 10, pos = { 1.5, 1 }, flag = { 0, 0 } }, { id = 10, pos = { 2, 0.5 }, flag = { 0, 0 } },";
+    const Case cases[] = {
+        {"every record at a fractional cell", "lea_amount = 1\n" + Lea(1, fractional), false},
+        {"no record", "lea_amount = 1\n" + Lea(1, ""), false},
+        {"every record off the grid", "lea_amount = 1\n" + Lea(1, Record(10, 17, 0) + Record(10, -1, 3)), false},
+        {"only a cell that comes later",
+         "lea_amount = 1\n" + Lea(1, "", "extra_amount = 1, extra_1 = { { id = 8, pos = { 3, 3 }, flag = { 0, 0 } } }"),
+         false},
+        {"the second board full, the first empty", "lea_amount = 2\n" + Lea(1, fractional) + Lea(2, EveryCell(10)), false},
+        {"one whole cell among the fractional ones", "lea_amount = 1\n" + Lea(1, fractional + Record(10, 4, 4)), true},
+        {"one cell kept empty", "lea_amount = 1\n" + Lea(1, Record(ElId::kEmpty, 4, 4)), true},
+        {"the second board empty", "lea_amount = 2\n" + Lea(1, Record(10, 4, 4)) + Lea(2, fractional), true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ScreenLog::Clear();
+        EXPECT_EQ(InitLevel(k.text), k.built);
+        EXPECT_EQ(ScreenLog::GetLine(0) == "S_InitDyn: lea_1 has no cell to play", !k.built) << ScreenLog::GetLine(0);
+    }
+}
+
 TEST_F(FacadeTest, TheLevelsChipSkinsComeFromItsEntryWhichMustExist) {
     struct Case {
         const char* table;

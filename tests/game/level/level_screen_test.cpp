@@ -129,6 +129,9 @@ TEST_F(LevelFlowTest, AHostileOrBrokenLevelFileIsLoggedAndTheLevelLeftForTheMap)
         {"lea_1 a number", "lea_amount = 1 lea_1 = 5", "LevelEnter: level [t] can't be played"},
         {"no pos", "lea_amount = 1 lea_1 = { el = {} }", "LevelEnter: level [t] can't be played"},
         {"no field", "lea_amount = 0", "LevelEnter: level [t] can't be played"},
+        {"every cell fractional",
+         "lea_amount = 1 lea_1 = { pos = { 512, 384 }, el = { { id = 10, pos = { 1.5, 1 }, flag = { 0, 0 } } } }",
+         "LevelEnter: level [t] can't be played"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -139,19 +142,25 @@ TEST_F(LevelFlowTest, AHostileOrBrokenLevelFileIsLoggedAndTheLevelLeftForTheMap)
         EXPECT_FALSE(Enter("t"));
         EXPECT_TRUE(Logged(k.logged)) << ScreenLog::GetLine(0);
         EXPECT_TRUE(WindowRegistry::IsOpen(1));
+        EXPECT_TRUE(IsLevelRefused());  // the map tells the player
         // The frame goes on without a board, and the level is left as soon as the router takes it.
         LevelInput();
         LevelRender();
         LevelUpdate();
         EXPECT_EQ(TransitionTarget(), AbortToMap);
         LevelLeave();
+        EXPECT_FALSE(IsLevelRefused());
     }
+    WriteLevel("t", kOneField);
+    EXPECT_TRUE(Enter("t"));
+    EXPECT_FALSE(IsLevelRefused());
     EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST_F(LevelFlowTest, EveryLoadRunsTheFileInAFreshState) {
-    WriteLevel("a", "lea_amount = 2 lea_1 = { pos = { 1, 2 }, el = {} } lea_2 = { pos = { 1, 2 }, el = {} }");
-    WriteLevel("b", "lea_amount = 2 lea_1 = { pos = { 1, 2 }, el = {} }");
+    const std::string cell = "el = { { id = 10, pos = { 1, 1 }, flag = { 0, 0 } } }";
+    WriteLevel("a", "lea_amount = 2 lea_1 = { pos = { 1, 2 }, " + cell + " } lea_2 = { pos = { 1, 2 }, " + cell + " }");
+    WriteLevel("b", "lea_amount = 2 lea_1 = { pos = { 1, 2 }, " + cell + " }");
     ASSERT_TRUE(Enter("a"));
     LevelLeave();
     EXPECT_FALSE(Enter("b"));  // an earlier level's lea_2 is gone

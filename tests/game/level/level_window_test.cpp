@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +23,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using ztest::At;
 using ztest::Crop;
 using ztest::Rect;
@@ -110,5 +114,46 @@ TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
         << "the help never came over the pause window\n" << Stderr();
     CloseAndExpectACleanExit(x);
 }
+
+// The test level as a file whose every cell stands at a fraction: the board would have nothing to
+// play, so the level is refused, and the map that comes back says why in a box whose OK gives the
+// map back. On a 4:3 and a wide screen; with ZE_SCREENSHOT_DIR set, the box is written there.
+class UnreadableLevelWindowTest : public LevelWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnreadableLevelWindowTest, LeavesForTheMapWithANoticeThatItsOkTakesAway) {
+    const int width = GetParam();
+    const fs::path levels = program_ / "levels";
+    if (fs::is_symlink(levels)) {
+        fs::remove(levels);
+        fs::create_directories(levels);
+    }
+    std::string text = ztest::ReadWholeFile(fs::path(ZE_TEST_DATA_DIR) / "levels/test_level.lua");
+    text = std::regex_replace(text, std::regex(R"(pos = \{(-?\d+),)"), "pos = {$1.5,");
+    ASSERT_NE(text.find("pos = {1.5,3}"), std::string::npos);
+    std::ofstream(levels / "test_level.lua", std::ios::trunc) << text;
+    const ztest::XServer x(width, 768);
+    const std::optional<Rect> window = StartInAWindow(x, width, 768);
+    ASSERT_TRUE(window) << Stderr();
+    // The box's parchment in the middle of the design, between its title and its words.
+    const int middle = width / 2;
+    const auto notice = [middle](const platform::DecodedImage& w) {
+        return ztest::CountColor(Crop(w, {middle - 200, 300, 400, 36}), 245, 235, 212, 30) > 400 * 36 * 3 / 4;
+    };
+    if (!KeysUntil(x, *window, notice)) {
+        const platform::DecodedImage seen = Screen(x, *window);
+        SaveScreenshot(seen, ("screenshot-level-unreadable-" + std::to_string(width) + "-seen.png").c_str());
+        FAIL() << "no notice over the map; the map " << (ztest::ShowsTheMap(seen) ? "shows" : "does not show") << "\n"
+               << Stderr();
+    }
+    WaitStill(x, *window, std::chrono::seconds(20));
+    SaveScreenshot(x, *window, ("screenshot-level-unreadable-" + std::to_string(width) + ".png").c_str());
+    // The map, shaded under the box, comes back to full light.
+    EXPECT_TRUE(ClickUntil(x, *window, {middle, 480}, [&](const platform::DecodedImage& w) { return !notice(w) && ztest::ShowsTheMap(w); }))
+        << "the notice stayed after its OK\n" << Stderr();
+    CloseAndExpectACleanExit(x);
+    EXPECT_EQ(GameLog().find("--- LEVEL START"), std::string::npos) << GameLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UnreadableLevelWindowTest, ::testing::Values(1024, 1366));
 
 }  // namespace

@@ -227,6 +227,78 @@ TEST_F(TipCatalogueTest, BoardTipsTakeThePiecesPlaceAndSkipCoveredOnes) {
     EXPECT_FALSE(Accepted(23));
 }
 
+// The reminders of the wing stone (23) and of the gate (71 on level 2, 72 on level 3) are for a
+// player who has left the thing unused; the chain that uses it may be the very one that reaches the
+// reminder's count.
+TEST_F(TipCatalogueTest, AReminderNeverOpensRightAfterTheDeedItRemindsOf) {
+    struct Reminder {
+        int id;
+        const char* level;
+        int chains;
+    };
+    const Reminder wings{23, "level_010_laureal", 3}, gate2{71, "level_002_flower", 20}, gate3{72, "level_003_heart", 10};
+    const auto set_up = [this](const Reminder& r) {
+        s_am = S_AM{};
+        cur_field = 0;
+        CurrentLevel.name = r.level;
+        CurrentLevel.mode = "crash";
+        g_level_stat.chains_for_tips = r.chains;
+        PlayerProfile.is_tip[r.id] = PlayerProfile.is_tip[73] = true;
+        Field().DelElFromGF(6, 6, ElId::kWings, true);
+        if (r.id == 23) Put(ElId::kWings, 6, 6);
+    };
+    // The deed under way as the count is reached: not asked for.
+    for (const Reminder& r : {wings, gate2, gate3}) {
+        SCOPED_TRACE(r.id);
+        set_up(r);
+        EXPECT_TRUE(Accepted(r.id));  // left unused
+        s_am.AddWork(r.id == 23 ? AmKind::kWings : AmKind::kTrans);
+        EXPECT_FALSE(Accepted(r.id));
+    }
+    // The deed done while it waited: given up without a word, and the tip behind it shows.
+    const struct {
+        const char* what;
+        Reminder reminder;
+        std::function<void()> deed;
+    } deeds[] = {
+        {"the wing stone taken", wings, [this] { Field().DelElFromGF(6, 6, ElId::kWings, true); }},
+        {"the wing stone flying", wings, [] { s_am.AddWork(AmKind::kWings); }},
+        {"level 2's gate being passed", gate2, [] { s_am.AddWork(AmKind::kTrans); }},
+        {"level 2's gate passed", gate2, [] { cur_field = 1; }},
+        {"given up by the second board's tip", gate2, [] { PlayerProfile.is_tip[71] = false; }},
+        {"level 3's gate being passed", gate3, [] { s_am.AddWork(AmKind::kTrans); }},
+        {"level 3's gate passed", gate3, [] { cur_field = 1; }},
+    };
+    for (const auto& d : deeds) {
+        SCOPED_TRACE(d.what);
+        set_up(d.reminder);
+        Tips.Clear();
+        Tips.Request(d.reminder.id, 0, kTipNoPos, kTipNoPos);
+        ASSERT_TRUE(Tips.IsQueued(d.reminder.id));
+        CurrentLevel.mode = "crystal";
+        Tips.Request(73, 0, kTipNoPos, kTipNoPos);
+        ASSERT_EQ(Tips.count, 2);
+        const int warnings = CountLog("dropped");
+        d.deed();
+        Step(20);
+        EXPECT_FALSE(A8_IsOpen());
+        EXPECT_EQ(Tips.count, 1);
+        EXPECT_EQ(CountLog("dropped"), warnings);
+        Step(20);
+        EXPECT_TRUE(A8_IsShowing(73));
+        A8_Close();
+    }
+    // Nothing done while it waited: it shows.
+    for (const Reminder& r : {wings, gate2, gate3}) {
+        SCOPED_TRACE(r.id);
+        set_up(r);
+        EXPECT_TRUE(Accepted(r.id));
+        Step(20);
+        EXPECT_TRUE(A8_IsShowing(r.id));
+        A8_Close();
+    }
+}
+
 TEST_F(TipCatalogueTest, TheQueueWaitsTheDelayAndThePlayerThenShowsTheHead) {
     Tips.Request(0, 0, kTipNoPos, kTipNoPos);  // 300 ms
     CurrentLevel.name = "level_007_laureal";

@@ -75,6 +75,8 @@ TEST_F(DialogRunTest, EachAskerIsBlockedWhileItsBoxIsUpAndCarriesOutTheAnswerAtT
         {17, &A36_AskSkip, 36, nullptr, std::nullopt, nullptr},
         {18, &A5_TellNoWindowedMode, 5, "a11_restart_ok", std::nullopt, nullptr},
         {19, &A18_AskReplay, 18, "a11_extra_no", std::nullopt, nullptr},
+        {kA11LevelUnreadable, plain(kA11LevelUnreadable), kNoAsker, "a11_level_unreadable_ok", std::nullopt, nullptr},
+        {kA11LevelUnreadable, plain(kA11LevelUnreadable), kNoAsker, nullptr, std::nullopt, nullptr},
         {13, &A4_AskRestart, 4, "a11_gamerestart_yes", RestartLevel, "--- RESTART GAME ---"},
     };
     // The box covers the map as its asking window does in play: the map's own Escape (the exit

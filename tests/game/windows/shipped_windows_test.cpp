@@ -77,7 +77,8 @@ TEST_F(DialogRunTest, EveryWindowOpensAndClosesThroughItsButtonsWithNothingMissi
     for (const Box& b : {Box{7, "a11_player_active_delete_ok"}, Box{8, "a11_change_dif_ok"}, Box{9, "a11_extra_no"},
                          Box{10, "a11_extra_yes"}, Box{11, "a11_p_menu_no"}, Box{13, "a11_gamerestart_no"},
                          Box{14, "a11_extraforb_ok"}, Box{15, "a11_p_solve_no"}, Box{16, "a11_battle_dif_2"},
-                         Box{17, "a11_puzzle_skip_ok"}, Box{18, "a11_restart_ok"}, Box{19, "a11_extra_no"}})
+                         Box{17, "a11_puzzle_skip_ok"}, Box{18, "a11_restart_ok"}, Box{19, "a11_extra_no"},
+                         Box{kA11LevelUnreadable, "a11_level_unreadable_ok"}})
         through(11, [this, b] { Do([b] { A11_Open(b.kind); }); }, b.button);
     through(14, [this] { Do([] { A14_Open(); }); }, "a14_no");
     through(47, [this] { Do([] { A47_Open(); }); }, "a47_ok");
