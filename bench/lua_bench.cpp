@@ -44,7 +44,7 @@ const Chunk kHostile[] = {
      "local t = {} for i = 1, 200000 do t[i] = 'k' .. (i * 7919) % 200003 end while true do table.sort(t) end"},
     {"sort_loop_1m_shuffled",
      "local t = {} for i = 1, 1000000 do t[i] = (i * 7919) % 1000003 end while true do table.sort(t) end"},
-    // Strings far apart in memory compare slower than their charge: the chunk's time ends the sort.
+    // Long strings far apart in memory: their comparisons end the sort by the budget or by the time.
     {"sort_loop_strings_of_a_long_prefix",
      "local p = string.rep('x', 4000) local t = {} for i = 1, 10000 do t[i] = p .. (i * 7919) % 10007 end "
      "while true do table.sort(t) end"},
