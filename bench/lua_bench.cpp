@@ -42,6 +42,12 @@ const Chunk kHostile[] = {
      "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200003 end while true do table.sort(t) end"},
     {"sort_loop_200k_strings",
      "local t = {} for i = 1, 200000 do t[i] = 'k' .. (i * 7919) % 200003 end while true do table.sort(t) end"},
+    {"sort_loop_1m_shuffled",
+     "local t = {} for i = 1, 1000000 do t[i] = (i * 7919) % 1000003 end while true do table.sort(t) end"},
+    // Long strings far apart in memory: their comparisons end the sort by the budget or by the time.
+    {"sort_loop_strings_of_a_long_prefix",
+     "local p = string.rep('x', 4000) local t = {} for i = 1, 10000 do t[i] = p .. (i * 7919) % 10007 end "
+     "while true do table.sort(t) end"},
     {"sort_loop_with_function",
      "local t = {} for i = 1, 200000 do t[i] = i end while true do table.sort(t, function(a, b) return a > b end) end"},
     {"front_removal_200k", "local t = {} for i = 1, 200000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
@@ -67,7 +73,12 @@ const Chunk kOrdinary[] = {
     {"array_of_1048577", "local t = {} for i = 1, 1048577 do t[i] = i end"},
     {"sort_200k_shuffled", "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200003 end table.sort(t)"},
     {"sort_200k_strings", "local t = {} for i = 1, 200000 do t[i] = 'k' .. (i * 7919) % 200003 end table.sort(t)"},
+    {"sort_1m_shuffled", "local t = {} for i = 1, 1000000 do t[i] = (i * 7919) % 1000003 end table.sort(t)"},
+    {"sort_1m_random", "math.randomseed(1) local t = {} for i = 1, 1000000 do t[i] = math.random() end table.sort(t)"},
+    {"sort_1m_reversed", "local t = {} for i = 1, 1000000 do t[i] = -i end table.sort(t)"},
     {"front_removal_5000", "local t = {} for i = 1, 5000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
+    {"front_removal_10000", "local t = {} for i = 1, 10000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
+    {"front_insertion_10000", "local t = {} for i = 1, 10000 do table.insert(t, 1, i) end"},
 };
 
 // Run as a stream, whose error is kept: the label says how the chunk ended.

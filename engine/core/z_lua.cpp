@@ -1129,6 +1129,10 @@ struct LuaAllocator {
         }
         lua->instructions_ += lua->hook_interval_;
         if (lua->instructions_ > lua->instruction_limit_) luaL_error(L, "instruction limit exceeded");
+        CheckTime(lua, L);
+    }
+
+    static void CheckTime(Lua* lua, lua_State* L) {
         const std::int64_t now = SteadyNanos();
         if (now >= lua->next_time_check_ns_) {
             lua->next_time_check_ns_ = now + kTimeCheckNs;
@@ -1148,8 +1152,14 @@ struct LuaAllocator {
         return std::max(0L, lua->instruction_limit_ - lua->instructions_);
     }
 
-    // Library work counts as instructions: a call's bound keeps it short, this keeps their sum
-    // within the chunk's budget.
+    // The clock is looked at from inside a library call each time the count passes a multiple of
+    // this: a few milliseconds of work, and a comparison of a sort needs no clock of its own.
+    static constexpr int kChargeTimeCheckShift = 20;
+
+    // Library work counts as instructions, at about its cost beside one: a call's bound keeps it
+    // short, this keeps their sum within the chunk's budget. Work charged below its cost (a sort
+    // whose elements lie far apart in memory) ends with the chunk's processor time, which a long
+    // call sees as the instructions between calls do.
     static void Charge(lua_State* L, std::uint64_t work) {
         Lua* lua = Of(L);
         if (!lua->running_) return;
@@ -1158,7 +1168,9 @@ struct LuaAllocator {
             lua->instructions_ = lua->instruction_limit_ + 1;
             luaL_error(L, "instruction limit exceeded");
         }
+        const long before = lua->instructions_;
         lua->instructions_ += static_cast<long>(work);
+        if ((before >> kChargeTimeCheckShift) != (lua->instructions_ >> kChargeTimeCheckShift)) CheckTime(lua, L);
     }
 
     // Runs the function on top of the stack under the limits.

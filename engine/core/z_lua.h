@@ -107,8 +107,9 @@ public:
 
     // The processor time of one chunk run, in milliseconds: what the instruction budget cannot
     // see, an instruction whose work is hidden in the virtual machine (a `..` whose result exists
-    // already, a comparison or a conversion of long strings), ends with the chunk's time. A
-    // positive instruction limit above the kind's own raises it in proportion.
+    // already, a comparison or a conversion of long strings) or library work slower than its
+    // charge, ends with the chunk's time. A positive instruction limit above the kind's own
+    // raises it in proportion.
     static constexpr long kTimeLimitMs = 3000;
     static constexpr long kBareTimeLimitMs = 3000;
 
@@ -136,11 +137,14 @@ public:
     static constexpr int kMaxUnpack = 4096;
     // table.insert and table.remove with a position are charged kMoveSteps per element moved,
     // table.sort kCompareSteps per comparison, kStringCompareSteps for one of two strings (their
-    // bytes lie elsewhere in memory) and a step per kBytesPerStep of the shorter one: about what
-    // each costs beside an instruction.
-    static constexpr int kMoveSteps = 8;
-    static constexpr int kCompareSteps = 16;
-    static constexpr int kStringCompareSteps = 32;
+    // bytes lie elsewhere in memory and are compared by the locale's rules) and a step per
+    // kBytesPerStep of the shorter one: about what each costs beside an instruction of a loop over
+    // a table, so that what plain Lua does in under a second (a sort of a million numbers, ten
+    // thousand insertions or removals at the front of a table) fits the budget. What runs slower
+    // than its charge (elements scattered in memory) ends with the chunk's processor time.
+    static constexpr int kMoveSteps = 2;
+    static constexpr int kCompareSteps = 4;
+    static constexpr int kStringCompareSteps = 8;
     // string.find, match, gmatch and gsub: the nesting of the matcher (one level per optional
     // item, capture or back-tracking repetition of the pattern) and the work of one call (one step
     // per position tried by an item, per byte compared or per byte of the result).

@@ -530,7 +530,9 @@ TEST_F(LuaTest, LegitimateWorkOfLibraryCallsStaysWithinTheBudget) {
 // Tables and strings of ordinary size pass: a table's keys or array may take a block larger than
 // the longest string, and a string built a piece at a time has its copies charged at their cost
 // (here against a sixty-fourth of the budget, an eighth of the length: a 1 MiB string built of
-// 1 KiB pieces fits a whole budget as its eighth fits this).
+// 1 KiB pieces fits a whole budget as its eighth fits this). Sorts and moves are charged at their
+// cost too: a million numbers sorted, in the order that takes the most comparisons as well, and
+// ten thousand insertions or removals at the front of a table, each under a second of plain Lua.
 TEST_F(LuaTest, OrdinaryWorkFitsTheBounds) {
     const long whole = Lua::kInstructionLimit;
     const long part = Lua::kInstructionLimit / 64;
@@ -542,6 +544,22 @@ TEST_F(LuaTest, OrdinaryWorkFitsTheBounds) {
          "local t = {} for i = 1, 200000 do t[i] = (i * 7919) % 200003 end table.sort(t) "
          "N = 0 for i = 2, #t do if t[i - 1] <= t[i] then N = N + 1 end end",
          199999},
+        {whole,
+         "local t = {} for i = 1, 1000000 do t[i] = (i * 7919) % 1000003 end table.sort(t) "
+         "N = 0 for i = 2, #t do if t[i - 1] <= t[i] then N = N + 1 end end",
+         999999},
+        {whole,
+         "local t = {} for i = 1, 1000000 do t[i] = -i end table.sort(t) "
+         "N = 0 for i = 2, #t do if t[i - 1] <= t[i] then N = N + 1 end end",
+         999999},
+        {whole,
+         "local t = {} for i = 1, 10000 do table.insert(t, 1, i) end "
+         "N = 0 for i = 1, #t do if t[i] == 10001 - i then N = N + 1 end end",
+         10000},
+        {whole,
+         "local t = {} for i = 1, 10000 do t[i] = i end "
+         "N = 0 while #t > 0 do if table.remove(t, 1) == N + 1 then N = N + 1 end end",
+         10000},
         {part, "local p = string.rep('p', 1024) local s = '' for i = 1, 128 do s = s .. p end N = #s", 131072},
         {part, "local line = string.rep('l', 28) .. '\\n' local s = '' for i = 1, 1500 do s = s .. line end N = #s",
          43500},
@@ -554,18 +572,20 @@ TEST_F(LuaTest, OrdinaryWorkFitsTheBounds) {
     }
 }
 
-// Sorts and moves are charged at about their cost beside an instruction: a loop of them ends
-// after a few calls (in a second or so), not dozens. N counts the calls that finished.
+// Sorts and moves are charged at about their cost beside an instruction, never less: a loop of
+// them ends once a budget's worth of their work is done (in a second or so). N counts the calls
+// that finished, at most the budget over one call's charge (a sort of 200,000 elements in order
+// compares 3,337,873 times).
 TEST_F(LuaTest, LoopsOfCostlyTableCallsEndAfterAFew) {
     const std::pair<const char*, int> cases[] = {
-        {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 while true do table.sort(t) N = N + 1 end", 8},
+        {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 while true do table.sort(t) N = N + 1 end", 14},
         {"local t = {} for i = 1, 200000 do t[i] = 'k' .. (i * 7919) % 200003 end "
          "N = 0 while true do table.sort(t) N = N + 1 end",
-         8},
-        {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 while #t > 0 do table.remove(t, 1) N = N + 1 end", 250},
+         7},
+        {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 while #t > 0 do table.remove(t, 1) N = N + 1 end", 500},
         {"local t = {} for i = 1, 200000 do t[i] = i end N = 0 "
          "while true do table.insert(t, 1, 0) t[#t] = nil N = N + 1 end",
-         250},
+         500},
     };
     for (const auto& [chunk, most] : cases) {
         Lua fresh(Lua::Kind::Data);
@@ -573,6 +593,23 @@ TEST_F(LuaTest, LoopsOfCostlyTableCallsEndAfterAFew) {
         EXPECT_LE(fresh.GetGlobal("N").ToInt(), most) << chunk;
         EXPECT_EQ(fresh.DoString("OK = 1"), 0);
     }
+}
+
+// A library call sees the chunk's processor time as the instructions between calls do: a sort
+// charged below its cost, or a run given little time, ends inside the call. The table is built
+// outside any run, and the chunk is a few instructions, fewer than the count hook waits for.
+TEST_F(LuaTest, ALongLibraryCallEndsWithTheChunksTime) {
+    Lua timed(Lua::Kind::Data, 0, 1);
+    lua_State* state = timed.State();
+    lua_createtable(state, 1000000, 0);
+    for (int i = 1; i <= 1000000; ++i) {
+        lua_pushinteger(state, -i);
+        lua_rawseti(state, -2, i);
+    }
+    lua_setfield(state, LUA_GLOBALSINDEX, "T");
+    EXPECT_EQ(timed.DoString("table.sort(T)"), 1);
+    EXPECT_EQ(CountLog("time limit exceeded"), 1) << LogText();
+    EXPECT_EQ(timed.DoString("OK = 1"), 0);
 }
 
 // Lua 5.1 takes the length of a position capture for a size no subject holds: "%1" naming one
