@@ -164,9 +164,8 @@ TEST_P(StartBannerTest, TheGoalStandsSolidOnItsBandForItsWholeHoldAndThenLeavesT
     EXPECT_LE(held.front(), hold_from + kLongestStep);
     EXPECT_GE(held.back(), hold_to - kLongestStep);
 
-    // Its nodes and band have left the scene with it.
-    for (const NodePtr& n : z_engine::NodeRegistry::Instance().Nodes())
-        EXPECT_FALSE(n->GetLayer() == 5000 && n->GetChildCount() == 3 && n->GetFx()) << "a banner left in the scene";
+    // Its group, band and words have left the scene with it.
+    EXPECT_FALSE(GoalBanner()) << "the banner left in the scene";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartBannerTest,
