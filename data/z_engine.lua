@@ -4396,10 +4396,11 @@ do
     return { type = 4, font = font, text = text, h_al = 1, v_al = 1, fx = fx,
       node_data = { x = x, y = y, z = 0.5, angle = 0, hscale = scale or 1, vscale = scale or 1, color = colour or WIN_GOLD } }
   end
-  -- A banner that pops in, holds and fades away, then ends.
+  -- A banner that pops in, holds and fades away, then ends. A frame held up (the board built on a
+  -- busy machine) takes at most a tenth of a second of it, so no part of the hold passes unseen.
   local function lv_banner(ms, delay)
     delay = delay or 0
-    return { stopflags = 1, lifetime = ms + delay, pos = { -1000, -1000, -1000, -1000 },
+    return { stopflags = 1, lifetime = ms + delay, longest_step = 100, pos = { -1000, -1000, -1000, -1000 },
       color_a = win_curve(0, 0, 0, delay, 0, 0, delay + 200, 255, 255, ms + delay - 400, 255, 255, ms + delay, 0, 0),
       hscale = win_curve(0, 0.4, 0.4, delay, 0.4, 0.4, delay + 220, 1.15, 1.15, delay + 360, 1, 1),
       vscale = win_curve(0, 0.4, 0.4, delay, 0.4, 0.4, delay + 220, 1.15, 1.15, delay + 360, 1, 1) }
@@ -4416,17 +4417,19 @@ do
     castle_puzzle = "Bring down the medals!" }
   -- The start texts stand on a dark band across the screen, laid twice: they pop in while the board
   -- forms under them, and gold letters over the gems alone hardly read. The band comes and goes
-  -- with its text.
+  -- with its text, and leaves the scene with it.
   local function lv_banner_text(text, x, y, colour, fx, scale)
     local band = { type = 1, image = "win_shadow", node_data = { x = 0, y = 0, z = 0, angle = 0, hscale = 1.2,
       vscale = 0.13 * (scale or 1), color = { 255, 255, 255, 255 } } }
-    return { type = 0, fx = fx, node_data = { x = x, y = y, z = 0.5, angle = 0, hscale = 1, vscale = 1,
+    return { type = 0, fx = fx, die_with_fx_stop = true, node_data = { x = x, y = y, z = 0.5, angle = 0, hscale = 1, vscale = 1,
       color = { 255, 255, 255, 255 } }, children = { band, band, lv_text("nt_title", text, 0, 0, colour, nil, scale) } }
   end
   for k, text in pairs(starts) do
     NODES["nt_g_int_level_start_" .. k] = lv_banner_text(text, 512, 330, WIN_GOLD, "g_start_text_life")
   end
-  NODES.nt_g_int_level_start_go_castle = lv_banner_text("Go!", 512, 400, { 255, 255, 240, 190 }, "g_start_go_life", 1.4)
+  -- Go! stands under the goal's band, clear of it even at its pop's fullest: after a restart it
+  -- comes while the goal is still held.
+  NODES.nt_g_int_level_start_go_castle = lv_banner_text("Go!", 512, 465, { 255, 255, 240, 190 }, "g_start_go_life", 1.4)
   NODES.nt_g_int_failed_normal = lv_text("nt_title", "Time is up!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
   NODES.nt_g_int_no_moves = lv_text("nt_title", "No moves left!", 512, 360, { 255, 255, 170, 140 }, "g_level_end_life", 1.2)
   NODES.nt_g_int_level_win = lv_text("nt_title", "Level complete!", 512, 360, WIN_GOLD, "g_level_end_life", 1.3)

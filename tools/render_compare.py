@@ -80,8 +80,10 @@ def live_main(args):
         frame = os.path.join(args.out, screen + ".frame")
         recorded = figures([args.live, screen, "1", frame, str(args.record)], 900)
         subprocess.run([args.frame_ceiling, frame, "0.1", frame + ".ceiling.ppm"], capture_output=True, timeout=600)
-        print("%s: %d frames recorded at %dx%d; against the ceiling's picture of the first, %d pixels differ" % (
-            screen, args.record, *frame_size(frame), differing_pixels(frame + ".ppm", frame + ".ceiling.ppm")))
+        print("%s: %d frames recorded at %dx%d; against the ceiling's picture of the first, %d pixels differ; "
+              "%.1f of %.1f quads a frame drawn at alpha 0" % (
+                  screen, args.record, *frame_size(frame), differing_pixels(frame + ".ppm", frame + ".ceiling.ppm"),
+                  recorded.get("alpha0_per_frame", float("nan")), recorded.get("quads_per_frame", float("nan"))))
     programs = {
         "live": lambda s: [args.live, s, str(args.seconds)],
         "replay": lambda s: [args.frame_engine, os.path.join(args.out, s + ".frame"), str(args.seconds)],

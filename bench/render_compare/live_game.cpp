@@ -18,7 +18,8 @@
 //     "fps <n> cpufps <m> mainfps <k>" over the seconds, then "rss_kib <n> peak_kib <n>
 //     texture_kib <n> draw_calls <n>" (the textures alive); with a frame file, first records
 //     that many frames there (in window pixels) and writes the first one's picture beside it as
-//     <frame file>.ppm.
+//     <frame file>.ppm, with "quads_per_frame <n> alpha0_per_frame <n>": the quads drawn a frame
+//     and those among them drawn at alpha 0 (which change no pixel).
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 #include <SDL.h>
@@ -199,11 +200,13 @@ private:
     std::map<HTEXTURE, std::size_t> recorded_textures_;  // handle: index in recorded_.textures
     platform::LayoutPlacement placement_;
     std::size_t frame_first_ = 0;
+    std::size_t recorded_alpha0_ = 0;  // quads recorded that change no pixel
 };
 
 LiveHge* LiveHge::instance = nullptr;
 
 void LiveHge::Record(const hgeVertex* v, int count, HTEXTURE tex, int blend) {
+    if (ShowsNothing(v, count, blend)) ++recorded_alpha0_;
     hgeQuad q;
     for (int i = 0; i < 4; ++i) {
         q.v[i] = v[i < count ? i : 2];  // a triple as the renderer draws it
@@ -232,7 +235,11 @@ void LiveHge::SaveRecording() {
     std::printf("recorded %zu frames, %zu quads, %zu textures, %.1f MiB of texels\n", recorded_.frame_quads.size(),
                 recorded_.quads.size(), recorded_.textures.size(),
                 static_cast<double>(recorded_.TextureBytes()) / (1 << 20));
+    const double frames = recorded_.frame_quads.empty() ? 1.0 : static_cast<double>(recorded_.frame_quads.size());
+    std::printf("quads_per_frame %.1f alpha0_per_frame %.1f\n", static_cast<double>(recorded_.quads.size()) / frames,
+                static_cast<double>(recorded_alpha0_) / frames);
     recorded_ = GameFrame{};
+    recorded_alpha0_ = 0;
 }
 
 void LiveHge::Gfx_EndScene() {

@@ -40,6 +40,7 @@ CFX::CFX(const CFX& other)
       elapsed_(other.elapsed_),
       raw_time_(other.raw_time_),
       lifetime_(other.lifetime_),
+      longest_step_(other.longest_step_),
       restarts_(other.restarts_),
       restarts_left_(other.restarts_left_),
       stopflags_(other.stopflags_),
@@ -72,6 +73,7 @@ void CFX::LoadDescriptor(const LuaRef& table) {
     stopflags_ = table["stopflags"].ToInt();
     restarts_ = table["restarts"].ToInt();
     lifetime_ = static_cast<float>(table["lifetime"].ToFloat() * 0.001);
+    longest_step_ = static_cast<float>(table["longest_step"].ToFloat() * 0.001);
     {
         // A missing or malformed "pos" reads as zeros, like every other missing key.
         const LuaRef pos = table["pos"];
@@ -105,6 +107,7 @@ std::string CFX::ToLuaString() const {
     text += LuaTableWriter::IntField("stopflags", stopflags_) + "\n";
     text += LuaTableWriter::IntField("restarts", restarts_) + "\n";
     text += LuaTableWriter::FloatField("lifetime", lifetime_ * 1000.0f) + "\n";
+    if (longest_step_ > 0.0f) text += LuaTableWriter::FloatField("longest_step", longest_step_ * 1000.0f) + "\n";
     char pos[128];
     std::snprintf(pos, sizeof pos, "pos = { %d, %d, %d, %d };", TruncateToInt(pos_start_.x), TruncateToInt(pos_start_.y),
                   TruncateToInt(pos_end_.x), TruncateToInt(pos_end_.y));
@@ -177,6 +180,8 @@ void CFX::Play(float x1, float y1, float x2, float y2) { Start(x1, y1, x2, y2, 1
 
 void CFX::Update(float dt) {
     if (dt == kFrameDelta) dt = EngineTime::GetDelta();
+    // A frame held up (a load, a busy machine) takes no more than this from what the effect shows.
+    if (longest_step_ > 0.0f && dt > longest_step_) dt = longest_step_;
     if (IsFinished() && restarts_left_ == 0) return;
     raw_time_ += dt;
     if (curves_[kPause].IsActive()) dt *= curves_[kPause].Evaluate(raw_time_, GetProgress());

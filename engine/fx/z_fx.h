@@ -114,6 +114,7 @@ private:
     float elapsed_ = 0.0f;   // effect time, pause-scaled
     float raw_time_ = 0.0f;  // unscaled time since the last Reset
     float lifetime_ = 0.0f;
+    float longest_step_ = 0.0f;  // the most one update advances the effect; 0: no limit
     int restarts_ = 0;  // negative: endlessly
     int restarts_left_ = 0;
     int stopflags_ = 0;

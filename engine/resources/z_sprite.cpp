@@ -173,7 +173,8 @@ void Sprite::GetHotSpot(float* x, float* y) const {
 
 void Sprite::Draw() {
     HGE* hge = GetHGE();
-    if (!hge) return;
+    // A sprite faded out entirely costs neither a draw nor fill.
+    if (!hge || ShowsNothing(quad_.v, 4, quad_.blend)) return;
     quad_.tex = texture_ ? texture_->GetHandle() : 0;
     hge->Gfx_RenderQuad(&quad_);
 }

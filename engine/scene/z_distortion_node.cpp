@@ -70,7 +70,7 @@ void DistortionNode::Render() {
                 v.ty = m.ty;
                 v.col = (hgeColorRGB(m.col) * t.color).GetHWColor();
             }
-            hge->Gfx_RenderQuad(&quad_);
+            if (!ShowsNothing(quad_.v, 4, quad_.blend)) hge->Gfx_RenderQuad(&quad_);
         }
     }
 }

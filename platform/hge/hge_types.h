@@ -48,6 +48,16 @@ struct hgeTriple {
     int blend = BLEND_DEFAULT;
 };
 
+// Whether a quad (or a triple, count 3) changes no pixel: every blend mode weighs the source by
+// its alpha, so corners all of alpha 0 leave the target as it was; only depth, with BLEND_ZWRITE,
+// would still be written.
+constexpr bool ShowsNothing(const hgeVertex* v, int count, int blend) {
+    if (blend & BLEND_ZWRITE) return false;
+    for (int i = 0; i < count; ++i)
+        if (GETA(v[i].col) != 0) return false;
+    return true;
+}
+
 enum : int {
     INPUT_KEYDOWN = 1,
     INPUT_KEYUP = 2,

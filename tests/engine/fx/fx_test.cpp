@@ -43,6 +43,8 @@ FX = {
   by_progress = { pos = { 0, 0, 100, 0 }, motion = { type = 1 }, velocity = { data = { 0, 50, 50 } },
                   hscale = { param = 1, data = { 0, 1, 1, 100, 2, 2 } } },
   half_speed = { stopflags = 1, lifetime = 1000, pos = { 0, 0, 0, 0 }, pause = { data = { 0, 0.5, 0.5 } } },
+  steady = { stopflags = 1, lifetime = 1000, longest_step = 100, pos = { 0, 0, 0, 0 },
+             color_a = { data = { 0, 0, 0, 200, 255, 255 } } },
   extras = { pos = { 0, 0, 0, 0 },
              additional_modules = { { name = "glow", func = { data = { 0, 3, 3, 1000, 5, 5 } } }, 5,
                                     { name = "spin", func = { type = 2, data = { 0, 1, 2 } } } } },
@@ -277,6 +279,29 @@ TEST_F(FxTest, PauseCurveScalesTheEffectTime) {
     EXPECT_FALSE(fx.IsFinished());
     Run(fx, 0.5f, 2);
     EXPECT_TRUE(fx.IsFinished());
+}
+
+// An effect with a longest step never takes more than it from one update, however long the frame
+// was; shorter steps go as they are, and a copy keeps the limit.
+TEST_F(FxTest, ALongestStepLimitsWhatOneUpdateTakes) {
+    CFX fx("steady", 0, 0, 0, 0);
+    fx.Update(1.0f);
+    EXPECT_NEAR(fx.GetElapsed(), 0.1f, 1e-6f);
+    EXPECT_EQ(fx.GetAlpha(), 127);
+    fx.Update(0.05f);
+    EXPECT_NEAR(fx.GetElapsed(), 0.15f, 1e-6f);
+    Hge().SetFrameDelta(0.5f);
+    Hge().StepFrame();
+    fx.Update(CFX::kFrameDelta);
+    EXPECT_NEAR(fx.GetElapsed(), 0.25f, 1e-6f);
+    CFX copy(fx);
+    copy.Update(2.0f);
+    EXPECT_NEAR(copy.GetElapsed(), 0.35f, 1e-6f);
+    EXPECT_NE(fx.ToLuaString().find("longest_step = 100.000;"), std::string::npos);
+    CFX once("once", 0, 0, 0, 0);
+    once.Update(0.75f);
+    EXPECT_NEAR(once.GetElapsed(), 0.75f, 1e-6f) << "no limit without the key";
+    EXPECT_EQ(once.ToLuaString().find("longest_step"), std::string::npos);
 }
 
 TEST_F(FxTest, AStepOfExactlyMinusOneIsTheFrameDelta) {

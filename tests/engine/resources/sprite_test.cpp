@@ -109,6 +109,38 @@ TEST_F(SpriteTest, ColoursDepthAndBlendReachTheQuad) {
     EXPECT_EQ(q.blend, 5);
 }
 
+// A sprite faded out entirely is never handed to the platform, whatever its blend: it would change
+// no pixel and still cost its fill. A single corner with any alpha, or depth written, still draws.
+TEST_F(SpriteTest, OnlyASpriteWhoseCornersAreAllOfAlphaZeroIsLeftUndrawn) {
+    struct Case {
+        const char* what;
+        DWORD colour;
+        DWORD corner2;
+        int blend;
+        bool drawn;
+    } cases[] = {
+        {"alpha 0, blended", 0x00FFFFFF, 0x00FFFFFF, BLEND_DEFAULT, false},
+        {"alpha 0, added", 0x00FFFFFF, 0x00FFFFFF, BLEND_COLORMUL | BLEND_ALPHAADD, false},
+        {"alpha 0, colour added", 0x00102030, 0x00102030, BLEND_COLORADD | BLEND_ALPHABLEND, false},
+        {"alpha 0, depth written", 0x00FFFFFF, 0x00FFFFFF, BLEND_DEFAULT | BLEND_ZWRITE, true},
+        {"one corner of alpha 1", 0x00FFFFFF, 0x01FFFFFF, BLEND_DEFAULT, true},
+        {"alpha 1", 0x01000000, 0x01000000, BLEND_DEFAULT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprite s(sheet_, 0, 0, 8, 8);
+        s.SetColor(c.colour);
+        s.SetColor(c.corner2, 2);
+        s.SetBlendMode(c.blend);
+        Hge().ClearQuads();
+        ASSERT_TRUE(Hge().Gfx_BeginScene(0));
+        s.Render(10, 10);
+        s.RenderEx(10, 10, 0.5f, 2.0f);
+        Hge().Gfx_EndScene();
+        EXPECT_EQ(Hge().Quads().size(), c.drawn ? 2u : 0u);
+    }
+}
+
 struct FrameCase {
     float tx, ty, w, h;
     int count;

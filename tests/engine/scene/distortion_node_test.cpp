@@ -177,6 +177,15 @@ TEST_F(DistortionNodeTest, EachCellIsDrawnAsAQuadUnderTheAbsoluteTransform) {
     ExpectVertex(turned[0].v[0], 10, 20);
     EXPECT_EQ(turned[3].v[0].col, 0x3FFF00FFu) << "vertex alpha 0.5 times node alpha 0.5";
     EXPECT_EQ(turned[3].v[1].col, 0x7FFF00FFu);
+
+    // A cell whose four corners are of alpha 0 is not drawn; faded out whole, none is.
+    const int corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& c : corners) node->SetVertexColor(c[0], c[1], hgeColorRGB(1, 1, 1, 0));
+    const std::vector<hgeQuad> cleared = Draw(node);
+    ASSERT_EQ(cleared.size(), 3u);
+    ExpectVertex(cleared[0].v[0], turned[1].v[0].x, turned[1].v[0].y);  // the top row's second cell
+    node->SetColor(1, 1, 1, 0);
+    EXPECT_TRUE(Draw(node).empty());
 }
 
 TEST_F(DistortionNodeTest, TheAlgorithmRunsWithTheFrameTimeAndClonesGetTheirOwn) {

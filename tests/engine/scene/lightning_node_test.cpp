@@ -179,12 +179,12 @@ TEST_F(LightningNodeTest, QuadsFadeInOneAfterAnotherStayAndFadeOut) {
     EXPECT_EQ(bolt->GetState(), LightningNode::Vanishing);
     Step(bolt, 0.5f);
     EXPECT_EQ(bolt->GetState(), LightningNode::Gone);
-    // Gone: nothing changes any more, and the invisible quads are still drawn.
+    // Gone: nothing changes any more, and the quads, all of alpha 0, cost no draw.
     const float time = bolt->GetTime();
     const std::vector<hgeQuad> drawn = Step(bolt, 1);
     EXPECT_EQ(bolt->GetTime(), time);
-    EXPECT_EQ(drawn.size(), 10u);
-    EXPECT_EQ(drawn[0].v[0].col >> 24, 0u);
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(q[0].col[0].a, 0.0f);
 
     // A node that was never loaded has no bolt: it steps and draws nothing.
     const auto unloaded = boost::static_pointer_cast<LightningNode>(NodeFactory::Instance().CreateNode(7));
@@ -223,7 +223,13 @@ TEST_F(LightningNodeTest, TheBoltWavesSidewaysAndDrawsAtItsScreenPointsOnly) {
     const std::vector<hgeQuad> drawn = Step(bolt, 0.5f);
     const std::vector<LightningQuad>& quads = bolt->GetQuads();
     const std::vector<hgeVector>& offsets = bolt->GetOffsets();
-    ASSERT_EQ(drawn.size(), quads.size());
+    // The quads still to fade in, all of alpha 0, cost no draw: the first ones are drawn.
+    const auto shown = std::count_if(quads.begin(), quads.end(), [](const LightningQuad& q) {
+        return std::any_of(std::begin(q.col), std::end(q.col), [](const hgeColorRGB& c) { return (c.GetHWColor() >> 24) != 0; });
+    });
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(shown));
+    ASSERT_GT(shown, 5);
+    EXPECT_LT(static_cast<std::size_t>(shown), quads.size());
     EXPECT_EQ(offsets.back(), hgeVector(0, 0)) << "the end point stays put";
     // Each offset is sideways to the straight line, with the two waves' height.
     const float a = std::atan2(-220.0f, 600.0f);
@@ -259,9 +265,10 @@ TEST_F(LightningNodeTest, TheBoltWavesSidewaysAndDrawsAtItsScreenPointsOnly) {
     const auto copy = boost::static_pointer_cast<LightningNode>(bolt->CloneNode(false));
     EXPECT_EQ(copy->GetQuads().size(), quads.size());
     EXPECT_EQ(copy->GetQuads()[3].C, quads[3].C);
+    const std::size_t count = quads.size();
     copy->SetPoints(0, 0, 5, 0);
     EXPECT_EQ(copy->GetQuads().size(), 1u);
-    EXPECT_EQ(bolt->GetQuads().size(), drawn.size());
+    EXPECT_EQ(bolt->GetQuads().size(), count);
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// The start banner in the real game over its shipped data, sampled in every frame of its run: the
+// goal's text on its dark band stands solid, with nothing drawn over it, for the whole of its hold,
+// at the start and after a restart; a frame held up (a board built on a busy machine) passes over
+// no part of the hold unseen; once its animation has ended the banner leaves the scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/fx/z_fx.h"
+#include "engine/resources/z_resource_manager.h"
+#include "engine/resources/z_texture.h"
+#include "engine/scene/z_node_registry.h"
+#include "game/level/level_state.h"
+#include "game/progress/current_level.h"
+#include "tests/game/app/game_run_fixture.h"
+#include "tests/support/test_levels.h"
+
+namespace {
+
+using z_engine::NodePtr;
+
+// The goal's banner stands at this height of the design; its band's rows lie 50 above and below.
+constexpr float kBannerY = 330;
+constexpr float kBandHalf = 50;
+// What a frame may take of the banner's time: a longer frame would pass over part of its hold.
+constexpr float kLongestStep = 0.1f;
+
+struct Box {
+    float x1, y1, x2, y2;
+    bool Overlaps(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+Box BoxOf(const hgeQuad& q) {
+    return {std::min({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x}), std::min({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y}),
+            std::max({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x}), std::max({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y})};
+}
+bool Solid(const hgeQuad& q) {
+    return std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return GETA(v.col) == 255; });
+}
+
+// The goal's banner of the level effects, the latest played: the group of band, band and words at
+// the banner's height.
+NodePtr GoalBanner() {
+    NodePtr latest;
+    for (const NodePtr& n : z_engine::NodeRegistry::Instance().Nodes())
+        if (!n->HasParent() && n->GetChildCount() == 3 && n->GetFx() && n->GetPosition().y == kBannerY &&
+            (!latest || n->GetFx()->GetElapsed() < latest->GetFx()->GetElapsed()))
+            latest = n;
+    return latest;
+}
+
+// A frame as the banner was drawn in it: its time, whether its band (both layers) and words were
+// drawn solid, and what else was drawn over them.
+struct BannerFrame {
+    float time = 0;
+    int bands = 0, solid_bands = 0, letters = 0, solid_letters = 0;
+    std::vector<std::string> over;  // quads drawn after the banner and over it
+    bool Solid() const { return bands == 2 && solid_bands == 2 && letters >= 8 && solid_letters == letters && over.empty(); }
+};
+
+BannerFrame ReadBanner(const std::vector<hgeQuad>& quads, HTEXTURE band_texture, float time) {
+    BannerFrame f;
+    f.time = time;
+    const Box band_rows{-1000, kBannerY - kBandHalf + 1, 3000, kBannerY + kBandHalf - 1};
+    std::size_t i = 0;
+    while (i < quads.size() && !(quads[i].tex == band_texture && BoxOf(quads[i]).Overlaps(band_rows))) ++i;
+    // The two layers of the band, then the words, all on the band's rows.
+    for (; i < quads.size() && quads[i].tex == band_texture && f.bands < 2; ++i) {
+        ++f.bands;
+        f.solid_bands += Solid(quads[i]);
+    }
+    const Box words{0, kBannerY - 30, 2000, kBannerY + 30};
+    for (; i < quads.size() && quads[i].tex != band_texture && words.Overlaps(BoxOf(quads[i])); ++i) {
+        ++f.letters;
+        f.solid_letters += Solid(quads[i]);
+    }
+    for (; i < quads.size(); ++i) {
+        const Box b = BoxOf(quads[i]);
+        if (b.Overlaps(band_rows) && !ShowsNothing(quads[i].v, 4, quads[i].blend))
+            f.over.push_back("a quad of texture " + std::to_string(quads[i].tex) + " at y " + std::to_string(b.y1) +
+                             ".." + std::to_string(b.y2) + " of alpha " + std::to_string(GETA(quads[i].v[0].col)));
+    }
+    return f;
+}
+
+struct Start {
+    const char* level;
+    bool restart;     // the banner of a restart from the in-game menu, else of the level's start
+    float stall = 0;  // seconds the frame after the board's build takes
+};
+void PrintTo(const Start& s, std::ostream* os) {
+    *os << s.level << (s.restart ? " restarted" : " started") << ", the board's frame " << s.stall << " s";
+}
+
+class StartBannerTest : public ztest::LevelFromTitleTest, public ::testing::WithParamInterface<Start> {};
+
+TEST_P(StartBannerTest, TheGoalStandsSolidOnItsBandForItsWholeHoldAndThenLeavesTheScene) {
+    const Start start = GetParam();
+    std::vector<BannerFrame> frames;
+    HTEXTURE band_texture = 0;
+    bool sampling = !start.restart, restarted = false, built = false, stalled = false, left = false;
+    float life = 0;
+    int gone_frame = -1;
+    PlayFromTitle(
+        start.level, [&] { ztest::StartTestLevel(start.level); },
+        [&](HeadlessHge& hge, int frame) {
+            hge.SetFrameDelta(1.0f / 60);
+            if (!band_texture)
+                if (const auto t = boost::dynamic_pointer_cast<z_engine::Texture>(z_engine::ResourceManager::Find("win_shadow")))
+                    band_texture = t->GetHandle();
+            if (!sampling || !WindowRegistry::IsOpen(1) || CurrentLevel.name != start.level) return;
+            // The board is built in one frame: the next one may take long.
+            const int phase = CurrentLevelPhase(), step = CurrentLevel.step;
+            if (!built && ((phase == kLevelStart && step >= 3) || (phase == kLevelRestart && step >= 4))) {
+                built = true;
+                if (start.stall > 0 && !stalled) {
+                    stalled = true;
+                    hge.SetFrameDelta(start.stall);
+                }
+            }
+            // What the frame before drew, with the banner's time as it was drawn.
+            if (const NodePtr banner = GoalBanner()) {
+                life = banner->GetFx()->GetLifetime();
+                frames.push_back(ReadBanner(hge.Quads(), band_texture, banner->GetFx()->GetElapsed()));
+            } else if (!frames.empty() && gone_frame < 0) {
+                gone_frame = frame;
+            }
+        },
+        [&](HeadlessHge&, int in_play) {
+            if (start.restart && !restarted && in_play == 20) {
+                restarted = sampling = true;
+                SetLevelPhaseRestart(0);
+            }
+            // A second after the banner's end: whether anything of it is still in the scene.
+            if (gone_frame >= 0 && !left && in_play > 0) {
+                left = true;
+                EngineCore::RequestExit();
+            }
+        },
+        3000);
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    ASSERT_FALSE(frames.empty()) << "no banner seen";
+    ASSERT_NE(band_texture, 0u);
+    EXPECT_TRUE(built);
+    EXPECT_GE(gone_frame, 0) << "the banner never left the scene";
+
+    // Held from the end of its pop-in to the start of its fade: drawn solid in every frame, and in
+    // frames no further apart in its time than a frame may take, from one end of the hold to the other.
+    const float hold_from = 0.2f, hold_to = life - 0.4f;
+    std::vector<float> held;
+    float last_time = 0;
+    for (const BannerFrame& f : frames) {
+        EXPECT_LE(f.time - last_time, kLongestStep + 1e-4f) << "a frame took the banner from " << last_time << " s to "
+                                                            << f.time << " s";
+        last_time = f.time;
+        if (f.time < hold_from || f.time > hold_to) continue;
+        held.push_back(f.time);
+        EXPECT_TRUE(f.Solid()) << "at " << f.time << " s of the banner: " << f.solid_bands << " of " << f.bands
+                               << " band layers solid, " << f.solid_letters << " of " << f.letters
+                               << " letters solid; drawn over it: " << (f.over.empty() ? "nothing" : f.over[0]);
+    }
+    ASSERT_FALSE(held.empty());
+    EXPECT_LE(held.front(), hold_from + kLongestStep);
+    EXPECT_GE(held.back(), hold_to - kLongestStep);
+
+    // Its group, band and words have left the scene with it.
+    EXPECT_FALSE(GoalBanner()) << "the banner left in the scene";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartBannerTest,
+                         ::testing::Values(Start{"level_001_flower", false}, Start{"level_007_laureal", false},
+                                           Start{"level_007_laureal", false, 1.0f},
+                                           Start{"level_007_laureal", true}, Start{"level_005_gold_gem", true, 1.0f}));
+
+}  // namespace
