@@ -1,13 +1,13 @@
-// A switch between full screen and a window moves what stands at the screen's edges in every open
+// A switch between full screen and a window moves what keeps to the screen's edges in every open
 // screen, in the real game in a real window. On a 1280x1024 X server the game plays in a 1280x768
 // window, whose wide-screen offset is 128 design units; full screen takes the desktop's 4:3
-// offset, 0 (the window keeps its size without a window manager, so the design keeps its place and
-// only the offset changes). A tip told to stand 128 units left on a wide screen, and the intro
-// comic's close button, which keeps to the screen's left edge, are looked for after each switch,
-// by Alt+Enter and by the options' full-screen box. With ZE_SCREENSHOT_DIR set, the tip and the
-// comic are written there before and after the switch as "wide-tip-window.png",
-// "wide-tip-full.png", "wide-comic-window.png" and "wide-comic-full.png". Skipped without Xvfb or
-// xdotool.
+// offset, 0 (the test makes the window cover the screen, as a window manager would). A tip told
+// to stand 128 units left on a wide screen and the intro comic's close button, which keeps to the
+// left edge, are looked for after Alt+Enter to full screen and back; the level's goal panel, at
+// the right edge, after the options' full-screen box (the level's menu does not open over a tip).
+// With ZE_SCREENSHOT_DIR set, the tip and the comic are written there before and after the
+// switch as "wide-tip-window.png", "wide-tip-full.png", "wide-comic-window.png" and
+// "wide-comic-full.png". Skipped without Xvfb or xdotool.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,7 +161,7 @@ protected:
     }
 };
 
-TEST_F(WideScreenWindowTest, ATipMovesWithTheOffsetWhenAltEnterOrTheOptionsBoxSwitchesTheMode) {
+TEST_F(WideScreenWindowTest, ATipAndTheLevelsPanelsMoveWithTheOffsetWhenAltEnterOrTheOptionsBoxSwitchesTheMode) {
     const ztest::XServer x(1280, 1024);
     KeepThePromptWaiting();
     ChangeGameData("play_level = \"\"", "play_level = \"level_001_flower\"");
