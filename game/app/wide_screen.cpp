@@ -2,6 +2,7 @@
 
 #include "engine/core/z_platform.h"
 #include "game/app/game_screen.h"
+#include "game/level/a8_tip_window.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_menu.h"
 #include "game/level/int_res.h"
@@ -18,6 +19,7 @@
 #include "game/scenery/level_background.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
+#include "game/windows/a23_comics_player.h"
 
 namespace {
 
@@ -60,5 +62,7 @@ void ApplyWideScreenOffset(bool full_screen) {
     if (WindowRegistry::IsOpen(kWin33MapScene)) A33_Relayout();
     if (WindowRegistry::IsOpen(kWin31MapView)) A31_Relayout();
     if (WindowRegistry::IsOpen(kWin6Hero)) A6_Relayout();
+    if (WindowRegistry::IsOpen(kWin8Tip)) A8_Relayout();
+    if (WindowRegistry::IsOpen(kWin23Comics)) A23_Relayout();
     A30_Relayout();
 }

@@ -14,5 +14,5 @@ void UseDesignLayout();
 int WideScreenOffset(int width, int height, int desktop_width, int desktop_height);
 
 // Makes the full-screen (true) or the window offset current, moves every anchored position from
-// its base and lets the open map screens lay themselves out anew.
+// its base and lets every open screen lay itself out anew.
 void ApplyWideScreenOffset(bool full_screen);

@@ -20,6 +20,9 @@
 //   - Only the driver holds a texture's texels: Texture_Lock reads the whole texture back from it
 //     and the texels are dropped again at Texture_Unlock.
 //   - Key-down characters are printable Latin-1 plus Backspace, Tab, Enter and Escape.
+//   - Alt+Enter switches between full screen and a window, as setting HGE_WINDOWED does, but
+//     leaves full screen only for a window that fits the display's usable area; that Enter
+//     reaches no input state.
 //   - The screen size is taken at System_Initiate; later changes of it are ignored.
 // DEPENDENCIES: SDL2 (video and events only; sound opens its own subsystem), an OpenGL 3.3
 //   core driver, SDL2_image through platform/system/image_decode.h for images and PNG output.
@@ -260,6 +263,12 @@ void SdlHge::DestroyWindow() {
 
 void SdlHge::System_Shutdown() { DestroyWindow(); }
 
+bool SdlHge::CanvasFitsTheDesktop() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) return true;
+    return renderer_->CanvasWidth() <= usable.w && renderer_->CanvasHeight() <= usable.h;
+}
+
 void SdlHge::SwitchMode(bool windowed) {
     if (windowed) {
         if (SDL_SetWindowFullscreen(window_, 0) != 0) {
@@ -366,6 +375,19 @@ void SdlHge::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Keysym& sym = event.key.keysym;
+            // Alt+Enter switches between full screen and a window; the game never sees the Enter.
+            if (sym.scancode == SDL_SCANCODE_RETURN || sym.scancode == SDL_SCANCODE_KP_ENTER) {
+                if (event.type == SDL_KEYDOWN && (sym.mod & KMOD_ALT) != 0 && !event.key.repeat) {
+                    mode_key_down_ = true;
+                    const bool to_window = !states_.Get(HGE_WINDOWED);
+                    if (!to_window || CanvasFitsTheDesktop()) System_SetState(HGE_WINDOWED, to_window);
+                    break;
+                }
+                if (mode_key_down_) {
+                    if (event.type == SDL_KEYUP) mode_key_down_ = false;
+                    break;
+                }
+            }
             const int key = sdl_backend::KeyCodeFromSdl(sym.scancode, sym.sym);
             if (key == 0) break;
             const bool down = event.type == SDL_KEYDOWN;

@@ -84,6 +84,8 @@ private:
     bool TextureSizeFits(int width, int height) const;
     HTEXTURE AddTexture(int width, int height, const DWORD* texels);
     void SwitchMode(bool windowed);
+    // A window of the canvas's size fits the display's usable area (true when that is unknown).
+    bool CanvasFitsTheDesktop() const;
     void WriteSnapshot(const std::string& name);
     void TakeDesktopSize();
     void PollFrameEvents();
@@ -122,6 +124,7 @@ private:
     platform::FrameInput input_;
     int held_count_[256] = {};
     bool scancode_held_[512] = {};
+    bool mode_key_down_ = false;  // the Enter of an Alt+Enter is held
     bool close_requested_ = false;
     float mouse_x_ = 0, mouse_y_ = 0;  // where the pointer is now, in the units the engine reads
     int wheel_ = 0;

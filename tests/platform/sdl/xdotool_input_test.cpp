@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -189,6 +190,50 @@ TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
     EXPECT_EQ(script.current, script.steps.size());
     EXPECT_TRUE(Typed(script, u'a')) << "the key-down of A typed its letter";
     EXPECT_NE(script.typed.find(u"abba"), std::u16string::npos) << "the word typed fast";
+}
+
+int g_mode_switches = 0;
+bool CountModeSwitch() {
+    ++g_mode_switches;
+    return true;
+}
+
+TEST_F(XdotoolInputTest, AltEnterSwitchesToFullScreenAndBackAndTheGameSeesNoEnter) {
+    Script script;
+    g_script = &script;
+    g_mode_switches = 0;
+    EngineCore::SetModeSwitchFunc(&CountModeSwitch);
+    std::string window;
+    script.steps = {
+        {"find and focus the window",
+         [&] {
+             std::string found;
+             Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title_ + "$"}, &found);
+             window = found.substr(0, found.find('\n'));
+             Xdotool({"windowfocus", "--sync", window});
+         },
+         [&] { return !window.empty(); }},
+        {"Alt+Enter: full screen", [] { Xdotool({"key", "alt+Return"}); },
+         [] { return g_mode_switches == 1 && EngineConfig::fullscreen; }},
+        {"Alt+Enter again: the window", [&] {
+             Xdotool({"windowfocus", "--sync", window});
+             Xdotool({"key", "alt+Return"});
+         },
+         [] { return g_mode_switches == 2 && !EngineConfig::fullscreen; }},
+        // A plain Enter afterwards is the game's again.
+        {"Enter types 13", [] { Xdotool({"key", "Return"}); }, [&] { return Typed(script, 13); }},
+    };
+
+    ASSERT_TRUE(EngineCore::Init()) << "the window did not open";
+    ztest::PinLoadedLibraries();
+    EngineCore::Run();
+    EngineCore::Shutdown();
+    g_script = nullptr;
+    EngineCore::SetModeSwitchFunc(nullptr);
+
+    EXPECT_EQ(script.failed_step, "") << "after " << script.frames << " frames, " << g_mode_switches << " switches";
+    EXPECT_EQ(g_mode_switches, 2);
+    EXPECT_EQ(std::count(script.typed.begin(), script.typed.end(), u'\r'), 1) << "an Alt+Enter typed its Enter";
 }
 
 }  // namespace
