@@ -93,6 +93,7 @@ void BeginPrompt() {
     StartFx(g_screen.bar, "a13_loading_dis");
     StartFx(g_screen.loading_text, "a13_loading_dis");
     StartFx(g_screen.bar_frame, "a13_loading_dis");
+    StartFx(g_screen.prompt, "a13_press_app");
     g_screen.light_dynamic = Node("a13_light_dynamic");
     StartFx(g_screen.light_static, "a13_fx_dis");
     StartFx(g_screen.title, "a13_name_main_idle");
@@ -104,13 +105,13 @@ bool Faded(const NodePtr& node) {
     return !fx || fx->IsFinished();
 }
 
-// Once the bar, its frame and its words have gone, the prompt fades in in their place.
+// The prompt's effect starts with the bar's fade (the runs that replay a session count on that
+// moment); it is drawn once the bar, its frame and its words have gone.
 void ShowPromptWhenBarGone() {
     if (g_screen.prompt_shown) return;
     const bool gone = Faded(g_screen.bar) && Faded(g_screen.bar_frame) && Faded(g_screen.loading_text);
     if (!gone && g_screen.press_elapsed < kPromptLatestMs) return;
     g_screen.prompt_shown = true;
-    StartFx(g_screen.prompt, "a13_press_app");
 }
 
 void DrawProgressBar() {

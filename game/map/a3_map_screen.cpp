@@ -38,6 +38,7 @@
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 #include "game/widgets/cover_popups.h"
+#include "game/windows/a20_game_mode.h"
 
 int NewAwardCount = 0;
 int NewShellCount = 0;
@@ -383,9 +384,11 @@ void A3_Input() {
         return;
     }
     // The way out is open under every reel's limit; the reel, still pending, plays at the next start.
-    // A rename window takes its own Escape.
-    const bool renaming = WindowRegistry::IsOpen(kWin16PlayerName) && !A16_NamingNewPlayer();
-    if (key_escape.IsReleased() && !renaming) {
+    // Over the name and mode windows of a new game Escape is the map's; opened otherwise (a rename,
+    // a mode changed) they take their own.
+    const bool own_escape = (WindowRegistry::IsOpen(kWin16PlayerName) && !A16_NamingNewPlayer()) ||
+                            (WindowRegistry::IsOpen(kWin20GameMode) && !A20_ForNewPlayer());
+    if (key_escape.IsReleased() && !own_escape) {
         OnExit();
         return;
     }

@@ -144,6 +144,8 @@ void A20_SelectMode(int index) {
     PlayerProfile.is_time = PlayerProfile.dif != 0;
 }
 
+bool A20_ForNewPlayer() { return WindowRegistry::IsOpen(kWindow) && g_mode.new_player; }
+
 void A20_Input() {
     DialogWindow& w = Frame();
     // The exit question asked over the window holds it.

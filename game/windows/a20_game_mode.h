@@ -11,6 +11,9 @@
 
 // on_close: the opener's part once the window has gone (from the options, what brings them back).
 void A20_Open(bool new_player, std::function<void()> on_close = nullptr);
+// True while the window asks a new player's mode: Escape over it is the map's beneath (which asks
+// whether to leave the game).
+bool A20_ForNewPlayer();
 void A20_Vanish();
 void A20_Close();
 void A20_Input();

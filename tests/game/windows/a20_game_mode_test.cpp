@@ -20,11 +20,12 @@ using ztest::DialogRunTest;
 
 float OkRed() { return ztest::WindowElement(20, "a20_ok")->GetColor().r; }
 
-TEST_F(DialogRunTest, ANewPlayerCannotLeaveBeforeAPick) {
+// A new player cannot leave the window before a pick; Escape over it belongs to the map, which asks
+// whether to leave the game, before the pick and after it; after the pick a click outside goes on.
+TEST_F(DialogRunTest, ANewPlayerCannotLeaveBeforeAPickAndEscapeAsksWhetherToLeaveTheGame) {
     Do([] { A20_Open(true); });
     WaitOpen(20);
     Do([] { EXPECT_LT(OkRed(), 1.0f); });
-    Tap(HGEK_ESCAPE);
     Click(5, 5);
     ClickElement(20, "a20_ok");
     WaitFrames(10);
@@ -32,12 +33,22 @@ TEST_F(DialogRunTest, ANewPlayerCannotLeaveBeforeAPick) {
         EXPECT_TRUE(WindowRegistry::IsOpen(20));
         EXPECT_FALSE(DialogFrame(20).vanishing);
     });
-    ClickElement(20, "a20_mode_2");
-    Do([] {
-        EXPECT_EQ(PlayerProfile.dif, 1);
-        EXPECT_EQ(OkRed(), 1.0f);
-    });
-    Tap(HGEK_ESCAPE);
+    for (bool picked : {false, true}) {
+        if (picked) {
+            ClickElement(20, "a20_mode_2");
+            Do([] {
+                EXPECT_EQ(PlayerProfile.dif, 1);
+                EXPECT_EQ(OkRed(), 1.0f);
+            });
+        }
+        Tap(HGEK_ESCAPE);
+        WaitOpen(10);
+        Do([] { EXPECT_FALSE(DialogFrame(20).vanishing); });
+        ClickElement(10, "a10_no");
+        WaitClosed(10);
+        Do([] { EXPECT_TRUE(WindowRegistry::IsOpen(20)); });
+    }
+    Click(5, 5);
     WaitClosed(20);
     Do([] { EXPECT_FALSE(ShadowUp); });
     EXPECT_TRUE(RunSteps());
