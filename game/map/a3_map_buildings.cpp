@@ -18,6 +18,7 @@
 #include "game/save/profile_file.h"
 #include "game/save/profile_list.h"
 #include "game/save/save_ranges.h"
+#include "game/services/transition_request.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
 
@@ -195,8 +196,10 @@ void PrepareGain() {
 void CountUp() {
     MapScreenState& s = screen;
     // A threshold's reel would cut a reel in play (a level's story, its hero and map event) for
-    // good: the count waits until that reel has ended.
-    if (ReelRunning) return;
+    // good: the count waits until that reel has ended. Nor does it go on while the map is being
+    // left (Play pressed as the count neared a threshold): the reel would stand, held, under the
+    // level; the count ends when the map comes back.
+    if (ReelRunning || IsTransitionRunning()) return;
     const int mode = A3_BuildingMode();
     bool counting = false;
     for (int b = 0; b < kResBuildings; ++b) {
