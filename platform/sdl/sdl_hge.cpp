@@ -42,6 +42,7 @@
 
 #include "platform/sdl/sdl_gl.h"
 #include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/sdl_video.h"
 #include "platform/system/image_decode.h"
 #include "platform/system/regular_file.h"
 
@@ -158,16 +159,12 @@ bool SdlHge::System_Initiate() {
 
 bool SdlHge::OpenWindow() {
     error_.clear();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return Fail(std::string("Can't initialise SDL video: ") + SDL_GetError());
-    video_started_ = true;
     // With no display to open, SDL falls back to its offscreen driver unasked: the game would run
-    // with no window to see, its software driver keeping every unflushed frame.
+    // with no window to see, its software driver keeping every unflushed frame; that start fails.
+    if (std::string why; !sdl_backend::StartVideo(why)) return Fail("Can't initialise SDL video: " + why);
+    video_started_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (offscreen_ && !(asked && std::strstr(asked, "offscreen")))
-        return Fail("Can't initialise SDL video: no display to open a window on");
 
     const int width = states_.Get(HGE_SCREENWIDTH);
     const int height = states_.Get(HGE_SCREENHEIGHT);

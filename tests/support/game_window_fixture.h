@@ -111,10 +111,17 @@ class RealGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!ztest::OnPath("Xvfb") || !ztest::OnPath("xdotool")) GTEST_SKIP() << "no Xvfb or no xdotool";
-        // The program folder: the built game and its data, copied so that a case may change it.
+        // The program folder: the built game's data, copied so that a case may change it, and its
+        // program, which no case changes, linked (a sanitised build's is some 140 MB).
         const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
         ASSERT_TRUE(fs::exists(built / "veldra")) << built;
-        fs::copy(built, program_, fs::copy_options::recursive);
+        fs::create_directories(program_);
+        for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+            const fs::path to = program_ / entry.path().filename();
+            std::error_code linked;
+            if (entry.path().filename() == "veldra") fs::create_hard_link(entry.path(), to, linked);
+            if (entry.path().filename() != "veldra" || linked) fs::copy(entry.path(), to, fs::copy_options::recursive);
+        }
         for (const char* dir : {"home", "xdg", "run", "tmp"}) fs::create_directories(root_.Path() / dir);
         fs::permissions(root_.Path() / "run", fs::perms::owner_all);
     }

@@ -1,7 +1,7 @@
-// The real executable's error box on a real display: a display that fails the game's first
-// connection and serves the next leaves SDL on its offscreen driver, which the game refuses; the
-// box then shows on the display with the reason, and closing it ends the game with exit code 1.
-// Where no connection is served, the reason goes to stderr. Skipped without Xvfb or xdotool. With
+// The real executable's error box on a real display: a display that fails every connection of the
+// game's start (each of its tries) and serves the next leaves SDL on its offscreen driver, which
+// the game refuses; the box then shows on the display with the reason, and closing it ends the
+// game with exit code 1. Where no connection is served, the reason goes to stderr. Skipped without Xvfb or xdotool. With
 // ZE_SCREENSHOT_DIR set, the box is written there as "screenshot-error-box-<w>x<h>.png".
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/sdl_video.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_window_fixture.h"
 #include "tests/support/x_relay.h"
@@ -27,6 +28,8 @@ using ztest::kGuard;
 using ztest::Rect;
 
 constexpr const char* kRefusal = "Can't initialise SDL video: no display to open a window on";
+// The desktop's query and the window's start each try the display that many times.
+constexpr int kStartConnections = 2 * sdl_backend::kVideoStartTries;
 
 class ErrorBoxWindowTest : public ztest::RealGameTest {
 protected:
@@ -78,20 +81,20 @@ protected:
     }
 };
 
-TEST_F(ErrorBoxWindowTest, WhenTheFirstConnectionFailsTheRefusalShowsInABoxAndClosingItEndsTheGame) {
+TEST_F(ErrorBoxWindowTest, WhenTheStartsConnectionsFailTheRefusalShowsInABoxAndClosingItEndsTheGame) {
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         SCOPED_TRACE(size);
         const ztest::XServer x(w, h);
         ASSERT_FALSE(x.Name().empty()) << "Xvfb did not start";
-        const ztest::XRelay relay(x, 1);
+        const ztest::XRelay relay(x, kStartConnections);
         ASSERT_FALSE(relay.Name().empty()) << "no display number free for the relay";
         std::filesystem::remove(Path("stderr.txt"));
         StartOn(relay.Name());
         if (HasFatalFailure()) return;
         const std::optional<std::string> box = WaitForTheBox(x);
         if (!box) return;
-        EXPECT_EQ(relay.Refused(), 1) << "SDL's start took the failed connection";
+        EXPECT_EQ(relay.Refused(), kStartConnections) << "the start did not try the display as often as it should";
 
         // A dark dialog with the reason's light letters on it.
         std::optional<Rect> at;
@@ -136,7 +139,7 @@ TEST_F(ErrorBoxWindowTest, WhenNoConnectionIsServedTheRefusalGoesToStderr) {
     ASSERT_TRUE(WIFEXITED(*status)) << *status << "\n" << Stderr();
     EXPECT_EQ(WEXITSTATUS(*status), 1);
     EXPECT_NE(Stderr().find(kRefusal), std::string::npos) << Stderr();
-    EXPECT_GE(relay.Refused(), 2) << "the box never tried the display";
+    EXPECT_GT(relay.Refused(), kStartConnections) << "the box never tried the display";
 }
 
 }  // namespace
