@@ -377,11 +377,13 @@ void PrintTo(const DamagedData& c, std::ostream* os) { *os << c.name; }
 
 class DamagedGameDataTest : public GameEntryTest, public ::testing::WithParamInterface<DamagedData> {
 protected:
-    // Every regular file of the player's folder, by name.
+    // Every file of the player's folder, by name; the single-instance lock, which every start
+    // takes and leaves empty, aside.
     std::map<std::string, std::string> Home() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
-            files[entry.path().filename().string()] = ztest::ReadWholeFile(entry.path());
+            if (entry.path().extension() != ".lock")
+                files[entry.path().filename().string()] = ztest::ReadWholeFile(entry.path());
         return files;
     }
     // The tables the start copies, gone from the process's data state as from a fresh one.

@@ -516,13 +516,13 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OutOfRangeLevelTest,
     ::testing::Values(
         OutOfRangeCase{"numbers_huge.lua", true, "S_InitDyn: s_lea_amount = 1e+30",
-                       "_S_GF::Load: lea_1: pos = { 1e+30, -1e+30 } is off the screen, taken as { 1254, -178 }", 36,
+                       "_S_GF::Load: lea_1: pos = { 1e+30, -1e+30 } is off the screen, taken as { 1254, -178 }", 35,
                        hgeVector(1254, -178), 20},
         OutOfRangeCase{"numbers_infinite.lua", true, "S_InitDyn: s_lea_amount = inf",
-                       "_S_GF::Load: lea_1: pos = { nan, -inf } is off the screen, taken as { 512, -178 }", 36,
+                       "_S_GF::Load: lea_1: pos = { nan, -inf } is off the screen, taken as { 512, -178 }", 35,
                        hgeVector(512, -178), 20},
         OutOfRangeCase{"numbers_fraction.lua", true, "S_InitDyn: s_lea_amount = 1.5",
-                       "_S_EL::ReadRecord: lea_1 record 191: add = 2.5 is not a whole number in 0..10, taken as 2", 35,
+                       "_S_EL::ReadRecord: lea_1 record 191: add = 2.5 is not a whole number in 0..10, taken as 2", 34,
                        hgeVector(512.5f, 384.5f), 1},
         OutOfRangeCase{"numbers_negative.lua", false, "S_InitDyn: s_lea_amount = -1", "", 1, hgeVector(), 0}));
 
