@@ -52,6 +52,7 @@ void SetProductId(const std::string& product_id) { ctx.product_id = z_engine::To
 
 bool Init(HWND parent) {
     using z_engine::Lua;
+    g.start_refused = false;
 
     // The program folder is the working folder: relative names resolve against it.
     const std::string program_folder = platform::GetProgramFolder();
@@ -201,14 +202,21 @@ bool Init(HWND parent) {
     return true;
 }
 
+void RefuseStart(const std::string& log_line, const std::string& box_text) {
+    g.start_refused = true;
+    Z_LOG(EngineLog::Critical, log_line);
+    ShowError("Error", box_text);
+}
+
 void Run() {
     if (ctx.hge) ctx.hge->System_Start();
 }
 
 void Shutdown() {
     if (ctx.hge) {
-        // The running instance owns "config.lua"; a refused start must not overwrite it.
-        if (!g.instance_refused) EngineConfig::Save();
+        // The running instance owns "config.lua"; a refused start must not overwrite it, nor one
+        // the program refused, which never ran.
+        if (!g.instance_refused && !g.start_refused) EngineConfig::Save();
         ParticleTemplateManager::Clear();
         z_engine::ResourceManager::UnloadAll();
         z_engine::CursorManager::Release();

@@ -31,6 +31,10 @@ bool Init(HWND parent = nullptr);
 // True after Init refused to start because another process runs over the same user data (its
 // window was asked to come to the front): a normal end, not a failure.
 bool AnotherInstanceRuns();
+// The program's own refusal after a successful Init (its data did not load): logs and shows why
+// as Init's refusals do, and Shutdown then leaves "config.lua" as it found it. The program must
+// not run its loop.
+void RefuseStart(const std::string& log_line, const std::string& box_text);
 void Run();
 void Shutdown();
 void RequestExit();

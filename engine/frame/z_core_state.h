@@ -23,6 +23,7 @@ struct CoreState {
     bool instance_held = false;
     bool instance_refused = false;  // another process owns the user files, or none can be guarded
     bool another_instance = false;  // refused because another process runs over the same data
+    bool start_refused = false;     // the program refused to go on after Init (RefuseStart)
     bool exit_request = false;
     bool portable = false;
     bool log_enabled = true;

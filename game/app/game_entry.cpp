@@ -70,18 +70,22 @@ int GameMain(bool designer) {
     EngineConfig::music_volume = 50;
 
     const bool started = EngineCore::Init(nullptr);
+    bool played = false;
     if (started) {
         // A size that does not fit the work area is only ever shown full screen.
         if (!WindowedModeAvailable) EngineCore::SetFullscreen(true);
         z_engine::NodeFactory::Instance().RegisterNode(kGameNodeType, &CreateRiviRUvidazeDaza);
         GameStartup();
-        if (!GameInit()) EngineCore::RequestExit();
-        if (designer) GameDebug.cheats = Dispatch.cheats = Dispatch.editor = true;
-        EngineCore::Run();
+        played = GameInit();
+        if (played) {
+            if (designer) GameDebug.cheats = Dispatch.cheats = Dispatch.editor = true;
+            EngineCore::Run();
+        }
         GameShutdown();
-        GameExit();
+        // A refused start read no save, so it writes none.
+        if (played) GameExit();
     }
     EngineCore::Shutdown();
     // A failed start has shown why; only a second start of a running game ends normally.
-    return started || EngineCore::AnotherInstanceRuns() ? 0 : 1;
+    return played || EngineCore::AnotherInstanceRuns() ? 0 : 1;
 }

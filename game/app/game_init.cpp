@@ -124,6 +124,25 @@ void ReadScreenPositions() {
     }
 }
 
+// The tables the start copies out of the game data and the saves are read against: a file that
+// ran without them is as unloaded as one that failed.
+constexpr const char* kStartTables[] = {"levels_levels", "levels_mode", "a6_heroopen", "a3_map", "a33_feat"};
+
+bool LoadGameData() {
+    if (GameData().DoFile("z_game.lua") != 0) return false;
+    bool whole = true;
+    for (const char* name : kStartTables) whole = GameTable(name) && whole;
+    try {
+        if (whole && !GameData().GetGlobal("levels_levels")["main"].IsTable()) {
+            Z_LOG(EngineLog::Error, "z_game.lua: levels_levels.main is missing or not a table");
+            whole = false;
+        }
+    } catch (const z_engine::Lua::Error&) {
+        whole = false;
+    }
+    return whole;
+}
+
 std::string TitleVersion() {
     // A missing or broken "z_title.lua" leaves no TITLE table: the version is then empty.
     const LuaRef title = z_engine::Lua::Instance().GetGlobal("TITLE");
@@ -169,7 +188,11 @@ bool GameInit() {
     z_engine::TexturePreload::Start({"13", "fonts", "gui"});
     EngineRandom::Seed(0);
     GameVersion = TitleVersion();
-    GameData().DoFile("z_game.lua");
+    // Nothing of the player's may be read against data that did not load, nor written after it.
+    if (!LoadGameData()) {
+        EngineCore::RefuseStart("can't load game data file", "can't load game data file z_game.lua");
+        return false;
+    }
     {
         const LuaRef debug = GameData().GetGlobal("debug");
         if (debug.IsTable() && debug["is_text_auto_division_after_any_symbol"].ToBool())

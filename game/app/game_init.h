@@ -14,7 +14,8 @@ namespace z_engine {
 class Lua;
 }
 
-// Always true (false would ask the main loop to end after its first frame).
+// False when "z_game.lua" did not load (it failed to run, or lacks a table the start copies): the
+// start is refused with a box saying so, before any save is read, and the loop must not run.
 bool GameInit();
 
 // The debug switches, fixed by the initialisation (all off until then).

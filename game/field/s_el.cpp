@@ -75,8 +75,8 @@ RecordRead S_EL::ReadRecord(const LuaRef& table, const std::string& where) {
             return RecordRead::kBroken;
         }
         if (!id.whole || !S_GEOM::KnownKind(id.value)) {
-            LevelFileError(at, (boost::format("id = %1% is no element kind, the record is dropped") % id.text).str());
-            return RecordRead::kDropped;
+            LevelFileError(at, (boost::format("id = %1% is no element kind the game knows") % id.text).str());
+            return RecordRead::kUnknownKind;
         }
         if (!col.whole || !row.whole) {
             LevelFileError(at, (boost::format("pos = { %1%, %2% } is no cell, the record is dropped") %

@@ -48,9 +48,10 @@ inline constexpr int kId = 0, kAdd = 1, kNum = 2, kSkin = 3, kCol = 4, kRow = 5,
 }
 
 // What reading a level-file element table gave: its numbers in the staging record (each clamped
-// into its range, logged), a record the field cannot hold (its kind unknown; logged, dropped), or
-// a table that is no record at all (logged; the level cannot be built).
-enum class RecordRead { kRead, kDropped, kBroken };
+// into its range, logged), a record on no cell (logged, dropped), a record of an element id the
+// game does not know (logged with the id; the level is refused, as the cell would stand without
+// what the level meant), or a table that is no record at all (logged; the level cannot be built).
+enum class RecordRead { kRead, kDropped, kUnknownKind, kBroken };
 
 class S_EL {
 public:

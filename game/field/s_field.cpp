@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/format.hpp>
 
@@ -103,6 +105,35 @@ bool HasCellInPlay(const S_GF& field) {
     return false;
 }
 
+// Whether some three cells of the board, there from the start or appearing later, are joined: a
+// chain takes three, so a board without them could never hold one.
+bool HasThreeJoinedCells(const S_GF& field) {
+    bool seen[kFieldCols][kFieldRows] = {};
+    const auto playable = [&field](int c, int r) {
+        return S_GEOM::InGrid(c, r) && field.cell[c][r].state != CellState::kNone;
+    };
+    for (int c0 = 0; c0 < kFieldCols; ++c0) {
+        for (int r0 = 0; r0 < kFieldRows; ++r0) {
+            if (seen[c0][r0] || !playable(c0, r0)) continue;
+            int size = 0;
+            std::vector<std::pair<int, int>> open{{c0, r0}};
+            seen[c0][r0] = true;
+            while (!open.empty()) {
+                const auto [c, r] = open.back();
+                open.pop_back();
+                if (++size >= 3) return true;
+                for (int d = 0; d < 6; ++d) {
+                    const int nc = s_geom.nb_col[d][c][r], nr = s_geom.nb_row[d][c][r];
+                    if (!playable(nc, nr) || seen[nc][nr]) continue;
+                    seen[nc][nr] = true;
+                    open.emplace_back(nc, nr);
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void PlayCurrentRoot(const char* fx) {
     const NodePtr& root = s_gf[cur_field].root;
     if (root) root->StartFx(fx);
@@ -178,6 +209,12 @@ bool S_InitDyn(const LuaRef& level_globals) {
     if (!HasCellInPlay(s_gf[0])) {
         ScreenLog::Error("S_InitDyn: lea_1 has no cell to play");
         return false;
+    }
+    for (int i = 0; i < lea_amount; ++i) {
+        if (!HasThreeJoinedCells(s_gf[i])) {
+            ScreenLog::Error1("S_InitDyn: lea_%1% has no three joined cells to chain", i + 1);
+            return false;
+        }
     }
     s_freenode.Reset();
     s_gen.Load();

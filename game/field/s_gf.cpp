@@ -89,7 +89,8 @@ bool S_GF::Load(int index, const LuaRef& level_globals) {
                 continue;
             }
             const RecordRead read = s_el[gf].ReadRecord(record, (boost::format("%1% record %2%") % name % k).str());
-            if (read == RecordRead::kBroken) return false;
+            // A kind the game does not know would leave its cell with nothing the level meant.
+            if (read == RecordRead::kBroken || read == RecordRead::kUnknownKind) return false;
             if (read == RecordRead::kRead) AddStaged();
         }
 
@@ -106,7 +107,7 @@ bool S_GF::Load(int index, const LuaRef& level_globals) {
             for (int l = 0; l < std::min(length, kExtraRecords); ++l) {
                 const std::string at = (boost::format("%1% %2% record %3%") % name % list_name % (l + 1)).str();
                 const RecordRead read = s_el[gf].ReadRecord(list[l + 1], at);
-                if (read == RecordRead::kBroken) return false;
+                if (read == RecordRead::kBroken || read == RecordRead::kUnknownKind) return false;
                 if (read == RecordRead::kDropped) continue;
                 const int* staged = s_el[gf].staging;
                 if (!S_GEOM::InGrid(staged[Staging::kCol], staged[Staging::kRow])) {

@@ -71,21 +71,42 @@ const TaskLook* LookOf(int type) {
     return nullptr;
 }
 
-}  // namespace
-
-void G_INT_RES::ReadTask() {
-    task_type = 0;
+// The level's task: its type and goal; false, with 0 and 0, without an entry (logged when `log`).
+bool ReadLevelTask(int& type, int& goal, bool log) {
+    type = 0;
     goal = 0;
     const LuaRef table = Global("levels_task");
     const LuaRef item = Item(Field(table, CurrentLevel.name), 1);
     if (!item.IsTable()) {
         // Without its task the level has goal 0, which the panel never reaches.
-        if (table.IsTable()) ScreenLog::Error("_G_INT_RES::Init: no levels_task entry [" + CurrentLevel.name + "]");
-        return;
+        if (log && table.IsTable()) ScreenLog::Error("_G_INT_RES::Init: no levels_task entry [" + CurrentLevel.name + "]");
+        return false;
     }
-    task_type = Int(item, "type");
+    type = Int(item, "type");
     goal = Int(item, "num");
+    return true;
 }
+
+// A goal of 0 of a kind that counts pieces is the number of them on the boards at the start.
+int GoalWithStartCount(int type, int goal) {
+    const TaskLook* look = LookOf(type);
+    if (goal == 0 && look && look->start_kind >= 0 && look->start_kind < kElKinds)
+        return s_field.start_count[look->start_kind];
+    return goal;
+}
+
+}  // namespace
+
+bool LevelGoalCountsNothing() {
+    // A battle is won by its fight whatever the panel counts.
+    if (CurrentLevel.mode == "battle") return false;
+    int type = 0, goal = 0;
+    if (!ReadLevelTask(type, goal, false)) return false;
+    const TaskLook* look = LookOf(type);
+    return look && look->start_kind >= 0 && GoalWithStartCount(type, goal) <= 0;
+}
+
+void G_INT_RES::ReadTask() { ReadLevelTask(task_type, goal, true); }
 
 bool G_INT_RES::Init() {
     add_sound_latch = false;
@@ -93,8 +114,7 @@ bool G_INT_RES::Init() {
     count = 0;
     ReadTask();
     const TaskLook* look = LookOf(task_type);
-    if (goal == 0 && look && look->start_kind >= 0 && look->start_kind < kElKinds)
-        goal = s_field.start_count[look->start_kind];
+    goal = GoalWithStartCount(task_type, goal);
 
     const bool shell_look = CurrentLevel.mode == "shell" || CurrentLevel.mode == "puzzle";
     main = PanelNode("empty");

@@ -23,6 +23,12 @@ struct ResFlight {
     int stage = 0;
 };
 
+// Whether the current level's task counts nothing where its kind counts pieces (a task of tiles,
+// gems and the like whose number is 0 or less, with none of them on the boards at the start): the
+// count could never reach it. Read after the field is built; a battle's goal is its fight, and a
+// level without a task entry is the game data's fault, logged by the panel.
+bool LevelGoalCountsNothing();
+
 class G_INT_RES {
 public:
     static constexpr int kFlights = 50;

@@ -152,6 +152,12 @@ void LevelEnter() {
         Refuse("LevelEnter: level [" + CurrentLevel.name + "] can't be played");
         return;
     }
+    // A count that can't reach its goal would leave the level neither won nor lost.
+    if (LevelGoalCountsNothing()) {
+        S_Release();
+        Refuse("LevelEnter: level [" + CurrentLevel.name + "] has a goal that counts nothing");
+        return;
+    }
     g_level.loaded = true;
     // Tips and help pages of the level.
     Tips.Clear();

@@ -21,6 +21,7 @@
 #include "game/field/s_field.h"
 #include "game/field/s_freenode.h"
 #include "game/field/s_gf.h"
+#include "game/level/int_res.h"
 #include "game/level/level_sequences.h"
 #include "game/progress/current_level.h"
 #include "game/save/game_data.h"
@@ -138,6 +139,8 @@ protected:
             return l;
         }
         if (!S_Init(data.Globals())) l.log.push_back("S_Init failed");
+        // As the level's start refuses it.
+        if (LevelGoalCountsNothing()) l.log.push_back("its goal counts nothing");
         for (int i = 0; i < ScreenLog::kLines; ++i)
             if (!ScreenLog::GetLine(i).empty()) l.log.push_back(ScreenLog::GetLine(i));
         for (std::size_t i = before; i < hge.LogLines().size(); ++i) l.log.push_back(hge.LogLines()[i]);

@@ -123,7 +123,7 @@ TEST_F(GameEntryTest, RefusedSecondInstanceRunsNoGameCodeAndWritesNoSave) {
     platform::InstanceLock other;
     ASSERT_EQ(other.Acquire(UserFolder(), platform::UserRuntimeFolder(), "QuillonGames.VeldraRising_Tome2_GX"),
               platform::InstanceLock::Result::Acquired);
-    root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
+    WriteGameData("debug = { is_gamelog = true }\n");
     EXPECT_EQ(Run([](HeadlessHge&, int) { EngineCore::RequestExit(); }), 0);  // not a failed start
     EXPECT_TRUE(AllCalls().empty());
     EXPECT_TRUE(WindowRegistry::IsClosed(13));
@@ -171,7 +171,7 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 TEST_F(GameEntryTest, ExitRequestEndsTheLoopAndTheGameSavesBeforeTheEngineWritesItsConfig) {
     std::filesystem::create_directories(UserFolder());
     FileArrivals arrivals(UserFolder());
-    root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
+    WriteGameData("debug = { is_gamelog = true }\n");
     const int result = Run([&](HeadlessHge&, int frame) {
         if (frame == 3) EngineCore::RequestExit();
     });
@@ -364,6 +364,104 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {"profile_1.lua.bad"}}),
     [](const ::testing::TestParamInfo<HostileSaves>& p) { return std::string(p.param.name); });
+
+// The game's own data damaged under a player with progress: the start is refused with a box and a
+// failed exit, no file of the player's folder is read against it or written, and the next start
+// on whole data finds the player as they were.
+struct DamagedData {
+    const char* name;
+    const char* text;  // nullptr: no file
+};
+
+void PrintTo(const DamagedData& c, std::ostream* os) { *os << c.name; }
+
+class DamagedGameDataTest : public GameEntryTest, public ::testing::WithParamInterface<DamagedData> {
+protected:
+    // Every file of the player's folder, by name; the single-instance lock, which every start
+    // takes and leaves empty, aside.
+    std::map<std::string, std::string> Home() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+            if (entry.path().extension() != ".lock")
+                files[entry.path().filename().string()] = ztest::ReadWholeFile(entry.path());
+        return files;
+    }
+    // The tables the start copies, gone from the process's data state as from a fresh one.
+    static void ForgetGameData() {
+        GameData().DoString("levels_levels = nil levels_mode = nil a6_heroopen = nil a3_map = nil a33_feat = nil "
+                            "a44_gamehelp = nil debug = nil");
+    }
+};
+
+TEST_P(DamagedGameDataTest, RefusesTheStartAndLeavesEveryFileOfThePlayerAsItWas) {
+    std::string game_data = ztest::kSmallGameData;
+    game_data += "levels_levels.gx = {";
+    for (int i = 0; i < 36; ++i) game_data += "{name=\"x\"},";
+    game_data += "}\n";
+    // Annabel, the active player, has won two levels and stands at the third.
+    ASSERT_EQ(GameData().DoString(game_data), 0);
+    LoadGameTables(GameData());
+    ClearProfileList();
+    ProfileList.is_live[0] = true;
+    ProfileList.name[0] = "Annabel";
+    ProfileList.active_num = 0;
+    PlayerProfile.uin = 1;
+    ResetProfileState();
+    PlayerProfile.level_num = 2;
+    main_levels[0].status = main_levels[1].status = 2;
+    std::filesystem::create_directories(UserFolder());
+    WriteUserFile("profile_0.lua", ProfileText());
+    WriteUserFile("profile_list.lua",
+                  "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                  "name = { \"Annabel\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
+    WriteUserFile("options.lua", "mouse_sen = 3;\nsound_volume = 20;\nmusic_volume = 70;\nambient_volume = 40;\n"
+                                 "is_cursor_system = false;\n");
+    WriteUserFile("config.lua", "CONFIG = { fullscreen = 0 }\n");
+    WriteUserFile("gameplay.log", "an earlier run\n");
+    const std::map<std::string, std::string> before = Home();
+
+    const DamagedData& c = GetParam();
+    if (c.text)
+        root_.Write("program/z_game.lua", c.text);
+    else
+        std::filesystem::remove(Path("program/z_game.lua"));
+    ForgetGameData();
+    ClearHeadlessErrorBoxes();
+    bool looped = false;
+    EXPECT_EQ(Run([&](HeadlessHge&, int) {
+                  looped = true;
+                  EngineCore::RequestExit();
+              }),
+              1);
+    EXPECT_FALSE(looped);
+    EXPECT_EQ(HeadlessErrorBoxes(), std::vector<std::string>{"Error|can't load game data file z_game.lua"});
+    EXPECT_EQ(Home(), before);
+
+    // Whole again, the data finds the player where she was.
+    root_.Write("program/z_game.lua", game_data);
+    ForgetGameData();
+    EXPECT_EQ(Run([](HeadlessHge&, int frame) {
+                  if (frame == 2) EngineCore::RequestExit();
+              }),
+              0);
+    EXPECT_EQ(PlayerProfile.level_num, 2);
+    EXPECT_EQ(main_levels[1].status, 2);
+    EXPECT_FALSE(std::filesystem::exists(UserFile("profile_0.lua.bad")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedGameDataTest,
+    ::testing::Values(DamagedData{"missing", nullptr}, DamagedData{"empty", ""},
+                      DamagedData{"wrong_types",
+                                  "levels_levels = 5 levels_mode = 'gold' a6_heroopen = true a3_map = 1 a33_feat = 2"},
+                      DamagedData{"levels_not_a_table",
+                                  "levels_levels = { main = 'l1' } levels_mode = {} a6_heroopen = {} a3_map = {} "
+                                  "a33_feat = {}"},
+                      DamagedData{"ending_in_an_error",
+                                  "levels_levels = { main = {} } levels_mode = {} a6_heroopen = {} a3_map = {} "
+                                  "a33_feat = {}\nerror('broken')"},
+                      DamagedData{"looping", "levels_levels = { main = {} }\nwhile true do end"}),
+    [](const ::testing::TestParamInfo<DamagedData>& p) { return std::string(p.param.name); });
 
 // A save that fails at exit shows the player a box naming the file and the reason, and the game
 // ends as always.

@@ -268,7 +268,7 @@ TEST_F(GameFrameTest, CoveredGuiButtonShowsTheHandUnlessTheMapChoseItsOwnHoverCu
 }
 
 TEST_F(GameFrameTest, CursorChangeIsHandedOnAndLoggedOnceWhenItFirstDiffers) {
-    root_.Write("program/z_game.lua", "debug = { is_gamelog = true }\n");
+    WriteGameData("debug = { is_gamelog = true }\n");
     std::vector<int> stack_sizes, shapes;
     Run([&](HeadlessHge&, int frame) {
         if (frame == 1) {

@@ -1,7 +1,7 @@
 // The game's initialisation and its first screen on the headless backend: the wide-screen
 // offsets, the switches, links and positions read from the game data, a start that survives
-// missing files, and a whole run through the logo screen's loading steps, its prompt and the
-// transition to the first real screen.
+// missing links and title files, and a whole run through the logo screen's loading steps, its
+// prompt and the transition to the first real screen.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(GameInitTest, ReadsSwitchesLinksAndPositionsAndPlacesThemForTheFullScreenOffset) {
-    root_.Write("program/z_game.lua", kGameData);
+    WriteGameData(kGameData);
     // "veldra_3" is set empty: it counts as missing.
     root_.Write("program/game_links.lua",
                 "a24_gamelinks = { veldra_5 = 'https://five.example', veldra_3 = '', veldra_2 = 'https://two.example' }\n");
@@ -107,7 +107,7 @@ TEST_F(GameInitTest, ReadsSwitchesLinksAndPositionsAndPlacesThemForTheFullScreen
     EXPECT_NE(log.find("| ========== EXIT GAME - a0_close ==========\n"), std::string::npos) << log;
 }
 
-TEST_F(GameInitTest, StartsWithoutGameDataLinksOrTitleFileAndOpensTheLogoScreen) {
+TEST_F(GameInitTest, StartsWithoutLinksOrTitleFileAndOpensTheLogoScreen) {
     std::filesystem::remove(Path("program/z_title.lua"));
     root_.Write("program/game_links.lua", "this is not lua\n");
     bool logo_open = false;
@@ -123,7 +123,7 @@ TEST_F(GameInitTest, StartsWithoutGameDataLinksOrTitleFileAndOpensTheLogoScreen)
 }
 
 TEST_F(GameInitTest, RunsFromTheTitleThroughTheLoadingStepsAndThePromptToTheNewPlayersIntro) {
-    root_.Write("program/z_game.lua", "a13_intro = { time_go = 100000 }\n");
+    WriteGameData("a13_intro = { time_go = 100000 }\n");
     UseLogoScreen();
     std::vector<int> states;  // the loading state at every frame of the loading phase
     int prompt_frame = -1, key_frame = -1, intro_frame = -1;
@@ -158,7 +158,7 @@ TEST_F(GameInitTest, RunsFromTheTitleThroughTheLoadingStepsAndThePromptToTheNewP
 }
 
 TEST_F(GameInitTest, ThePromptLeavesByItselfAfterItsTime) {
-    root_.Write("program/z_game.lua", "a13_intro = { time_go = 200 }\n");
+    WriteGameData("a13_intro = { time_go = 200 }\n");
     UseLogoScreen();
     int prompt_frame = -1, leave_frame = -1;
     Run(
@@ -186,7 +186,7 @@ class PromptKeyTest : public GameInitTest, public ::testing::WithParamInterface<
 
 TEST_P(PromptKeyTest, TheKeyLeavesThePromptAsItPromises) {
     const PromptKeyCase& c = GetParam();
-    root_.Write("program/z_game.lua", "a13_intro = { time_go = 100000 }\n");
+    WriteGameData("a13_intro = { time_go = 100000 }\n");
     UseLogoScreen();
     int key_frame = -1, leave_frame = -1;
     Run(

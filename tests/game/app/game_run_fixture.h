@@ -95,6 +95,11 @@ using WindowIds = std::integer_sequence<int, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
 
 }  // namespace game_run
 
+// The least "z_game.lua" a start takes: the tables it copies, empty.
+inline const char* const kStartGameData =
+    "levels_levels = { main = {} }\nlevels_mode = {}\na6_heroopen = { shell_info = {} }\na3_map = {}\n"
+    "a33_feat = { objects = {} }\n";
+
 class GameRunTest : public TemporaryWorldTest {
 protected:
     using Script = std::function<void(HeadlessHge& hge, int frame)>;
@@ -106,6 +111,7 @@ protected:
                     "NODES = { cursor_none = { id = 'cursor_none' } }\n"
                     "CURSOR = { cursor_menu = { node = 'cursor_none', system_icon = 'arrow' },\n"
                     "           cursor_hand = { node = 'cursor_none', system_icon = 'hand' } }\n");
+        WriteGameData();
 
         // The game's globals live for the whole process; each run starts them fresh.
         Dispatch = GameDispatchState{};
@@ -161,6 +167,10 @@ protected:
 
     static void SetDesktop(int desktop_w, int desktop_h, int work_w, int work_h) {
         game_run::desktop = {desktop_w, desktop_h, work_w, work_h};
+    }
+    // "z_game.lua" of the program folder: the tables every start needs, then `more`.
+    void WriteGameData(const std::string& more = "") const {
+        root_.Write("program/z_game.lua", std::string(kStartGameData) + more);
     }
     std::string UserFolder() const { return UserFolderUnder(root_.Path(), "VeldraRising_Tome2_GX").string(); }
     std::string UserFile(const std::string& name) const { return UserFolder() + "/" + name; }

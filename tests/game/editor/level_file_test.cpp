@@ -291,7 +291,9 @@ protected:
 TEST_F(LevelFileGameTest, TheGamePlaysOneOfFiveArrangementsAndTakesTwentyListsOfFiveHundred) {
     LevelDescription level;
     level.count = 5;
-    for (LevelArrangement& a : level.arrangements) a.lists[0] = {Numbers(10, 1, 1)};
+    // Three joined cells: the least board the game takes.
+    const std::vector<LevelFileRecord> three = {Numbers(10, 1, 1), Numbers(10, 1, 2), Numbers(10, 1, 3)};
+    for (LevelArrangement& a : level.arrangements) a.lists[0] = three;
     const z_engine::LuaData five = z_engine::LoadLuaData(E_LevelText(level), "five");
     ASSERT_TRUE(S_Init(five.Globals()));
     EXPECT_EQ(lea_amount, 1);
@@ -301,7 +303,7 @@ TEST_F(LevelFileGameTest, TheGamePlaysOneOfFiveArrangementsAndTakesTwentyListsOf
     level.count = 1;
     LevelArrangement& a = level.arrangements[0];
     a.list_count = kEditorLists;
-    a.lists[0] = {Numbers(10, 1, 1)};
+    a.lists[0] = three;
     for (int n = 1; n < kEditorLists; ++n) a.lists[n] = {Numbers(203, 1, 1, n)};
     for (int i = 0; i < 600; ++i) a.lists[19].push_back(Numbers(203, 2, 2, 1));
     std::string text = E_LevelText(level);

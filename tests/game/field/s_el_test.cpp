@@ -104,10 +104,10 @@ TEST_F(ElementTest, BrokenLevelRecordsAreLoggedAndSkipped) {
     EXPECT_EQ(Field().AddEl(ElId::kChip, -1, 0, 1, 0, 0, 0, 0), -1);
 }
 
-TEST_F(ElementTest, EveryNumberOfARecordIsHeldToItsRangeAndAnUnknownKindIsDropped) {
+TEST_F(ElementTest, EveryNumberOfARecordIsHeldToItsRangeAndAnUnknownKindIsNamed) {
     struct Case {
         const char* keys;  // over { id = 600, pos = { 3, 4 }, flag = { 0, 0 } }
-        int field;         // the staging number looked at; -1 for a dropped record
+        int field;         // the staging number looked at; -1 for a record of an unknown kind
         int expected;
         const char* logged;  // after "_S_EL::ReadRecord: r: "; nullptr for nothing
     };
@@ -143,10 +143,10 @@ TEST_F(ElementTest, EveryNumberOfARecordIsHeldToItsRangeAndAnUnknownKindIsDroppe
         {"id = 501, amount = { 3, 500 }", kAmount1, 500, nullptr},
         {"id = 501, amount = { 3, 1e30 }", kAmount1, 60000,
          "amount[2] = 1e+30 is not a whole number in 0..60000, taken as 60000"},
-        {"id = 7", -1, 0, "id = 7 is no element kind, the record is dropped"},
-        {"id = -1/0", -1, 0, "id = -inf is no element kind, the record is dropped"},
-        {"id = 100.5", -1, 0, "id = 100.5 is no element kind, the record is dropped"},
-        {"id = 0/0", -1, 0, "id = nan is no element kind, the record is dropped"},
+        {"id = 7", -1, 0, "id = 7 is no element kind the game knows"},
+        {"id = -1/0", -1, 0, "id = -inf is no element kind the game knows"},
+        {"id = 100.5", -1, 0, "id = 100.5 is no element kind the game knows"},
+        {"id = 0/0", -1, 0, "id = nan is no element kind the game knows"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.keys);
@@ -155,7 +155,7 @@ TEST_F(ElementTest, EveryNumberOfARecordIsHeldToItsRangeAndAnUnknownKindIsDroppe
             std::string("r = { id = 600, pos = { 3, 4 }, flag = { 0, 0 }, ") + k.keys + " }", "record");
         ASSERT_TRUE(data.Ok());
         const RecordRead read = Store().ReadRecord(data.Global("r"), "r");
-        EXPECT_EQ(read, k.field == -1 ? RecordRead::kDropped : RecordRead::kRead);
+        EXPECT_EQ(read, k.field == -1 ? RecordRead::kUnknownKind : RecordRead::kRead);
         if (k.field != -1) {
             EXPECT_EQ(Store().staging[k.field], k.expected);
         }

@@ -39,6 +39,10 @@ protected:
         const auto fx = s_el[cur_field].el[c.el[0]].holder->GetFx();
         return fx ? static_cast<int>(fx->GetLifetime() * 1000 + 0.5f) : -1;
     }
+    // Three joined cells down a column from (col, row): the least board that can hold a chain.
+    static std::string Three(int col, int row) {
+        return Record(10, col, row) + Record(10, col, row + 1) + Record(10, col, row + 2);
+    }
     // One appear step after its 100 ms.
     void AppearStep() {
         FrameMs(101);
@@ -49,7 +53,7 @@ protected:
 TEST_F(FacadeTest, ALevelBuildsItsFieldsFromItsFileAndTheGameData) {
     s_field.field_busy = s_field.fly_busy = s_field.input_locked = s_field.fall_pending = true;
     cur_field = 3;
-    ASSERT_TRUE(InitLevel("lea_amount = 2\n" + Lea(1, Record(10, 1, 1)) + Lea(2, Record(10, 2, 2))));
+    ASSERT_TRUE(InitLevel("lea_amount = 2\n" + Lea(1, Three(1, 1)) + Lea(2, Three(2, 2))));
     EXPECT_EQ(lea_amount, 2);
     EXPECT_EQ(cur_field, 0);
     EXPECT_TRUE(s_gf[0].CellExists(1, 1));
@@ -78,7 +82,7 @@ TEST_F(FacadeTest, TheNumberOfFieldsIsCheckedBeforeAnyIsLoaded) {
         int fields;
         const char* logged;  // nullptr: nothing
     };
-    const std::string two = Lea(1, Record(10, 1, 1)) + Lea(2, Record(10, 1, 1));
+    const std::string two = Lea(1, Three(1, 1)) + Lea(2, Three(1, 1));
     const Case cases[] = {
         {"lea_amount = 2\n" + two, true, 2, nullptr},
         {"lea_amount = 5\n" + two, true, 1, "S_InitDyn: s_lea_amount = 5"},
@@ -103,32 +107,48 @@ TEST_F(FacadeTest, TheNumberOfFieldsIsCheckedBeforeAnyIsLoaded) {
     }
 }
 
-// A first board left without a cell in play would be an empty board whose goal can neither be
-// reached nor run out: refused as a level without a field is.
-TEST_F(FacadeTest, ALevelWhoseFirstBoardHasNoCellInPlayIsRefused) {
+// A board that can never hold a chain would leave a goal that can neither be reached nor run out:
+// a first board without a cell in play, or any board without three joined cells (there from the
+// start or coming later), is refused as a level without a field is.
+TEST_F(FacadeTest, ALevelWhoseBoardsCanNeverHoldAChainIsRefused) {
     struct Case {
         const char* what;
         std::string text;
-        bool built;
+        const char* logged;  // nullptr: built
     };
+    const char* const no_cell = "S_InitDyn: lea_1 has no cell to play";
+    const char* const no_three_1 = "S_InitDyn: lea_1 has no three joined cells to chain";
+    const char* const no_three_2 = "S_InitDyn: lea_2 has no three joined cells to chain";
     const std::string fractional = "{ id = 10, pos = { 1.5, 1 }, flag = { 0, 0 } }, { id = 10, pos = { 2, 0.5 }, flag = { 0, 0 } },";
+    const std::string later = "extra_amount = 1, extra_1 = { { id = 8, pos = { 4, 6 }, flag = { 0, 0 } } }";
     const Case cases[] = {
-        {"every record at a fractional cell", "lea_amount = 1\n" + Lea(1, fractional), false},
-        {"no record", "lea_amount = 1\n" + Lea(1, ""), false},
-        {"every record off the grid", "lea_amount = 1\n" + Lea(1, Record(10, 17, 0) + Record(10, -1, 3)), false},
+        {"every record at a fractional cell", "lea_amount = 1\n" + Lea(1, fractional), no_cell},
+        {"no record", "lea_amount = 1\n" + Lea(1, ""), no_cell},
+        {"every record off the grid", "lea_amount = 1\n" + Lea(1, Record(10, 17, 0) + Record(10, -1, 3)), no_cell},
         {"only a cell that comes later",
          "lea_amount = 1\n" + Lea(1, "", "extra_amount = 1, extra_1 = { { id = 8, pos = { 3, 3 }, flag = { 0, 0 } } }"),
-         false},
-        {"the second board full, the first empty", "lea_amount = 2\n" + Lea(1, fractional) + Lea(2, EveryCell(10)), false},
-        {"one whole cell among the fractional ones", "lea_amount = 1\n" + Lea(1, fractional + Record(10, 4, 4)), true},
-        {"one cell kept empty", "lea_amount = 1\n" + Lea(1, Record(ElId::kEmpty, 4, 4)), true},
-        {"the second board empty", "lea_amount = 2\n" + Lea(1, Record(10, 4, 4)) + Lea(2, fractional), true},
+         no_cell},
+        {"the second board full, the first empty", "lea_amount = 2\n" + Lea(1, fractional) + Lea(2, EveryCell(10)), no_cell},
+        {"one whole cell among the fractional ones", "lea_amount = 1\n" + Lea(1, fractional + Record(10, 4, 4)), no_three_1},
+        {"one cell with a gem", "lea_amount = 1\n" + Lea(1, Record(10, 4, 4) + Record(200, 4, 4)), no_three_1},
+        {"two joined cells and one apart",
+         "lea_amount = 1\n" + Lea(1, Record(10, 4, 4) + Record(10, 4, 5) + Record(10, 8, 8)), no_three_1},
+        {"the second board of two cells", "lea_amount = 2\n" + Lea(1, Three(4, 4)) + Lea(2, Record(10, 4, 4) + Record(10, 5, 4)),
+         no_three_2},
+        {"the second board empty", "lea_amount = 2\n" + Lea(1, Three(4, 4)) + Lea(2, fractional), no_three_2},
+        {"three joined cells", "lea_amount = 1\n" + Lea(1, Three(4, 4)), nullptr},
+        {"three joined, one of them kept empty", "lea_amount = 1\n" + Lea(1, Three(4, 3) + Record(ElId::kEmpty, 4, 5)), nullptr},
+        {"two joined cells and a third that comes later", "lea_amount = 1\n" + Lea(1, Record(10, 4, 4) + Record(10, 4, 5), later),
+         nullptr},
+        // Two cells of a column and one of the next: joined across the columns' offset.
+        {"three joined over two columns", "lea_amount = 1\n" + Lea(1, Record(10, 4, 4) + Record(10, 4, 5) + Record(10, 5, 4)),
+         nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         ScreenLog::Clear();
-        EXPECT_EQ(InitLevel(k.text), k.built);
-        EXPECT_EQ(ScreenLog::GetLine(0) == "S_InitDyn: lea_1 has no cell to play", !k.built) << ScreenLog::GetLine(0);
+        EXPECT_EQ(InitLevel(k.text), k.logged == nullptr);
+        EXPECT_EQ(ScreenLog::GetLine(0), k.logged ? k.logged : "");
     }
 }
 
@@ -152,7 +172,7 @@ TEST_F(FacadeTest, TheLevelsChipSkinsComeFromItsEntryWhichMustExist) {
         SCOPED_TRACE(k.table);
         ScreenLog::Clear();
         GameData().DoString(std::string("levels_chips = ") + k.table);
-        EXPECT_EQ(InitLevel("lea_amount = 1\n" + Lea(1, Record(10, 1, 1))), k.built);
+        EXPECT_EQ(InitLevel("lea_amount = 1\n" + Lea(1, Three(1, 1))), k.built);
         EXPECT_EQ(s_field.chip_num, k.num);
         if (k.num > 0) {
             EXPECT_EQ(s_field.chip_skin[k.num - 1], k.last_skin);
@@ -168,7 +188,7 @@ TEST_F(FacadeTest, StartCountsLeaveChipsOutAndCountKeysWhereverTheyWait) {
                               unsure;
     const std::string keys = Record(203, 5, 5, 1) + Record(100, 6, 6, 1);
     ASSERT_TRUE(InitLevel("lea_amount = 2\n" + Lea(1, board, "extra_amount = 1, extra_1 = { " + keys + " }") +
-                          Lea(2, Record(10, 0, 0) + Record(203, 0, 0, 3))));
+                          Lea(2, Three(0, 0) + Record(203, 0, 0, 3))));
     EXPECT_EQ(s_field.start_count[ElId::kChip], 0);
     EXPECT_EQ(s_field.start_count[ElId::kCell], 0);
     EXPECT_EQ(s_field.start_count[ElId::kKey], 2 + 3 + 1 + 1);  // board, a sure chest, the list, field 2
@@ -329,7 +349,7 @@ TEST_F(FacadeTest, ARestartShowsTheRebuiltBoardAtOnceAndKeepsThePuzzlesRefillOff
     for (const Case k : {Case{"puzzle", false}, Case{"gold", true}}) {
         SCOPED_TRACE(k.mode);
         CurrentLevel.mode = k.mode;
-        level_ = z_engine::LoadLuaData("lea_amount = 1\n" + Lea(1, Record(10, 1, 1)), "level");
+        level_ = z_engine::LoadLuaData("lea_amount = 1\n" + Lea(1, Three(1, 1)), "level");
         ASSERT_TRUE(S_Init(level_.Globals()));
         EXPECT_EQ(s_field.refill_enabled, k.refill);
         S_RestartDis();
@@ -352,7 +372,7 @@ TEST_F(FacadeTest, TheBoardsStartUpAloneInstallsTheHandlersThatStartItsWork) {
     EXPECT_EQ(s_am.work[early].stage, 0);
     EXPECT_FALSE(s_field.busy_request);
 
-    level_ = z_engine::LoadLuaData("lea_amount = 1\n" + Lea(1, Record(10, 1, 1)), "level");
+    level_ = z_engine::LoadLuaData("lea_amount = 1\n" + Lea(1, Three(1, 1)), "level");
     ASSERT_TRUE(S_Init(level_.Globals()));
     const int door = s_am.AddWorkDoor(2, 100);
     ASSERT_NE(door, -1);
@@ -496,13 +516,13 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OutOfRangeLevelTest,
     ::testing::Values(
         OutOfRangeCase{"numbers_huge.lua", true, "S_InitDyn: s_lea_amount = 1e+30",
-                       "_S_GF::Load: lea_1: pos = { 1e+30, -1e+30 } is off the screen, taken as { 1254, -178 }", 36,
+                       "_S_GF::Load: lea_1: pos = { 1e+30, -1e+30 } is off the screen, taken as { 1254, -178 }", 35,
                        hgeVector(1254, -178), 20},
         OutOfRangeCase{"numbers_infinite.lua", true, "S_InitDyn: s_lea_amount = inf",
-                       "_S_GF::Load: lea_1: pos = { nan, -inf } is off the screen, taken as { 512, -178 }", 36,
+                       "_S_GF::Load: lea_1: pos = { nan, -inf } is off the screen, taken as { 512, -178 }", 35,
                        hgeVector(512, -178), 20},
         OutOfRangeCase{"numbers_fraction.lua", true, "S_InitDyn: s_lea_amount = 1.5",
-                       "_S_EL::ReadRecord: lea_1 record 191: add = 2.5 is not a whole number in 0..10, taken as 2", 35,
+                       "_S_EL::ReadRecord: lea_1 record 191: add = 2.5 is not a whole number in 0..10, taken as 2", 34,
                        hgeVector(512.5f, 384.5f), 1},
         OutOfRangeCase{"numbers_negative.lua", false, "S_InitDyn: s_lea_amount = -1", "", 1, hgeVector(), 0}));
 

@@ -338,17 +338,15 @@ TEST_F(LoadTest, TheFieldsPositionIsKeptWhereTheBoardStillShows) {
     }
 }
 
-TEST_F(LoadTest, RecordsOfNoKindOrNoCellAreDroppedAndTheRestOfTheLevelLoads) {
-    const std::string records = Record(10, 3, 3) + "{ id = 77, pos = { 3, 3 }, flag = { 0, 0 } }," +
-                                "{ id = 100, pos = { 3.5, 4 }, add = 1, flag = { 0, 0 } }," + Record(100, 3, 3, 2);
-    const std::string list = "{ id = 100, pos = { 2, 99 }, add = 1, flag = { 0, 0 } },"
-                             "{ id = 0/0, pos = { 2, 2 }, flag = { 0, 0 } }," +
-                             Record(100, 2, 2, 4) + "{ id = 100, pos = { 2, 2.5 }, add = 1, flag = { 0, 0 } },";
+TEST_F(LoadTest, RecordsOfNoCellAreDroppedAndTheRestOfTheLevelLoads) {
+    const std::string records = Record(10, 3, 3) + "{ id = 100, pos = { 3.5, 4 }, add = 1, flag = { 0, 0 } }," +
+                                Record(100, 3, 3, 2);
+    const std::string list = "{ id = 100, pos = { 2, 99 }, add = 1, flag = { 0, 0 } }," + Record(100, 2, 2, 4) +
+                             "{ id = 100, pos = { 2, 2.5 }, add = 1, flag = { 0, 0 } },";
     std::string long_list;
     for (int i = 0; i < 501; ++i) long_list += Record(100, 1, 1, 1);
     ASSERT_TRUE(LoadField(
         0, Lea(1, records, "extra_amount = 2, extra_1 = { " + list + " }, extra_2 = { " + long_list + " }")));
-    // The kind no editor makes is dropped; the cell it named stays, with the rest of its stack.
     EXPECT_TRUE(Field().CellExists(3, 3));
     ASSERT_EQ(Field().cell[3][3].num_el, 2);
     EXPECT_EQ(Field().cell[3][3].el_id[1], ElId::kChip);
@@ -359,14 +357,34 @@ TEST_F(LoadTest, RecordsOfNoKindOrNoCellAreDroppedAndTheRestOfTheLevelLoads) {
     EXPECT_EQ(Field().extra_num[1], 500);
     const char* logged[] = {
         "_S_GF::Load: lea_1: extra_2 holds 501 records, the first 500 are read",
-        "_S_EL::ReadRecord: lea_1 extra_1 record 4: pos = { 2, 2.5 } is no cell, the record is dropped",
-        "_S_EL::ReadRecord: lea_1 extra_1 record 2: id = nan is no element kind, the record is dropped",
+        "_S_EL::ReadRecord: lea_1 extra_1 record 3: pos = { 2, 2.5 } is no cell, the record is dropped",
         "_S_GF::Load: lea_1 extra_1 record 1 on (2, 99) outside the field",
-        "_S_GF::Load: lea_1 record 3 on (3.5, 4) outside the field",
-        "_S_EL::ReadRecord: lea_1 record 2: id = 77 is no element kind, the record is dropped",
+        "_S_GF::Load: lea_1 record 2 on (3.5, 4) outside the field",
     };
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(ScreenLog::GetLine(i), logged[i]);
-    EXPECT_EQ(ScreenLog::GetLine(6), "");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ScreenLog::GetLine(i), logged[i]);
+    EXPECT_EQ(ScreenLog::GetLine(4), "");
+}
+
+// An element id the game does not know, among the board's records or in a list of later ones:
+// the field is refused and the log names the id.
+TEST_F(LoadTest, ARecordOfAnUnknownKindRefusesTheFieldNamingIt) {
+    struct Case {
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {Lea(1, Record(10, 3, 3) + "{ id = 77, pos = { 3, 3 }, flag = { 0, 0 } },"),
+         "_S_EL::ReadRecord: lea_1 record 2: id = 77 is no element kind the game knows"},
+        {Lea(1, Record(99999, 3, 3)), "_S_EL::ReadRecord: lea_1 record 1: id = 99999 is no element kind the game knows"},
+        {Lea(1, Record(10, 3, 3), "extra_amount = 1, extra_1 = { { id = 0/0, pos = { 2, 2 }, flag = { 0, 0 } } }"),
+         "_S_EL::ReadRecord: lea_1 extra_1 record 1: id = nan is no element kind the game knows"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.logged);
+        ScreenLog::Clear();
+        EXPECT_FALSE(LoadField(0, k.text));
+        EXPECT_EQ(ScreenLog::GetLine(0), k.logged);
+    }
 }
 
 TEST_F(LoadTest, ALevelLackingATableTheReaderIndexesIsRefusedWithItsReason) {

@@ -108,7 +108,10 @@ protected:
     ztest::TempDir dir_;
 };
 
-constexpr const char* kOneField = "lea_amount = 1 lea_1 = { pos = { 512, 384 }, el = { { id = 10, pos = { 1, 1 }, flag = { 0, 0 } } } }";
+// One board of three joined cells, the least that can hold a chain.
+constexpr const char* kOneField =
+    "lea_amount = 1 lea_1 = { pos = { 512, 384 }, el = { { id = 10, pos = { 1, 1 }, flag = { 0, 0 } }, "
+    "{ id = 10, pos = { 1, 2 }, flag = { 0, 0 } }, { id = 10, pos = { 1, 3 }, flag = { 0, 0 } } } }";
 
 TEST_F(LevelFlowTest, AHostileOrBrokenLevelFileIsLoggedAndTheLevelLeftForTheMap) {
     const std::string marker = (dir_.Path() / "ran").string();
@@ -158,7 +161,8 @@ TEST_F(LevelFlowTest, AHostileOrBrokenLevelFileIsLoggedAndTheLevelLeftForTheMap)
 }
 
 TEST_F(LevelFlowTest, EveryLoadRunsTheFileInAFreshState) {
-    const std::string cell = "el = { { id = 10, pos = { 1, 1 }, flag = { 0, 0 } } }";
+    const std::string cell = "el = { { id = 10, pos = { 1, 1 }, flag = { 0, 0 } }, { id = 10, pos = { 1, 2 }, flag = { 0, 0 } }, "
+                             "{ id = 10, pos = { 1, 3 }, flag = { 0, 0 } } }";
     WriteLevel("a", "lea_amount = 2 lea_1 = { pos = { 1, 2 }, " + cell + " } lea_2 = { pos = { 1, 2 }, " + cell + " }");
     WriteLevel("b", "lea_amount = 2 lea_1 = { pos = { 1, 2 }, " + cell + " }");
     ASSERT_TRUE(Enter("a"));
