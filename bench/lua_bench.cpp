@@ -35,6 +35,10 @@ const Chunk kHostile[] = {
     {"rebuild_existing_16m", "local s = string.rep('x', 2^24 - 1) while true do local t = s .. 'y' end"},
     {"compare_long_1m", "local a = string.rep('x', 1048576) local b = a .. 'y' while a < b do end"},
     {"compare_long_16m", "local a = string.rep('x', 2^24 - 1) local b = a .. 'y' while a <= b do end"},
+    // The C library's collation runs once a NUL byte: a comparison of these reads some 70 times
+    // slower than one of other bytes.
+    {"compare_nul_bytes_1m", "local a = string.rep('\\0', 2^20) local b = a .. '\\1' repeat until not (a <= b)"},
+    {"compare_nul_bytes_16m", "local a = string.rep('\\0', 2^24 - 1) local b = a .. '\\1' while a < b do end"},
     {"number_of_a_long_text", "local s = string.rep(' ', 2^24 - 2) .. '1' while true do local n = s + 0 end"},
     {"sub_of_existing_16m", "local s = string.rep('x', 2^24) while true do local t = s:sub(2) end"},
     {"sort_loop_200k_sorted", "local t = {} for i = 1, 200000 do t[i] = i end while true do table.sort(t) end"},
@@ -76,6 +80,7 @@ const Chunk kOrdinary[] = {
     {"sort_1m_shuffled", "local t = {} for i = 1, 1000000 do t[i] = (i * 7919) % 1000003 end table.sort(t)"},
     {"sort_1m_random", "math.randomseed(1) local t = {} for i = 1, 1000000 do t[i] = math.random() end table.sort(t)"},
     {"sort_1m_reversed", "local t = {} for i = 1, 1000000 do t[i] = -i end table.sort(t)"},
+    {"format_200k", "for i = 1, 200000 do local s = string.format('%d: %s = %5.2f', i, 'key', i / 3) end"},
     {"front_removal_5000", "local t = {} for i = 1, 5000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
     {"front_removal_10000", "local t = {} for i = 1, 10000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
     {"front_insertion_10000", "local t = {} for i = 1, 10000 do table.insert(t, 1, i) end"},

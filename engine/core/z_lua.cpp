@@ -686,19 +686,37 @@ int TableRemove(lua_State* L) {
 
 // table.sort: Lua 5.1's quicksort, each comparison charged. The comparisons of the built-in
 // order run inside one instruction, and a sort's are n log n on average but n squared at worst:
-// counted one by one, both end with the chunk's budget.
-void ChargeComparison(lua_State* L, int a, int b) {
-    if (lua_type(L, a) != LUA_TSTRING || lua_type(L, b) != LUA_TSTRING) {
-        Charge(L, Lua::kCompareSteps);
-        return;
-    }
-    const std::size_t shorter = std::min(lua_objlen(L, a), lua_objlen(L, b));
-    Charge(L, Lua::kStringCompareSteps + shorter / Lua::kBytesPerStep);
-}
+// counted one by one, both end with the chunk's budget. The charges are gathered here and passed
+// on a few thousand steps at a time (and when the sort ends): a comparison of numbers costs
+// little more than the charge itself would.
+struct Sort {
+    lua_State* L;
+    bool by_function;
+    std::uint64_t pending = 0;
 
-bool SortLess(lua_State* L, int a, int b) {
-    ChargeComparison(L, a, b);
-    if (!lua_isnil(L, 2)) {  // a comparison function
+    static constexpr std::uint64_t kChargeBatch = 4096;
+
+    void Flush() {
+        const std::uint64_t work = pending;
+        pending = 0;
+        Charge(L, work);
+    }
+
+    // Only two strings compare by their bytes; anything else beside a string fails to compare, so
+    // a comparison with a pivot that is no string needs no look at the other.
+    void ChargeComparison(int a, int b, bool strings_possible) {
+        if (strings_possible && lua_type(L, a) == LUA_TSTRING && lua_type(L, b) == LUA_TSTRING)
+            pending += Lua::kStringCompareSteps + std::min(lua_objlen(L, a), lua_objlen(L, b)) / Lua::kBytesPerStep;
+        else
+            pending += Lua::kCompareSteps;
+        if (pending >= kChargeBatch) Flush();
+    }
+};
+
+bool SortLess(Sort& sort, int a, int b, bool strings_possible = true) {
+    lua_State* L = sort.L;
+    sort.ChargeComparison(a, b, strings_possible);
+    if (sort.by_function) {
         lua_pushvalue(L, 2);
         lua_pushvalue(L, a - 1);  // -1 to compensate for the function
         lua_pushvalue(L, b - 2);  // -2: the function and `a' are on the stack
@@ -715,23 +733,24 @@ void SortSet(lua_State* L, int i, int j) {
     lua_rawseti(L, 1, j);
 }
 
-void AuxSort(lua_State* L, int l, int u) {
+void AuxSort(Sort& sort, int l, int u) {
+    lua_State* L = sort.L;
     while (l < u) {  // for tail recursion
         // sort elements a[l], a[(l+u)/2] and a[u]
         lua_rawgeti(L, 1, l);
         lua_rawgeti(L, 1, u);
-        if (SortLess(L, -1, -2)) SortSet(L, l, u);  // a[u] < a[l]: swap them
+        if (SortLess(sort, -1, -2)) SortSet(L, l, u);  // a[u] < a[l]: swap them
         else lua_pop(L, 2);
         if (u - l == 1) break;  // only 2 elements
         int i = (l + u) / 2;
         lua_rawgeti(L, 1, i);
         lua_rawgeti(L, 1, l);
-        if (SortLess(L, -2, -1)) {  // a[i] < a[l]?
+        if (SortLess(sort, -2, -1)) {  // a[i] < a[l]?
             SortSet(L, i, l);
         } else {
             lua_pop(L, 1);  // the other
             lua_rawgeti(L, 1, u);
-            if (SortLess(L, -1, -2)) SortSet(L, i, u);  // a[u] < a[i]?
+            if (SortLess(sort, -1, -2)) SortSet(L, i, u);  // a[u] < a[i]?
             else lua_pop(L, 2);
         }
         if (u - l == 2) break;  // only 3 elements
@@ -739,17 +758,18 @@ void AuxSort(lua_State* L, int l, int u) {
         lua_pushvalue(L, -1);
         lua_rawgeti(L, 1, u - 1);
         SortSet(L, i, u - 1);
+        const bool pivot_string = lua_type(L, -1) == LUA_TSTRING;
         // a[l] <= P == a[u-1] <= a[u], only need to sort from l+1 to u-2
         i = l;
         int j = u - 1;
         for (;;) {  // invariant: a[l..i] <= P <= a[j..u]
             // repeat ++i until a[i] >= P
-            while (lua_rawgeti(L, 1, ++i), SortLess(L, -1, -2)) {
+            while (lua_rawgeti(L, 1, ++i), SortLess(sort, -1, -2, pivot_string)) {
                 if (i > u) luaL_error(L, "invalid order function for sorting");
                 lua_pop(L, 1);
             }
             // repeat --j until a[j] <= P
-            while (lua_rawgeti(L, 1, --j), SortLess(L, -3, -1)) {
+            while (lua_rawgeti(L, 1, --j), SortLess(sort, -3, -1, pivot_string)) {
                 if (j < l) luaL_error(L, "invalid order function for sorting");
                 lua_pop(L, 1);
             }
@@ -772,7 +792,7 @@ void AuxSort(lua_State* L, int l, int u) {
             i = u;
             u = j - 2;
         }
-        AuxSort(L, j, i);
+        AuxSort(sort, j, i);
     }
 }
 
@@ -782,14 +802,16 @@ int TableSort(lua_State* L) {
     luaL_checkstack(L, 40, "");  // assume the array is not bigger than 2^40
     if (!lua_isnoneornil(L, 2)) luaL_checktype(L, 2, LUA_TFUNCTION);  // a comparison function
     lua_settop(L, 2);
-    AuxSort(L, 1, n);
+    Sort sort{L, !lua_isnil(L, 2)};
+    AuxSort(sort, 1, n);
+    sort.Flush();
     return 0;
 }
 
-// string.format as Lua 5.1 writes it, its result measured first: a result past the string bound
-// is refused before anything is built, and its bytes are charged as steps. The items are those
-// of Lua 5.1 (flags "-+ #0", width and precision of two digits at most), each formatted by the C
-// library as Lua's own does; %q and a long %s are copied here.
+// string.format as Lua 5.1 writes it: a result past the string bound is refused once it gets
+// there, and its bytes are charged as steps. The items are those of Lua 5.1 (flags "-+ #0", width
+// and precision of two digits at most), each formatted by the C library as Lua's own does; %q and
+// a long %s are copied here.
 constexpr const char* kFormatFlags = "-+ #0";
 constexpr int kMaxFormat = 32;
 constexpr int kMaxItem = 512;
@@ -823,15 +845,57 @@ void AddLongLength(char* form) {
     form[l + 1] = '\0';
 }
 
-// Where the pieces go: counted only (out null), or written.
+// Where the pieces go: a buffer on the C stack, then a block of the state's memory (on the stack
+// above the arguments, which the pass reads) twice as large each time it fills. Past the string
+// bound nothing more is written, only counted: the pass goes on to raise the errors Lua raises
+// for the items after, and the call ends "resulting string too large".
 struct FormatSink {
-    char* out = nullptr;
-    std::size_t size = 0;
+    explicit FormatSink(lua_State* state) : L(state), out(local) {}
+    FormatSink(const FormatSink&) = delete;
+    FormatSink& operator=(const FormatSink&) = delete;
+
     void Add(const char* s, std::size_t n) {
-        if (out) std::memcpy(out + size, s, n);
+        if (over || (n > capacity - size && !Grow(n))) {
+            size += n;
+            return;
+        }
+        std::memcpy(out + size, s, n);
         size += n;
     }
-    void Add(char c) { Add(&c, 1); }
+    void Add(char c) {
+        if (!over && size < capacity)
+            out[size++] = c;
+        else
+            Add(&c, 1);
+    }
+
+    lua_State* L;
+    char* out;
+    std::size_t size = 0;
+    std::size_t capacity = sizeof local;
+    bool over = false;
+    int slot = 0;  // of the block, once there is one
+
+private:
+    bool Grow(std::size_t n) {
+        if (n > Lua::kMaxStringResult - size) {
+            over = true;
+            return false;
+        }
+        const std::size_t needed = size + n;
+        const std::size_t grown = std::max(needed, std::min(2 * capacity, Lua::kMaxStringResult));
+        auto* block = static_cast<char*>(lua_newuserdata(L, grown));
+        std::memcpy(block, out, size);
+        if (slot == 0)
+            slot = lua_gettop(L);
+        else
+            lua_replace(L, slot);  // the old block is garbage
+        out = block;
+        capacity = grown;
+        return true;
+    }
+
+    char local[1024];
 };
 
 void AddQuoted(lua_State* L, FormatSink& sink, int arg) {
@@ -922,18 +986,14 @@ void FormatPass(lua_State* L, int top, FormatSink& sink) {
 }
 #pragma GCC diagnostic pop
 
+// One pass, as Lua's own: a format's items are written once.
 int StrFormat(lua_State* L) {
     const int top = lua_gettop(L);
-    FormatSink measure;
-    FormatPass(L, top, measure);
-    if (measure.size > Lua::kMaxStringResult) return luaL_error(L, "resulting string too large");
-    Charge(L, measure.size);  // one step per byte of the result
-    // Built in one block of the state's memory, as string.rep builds its result; the block lies
-    // above the arguments, which the second pass reads as the first did.
-    FormatSink write;
-    write.out = static_cast<char*>(lua_newuserdata(L, measure.size > 0 ? measure.size : 1));
-    FormatPass(L, top, write);
-    lua_pushlstring(L, write.out, write.size);
+    FormatSink sink(L);
+    FormatPass(L, top, sink);
+    if (sink.over) return luaL_error(L, "resulting string too large");
+    Charge(L, sink.size);  // one step per byte of the result
+    lua_pushlstring(L, sink.out, sink.size);
     return 1;
 }
 
@@ -1039,7 +1099,9 @@ struct LuaAllocator {
             const std::size_t grown = lua->memory_used_ + (nsize - osize);
             if (grown > 2 * lua->memory_limit_) return nullptr;
             bool check_now = false;
-            if (nsize > lua->largest_block_ && nsize >= Lua::kChargedBlockBytes) {
+            // Only a new block can hold a string (Lua makes every string anew and never grows one);
+            // a table's array grown in place cannot, and a state with a large array keeps its pace.
+            if (ptr == nullptr && nsize > lua->largest_block_ && nsize >= Lua::kChargedBlockBytes) {
                 // Loaded constants count too: a later chunk of the same state may use them.
                 lua->largest_block_ = nsize;
                 const long interval = HookInterval(*lua);
@@ -1074,11 +1136,13 @@ struct LuaAllocator {
     }
 
     // An instruction's hidden work (a `..` whose result exists, a comparison of strings) reads
-    // strings no longer than the largest block the state has had: the hook comes often enough that
-    // the instructions between two calls read some 1 GiB at most, and the time bound is seen
-    // within a second even when each instruction reads 16 MiB twice.
+    // strings no longer than the largest new block the state has had. The slowest is a comparison
+    // of NUL bytes, which runs the C library's collation once a byte (some 13 ns each, against
+    // a fraction of a nanosecond for a copy): the hook comes often enough that the instructions
+    // between two calls compare some 64 MiB at most, and the time bound is seen within a second
+    // whatever the strings hold.
     static long HookInterval(const Lua& lua) {
-        constexpr std::size_t kBytesBetweenHooks = std::size_t{1} << 30;
+        constexpr std::size_t kBytesBetweenHooks = std::size_t{1} << 26;
         const std::size_t block = std::max<std::size_t>(lua.largest_block_, 1);
         return static_cast<long>(std::clamp<std::size_t>(kBytesBetweenHooks / block, 1, kHookInterval));
     }

@@ -416,11 +416,19 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"concat_operator_of_256_mib",
                   "local s = string.rep('x', 2^24) local t = s..s..s..s..s..s..s..s..s..s..s..s..s..s..s..s",
                   "not enough memory"},
-        // Measured before anything is built: a quoted text twice its length, or a long string twice.
+        // Refused once past the bound: a quoted text twice its length, or a long string twice.
         BoundCase{"format_quoted_past_the_bound", "string.format('%q', string.rep('\\n', 2^23))",
                   "resulting string too large"},
         BoundCase{"format_of_long_strings_past_the_bound",
-                  "local s = string.rep('x', 2^23) string.format('%s%s-', s, s)", "resulting string too large"}),
+                  "local s = string.rep('x', 2^23) string.format('%s%s-', s, s)", "resulting string too large"},
+        // Past the bound only counted: an item after it raises its own error, as Lua's would.
+        BoundCase{"format_past_the_bound_then_a_bad_item",
+                  "local s = string.rep('x', 2^23) string.format('%s%s-%d', s, s, 'x')",
+                  "bad argument #4 to 'format' (number expected, got string)"},
+        // A comparison of NUL bytes runs the C library once a byte, each of these for 14 ms.
+        BoundCase{"comparisons_of_nul_bytes",
+                  "local a = string.rep('\\0', 2^20) local b = a .. '\\1' repeat until not (a <= b)",
+                  "time limit exceeded"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
@@ -612,6 +620,26 @@ TEST_F(LuaTest, ALongLibraryCallEndsWithTheChunksTime) {
     EXPECT_EQ(timed.DoString("OK = 1"), 0);
 }
 
+// The count hook comes before the instructions between two calls can compare more than some
+// 64 MiB of the longest string: a comparison of NUL bytes runs the C library once a byte, some
+// 70 times slower than a comparison of others. Forty comparisons of 1 MiB, fewer instructions than
+// the hook waited for when it counted on reading 1 GiB, end with a run given little time.
+TEST_F(LuaTest, ComparisonsOfLongStringsEndWithTheChunksTime) {
+    const char* loop = " local b = a .. '\\1' N = 0 for i = 1, 40 do local c = a <= b N = N + 1 end";
+    const std::pair<Lua::Kind, std::string> cases[] = {
+        {Lua::Kind::Data, std::string("local a = string.rep('\\0', 2^20)") + loop},
+        {Lua::Kind::Bare, std::string("local a = '\\0' for i = 1, 20 do a = a .. a end") + loop},
+    };
+    for (const auto& [kind, chunk] : cases) {
+        Hge().ClearLog();
+        Lua timed(kind, 0, 1);
+        EXPECT_EQ(timed.DoString(chunk), 1) << chunk;
+        EXPECT_EQ(CountLog("time limit exceeded"), 1) << chunk << "\n" << LogText();
+        EXPECT_LT(timed.GetGlobal("N").ToInt(), 40) << chunk;
+        EXPECT_EQ(timed.DoString("OK = 1"), 0);
+    }
+}
+
 // Lua 5.1 takes the length of a position capture for a size no subject holds: "%1" naming one
 // never matches, while the other captures of the pattern keep working. The results are Lua's,
 // each through tostring and joined with commas.
@@ -665,6 +693,11 @@ TEST_F(LuaTest, RemoveSortAndFormatGiveLuasResults) {
         R[11] = select('#', table.remove({})) .. select('#', table.remove({ 1 }, 5)) .. tostring((table.remove({ 1, 2 }, 1)))
         t = {} for i = 1, 200 do t[i] = (i * 37) % 101 end table.sort(t)
         local sorted = true for i = 2, 200 do sorted = sorted and t[i - 1] <= t[i] end R[12] = tostring(sorted)
+        local parts = {} for i = 1, 3000 do parts[i] = i * 7 end
+        R[13] = tostring(string.format(string.rep('%d,', 3000), unpack(parts)) == table.concat(parts, ',') .. ',')
+        R[14] = #string.format('%q', string.rep('a\0', 2000))
+        R[15] = tostring(string.format('%s%s', string.rep('x', 1000), string.rep('y', 3000)) ==
+                         string.rep('x', 1000) .. string.rep('y', 3000))
     )";
     ASSERT_EQ(lua.DoString(chunk), 0) << LogText();
     const char* expected[] = {"\"a\\\"b\\\\c\\\nd\\re\\000f\"",
@@ -678,6 +711,9 @@ TEST_F(LuaTest, RemoveSortAndFormatGiveLuasResults) {
                               "pear,fig,apple",
                               "3:1,2:2:1",
                               "001",
+                              "true",
+                              "true",
+                              "10002",
                               "true"};
     const LuaRef r = lua.GetGlobal("R");
     for (int i = 0; i < static_cast<int>(std::size(expected)); ++i)
