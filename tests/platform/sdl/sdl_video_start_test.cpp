@@ -1,7 +1,7 @@
 // The video's start on a display that fails its first connections: a private X server behind a
 // relay that closes the first connections unanswered, as a busy server now and then does.
 // Skipped without Xvfb.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
