@@ -40,6 +40,7 @@
 #include <fstream>
 #include <new>
 
+#include "platform/sdl/sdl_display_lost.h"
 #include "platform/sdl/sdl_gl.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/system/image_decode.h"
@@ -211,6 +212,7 @@ bool SdlHge::OpenWindow() {
     if (!windowed) TakeDesktopSize();
     SDL_ShowCursor(states_.Get(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
+    if (!offscreen_) sdl_backend::EndTheGameWhenTheDisplayGoes();
 
     initiated_ = true;
     has_focus_ = true;
