@@ -644,7 +644,13 @@ HTEXTURE SdlHge::AddTexture(int width, int height, const DWORD* texels) {
     // The driver's copy is the only one: a lock reads it back.
     const HTEXTURE handle = textures_.Add(width, height, {});
     drawn_handle_ = kNoHandle;
-    textures_.Find(handle)->gpu_name = renderer_->CreateTexture(width, height, texels);
+    const unsigned gpu_name = renderer_->CreateTexture(width, height, texels);
+    if (gpu_name == 0) {
+        textures_.Erase(handle);
+        error_ = "out of memory for a " + std::to_string(width) + " x " + std::to_string(height) + " texture";
+        return 0;
+    }
+    textures_.Find(handle)->gpu_name = gpu_name;
     return handle;
 }
 
