@@ -1,5 +1,6 @@
 #include "engine/resources/z_texture.h"
 
+#include <cstdio>
 #include <new>
 
 #include <boost/shared_ptr.hpp>
@@ -23,6 +24,12 @@ const char* ReadRefusal(const std::string& why) {
     if (why == "cannot open file") return "no such file";
     if (why == "cannot read file") return "cannot read file";
     return "file too large or empty";
+}
+
+// A picture short of memory draws as a blank rectangle: said on stderr as well, where a player
+// sees it with the log off, as a shipped game has it.
+void SayOutOfMemory(const std::wstring& file) {
+    std::fprintf(stderr, "can't load texture [%s]: out of memory\n", ToNarrow(file).c_str());
 }
 
 }  // namespace
@@ -59,12 +66,14 @@ bool Texture::Create() {
         }
         tex = hge->Texture_LoadFromMemory(bytes.data(), bytes.size());
     } catch (const std::bad_alloc&) {
+        SayOutOfMemory(file_);
         Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: out of memory") % ToNarrow(file_));
         return false;
     }
     if (tex == 0) {
-        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) %
-                                     hge->System_GetErrorMessage());
+        const std::string why = hge->System_GetErrorMessage();
+        if (why.find("memory") != std::string::npos) SayOutOfMemory(file_);  // "out of memory", "no memory for"
+        Z_LOGF(EngineLog::Error, boost::format("can't load texture [%1%]: %2%") % ToNarrow(file_) % why);
         return false;
     }
     texture_ = tex;

@@ -1,5 +1,8 @@
 #include "game/app/game_entry.h"
 
+#include <new>
+#include <string>
+
 #include "engine/core/z_config.h"
 #include "engine/frame/z_core.h"
 #include "engine/scene/z_node_factory.h"
@@ -18,6 +21,8 @@
 #include "game/services/window_registry.h"
 #include "game/services/windowed_mode.h"
 #include "game/widgets/cover_popups.h"
+#include "platform/system/address_space.h"
+#include "platform/system/message_box.h"
 
 namespace {
 constexpr int kGameNodeType = 100;
@@ -50,7 +55,9 @@ bool GameExit() {
 
 bool OnExit() { return true; }
 
-int GameMain(bool designer) {
+namespace {
+
+int RunGame(bool designer) {
     EngineCore::SetFrameFunc(&GameFrame);
     EngineCore::SetRenderFunc(&GameRender);
     EngineCore::SetFocusLostFunc(&OnFocusLost);
@@ -88,4 +95,21 @@ int GameMain(bool designer) {
     EngineCore::Shutdown();
     // A failed start has shown why; only a second start of a running game ends normally.
     return played || EngineCore::AnotherInstanceRuns() ? 0 : 1;
+}
+
+}  // namespace
+
+int GameMain(bool designer) {
+    if (const std::string why = platform::AddressSpaceShortfall(kAddressSpaceNeeded); !why.empty()) {
+        platform::ShowErrorBox("Error", why);
+        return 1;
+    }
+    try {
+        return RunGame(designer);
+    } catch (const std::bad_alloc&) {
+        // Nothing is saved: the state that ran short midway may be half made, and the saves on
+        // the disk are whole.
+        platform::ShowErrorBox("Error", "Not enough memory: the game ends. Its saves are as they were last written.");
+        return 1;
+    }
 }

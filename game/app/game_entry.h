@@ -2,9 +2,18 @@
 // and the game come up and go down.
 #pragma once
 
+#include <cstdint>
+
+// The address space a start needs: with Mesa's software GL driver on eight cores the game maps
+// 1.87 GB at the title (mostly the driver's and the threads' reservations), fails at 1.5 GB and
+// crashes inside the driver below; under a limit below this the start is refused with the figures.
+inline constexpr std::uint64_t kAddressSpaceNeeded = 2048ull << 20;
+
 // The whole run: callbacks, window size, engine start, the game's start-up and initialisation,
 // the main loop, then the game's shutdown and exit (its saves) before the engine's shutdown. The
-// designer's entry turns the cheat and editor switches on after the initialisation.
+// designer's entry turns the cheat and editor switches on after the initialisation. Refused, with
+// the reason in a box and exit code 1, short of address space; memory that runs out on the way
+// ends it the same way, saving nothing.
 int GameMain(bool designer = false);
 
 // The game's start-up hook, run once after the engine has started.

@@ -10,6 +10,7 @@ namespace sdl_backend {
 
 #define SDL_BACKEND_GL_FUNCTIONS(X)                                   \
     X(PFNGLGETSTRINGPROC, GetString)                                  \
+    X(PFNGLGETERRORPROC, GetError)                                    \
     X(PFNGLGETINTEGERVPROC, GetIntegerv)                              \
     X(PFNGLVIEWPORTPROC, Viewport)                                    \
     X(PFNGLCLEARCOLORPROC, ClearColor)                                \

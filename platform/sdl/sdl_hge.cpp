@@ -40,6 +40,7 @@
 #include <fstream>
 #include <new>
 
+#include "platform/sdl/sdl_display_lost.h"
 #include "platform/sdl/sdl_gl.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_video.h"
@@ -208,6 +209,7 @@ bool SdlHge::OpenWindow() {
     if (!windowed) TakeDesktopSize();
     SDL_ShowCursor(states_.Get(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
+    if (!offscreen_) sdl_backend::EndTheGameWhenTheDisplayGoes();
 
     initiated_ = true;
     has_focus_ = true;
@@ -639,7 +641,13 @@ HTEXTURE SdlHge::AddTexture(int width, int height, const DWORD* texels) {
     // The driver's copy is the only one: a lock reads it back.
     const HTEXTURE handle = textures_.Add(width, height, {});
     drawn_handle_ = kNoHandle;
-    textures_.Find(handle)->gpu_name = renderer_->CreateTexture(width, height, texels);
+    const unsigned gpu_name = renderer_->CreateTexture(width, height, texels);
+    if (gpu_name == 0) {
+        textures_.Erase(handle);
+        error_ = "out of memory for a " + std::to_string(width) + " x " + std::to_string(height) + " texture";
+        return 0;
+    }
+    textures_.Find(handle)->gpu_name = gpu_name;
     return handle;
 }
 

@@ -503,8 +503,16 @@ unsigned GlRenderer::CreateTexture(int width, int height, const DWORD* texels) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Errors of earlier calls are not this upload's (a lost context keeps reporting its own).
+    for (int i = 0; i < 8 && gl_.GetError() != GL_NO_ERROR; ++i) {
+    }
     // BGRA with the reversed packed type reads each 0xAARRGGBB word as one texel.
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+    // A texture without storage would draw black: it is refused instead.
+    if (gl_.GetError() == GL_OUT_OF_MEMORY) {
+        gl_.DeleteTextures(1, &texture);
+        return 0;
+    }
     if (texture >= textures_.size()) textures_.resize(texture + 1);
     textures_[texture] = TextureInfo{width, height,
                                      texels && AllOpaque(texels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};

@@ -108,7 +108,7 @@ public:
         layout_h_ = height;
     }
 
-    // Texels are 0xAARRGGBB words, rows top to bottom.
+    // Texels are 0xAARRGGBB words, rows top to bottom. 0 when the driver has no memory for it.
     unsigned CreateTexture(int width, int height, const DWORD* texels);
     // Whether every texel of the texture is opaque, as far as its uploads tell.
     bool TextureOpaque(unsigned texture) const { return texture < textures_.size() && textures_[texture].opaque; }

@@ -30,10 +30,12 @@ void ReadAndDecode(const std::string& path, int max_side, DecodedImage& image) {
 
 std::size_t TexelBytes(const DecodedImage& image) { return image.texels.size() * sizeof(std::uint32_t); }
 
-// The queues alive, for HoldWorkers; created and destroyed on the game's thread.
+// The queues alive, for HoldWorkers; created and destroyed on the game's thread. Never destroyed:
+// a queue held by a static (the preloader's) is destroyed among the exit handlers, after a
+// registry of static storage may already be gone.
 std::vector<DecodeQueue*>& LiveQueues() {
-    static std::vector<DecodeQueue*> queues;
-    return queues;
+    static auto* const queues = new std::vector<DecodeQueue*>;
+    return *queues;
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 namespace platform {
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
+    // First, and whether or not a box shows: a box may be closed unread, or never drawn.
+    std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
+    std::fflush(stderr);
     const HgeBackend* backend = InstalledHgeBackend();
     if (backend && backend->show_error_box) {
         // The box may be drawn by a forked process.
         const DecodeQueue::HoldWorkers held;
-        if (backend->show_error_box(caption, text)) return;
+        backend->show_error_box(caption, text);
     }
-    std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
 }
 
 }  // namespace platform

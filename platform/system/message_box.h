@@ -1,5 +1,5 @@
-// Error boxes, shown by the installed backend. With no display (or a backend with no dialogs)
-// the text goes to stderr instead.
+// Error boxes: the text goes to stderr, and to a box the installed backend shows where there is a
+// display.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // The real executable's error box on a real display: a display that fails every connection of the
 // game's start (each of its tries) and serves the next leaves SDL on its offscreen driver, which
-// the game refuses; the box then shows on the display with the reason, and closing it ends the
-// game with exit code 1. Where no connection is served, the reason goes to stderr. Skipped without Xvfb or xdotool. With
+// the game refuses; the box then shows on the display with the reason, also written to stderr,
+// and closing it ends the game with exit code 1. Where no connection is served, the reason goes to
+// stderr alone. Skipped without Xvfb or xdotool. With
 // ZE_SCREENSHOT_DIR set, the box is written there as "screenshot-error-box-<w>x<h>.png".
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -121,8 +122,8 @@ TEST_F(ErrorBoxWindowTest, WhenTheStartsConnectionsFailTheRefusalShowsInABoxAndC
         ASSERT_TRUE(status) << "the game did not end after its box was closed";
         ASSERT_TRUE(WIFEXITED(*status)) << *status << "\n" << Stderr();
         EXPECT_EQ(WEXITSTATUS(*status), 1);
-        // The box said it: stderr only hears of it when no box could be shown.
-        EXPECT_EQ(Stderr().find(kRefusal), std::string::npos) << Stderr();
+        // Stderr hears of it as well.
+        EXPECT_NE(Stderr().find(kRefusal), std::string::npos) << Stderr();
     }
 }
 

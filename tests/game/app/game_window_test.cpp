@@ -5,7 +5,8 @@
 // player sees the level's panels with the sand sinking; a named player reaches the world map, which
 // scrolls at the screen's edge, lifts its levels button under the pointer and slides out a
 // building's card under it, and whose clouds drift while the land stays still; closing the window
-// saves and ends the game with exit code 0.
+// saves and ends the game with exit code 0; its server ended under the map ends it with the reason
+// and every file as it was.
 // Skipped without Xvfb or xdotool. With ZE_SCREENSHOT_DIR set, the title's, the test level's board,
 // the world map's screens and the building's card are written there as "screenshot-title.png",
 // "screenshot-board.png", "screenshot-map.png" and "screenshot-map-card.png".
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -534,6 +536,38 @@ TEST_F(GameWindowTest, InATimedLevelThePanelsSlideInTheSandSinksAndTheTilesCount
     EXPECT_TRUE(shot) << "the panels never showed with the sand sunk\n" << Stderr();
 
     CloseAndExpectACleanExit(x);
+}
+
+// The display going away under the map (its server ended while the game draws) ends the game at
+// once, with the reason on stderr and exit code 1: no exit handler runs among the frame's state
+// (the sanitiser saw one free what a handler after it used), and every file of the player's
+// folder is as it was.
+TEST_F(GameWindowTest, AServerEndedUnderTheMapEndsTheGameWithTheReasonAndLeavesEveryFileAsItWas) {
+    std::optional<ztest::XServer> x;
+    x.emplace(1024, 768);
+    const std::optional<Rect> window = StartOnTheMap(*x);
+    if (!window) return;
+    ASSERT_TRUE(WaitFrames(*x, 5)) << "the map draws no frames\n" << Stderr();
+    std::map<fs::path, std::string> files;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(UserFolder()))
+        if (file.is_regular_file()) files[file.path()] = ztest::ReadWholeFile(file.path());
+    ASSERT_TRUE(files.count(UserFolder() / "profile_0.lua")) << "no save to keep";
+
+    x.reset();
+    const std::optional<int> status = ztest::WaitFor(game_, kGuard);
+    ASSERT_TRUE(status) << "the game did not end with its display\n" << Stderr();
+    game_ = -1;
+    const std::string err = Stderr();
+    ASSERT_TRUE(WIFEXITED(*status)) << "wait status " << *status << "\n" << err;
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << err;
+    EXPECT_NE(err.find("Lost the connection to the display: the game ends."), std::string::npos) << err;
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+    std::map<fs::path, std::string> after;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(UserFolder()))
+        if (file.is_regular_file()) after[file.path()] = ztest::ReadWholeFile(file.path());
+    for (const auto& [path, bytes] : files) EXPECT_EQ(after[path], bytes) << path;
+    for (const auto& [path, bytes] : after) EXPECT_TRUE(files.count(path)) << "a new file: " << path;
 }
 
 }  // namespace

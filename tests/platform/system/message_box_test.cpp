@@ -1,5 +1,4 @@
-// Error boxes go to the installed backend's dialog; when it shows none (or there is no backend)
-// the text goes to stderr.
+// Error boxes go to stderr, and to the installed backend's dialog where there is one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +16,7 @@ bool Dialog(const std::string& caption, const std::string& text) {
     return g_dialog_shown;
 }
 
-TEST(MessageBoxTest, TheBackendsDialogOrElseStderr) {
+TEST(MessageBoxTest, StderrAndTheBackendsDialog) {
     const HgeBackend with_dialog{.name = "dialog", .show_error_box = &Dialog};
     const HgeBackend* previous = InstallHgeBackend(nullptr);
     struct Case {
@@ -27,7 +26,7 @@ TEST(MessageBoxTest, TheBackendsDialogOrElseStderr) {
         std::size_t dialogs;
     } cases[] = {
         {nullptr, false, "Error: boom\n", 0},
-        {&with_dialog, true, "", 1},
+        {&with_dialog, true, "Error: boom\n", 1},
         {&with_dialog, false, "Error: boom\n", 1},  // no display: the dialog was refused
     };
     for (const Case& c : cases) {
