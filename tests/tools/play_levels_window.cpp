@@ -551,13 +551,13 @@ public:
             case kStart:
                 Film("1-start");
                 if (A8_IsOpen() && !A8_State().appearing && ++wait_ > 3) {
-                    if (A8_State().ok_button) Click(ztest::StoryWalk::At(A8_State().ok_button));
-                    else Key(HGEK_ESCAPE);
+                    Key(HGEK_ESCAPE);
                     Next(kTipClosing);
                 }
                 if (phase == kLevelPlay && !A8_IsOpen() && ++idle_ > 60) Next(kTipClosing);  // no tip came
                 break;
             case kTipClosing:
+                if (WindowRegistry::IsOpen(kWin8Tip) && ++idle_ % 8 == 0) Key(HGEK_ESCAPE);
                 if (!WindowRegistry::IsOpen(kWin8Tip) && ++wait_ > 8) {
                     Film("");
                     A4_Open(0);
@@ -618,10 +618,6 @@ private:
         window_.SetKey(key, true);
         release_ = frame_ + 1;
         release_key_ = key;
-    }
-    void Click(hgeVector at) {
-        window_.SetMouse(at.x, at.y);
-        Key(HGEK_LBUTTON);
     }
 
     WindowHge& window_;
