@@ -611,7 +611,9 @@ private:
         wait_ = after_ = idle_ = 0;
     }
     void Film(const std::string& part) {
-        window_.film = part.empty() ? std::string() : (out_ / (level_ + "-" + part)).string();
+        const std::string film = part.empty() ? std::string() : (out_ / (level_ + "-" + part)).string();
+        if (film == window_.film) return;
+        window_.film = film;
         window_.film_frame = 0;
     }
     void Key(int key) {
