@@ -5,6 +5,7 @@
 #include <boost/format.hpp>
 
 #include "engine/core/z_sound.h"
+#include "engine/fx/z_fx.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
@@ -96,13 +97,21 @@ void PanelsFail() {
 // The goal's banner and Go! of the latest start or restart, as the level effects know them.
 int g_banner_ids[2] = {-1, -1};
 
+// A banner shows while its effect runs; a node missing from the data (a bare stand-in) never does.
+bool BannerRuns(int id) {
+    const int slot = id > 0 ? LevelFx.SlotOf(id) : -1;
+    if (slot < 0) return false;
+    const z_engine::NodePtr& node = LevelFx.NodeAt(slot);
+    return node && node->IsAlive() && node->GetFx() && !node->GetFx()->IsFinished();
+}
+
 // The goal's banner, then Go!: Go!'s own effect waits out the goal's. Both are stepped alike, a
 // frame held up taking as much of one as of the other, so they never stand together. A restart
 // without a goal to name (a battle) has its quick Go! and its sound sooner.
 void PlayStartBanners(bool restart) {
     const std::string text = LevelStartTextNode(CurrentLevel.mode, g_int_res.task_type);
     g_banner_ids[0] = text.empty() ? -1 : LevelFx.Play(text, "");
-    const bool quick = restart && g_banner_ids[0] <= 0;
+    const bool quick = restart && !BannerRuns(g_banner_ids[0]);
     g_banner_ids[1] = LevelFx.Play("nt_g_int_level_start_go_castle", quick ? "nt_g_int_level_restart_go" : "");
     PlayLevelSoundLater("g_start_go", quick ? 650 : 1750);
 }
@@ -110,9 +119,7 @@ void PlayStartBanners(bool restart) {
 }  // namespace
 
 bool LevelStartBannersShowing() {
-    for (const int id : g_banner_ids)
-        if (id > 0 && !LevelFx.IsDone(id)) return true;
-    return false;
+    return BannerRuns(g_banner_ids[0]) || BannerRuns(g_banner_ids[1]);
 }
 
 bool LevelStepDue(int n) { return CurrentLevel.step == n && CurrentLevel.phase_timer.Update(); }
