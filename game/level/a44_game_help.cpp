@@ -142,7 +142,7 @@ void A44_Open() {
     DialogMarkOpen(w);
     if (WindowRegistry::IsOpen(kWin4IngameMenu)) {
         DialogFrame(kWin4IngameMenu).child_open = true;
-        DialogFade(DialogFrame(kWin4IngameMenu), false);
+        DialogShowOpener(DialogFrame(kWin4IngameMenu), false);
     } else {
         CloseLevelCovers();
         CurrentLevel.overlay_open = true;
@@ -255,7 +255,7 @@ void A44_OnPrev(z_engine::Gui::Button*) {
 
 void A44_Vanish() {
     DialogVanish(Frame(), kScrollFamily);
-    if (WindowRegistry::IsOpen(kWin4IngameMenu)) DialogFade(DialogFrame(kWin4IngameMenu), true);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu)) DialogShowOpener(DialogFrame(kWin4IngameMenu), true);
 }
 
 void A44_Close() {

@@ -5,6 +5,7 @@
 #include <boost/format.hpp>
 
 #include "engine/core/z_sound.h"
+#include "engine/fx/z_fx.h"
 #include "game/field/chain_input.h"
 #include "game/field/s_el.h"
 #include "game/field/s_field.h"
@@ -93,7 +94,33 @@ void PanelsFail() {
     g_heroes.OnLevelFail();
 }
 
+// The goal's banner and Go! of the latest start or restart, as the level effects know them.
+int g_banner_ids[2] = {-1, -1};
+
+// A banner shows while its effect runs; a node missing from the data (a bare stand-in) never does.
+bool BannerRuns(int id) {
+    const int slot = id > 0 ? LevelFx.SlotOf(id) : -1;
+    if (slot < 0) return false;
+    const z_engine::NodePtr& node = LevelFx.NodeAt(slot);
+    return node && node->IsAlive() && node->GetFx() && !node->GetFx()->IsFinished();
+}
+
+// The goal's banner, then Go!: Go!'s own effect waits out the goal's. Both are stepped alike, a
+// frame held up taking as much of one as of the other, so they never stand together. A restart
+// without a goal to name (a battle) has its quick Go! and its sound sooner.
+void PlayStartBanners(bool restart) {
+    const std::string text = LevelStartTextNode(CurrentLevel.mode, g_int_res.task_type);
+    g_banner_ids[0] = text.empty() ? -1 : LevelFx.Play(text, "");
+    const bool quick = restart && !BannerRuns(g_banner_ids[0]);
+    g_banner_ids[1] = LevelFx.Play("nt_g_int_level_start_go_castle", quick ? "nt_g_int_level_restart_go" : "");
+    PlayLevelSoundLater("g_start_go", quick ? 650 : 1750);
+}
+
 }  // namespace
+
+bool LevelStartBannersShowing() {
+    return BannerRuns(g_banner_ids[0]) || BannerRuns(g_banner_ids[1]);
+}
 
 bool LevelStepDue(int n) { return CurrentLevel.step == n && CurrentLevel.phase_timer.Update(); }
 
@@ -174,6 +201,7 @@ void LevelStartStep() {
     if (CurrentLevel.phase != kLevelStart) return;
     if (LevelStepDue(0)) {
         LevelNextStep(1, 10);
+        g_banner_ids[0] = g_banner_ids[1] = -1;
         CurrentLevel.input_allowed = false;
         CurrentLevel.music_name = LevelMusic();
         z_engine::SoundManager::PlayMusic(CurrentLevel.music_name, 3000, 2000);
@@ -182,10 +210,7 @@ void LevelStartStep() {
     }
     if (LevelStepDue(1)) {
         LevelNextStep(2, 500);
-        PlayLevelSoundLater("g_start_go", 1750);
-        const std::string text = LevelStartTextNode(CurrentLevel.mode, g_int_res.task_type);
-        if (!text.empty()) LevelFx.Play(text, "");
-        LevelFx.Play("nt_g_int_level_start_go_castle", "");
+        PlayStartBanners(false);
         PlayLevelSoundLater("g_start_start", 50);
     }
     if (LevelStepDue(2)) {
@@ -219,11 +244,8 @@ void LevelRestartStep(const z_engine::LuaData& level) {
     }
     if (LevelStepDue(2)) {
         LevelNextStep(3, 100);
-        PlayLevelSoundLater("g_start_go", 650);
         // The goal is named again over the rebuilt board, as at the start.
-        const std::string text = LevelStartTextNode(CurrentLevel.mode, g_int_res.task_type);
-        if (!text.empty()) LevelFx.Play(text, "");
-        LevelFx.Play("nt_g_int_level_start_go_castle", "nt_g_int_level_restart_go");
+        PlayStartBanners(true);
     }
     if (LevelStepDue(3)) {
         LevelNextStep(4, 800);

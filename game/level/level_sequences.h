@@ -31,5 +31,7 @@ std::string LevelRestartModeText();
 void PlayLevelSound(const std::string& name);
 // The sound after a delay, from the level call queue.
 void PlayLevelSoundLater(const std::string& name, int delay_ms);
+// The goal's banner or Go! of the latest start or restart is still in the scene.
+bool LevelStartBannersShowing();
 // The hover pop-ups of the level close and a chain being drawn is dropped.
 void CloseLevelCovers();

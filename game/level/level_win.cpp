@@ -389,6 +389,9 @@ void LevelWinStep() {
         // A flight whose effect never ends (a descriptor missing from the data) lands all the same.
         if (FlightLanded() || c.phase_timer.Update()) {
             LevelNextStep(8, 1000);
+            // The window's own number takes the prize over under the burst: the flown one goes (a
+            // level won before shows none of its own: the flown one stays until the close).
+            if (g_win.fly_root && !g_win.already_done) g_win.fly_root->SetVisible(false);
             Fx(g_win.num, "g_levelwin_res_num_app");
             Fx(g_win.root, "g_levelwin_res_shake3");
             LevelFx.PlayAt("g_levelwin_res_win_boom", "", PosOf(g_win.root) + PosOf(g_win.num));
@@ -408,6 +411,8 @@ void LevelWinStep() {
             LevelNextStep(10, 500);
             Fx(g_win.root, "win_modal_dis_norm");
             Fx(g_win.con_root, "g_int_levelwin_con_dis");
+            // Nothing of the flight outlives the window, even when it closes before the fade.
+            g_win.fly_root.reset();
             PlayLevelSound("win_normal_dis");
             return;
         }

@@ -14,6 +14,7 @@
 #include "game/level/int_heroes.h"
 #include "game/level/int_res.h"
 #include "game/level/int_timer.h"
+#include "game/level/level_sequences.h"
 #include "game/level/level_stat.h"
 #include "game/level/level_state.h"
 #include "game/progress/current_level.h"
@@ -305,6 +306,12 @@ void TipCatalogue::Update(int ch) {
         return;
     }
     if (CurrentLevel.phase != kLevelPlay) return;
+    // The start's banners first, then the tip: its pause counts from their end. They run on their
+    // effects' time, which a slow frame makes longer than the clock's.
+    if (LevelStartBannersShowing()) {
+        delay_timer.Start(delay[0]);
+        return;
+    }
     if (!delay_timer.Update()) return;
     const Head h = TryHead();
     if (h == Head::kWait) return;

@@ -98,7 +98,26 @@ void StartNodeFx(const z_engine::NodePtr& node, const std::string& fx) {
     if (node) node->StartFx(fx);
 }
 
-void DialogFade(const DialogWindow& w, bool in) { StartNodeFx(w.background, in ? "fadein_500" : "fadeout_500"); }
+namespace {
+
+// The window a window being opened was opened from: hidden once the new one stands over it.
+z_engine::NodePtr g_opener_to_hide;
+
+void HideOpenerOnceStanding() {
+    if (g_opener_to_hide) StartNodeFx(g_opener_to_hide, "noalpha");
+    g_opener_to_hide.reset();
+}
+
+}  // namespace
+
+void DialogShowOpener(const DialogWindow& opener, bool shown) {
+    if (!shown) {
+        g_opener_to_hide = opener.background;
+        return;
+    }
+    if (g_opener_to_hide == opener.background) g_opener_to_hide.reset();
+    StartNodeFx(opener.background, "windows_shadow_appear_instantly");
+}
 
 void DialogBuildModal(DialogWindow& w, const char* layout, const char* menu) {
     w.background = DialogNode("win_light_small_2");
@@ -165,6 +184,7 @@ bool DialogInput(DialogWindow& w, const std::string& shape, void (*negative)()) 
 bool DialogModalStep(DialogWindow& w) {
     if (!w.appearing && !w.vanishing) return false;
     if (!IsNodeFxDone(w.background)) return false;
+    if (w.appearing && !w.vanishing) HideOpenerOnceStanding();
     w.appearing = false;
     if (!w.vanishing) return false;
     w.vanishing = false;
@@ -185,6 +205,7 @@ bool DialogScrollStep(DialogWindow& w, float y2) {
         if (const auto fx = w.background->GetFx()) fx->Start(at.x, at.y, kScrollX, y2, kRestart);
     } else {
         w.appearing = false;
+        HideOpenerOnceStanding();
     }
     return false;
 }

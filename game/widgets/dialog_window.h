@@ -67,8 +67,10 @@ void AddDialogChild(const z_engine::NodePtr& parent, const z_engine::NodePtr& ch
 // Effect sounds start at once at their set volume.
 void PlayDialogSound(const std::string& name);
 void StartNodeFx(const z_engine::NodePtr& node, const std::string& fx);
-// The window's background fades out (false) while a window opened from it is up, and back in.
-void DialogFade(const DialogWindow& w, bool in);
+// The background of the window a new one is opened from goes (false) once the new one stands
+// over it, and comes back at once (true) as the new one starts to leave: the board under them
+// never shows through the two.
+void DialogShowOpener(const DialogWindow& opener, bool shown);
 
 // A modal window's nodes: the small frame with the layout (when named) as its child, the shadow,
 // and the menu (when named) added to the frame; the caller binds the menu's buttons.

@@ -88,7 +88,7 @@ void A12_Open() {
     g_credits.ok = DialogButton("a12_ok", &A12_OnOk);
     AddDialogChild(w.background, g_credits.ok);
     DialogScrollIn(w, kY1);
-    DialogFade(DialogFrame(kWin5Options), false);
+    DialogShowOpener(DialogFrame(kWin5Options), false);
     DialogMarkOpen(w);
     DialogFrame(kWin5Options).child_open = true;
     A12_StartLines();
@@ -142,7 +142,7 @@ void A12_OnOk(z_engine::Gui::Button*) { A12_Vanish(); }
 
 void A12_Vanish() {
     DialogVanish(Frame(), kScrollFamily);
-    DialogFade(DialogFrame(kWin5Options), true);
+    DialogShowOpener(DialogFrame(kWin5Options), true);
 }
 
 void A12_Close() {

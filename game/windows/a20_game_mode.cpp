@@ -190,7 +190,7 @@ void A20_Vanish() {
         // The options come back over the same shadow.
         StartNodeFx(Frame().shadow, "windows_shadow_appear_instantly");
     } else if (WindowRegistry::IsOpen(kWin4IngameMenu)) {
-        DialogFade(DialogFrame(kWin4IngameMenu), true);
+        DialogShowOpener(DialogFrame(kWin4IngameMenu), true);
     }
     GameLog::Write("A20_Vanish - 1\n", false);
 }

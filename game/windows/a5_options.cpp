@@ -101,7 +101,7 @@ void A5_Open(std::function<void()> on_close) {
     DialogScrollIn(w, kY1);
     DialogMarkOpen(w);
     PlayDialogSound(kScrollFamily.open_sound);
-    if (WindowRegistry::IsOpen(kWin4IngameMenu) && !back_from_mode) DialogFade(DialogFrame(kWin4IngameMenu), false);
+    if (WindowRegistry::IsOpen(kWin4IngameMenu) && !back_from_mode) DialogShowOpener(DialogFrame(kWin4IngameMenu), false);
     g_options.volume_test.Start(kVolumeTestMs);
     DialogFrame(kWin4IngameMenu).child_open = true;
 }
@@ -175,7 +175,7 @@ void A5_Vanish() {
     DialogWindow& w = Frame();
     if (g_options.handover == 0) {
         DialogVanish(w, kScrollFamily);
-        if (WindowRegistry::IsOpen(kWin4IngameMenu)) DialogFade(DialogFrame(kWin4IngameMenu), true);
+        if (WindowRegistry::IsOpen(kWin4IngameMenu)) DialogShowOpener(DialogFrame(kWin4IngameMenu), true);
         return;
     }
     w.vanishing = true;

@@ -9,6 +9,9 @@
 // "levels.md", a table of the levels played. A failed level of the timed mode is started again and
 // counted. It ends with 0 once the levels are won; 1 when one could not be (10 minutes of game time
 // without a win) or the walk stood still, saying where.
+// With ZE_LOOK_LEVEL=<level> it looks at that level alone instead, every frame a picture (see
+// Look); with ZE_LOOK_FRAME_MS=<ms> each frame in a level takes at least that long, as on a busy
+// machine.
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 #include <SDL.h>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,10 +35,15 @@
 #include "game/app/game_entry.h"
 #include "game/app/logo_screen.h"
 #include "game/app/screen_transition.h"
+#include "game/level/a4_ingame_menu.h"
 #include "game/level/a8_tip_window.h"
 #include "game/level/int_res.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_state.h"
+#include "game/level/level_win.h"
+#include "game/save/game_data.h"
+#include "game/widgets/dialog_window.h"
+#include "game/windows/a5_options.h"
 #include "game/map/a30_reel_player.h"
 #include "game/map/a6_hero_window.h"
 #include "game/minigame/minigame_frame.h"
@@ -208,6 +217,11 @@ public:
 
     static WindowHge* instance;
     Playthrough* play = nullptr;
+    std::function<void()> look;  // the look's driver, in place of the playthrough
+    int frame_ms = 0;            // in a level, each frame takes at least this long (a busy machine)
+    // Every frame's picture, numbered, under this prefix while it is set.
+    std::string film;
+    int film_frame = 0;
 
 private:
     static bool Frame();
@@ -233,7 +247,17 @@ WindowHge* WindowHge::instance = nullptr;
 
 void WindowHge::Gfx_EndScene() {
     in_->Gfx_EndScene();
-    if (shot_ && to_screen_) TakePicture();
+    if (!to_screen_) return;
+    if (!film.empty() && !shot_) {
+        char n[16];
+        std::snprintf(n, sizeof n, "-%04d.png", film_frame++);
+        Shot s;
+        s.file = film + n;
+        s.since = Clock::now();
+        s.latest = 0;
+        shot_ = s;
+    }
+    if (shot_) TakePicture();
 }
 
 void WindowHge::TakePicture() {
@@ -480,11 +504,131 @@ bool Playthrough::InLevel(ztest::Hands& hands, int frame) {
 
 bool WindowHge::Frame() {
     WindowHge& self = *instance;
-    if (self.play) self.play->Drive();
+    if (self.frame_ms > 0 && WindowRegistry::IsOpen(1)) {
+        static Clock::time_point last;
+        const Clock::time_point due = last + std::chrono::milliseconds(self.frame_ms);
+        while (Clock::now() < due) usleep(1000);
+        last = Clock::now();
+    }
+    if (self.look) self.look();
+    else if (self.play) self.play->Drive();
     self.input_.BeginFrame();
     self.last_char_ = self.input_.Events().LastChar();
     return self.engine_frame_ && self.engine_frame_();
 }
+
+// A level looked at closely rather than played: the game's debug start opens it from the title,
+// and every frame is filmed through its start (banners, the first tip, closed by its OK), the
+// pause menu with Options opened over it and closed, a restart chosen in the pause menu with its
+// banners, and a win (its goal handed over) to the window's click and the level's end.
+class Look {
+public:
+    Look(WindowHge& window, std::string level, fs::path out)
+        : window_(window), level_(std::move(level)), out_(std::move(out)) {}
+
+    void Drive() {
+        ++frame_;
+        if (frame_ == 2) {
+            GameData().DoString("debug.play_level = '" + level_ + "'");
+            LevelRecord r;
+            r.name = level_;
+            r.type = GameData().GetGlobal("levels_mode")[level_]["name"].ToString();
+            main_levels[0] = r;
+        }
+        const LogoScreenPhase logo = A13_Phase();
+        if (logo.logos_active && !IsTransitionActive() && frame_ % 10 == 0) Key(HGEK_ENTER);
+        if (logo.press_active && frame_ % 10 == 5) Key(HGEK_LBUTTON);
+        if (release_ >= 0 && frame_ >= release_) {
+            window_.SetKey(release_key_, false);
+            release_ = -1;
+        }
+        if (!WindowRegistry::IsOpen(1) || CurrentLevel.name != level_) {
+            if (stage_ == kEnd && ++after_ > 10) EngineCore::RequestExit();
+            return;
+        }
+        const int phase = CurrentLevelPhase();
+        switch (stage_) {
+            case kStart:
+                Film("1-start");
+                if (A8_IsOpen() && !A8_State().appearing && ++wait_ > 3) {
+                    Key(HGEK_ESCAPE);
+                    Next(kTipClosing);
+                }
+                if (phase == kLevelPlay && !A8_IsOpen() && ++idle_ > 60) Next(kTipClosing);  // no tip came
+                break;
+            case kTipClosing:
+                if (WindowRegistry::IsOpen(kWin8Tip) && ++idle_ % 8 == 0) Key(HGEK_ESCAPE);
+                if (!WindowRegistry::IsOpen(kWin8Tip) && ++wait_ > 8) {
+                    Film("");
+                    A4_Open(0);
+                    Next(kPause);
+                }
+                break;
+            case kPause:
+                if (!DialogFrame(kWin4IngameMenu).appearing) {
+                    Film("2-options");
+                    A4_OnOptions(nullptr);
+                    Next(kOptions);
+                }
+                break;
+            case kOptions: {
+                const DialogWindow& o = DialogFrame(kWin5Options);
+                if (!ok_ && WindowRegistry::IsOpen(kWin5Options) && !o.appearing && !o.vanishing && ++wait_ > 2) {
+                    ok_ = true;
+                    A5_OnOk(nullptr);
+                }
+                if (ok_ && !WindowRegistry::IsOpen(kWin5Options) && ++after_ > 4) {
+                    Film("3-restart");
+                    A4_OnRestart(nullptr);
+                    Next(kRestart);
+                }
+                break;
+            }
+            case kRestart:
+                if (phase == kLevelPlay && ++wait_ > 40) {
+                    Film("4-win");
+                    g_int_res.count = g_int_res.goal;
+                    CurrentLevel.gold_earned = std::max(CurrentLevel.gold_earned, 16);
+                    CurrentLevel.goal_reached = true;
+                    Next(kWin);
+                }
+                break;
+            case kWin:
+                if (phase == kLevelWin && CurrentLevel.step == 9 && ++wait_ > 4) {
+                    Key(HGEK_LBUTTON);
+                    Next(kEnd);
+                }
+                break;
+            case kEnd:
+                break;
+        }
+    }
+
+private:
+    enum Stage { kStart, kTipClosing, kPause, kOptions, kRestart, kWin, kEnd };
+    void Next(Stage s) {
+        stage_ = s;
+        wait_ = after_ = idle_ = 0;
+    }
+    void Film(const std::string& part) {
+        const std::string film = part.empty() ? std::string() : (out_ / (level_ + "-" + part)).string();
+        if (film == window_.film) return;
+        window_.film = film;
+        window_.film_frame = 0;
+    }
+    void Key(int key) {
+        window_.SetKey(key, true);
+        release_ = frame_ + 1;
+        release_key_ = key;
+    }
+
+    WindowHge& window_;
+    std::string level_;
+    fs::path out_;
+    Stage stage_ = kStart;
+    int frame_ = 0, wait_ = 0, after_ = 0, idle_ = 0, release_ = -1, release_key_ = 0;
+    bool ok_ = false;
+};
 
 HGE* CreateWindowHge() {
     if (WindowHge::instance) return WindowHge::instance;  // one interface, as the backend's
@@ -567,6 +711,16 @@ int main(int argc, char** argv) {
     if (!hge) {
         std::fprintf(stderr, "no SDL backend\n");
         return 1;
+    }
+    if (const char* ms = std::getenv("ZE_LOOK_FRAME_MS")) WindowHge::instance->frame_ms = std::atoi(ms);
+    if (const char* level = std::getenv("ZE_LOOK_LEVEL")) {
+        // A level looked at frame by frame (see Look), not the playthrough.
+        Look look(*WindowHge::instance, level, g_options.out);
+        WindowHge::instance->look = [&look] { look.Drive(); };
+        const int game = GameMain();
+        WindowHge::instance = nullptr;
+        fs::remove_all(home);
+        return game;
     }
     Playthrough play(*WindowHge::instance);
     WindowHge::instance->play = &play;

@@ -12,6 +12,7 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_registry.h"
+#include "game/level/a8_tip_window.h"
 #include "game/level/level_state.h"
 #include "game/progress/current_level.h"
 #include "tests/game/app/game_run_fixture.h"
@@ -21,8 +22,10 @@ namespace {
 
 using z_engine::NodePtr;
 
-// The goal's banner stands at this height of the design; its band's rows lie 50 above and below.
+// The goal's banner stands at this height of the design, Go! at the other; the goal's band's rows
+// lie 50 above and below.
 constexpr float kBannerY = 330;
+constexpr float kGoY = 465;
 constexpr float kBandHalf = 50;
 // What a frame may take of the banner's time: a longer frame would pass over part of its hold.
 constexpr float kLongestStep = 0.1f;
@@ -172,5 +175,128 @@ INSTANTIATE_TEST_SUITE_P(Starts, StartBannerTest,
                          ::testing::Values(Start{"level_001_flower", false}, Start{"level_007_laureal", false},
                                            Start{"level_007_laureal", false, 1.0f},
                                            Start{"level_007_laureal", true}, Start{"level_005_gold_gem", true, 1.0f}));
+
+// The start's banners in the scene, as the frame before drew them: the goal's and Go!'s, each with
+// how much of it shows (0: none).
+struct Banners {
+    int goal = -1, go = -1;  // the alpha of each, -1 when not in the scene
+    bool Any() const { return goal > 0 || go > 0; }
+};
+Banners SceneBanners() {
+    Banners b;
+    for (const NodePtr& n : z_engine::NodeRegistry::Instance().Nodes()) {
+        if (n->HasParent() || n->GetChildCount() != 3 || !n->GetFx() || !n->IsAlive()) continue;
+        const float y = n->GetPosition().y;
+        if (y == kBannerY) b.goal = std::max(b.goal, n->GetFx()->GetAlpha());
+        if (y == kGoY) b.go = std::max(b.go, n->GetFx()->GetAlpha());
+    }
+    return b;
+}
+
+// A level's first tip at a busy machine's few frames a second: every frame from the title on, a
+// tip window and a start banner are never in the scene together, and the tip does come.
+class StartTipTest : public ztest::LevelFromTitleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartTipTest, OpensOnlyOnceTheStartBannersHaveGone) {
+    const std::string level = GetParam();
+    int tip_frame = -1, banner_frames = 0, last_banner = -1;
+    std::string together;
+    PlayFromTitle(
+        level, [&] { ztest::StartTestLevel(level); },
+        [&](HeadlessHge& hge, int frame) {
+            const bool in_level = WindowRegistry::IsOpen(1) && CurrentLevel.name == level;
+            // A quarter of a second a frame in the level: the banners' capped steps run slower
+            // than the clock there.
+            hge.SetFrameDelta(in_level ? 0.25f : 1.0f / 60);
+            if (!in_level) return;
+            const Banners b = SceneBanners();
+            if (b.Any()) {
+                ++banner_frames;
+                last_banner = frame;
+            }
+            const bool tip = WindowRegistry::IsOpen(kWin8Tip);
+            if (tip && tip_frame < 0) tip_frame = frame;
+            if (tip && b.Any() && together.empty())
+                together = "frame " + std::to_string(frame) + ": a tip over the goal's banner at alpha " +
+                           std::to_string(b.goal) + " and Go! at alpha " + std::to_string(b.go);
+        },
+        [&](HeadlessHge&, int in_play) {
+            // The tips are new to this player from the start of play.
+            if (in_play == 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), true);
+            if (tip_frame >= 0 && in_play > 0) EngineCore::RequestExit();
+            if (in_play > 400) EngineCore::RequestExit();
+        },
+        3000);
+    ASSERT_GE(play_frame_, 0) << "the level never came into play";
+    EXPECT_GT(banner_frames, 0) << "no start banner seen";
+    ASSERT_GE(tip_frame, 0) << "no tip opened within 100 s of play";
+    EXPECT_TRUE(together.empty()) << together;
+    EXPECT_GT(tip_frame, last_banner);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsWithAStartTip, StartTipTest,
+                         ::testing::Values("level_001_flower", "level_002_flower", "level_003_heart", "level_004_heart",
+                                           "level_005_gold_gem", "level_006_gold_tile", "level_007_laureal"));
+
+// A restart's banners sampled in every frame, steady or with the board's frame held up: the goal,
+// then Go!, never both showing at once, and Go! does come.
+struct Restart {
+    const char* level;
+    float frame = 1.0f / 60;  // seconds a frame takes
+    float stall = 0;          // seconds the frame after the board's rebuild takes
+};
+void PrintTo(const Restart& r, std::ostream* os) {
+    *os << r.level << " at " << r.frame << " s a frame, the board's frame " << r.stall << " s";
+}
+
+class RestartBannersTest : public ztest::LevelFromTitleTest, public ::testing::WithParamInterface<Restart> {};
+
+TEST_P(RestartBannersTest, TheGoalThenGoNeverTogether) {
+    const Restart r = GetParam();
+    bool restarted = false, stalled = false;
+    int goal_first = -1, goal_last = -1, go_first = -1, go_last = -1, frames = 0;
+    std::string together;
+    PlayFromTitle(
+        r.level, [&] { ztest::StartTestLevel(r.level); },
+        [&](HeadlessHge& hge, int frame) {
+            hge.SetFrameDelta(restarted ? r.frame : 1.0f / 60);
+            if (!restarted || !WindowRegistry::IsOpen(1)) return;
+            if (r.stall > 0 && !stalled && CurrentLevelPhase() == kLevelRestart && CurrentLevel.step >= 4) {
+                stalled = true;
+                hge.SetFrameDelta(r.stall);
+            }
+            ++frames;
+            const Banners b = SceneBanners();
+            if (b.goal > 0) {
+                if (goal_first < 0) goal_first = frame;
+                goal_last = frame;
+            }
+            if (b.go > 0) {
+                if (go_first < 0) go_first = frame;
+                go_last = frame;
+            }
+            if (b.goal > 0 && b.go > 0 && together.empty())
+                together = "frame " + std::to_string(frame) + ": the goal at alpha " + std::to_string(b.goal) +
+                           " and Go! at alpha " + std::to_string(b.go);
+        },
+        [&](HeadlessHge&, int in_play) {
+            if (!restarted && in_play == 60) {
+                restarted = true;
+                SetLevelPhaseRestart(0);
+            }
+            if (restarted && go_last >= 0 && !SceneBanners().Any() && CurrentLevelPhase() == kLevelPlay)
+                EngineCore::RequestExit();
+        },
+        3000);
+    ASSERT_TRUE(restarted) << "the level never came into play";
+    ASSERT_GE(goal_first, 0) << "no goal's banner after the restart, in " << frames << " frames";
+    ASSERT_GE(go_first, 0) << "no Go! after the restart, in " << frames << " frames";
+    EXPECT_TRUE(together.empty()) << together;
+    EXPECT_LT(goal_last, go_first) << "the goal showed until frame " << goal_last << ", Go! from frame " << go_first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, RestartBannersTest,
+                         ::testing::Values(Restart{"level_003_heart"}, Restart{"level_007_laureal", 0.25f},
+                                           Restart{"level_005_gold_gem", 1.0f / 60, 1.0f}));
 
 }  // namespace
