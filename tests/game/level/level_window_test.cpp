@@ -33,6 +33,7 @@ const std::vector<std::pair<int, int>> kStars = {{728, 384}, {728, 446}, {782, 4
 // The menu panel's menu button, and the help button of the pause window it opens.
 constexpr At kMenu{54, 726};
 constexpr At kHelp{512, 410};
+constexpr At kPausedResume{512, 260};
 
 class LevelWindowTest : public ztest::RealGameTest {
 protected:
@@ -112,6 +113,91 @@ TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
     WaitStill(x, *window, std::chrono::seconds(20));
     EXPECT_TRUE(ClickUntil(x, *window, kHelp, [&](const platform::DecodedImage& w) { return !resume_shows(w); }))
         << "the help never came over the pause window\n" << Stderr();
+    CloseAndExpectACleanExit(x);
+}
+
+// The level at a few frames a second: every frame held to 300 ms by a library preloaded into the
+// game. A drag of the three stars given within one frame is taken whole; the menu button's pop-up
+// stays beside the button when a click on it is taken late and the pointer goes on to the board.
+// With ZE_SCREENSHOT_DIR set, the screens are written there as "slow-drag-*.png" and
+// "slow-menu-*.png".
+class SlowLevelWindowTest : public LevelWindowTest {
+protected:
+    std::optional<Rect> StartSlowIntoTheLevel(const ztest::XServer& x) {
+        const std::optional<Rect> window =
+            StartInAWindow(x, 1024, 768, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY, "ZE_SLOW_FRAME_MS=300",
+                                          "ASAN_OPTIONS=" + ztest::AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"});
+        if (!window || !KeysUntil(x, *window, &ztest::ShowsTheBoard)) return std::nullopt;
+        return window;
+    }
+    std::vector<std::string> ScreenArgs(Rect w, std::pair<int, int> p) const {
+        return {std::to_string(w.x + p.first), std::to_string(w.y + p.second)};
+    }
+};
+
+// The menu button's pop-up: its cream bubble, above right of a pointer on the button.
+bool ShowsTheMenuPopup(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {90, 560, 220, 110}), 250, 238, 210, 30) > 220 * 110 / 3;
+}
+// A pop-up's bubble anywhere over the board, away from the button.
+int PopupOverTheBoard(const platform::DecodedImage& w) { return ztest::CountColor(Crop(w, {240, 60, 560, 560}), 250, 238, 210, 12); }
+
+TEST_F(SlowLevelWindowTest, ADragOfThreeCellsWithinOneFrameIsTaken) {
+    ChangeGameData("levels_task.test_level = { { type = 0, num = 0 } }", "levels_task.test_level = { { type = 10, num = 1 } }");
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartSlowIntoTheLevel(x);
+    ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
+    const Rect w = *window;
+    WaitForTheBoardToSettle(x, w);
+    SaveScreenshot(x, w, "slow-drag-before.png");
+    // One call: the press, the moves over the stars and the release reach the game within a few
+    // milliseconds, inside one of its frames.
+    std::vector<std::string> drag = {"mousemove"};
+    for (const std::string& a : ScreenArgs(w, kStars[0])) drag.push_back(a);
+    drag.insert(drag.end(), {"mousedown", "1", "mousemove"});
+    for (const std::string& a : ScreenArgs(w, kStars[1])) drag.push_back(a);
+    drag.push_back("mousemove");
+    for (const std::string& a : ScreenArgs(w, kStars[2])) drag.push_back(a);
+    drag.insert(drag.end(), {"mouseup", "1"});
+    x.Xdotool(drag);
+    WaitFrames(x, 2);
+    SaveScreenshot(x, w, "slow-drag-after.png");
+    EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& i) { return !ztest::ShowsTheBoard(i); }))
+        << "the chain was not taken: the board never left\n" << Stderr();
+    CloseAndExpectACleanExit(x);
+}
+
+TEST_F(SlowLevelWindowTest, TheMenuPopupStaysBesideItsButtonWhenTheClickIsTakenLate) {
+    const ztest::XServer x(1024, 768);
+    const std::optional<Rect> window = StartSlowIntoTheLevel(x);
+    ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
+    const Rect w = *window;
+    WaitForTheBoardToSettle(x, w);
+    const int board = PopupOverTheBoard(Screen(x, w));
+    x.Xdotool({"mousemove", std::to_string(w.x + kMenu.x), std::to_string(w.y + kMenu.y)});
+    const std::optional<platform::DecodedImage> beside = ScreenWhen(x, w, &ShowsTheMenuPopup, std::chrono::seconds(20));
+    ASSERT_TRUE(beside) << "the menu's pop-up never opened beside the button\n" << Stderr();
+    if (beside) SaveScreenshot(*beside, "slow-menu-popup.png");
+    // The click and the way to the board in one call, inside a frame or two.
+    const std::vector<std::string> away = ScreenArgs(w, {600, 300});
+    x.Xdotool({"mousedown", "1", "mouseup", "1", "mousemove", away[0], away[1]});
+    // The pause window comes; then Resume, with the pointer left on the board.
+    const auto resume_shows = [&](const platform::DecodedImage& i) {
+        return ztest::CountColor(Crop(i, {430, 255, 160, 30}), 60, 170, 80, 50) > 1000;
+    };
+    std::optional<platform::DecodedImage> paused = ScreenWhen(x, w, resume_shows, std::chrono::seconds(20));
+    ASSERT_TRUE(paused) << "the late click opened no pause window\n" << Stderr();
+    WaitStill(x, w, std::chrono::seconds(20));
+    SaveScreenshot(x, w, "slow-menu-paused.png");
+    ASSERT_TRUE(ClickUntil(x, w, kPausedResume, [&](const platform::DecodedImage& i) { return !resume_shows(i); }))
+        << "the pause window took no Resume\n" << Stderr();
+    // For a second and more of frames the board shows no pop-up around the pointer.
+    for (int frame = 0; frame < 6; ++frame) {
+        WaitFrames(x, 1);
+        const platform::DecodedImage now = Screen(x, w);
+        if (frame == 0) SaveScreenshot(now, "slow-menu-resumed.png");
+        EXPECT_LE(PopupOverTheBoard(now), board + 200) << "a pop-up over the board " << frame << " frames after Resume";
+    }
     CloseAndExpectACleanExit(x);
 }
 
