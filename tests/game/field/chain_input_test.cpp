@@ -35,6 +35,11 @@ protected:
     void Mouse(float x, float y, bool down) {
         Hge().SetMouse(x, y);
         Hge().SetKey(HGEK_LBUTTON, down);
+        Step();
+    }
+    // One frame: the platform hands on what came since the last, the chain takes it.
+    void Step() {
+        Hge().StepFrame();
         InputState::Update();
         s_input.Input();
     }
@@ -53,10 +58,6 @@ protected:
         Hge().MoveMouse(p.x, p.y);
     }
     void Button(bool down) { Hge().SetKey(HGEK_LBUTTON, down); }
-    void Frame() {
-        InputState::Update();
-        s_input.Input();
-    }
 
     static std::vector<Cell> Chain() {
         std::vector<Cell> out;
@@ -252,7 +253,7 @@ TEST_F(ChainTest, ADragWithinOneFrameTakesTheCellsOfItsWholePath) {
         MoveTo(k.press);
         Button(true);
         for (const Cell& c : k.moves) MoveTo(c);
-        Frame();
+        Step();
         EXPECT_EQ(Chain(), k.chain);
     }
 }
@@ -263,14 +264,14 @@ TEST_F(ChainTest, TheMovesBeforeAReleaseInItsFrameJoinTheChainThatIsScored) {
     for (const Cell& c : Column(5, 3, 6)) Put(ElId::kChip, c.first, c.second, 2);
     MoveTo({5, 3});
     Button(true);
-    Frame();
+    Step();
     MoveTo({5, 4});
-    Frame();
+    Step();
     ASSERT_EQ(Chain(), Column(5, 3, 4));
     MoveTo({5, 5});
     MoveTo({5, 6});
     Button(false);
-    Frame();
+    Step();
     EXPECT_FALSE(s_input.selecting);
     EXPECT_EQ(Queued(AmKind::kHit), Column(5, 3, 6));
     EXPECT_EQ(board.chains, 1);
