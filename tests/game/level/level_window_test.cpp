@@ -130,9 +130,12 @@ protected:
         const std::optional<Rect> window =
             StartInAWindow(x, Width(), 768, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY, "ZE_SLOW_FRAME_MS=300",
                                              "ASAN_OPTIONS=" + ztest::AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"});
-        if (!window || !KeysUntil(x, *window, &ztest::ShowsTheBoard)) return std::nullopt;
+        if (!window || !KeysUntil(x, *window, [this](const platform::DecodedImage& i) { return ShowsTheBoard(i); }))
+            return std::nullopt;
         return window;
     }
+    // The board in the design's part of the window.
+    bool ShowsTheBoard(const platform::DecodedImage& i) const { return ztest::ShowsTheBoard(Crop(i, {Offset(), 0, 1024, 768})); }
     // A point of the screen as xdotool's two arguments.
     static std::vector<std::string> ScreenArgs(Rect w, int x, int y) { return {std::to_string(w.x + x), std::to_string(w.y + y)}; }
     std::string Shot(const char* name) const { return std::string(name) + "-" + std::to_string(Width()) + ".png"; }
@@ -167,7 +170,7 @@ TEST_P(SlowLevelWindowTest, ADragOfThreeCellsWithinOneFrameIsTaken) {
     x.Xdotool(drag);
     WaitFrames(x, 2);
     SaveScreenshot(x, w, Shot("slow-drag-after").c_str());
-    EXPECT_TRUE(WaitForScreen(x, w, [](const platform::DecodedImage& i) { return !ztest::ShowsTheBoard(i); }))
+    EXPECT_TRUE(WaitForScreen(x, w, [this](const platform::DecodedImage& i) { return !ShowsTheBoard(i); }))
         << "the chain was not taken: the board never left\n" << Stderr();
     CloseAndExpectACleanExit(x);
 }
