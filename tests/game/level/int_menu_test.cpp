@@ -80,7 +80,7 @@ TEST_F(MenuTest, TheMenuOpenedOverTheButtonsWaitingPopupLeavesNoPopupOnTheBoard)
               0);
     g_interface.hover.Load("m");
     g_interface.hover_loaded = g_interface.hover_on = true;
-    g_interface.UpdateWide();
+    g_interface.hover.SetShapePos("g_interface", "menu", 0, 0);  // a 4:3 screen, whatever a case before left
     const CoverNode& popup = g_interface.hover.Slot(0);
     const auto frame = [&](int ms) {
         IdleFrame(ms);
