@@ -63,15 +63,24 @@ void Update() {
 
     // The platform hands each key-down its character as one UTF-16 unit already; the last
     // key-down of the frame wins, even one that types nothing. A fast typist's keys of one slow
-    // frame are all kept for the text fields.
+    // frame are all kept for the text fields, and every place the pointer was reported at for
+    // whoever follows its path.
     g.chr = 0;
     g.typed.clear();
+    g.path.clear();
+    g.path_start = g.pointer_end;
     hgeInputEvent event;
-    while (hge->Input_GetEvent(&event))
+    while (hge->Input_GetEvent(&event)) {
         if (event.type == INPUT_KEYDOWN) {
             g.chr = static_cast<char16_t>(event.chr & 0xFFFF);
             if (g.chr != 0) g.typed.push_back(g.chr);
+        } else if (event.type == INPUT_MOUSEMOVE || event.type == INPUT_MBUTTONDOWN || event.type == INPUT_MBUTTONUP) {
+            g.path.push_back(PointerStep{event.type, event.type == INPUT_MOUSEMOVE ? 0 : event.key,
+                                         hgeVector(event.x, event.y)});
         }
+    }
+
+    g.pointer_end = GetMousePos();
 
     if (g.suppression.active && Valid(g.suppression.code)) {
         KeyState& k = g.keys[g.suppression.code];
@@ -115,7 +124,12 @@ hgeVector GetMousePos() {
 
 void SetMousePos(float x, float y) {
     if (HGE* hge = GetHGE()) hge->Input_SetMousePos(x, y);
+    // Put there, not moved there: the next frame's path starts at the new place.
+    g.pointer_end = GetMousePos();
 }
+
+const std::vector<PointerStep>& GetPointerPath() { return g.path; }
+hgeVector GetPathStart() { return g.path_start; }
 
 int GetMouseWheel() {
     HGE* hge = GetHGE();

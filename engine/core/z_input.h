@@ -5,9 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/hge/hge_types.h"
 #include "platform/hge/hge_vector.h"
 
 namespace InputState {
+
+// One report of the pointer within a frame: a move, or a button going down or up, where it came.
+struct PointerStep {
+    int type = 0;  // INPUT_MOUSEMOVE, INPUT_MBUTTONDOWN or INPUT_MBUTTONUP
+    int key = 0;   // the button of a press or release
+    hgeVector pos;
+};
 
 // Polls the keys, takes the character typed this frame and advances a suppression. Called once
 // per frame before the game's frame callback, so every query of a frame sees one snapshot.
@@ -33,6 +41,11 @@ void SuppressKey(int code);
 
 hgeVector GetMousePos();  // window pixels
 void SetMousePos(float x, float y);
+// Every report of the pointer since the last frame, in the order the system gave them: the whole
+// path of a pointer that crossed several places within one long frame. It starts where the last
+// frame read the pointer (GetPathStart).
+const std::vector<PointerStep>& GetPointerPath();
+hgeVector GetPathStart();
 int GetMouseWheel();
 
 }  // namespace InputState

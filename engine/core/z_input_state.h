@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/core/z_input.h"
 
 namespace InputState {
 
@@ -30,6 +33,9 @@ struct InputData {
     char16_t chr = 0;
     std::u16string typed;
     Suppression suppression;
+    std::vector<PointerStep> path;
+    hgeVector path_start;   // where the frame before this one read the pointer
+    hgeVector pointer_end;  // where this frame reads it
 };
 
 InputData& Data();

@@ -1,5 +1,9 @@
 #include "game/field/chain_input.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <boost/format.hpp>
 
 #include "engine/core/z_input.h"
@@ -98,29 +102,33 @@ void S_INPUT::Init() {
     nomove_timer.Start(nomove_ms);
 }
 
-void S_INPUT::Pointer(int& x, int& y) {
-    const hgeVector m = InputState::GetMousePos();
-    x = static_cast<int>(m.x);
-    y = static_cast<int>(m.y);
+void S_INPUT::Pointer(int& x, int& y) const {
+    x = at_x_;
+    y = at_y_;
+}
+
+void S_INPUT::CellAt(int x, int y, int& col, int& row) {
+    const S_GF& f = Field();
+    col = row = -1;
+    for (int r = 0; r < kFieldRows; ++r)
+        for (int c = 0; c < kFieldCols; ++c)
+            if (s_geom.PointInCell(x, y, c, r) && f.IsCellFree(c, r) && f.HasLayer(ElLayer::kPiece, c, r)) {
+                col = c;
+                row = r;
+                return;
+            }
 }
 
 void S_INPUT::Input() {
-    int x = 0, y = 0;
-    Pointer(x, y);
-    S_GF& f = Field();
+    FollowPath();
+    const hgeVector m = InputState::GetMousePos();
+    const int x = static_cast<int>(m.x);
+    const int y = static_cast<int>(m.y);
     int hc = -1, hr = -1;
-    for (int r = 0; r < kFieldRows && hc == -1; ++r) {
-        for (int c = 0; c < kFieldCols; ++c) {
-            if (s_geom.PointInCell(x, y, c, r) && f.IsCellFree(c, r) && f.HasLayer(ElLayer::kPiece, c, r)) {
-                hc = c;
-                hr = r;
-                break;
-            }
-        }
-    }
+    CellAt(x, y, hc, hr);
     if (hc != -1) {
         // A chip waves when the pointer comes onto it.
-        const bool chip = f.FindEl(ElId::kChip, -1, hc, hr) != -1;
+        const bool chip = Field().FindEl(ElId::kChip, -1, hc, hr) != -1;
         const bool moved = hc != hover_col || hr != hover_row;
         hover_col = hc;
         hover_row = hr;
@@ -129,24 +137,71 @@ void S_INPUT::Input() {
         hover_col = hover_row = -1;
     }
 
-    if (key_click.IsDown()) {
-        if (selecting) {
-            const bool changed = hover_col == -1 || hover_col != touch_col || hover_row != touch_row;
-            touch_col = hover_col;
-            touch_row = hover_row;
-            if (changed)
-                Touch(hover_col, hover_row);
-            else
-                TouchNear(hover_col, hover_row);
-        } else if (hover_col != -1) {
-            touch_col = hover_col;
-            touch_row = hover_row;
-            Touch(hover_col, hover_row);
-        }
-    } else if (selecting) {
+    if (key_click.IsDown())
+        Held(x, y);
+    else if (selecting)
         Release(true);
-    }
     UpdateHint();
+}
+
+void S_INPUT::Held(int x, int y) {
+    at_x_ = x;
+    at_y_ = y;
+    int hc = -1, hr = -1;
+    CellAt(x, y, hc, hr);
+    if (selecting) {
+        const bool changed = hc == -1 || hc != touch_col || hr != touch_row;
+        touch_col = hc;
+        touch_row = hr;
+        if (changed)
+            Touch(hc, hr);
+        else
+            TouchNear(hc, hr);
+    } else if (hc != -1) {
+        touch_col = hc;
+        touch_row = hr;
+        Touch(hc, hr);
+    }
+}
+
+void S_INPUT::FollowPath() {
+    const std::vector<InputState::PointerStep>& path = InputState::GetPointerPath();
+    const auto is_click = [](const InputState::PointerStep& s) {
+        return s.type != INPUT_MOUSEMOVE && s.key == HGEK_LBUTTON;
+    };
+    // The button changes once a frame at most: before its change it was the other way.
+    bool held = key_click.IsDown();
+    for (const InputState::PointerStep& s : path) {
+        if (!is_click(s)) continue;
+        held = s.type == INPUT_MBUTTONUP;
+        break;
+    }
+    hgeVector from = InputState::GetPathStart();
+    for (const InputState::PointerStep& s : path) {
+        if (s.type == INPUT_MOUSEMOVE) {
+            if (held) Walk(from, s.pos);
+            from = s.pos;
+        } else if (is_click(s)) {
+            // A release ends the path where the last move left it: the frame releases the chain.
+            held = s.type == INPUT_MBUTTONDOWN;
+            if (held) Held(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y));
+            from = s.pos;
+        }
+    }
+}
+
+void S_INPUT::Walk(const hgeVector& from, const hgeVector& to) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float span = std::max(std::fabs(dx), std::fabs(dy));
+    if (!std::isfinite(span)) return;
+    // A jump across the whole layout takes a few hundred steps; anything longer is no drag.
+    constexpr int kMaxSteps = 1024;
+    const int steps = static_cast<int>(std::clamp(std::ceil(span / kPathStep), 1.0f, static_cast<float>(kMaxSteps)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        Held(static_cast<int>(from.x + dx * t), static_cast<int>(from.y + dy * t));
+    }
 }
 
 void S_INPUT::Touch(int col, int row) {

@@ -1,7 +1,9 @@
 // Chain drawing on the board. While the left button is held the pointer passes over neighbouring
 // cells whose pieces share a colour (coins and other colourless pieces join any chain) and each
 // cell it enters joins the chain; a cell skipped by a fast drag is filled in, a pointer near a
-// matching neighbour takes it, and moving back onto the chain cuts it there. Marks, arrows in the
+// matching neighbour takes it, and moving back onto the chain cuts it there. The pointer's whole
+// path counts, not only where each frame finds it: every place the system reported since the last
+// frame is followed in small steps, so a drag is drawn alike at any frame rate. Marks, arrows in the
 // chain's colour, blast previews of bombs and lightnings and coin previews follow the chain. On
 // release a chain of three or more cells that has a colour hits its cells and their neighbours,
 // tells the statistics, turns its coin previews into coins and advances the generator; anything
@@ -22,6 +24,8 @@ inline constexpr int kChainMax = kFieldCols * kFieldRows;
 inline constexpr int kCoinPreviews = 3;
 inline constexpr int kArrowSets = 16;  // chip colours 1..15, then the set of a chain without colour
 inline constexpr int kNearRadius = 55;
+// Well under a cell's narrowest part (32 pixels across its flat top), so no cell is stepped over.
+inline constexpr float kPathStep = 4.0f;
 inline constexpr int kHintGroups = 50;
 inline constexpr int kHintGroupCells = 186;
 
@@ -102,14 +106,24 @@ public:
 
 private:
     void ClearTables();
-    // The pointer in whole pixels.
-    static void Pointer(int& x, int& y);
+    // The place of the pointer being handled, in whole pixels.
+    void Pointer(int& x, int& y) const;
+    // The cell with a piece under the place, or (-1, -1).
+    static void CellAt(int x, int y, int& col, int& row);
+    // The held pointer at a place: the cell there joins the chain, cuts it or starts one.
+    void Held(int x, int y);
+    // The frame's path of the held pointer, from where the last frame read it through every place
+    // reported since, in steps no longer than kPathStep.
+    void FollowPath();
+    void Walk(const hgeVector& from, const hgeVector& to);
     // The blast preview's cells of a bomb or lightning at chain position k.
     void MarkBlast(int k);
     // The element of the neighbour in direction d of the chain's end that could join the chain
     // (on the grid, not in it yet, takeable in a colour that goes with the chain's, no border
     // between), with its cell and colour; -1 when there is none.
     int Candidate(int d, int& nc, int& nr, int& c2) const;
+
+    int at_x_ = 0, at_y_ = 0;
 };
 
 extern S_INPUT s_input;

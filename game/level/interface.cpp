@@ -77,7 +77,9 @@ void G_INTERFACE::Input() {
     g_heroes.Input();
     g_int_weapon.Input();
     g_int_battle.Input();
-    if (hover_on && hover_loaded) hover.Update();
+    // A panel's click may have opened a window over the level in this frame: its pop-ups wait
+    // until the level has its input back.
+    if (hover_on && hover_loaded && !CurrentLevel.overlay_open) hover.Update();
 }
 
 void G_INTERFACE::Update() {

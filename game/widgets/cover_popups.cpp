@@ -165,9 +165,16 @@ bool CoverNode::Update() {
 
 void CoverNode::Draw() {
     if (!enabled_ || !visible_ || !root_) return;
+    // An open pop-up stands beside the pointer only while the pointer is on its shape. Its hover
+    // step may not have run since the pointer left (a window over the screen holds the screen's
+    // input, not its drawing): then it closes where it stands, beside its shape.
     if (open_) {
-        const hgeVector m = InputState::GetMousePos();
-        root_->SetPosition(m.x, m.y, true);
+        if (Hit()) {
+            const hgeVector m = InputState::GetMousePos();
+            root_->SetPosition(m.x, m.y, true);
+        } else {
+            Show(false);
+        }
     }
     z_engine::UpdateAndDrawNode(root_);
 }
@@ -320,8 +327,10 @@ void CoverNodeManager::Draw() {
 }
 
 void CoverNodeManager::HideAll() {
+    // The waits start again too: a click that opens a window over the screen must not leave a wait
+    // that ends in the same frame and opens a pop-up under the window.
     for (int i = 0; i < kMaxPopups; ++i)
-        if (used_[i]) slots_[i].HideNow();
+        if (used_[i]) slots_[i].ClearHover();
 }
 
 void CoverNodeManager::Hide(const std::string& group, const std::string& name) {

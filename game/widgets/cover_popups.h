@@ -4,7 +4,7 @@
 // and set load reads its tables from the pop-up state.
 //
 // A pop-up opens beside the pointer once the pointer has rested on its hit shape for its time,
-// follows the pointer and fades out when the pointer leaves. Its window is chosen by the quarter of
+// follows the pointer while it stays on the shape and fades out where it stands when it leaves. Its window is chosen by the quarter of
 // the layout the pointer is in when it opens. A set holds up to 50 pop-ups of which one is open at
 // a time: the first listed wins where shapes overlap, and an open pop-up holds back later ones.
 #pragma once
@@ -31,6 +31,8 @@ public:
     void Reload(const std::string& group, const std::string& name);
     // One hover step; true when the pointer is over the shape.
     bool Update();
+    // Draws it while visible; an open one follows the pointer on its shape and closes, where it
+    // stands, once the pointer is off the shape.
     void Draw();
     // true opens the pop-up (window by the pointer's quarter, appear effect and sound); false
     // closes an open one (disappear effect and sound; it stays drawn until the effect is over).
@@ -121,6 +123,7 @@ public:
     // order until one has the pointer over its shape, which closes every other open pop-up.
     void Update();
     void Draw();
+    // Every pop-up gone at once, without effect or sound, and every wait dropped.
     void HideAll();
     void Hide(const std::string& group, const std::string& name);
     void ShowAll(bool open);

@@ -157,6 +157,15 @@ void HeadlessHge::SetMouse(float x, float y) {
     mouse_y_ = y;
 }
 
+void HeadlessHge::MoveMouse(float x, float y) {
+    SetMouse(x, y);
+    hgeInputEvent e;
+    e.type = INPUT_MOUSEMOVE;
+    e.x = x;
+    e.y = y;
+    input_.Push(e);
+}
+
 void HeadlessHge::Input_GetMousePos(float* x, float* y) {
     float px = mouse_x_, py = mouse_y_;
     input_.FramePointer(&px, &py);

@@ -35,7 +35,10 @@ public:
     // engine reads them in layout units, as it would from a real window.
     void PushEvent(const hgeInputEvent& event);
     void TypeKey(int key, int chr);  // a key-down event carrying a character
+    // Puts the pointer there without a report, as a warp would.
     void SetMouse(float x, float y);
+    // Moves the pointer there and reports the move, as a real window reports each motion.
+    void MoveMouse(float x, float y);
     void AddWheel(int steps) { pending_wheel_ += steps; }
     void RequestClose() { close_requested_ = true; }  // the window's close button
     void LoseFocus() { pending_focus_.push_back(false); }

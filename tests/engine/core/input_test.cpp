@@ -194,6 +194,37 @@ TEST_F(InputTest, QueuedClicksReadWhereThePointerWas) {
     EXPECT_EQ(InputState::GetMousePos(), hgeVector(7, 8));
 }
 
+// Every move the platform reports reaches the frame, with the button changes among them, and the
+// path starts where the last frame read the pointer; a pointer put somewhere starts it there.
+TEST_F(InputTest, ThePointerPathHoldsEveryReportedMoveOfTheFrame) {
+    using InputState::PointerStep;
+    const auto steps = [] {
+        std::vector<std::pair<int, hgeVector>> out;
+        for (const PointerStep& s : InputState::GetPointerPath()) out.emplace_back(s.type, s.pos);
+        return out;
+    };
+    Hge().MoveMouse(10, 20);
+    Frame();
+    Hge().MoveMouse(40, 20);
+    Hge().SetKey(HGEK_LBUTTON, true);
+    Hge().MoveMouse(80, 30);
+    Hge().MoveMouse(120, 60);
+    Hge().SetMouse(130, 70);  // put, not reported
+    Frame();
+    EXPECT_EQ(InputState::GetPathStart(), hgeVector(10, 20));
+    EXPECT_EQ(steps(), (std::vector<std::pair<int, hgeVector>>{{INPUT_MOUSEMOVE, {40, 20}},
+                                                               {INPUT_MBUTTONDOWN, {40, 20}},
+                                                               {INPUT_MOUSEMOVE, {80, 30}},
+                                                               {INPUT_MOUSEMOVE, {120, 60}}}));
+    EXPECT_EQ(InputState::GetPointerPath()[1].key, HGEK_LBUTTON);
+    Frame();
+    EXPECT_TRUE(InputState::GetPointerPath().empty());
+    EXPECT_EQ(InputState::GetPathStart(), hgeVector(130, 70));
+    InputState::SetMousePos(300, 200);
+    Frame();
+    EXPECT_EQ(InputState::GetPathStart(), hgeVector(300, 200));
+}
+
 TEST_F(InputTest, CodesOutsideThePolledListReadFalseForever) {
     // 0 and 250 are real key codes the platform may report; the others are out of range.
     Hge().SetKey(0, true);

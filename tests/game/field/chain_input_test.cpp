@@ -35,6 +35,11 @@ protected:
     void Mouse(float x, float y, bool down) {
         Hge().SetMouse(x, y);
         Hge().SetKey(HGEK_LBUTTON, down);
+        Step();
+    }
+    // One frame: the platform hands on what came since the last, the chain takes it.
+    void Step() {
+        Hge().StepFrame();
         InputState::Update();
         s_input.Input();
     }
@@ -47,6 +52,12 @@ protected:
         for (const Cell& c : cells) At(c);
     }
     void Release() { At(Cell(0, 0), false); }
+    // The pointer reported on its way, as a real window reports each motion; no frame runs.
+    void MoveTo(Cell cell) {
+        const hgeVector p = Field().GetCellPos(cell.first, cell.second);
+        Hge().MoveMouse(p.x, p.y);
+    }
+    void Button(bool down) { Hge().SetKey(HGEK_LBUTTON, down); }
 
     static std::vector<Cell> Chain() {
         std::vector<Cell> out;
@@ -210,6 +221,61 @@ TEST_F(ChainTest, ACoinFirstDragWindingOverSixGemsOfOneColourIsScored) {
     EXPECT_EQ(Queued(AmKind::kHit), path);
     EXPECT_EQ(board.chains, 1);
     EXPECT_EQ(board.chain_coins, 1);
+}
+
+// However long the frame, the chain follows the pointer's whole path: every place reported within
+// it, and the cells between two places far apart, with the chain's rules as in a slow drag.
+TEST_F(ChainTest, ADragWithinOneFrameTakesTheCellsOfItsWholePath) {
+    struct Case {
+        const char* what;
+        std::vector<Cell> before;  // reported with the button up, before the press
+        Cell press;
+        std::vector<Cell> moves;   // reported with the button held, all in the press's frame
+        std::vector<Cell> chain;
+    };
+    const Case cases[] = {
+        {"every cell reported", {}, {5, 3}, {{5, 4}, {5, 5}, {5, 6}}, Column(5, 3, 6)},
+        {"only the far end reported", {}, {5, 3}, {{5, 6}}, Column(5, 3, 6)},
+        {"a turn between two reports", {}, {5, 3}, {{5, 5}, {7, 5}}, {{5, 3}, {5, 4}, {5, 5}, {6, 5}, {7, 5}}},
+        {"back over the chain cuts it", {}, {5, 3}, {{5, 4}, {5, 5}, {5, 6}, {5, 4}}, Column(5, 3, 4)},
+        {"a gem of another colour on the way stops it", {}, {5, 3}, {{5, 8}}, Column(5, 3, 6)},
+        {"moves before the press draw nothing", {{5, 1}, {5, 2}}, {5, 3}, {{5, 4}, {5, 5}}, Column(5, 3, 5)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Release();
+        for (int c = 4; c <= 8; ++c)
+            for (int r = 0; r <= 9; ++r) Field().DelElFromGF(c, r, -1, true);
+        for (int r = 0; r <= 9; ++r) Put(ElId::kChip, 5, r, r == 7 ? 3 : 2);
+        Put(ElId::kChip, 6, 5, 2);  // (6, 5) and (7, 5) lie beside (5, 5), up-right of it
+        Put(ElId::kChip, 7, 5, 2);
+        for (const Cell& c : k.before) MoveTo(c);
+        MoveTo(k.press);
+        Button(true);
+        for (const Cell& c : k.moves) MoveTo(c);
+        Step();
+        EXPECT_EQ(Chain(), k.chain);
+    }
+}
+
+// At a few frames a second the moves before a release come in the release's frame: they join the
+// chain before it is scored, not after it was dropped.
+TEST_F(ChainTest, TheMovesBeforeAReleaseInItsFrameJoinTheChainThatIsScored) {
+    for (const Cell& c : Column(5, 3, 6)) Put(ElId::kChip, c.first, c.second, 2);
+    MoveTo({5, 3});
+    Button(true);
+    Step();
+    MoveTo({5, 4});
+    Step();
+    ASSERT_EQ(Chain(), Column(5, 3, 4));
+    MoveTo({5, 5});
+    MoveTo({5, 6});
+    Button(false);
+    Step();
+    EXPECT_FALSE(s_input.selecting);
+    EXPECT_EQ(Queued(AmKind::kHit), Column(5, 3, 6));
+    EXPECT_EQ(board.chains, 1);
+    EXPECT_EQ(board.chain_length, 4);
 }
 
 TEST_F(ChainTest, APointerBetweenPiecesTakesAMatchingNeighbourWithin55Pixels) {

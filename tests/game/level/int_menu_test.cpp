@@ -5,6 +5,8 @@
 
 #include "game/level/a4_ingame_menu.h"
 #include "game/scenery/level_background.h"
+#include "game/services/intersect_shapes.h"
+#include "game/widgets/cover_popups.h"
 #include "tests/game/level/panel_fixture.h"
 
 namespace {
@@ -62,6 +64,48 @@ TEST_F(MenuTest, EscapeOpensTheInGameMenuOnlyOnAnIdleLevelInPlayAndNeverTwice) {
     g_level_stat.SetFieldIdle();
     g_int_menu.Input();
     EXPECT_EQ(A4_OpenCount(), before);
+}
+
+// At a few frames a second the menu's pop-up waits out most of its time on the button before the
+// menu opens: the frame that opens the menu opens no pop-up under it, and a pointer that then goes
+// to the board finds none there.
+TEST_F(MenuTest, TheMenuOpenedOverTheButtonsWaitingPopupLeavesNoPopupOnTheBoard) {
+    IntersectShapes::LoadText("g_int = { menu = { nr = 1, rect = { { 0, 690, 110, 78 } } } }");
+    ASSERT_EQ(CoverNodeState().DoString(
+                  "covernodes = { g_interface = { default_ttime = 500, default_win = 'w', default_intersect_group = 'g_int', "
+                  "menu = { intersect = 'menu', node = 'empty', wide_s = 2 } } } "
+                  "windows = { w = { node = { left_up = 'empty', right_up = 'empty', right_down = 'empty', left_down = 'empty' }, "
+                  "hotspot = { left_up = { 150, 64 }, right_up = { -150, 64 }, right_down = { -150, -64 }, left_down = { 150, -64 } } } } "
+                  "managers = { m = { { 'g_interface', 'menu' } } }"),
+              0);
+    g_interface.hover.Load("m");
+    g_interface.hover_loaded = g_interface.hover_on = true;
+    g_interface.hover.SetShapePos("g_interface", "menu", 0, 0);  // a 4:3 screen, whatever a case before left
+    const CoverNode& popup = g_interface.hover.Slot(0);
+    const auto frame = [&](int ms) {
+        IdleFrame(ms);
+        InputState::Update();
+        if (!CurrentLevel.overlay_open) g_interface.Input();
+        Scene([] { g_interface.Draw(); });
+    };
+    Hge().SetMouse(54, 726);
+    frame(16);
+    frame(200);
+    Hge().SetKey(HGEK_ESCAPE, true);
+    frame(200);
+    ASSERT_TRUE(popup.IsWaiting());
+    ASSERT_FALSE(popup.IsOpen());
+    Hge().SetKey(HGEK_ESCAPE, false);
+    frame(200);  // 616 ms on the button when the menu opens
+    ASSERT_TRUE(WindowRegistry::IsOpen(4));
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_FALSE(popup.IsWaiting());
+    Hge().SetMouse(500, 400);
+    frame(200);
+    frame(200);
+    EXPECT_FALSE(popup.IsVisible());
+    CoverNodeState().DoString("covernodes = nil windows = nil managers = nil");
+    IntersectShapes::Release();
 }
 
 TEST_F(MenuTest, TheViewModeHidesThePanelsStopsTheTimerAndIgnoresAClickWithin400Ms) {

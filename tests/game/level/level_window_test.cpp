@@ -33,6 +33,7 @@ const std::vector<std::pair<int, int>> kStars = {{728, 384}, {728, 446}, {782, 4
 // The menu panel's menu button, and the help button of the pause window it opens.
 constexpr At kMenu{54, 726};
 constexpr At kHelp{512, 410};
+constexpr At kPausedResume{512, 260};
 
 class LevelWindowTest : public ztest::RealGameTest {
 protected:
@@ -114,6 +115,103 @@ TEST_F(LevelWindowTest, TheMenuButtonPausesTheLevelAndItsHelpOpensTheGameHelp) {
         << "the help never came over the pause window\n" << Stderr();
     CloseAndExpectACleanExit(x);
 }
+
+// The level at a few frames a second: every frame held to 300 ms by a library preloaded into the
+// game, in a 4:3 and a wide window (whose board stands the wide-screen offset to the right; the
+// menu button keeps to the left edge). A drag of the three stars given within one frame is taken
+// whole; the menu button's pop-up stays beside the button when a click on it is taken late and the
+// pointer goes on to the board. With ZE_SCREENSHOT_DIR set, the screens are written there as
+// "slow-drag-*-<width>.png" and "slow-menu-*-<width>.png".
+class SlowLevelWindowTest : public LevelWindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    int Width() const { return GetParam(); }
+    int Offset() const { return (Width() - 1024) / 2; }
+    std::optional<Rect> StartSlowIntoTheLevel(const ztest::XServer& x) {
+        const std::optional<Rect> window =
+            StartInAWindow(x, Width(), 768, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY, "ZE_SLOW_FRAME_MS=300",
+                                             "ASAN_OPTIONS=" + ztest::AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"});
+        if (!window || !KeysUntil(x, *window, [this](const platform::DecodedImage& i) { return ShowsTheBoard(i); }))
+            return std::nullopt;
+        return window;
+    }
+    // The board in the design's part of the window.
+    bool ShowsTheBoard(const platform::DecodedImage& i) const { return ztest::ShowsTheBoard(Crop(i, {Offset(), 0, 1024, 768})); }
+    // A point of the screen as xdotool's two arguments.
+    static std::vector<std::string> ScreenArgs(Rect w, int x, int y) { return {std::to_string(w.x + x), std::to_string(w.y + y)}; }
+    std::string Shot(const char* name) const { return std::string(name) + "-" + std::to_string(Width()) + ".png"; }
+};
+
+// The menu button's pop-up: its cream bubble, above right of a pointer on the button.
+bool ShowsTheMenuPopup(const platform::DecodedImage& w) {
+    return ztest::CountColor(Crop(w, {90, 560, 220, 110}), 250, 238, 210, 30) > 220 * 110 / 3;
+}
+// A pop-up's cream anywhere over the board's middle, away from the button.
+int PopupCreamOverTheBoard(const platform::DecodedImage& w, int offset) {
+    return ztest::CountColor(Crop(w, {offset + 240, 60, 560, 560}), 250, 238, 210, 12);
+}
+
+TEST_P(SlowLevelWindowTest, ADragOfThreeCellsWithinOneFrameIsTaken) {
+    ChangeGameData("levels_task.test_level = { { type = 0, num = 0 } }", "levels_task.test_level = { { type = 10, num = 1 } }");
+    const ztest::XServer x(Width(), 768);
+    const std::optional<Rect> window = StartSlowIntoTheLevel(x);
+    ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
+    const Rect w = *window;
+    WaitForTheBoardToSettle(x, w);
+    SaveScreenshot(x, w, Shot("slow-drag-before").c_str());
+    // One call: the press, the moves over the stars and the release reach the game within a few
+    // milliseconds, inside one of its frames.
+    std::vector<std::string> drag;
+    for (std::size_t i = 0; i < kStars.size(); ++i) {
+        drag.push_back("mousemove");
+        for (const std::string& a : ScreenArgs(w, Offset() + kStars[i].first, kStars[i].second)) drag.push_back(a);
+        if (i == 0) drag.insert(drag.end(), {"mousedown", "1"});
+    }
+    drag.insert(drag.end(), {"mouseup", "1"});
+    x.Xdotool(drag);
+    WaitFrames(x, 2);
+    SaveScreenshot(x, w, Shot("slow-drag-after").c_str());
+    EXPECT_TRUE(WaitForScreen(x, w, [this](const platform::DecodedImage& i) { return !ShowsTheBoard(i); }))
+        << "the chain was not taken: the board never left\n" << Stderr();
+    CloseAndExpectACleanExit(x);
+}
+
+TEST_P(SlowLevelWindowTest, TheMenuPopupStaysBesideItsButtonWhenTheClickIsTakenLate) {
+    const ztest::XServer x(Width(), 768);
+    const std::optional<Rect> window = StartSlowIntoTheLevel(x);
+    ASSERT_TRUE(window) << "the board never showed\n" << Stderr();
+    const Rect w = *window;
+    WaitForTheBoardToSettle(x, w);
+    const int board = PopupCreamOverTheBoard(Screen(x, w), Offset());
+    x.Xdotool({"mousemove", std::to_string(w.x + kMenu.x), std::to_string(w.y + kMenu.y)});
+    const std::optional<platform::DecodedImage> beside = ScreenWhen(x, w, &ShowsTheMenuPopup, std::chrono::seconds(20));
+    ASSERT_TRUE(beside) << "the menu's pop-up never opened beside the button\n" << Stderr();
+    SaveScreenshot(*beside, Shot("slow-menu-popup").c_str());
+    // The click and the way on to the board in one call, inside a frame or two.
+    std::vector<std::string> click = {"mousedown", "1", "mouseup", "1", "mousemove"};
+    for (const std::string& a : ScreenArgs(w, Offset() + 600, 300)) click.push_back(a);
+    x.Xdotool(click);
+    // The pause window comes; then Resume, with the pointer left on the board.
+    const int resume_x = Offset() + kPausedResume.x - 82;
+    const auto resume_shows = [resume_x](const platform::DecodedImage& i) {
+        return ztest::CountColor(Crop(i, {resume_x, 255, 160, 30}), 60, 170, 80, 50) > 1000;
+    };
+    ASSERT_TRUE(ScreenWhen(x, w, resume_shows, std::chrono::seconds(20))) << "the late click opened no pause window\n" << Stderr();
+    WaitStill(x, w, std::chrono::seconds(20));
+    SaveScreenshot(x, w, Shot("slow-menu-paused").c_str());
+    ASSERT_TRUE(ClickUntil(x, w, {Offset() + kPausedResume.x, kPausedResume.y},
+                           [&](const platform::DecodedImage& i) { return !resume_shows(i); }))
+        << "the pause window took no Resume\n" << Stderr();
+    // For a few frames the board shows no pop-up around the pointer.
+    for (int frame = 0; frame < 6; ++frame) {
+        WaitFrames(x, 1);
+        const platform::DecodedImage now = Screen(x, w);
+        if (frame == 1) SaveScreenshot(now, Shot("slow-menu-resumed").c_str());
+        EXPECT_LE(PopupCreamOverTheBoard(now, Offset()), board + 200) << "a pop-up over the board " << frame << " frames after Resume";
+    }
+    CloseAndExpectACleanExit(x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SlowLevelWindowTest, ::testing::Values(1024, 1366));
 
 // The test level as a file whose every cell stands at a fraction: the board would have nothing to
 // play, so the level is refused, and the map that comes back says why in a box whose OK gives the

@@ -367,6 +367,52 @@ TEST_F(CoverPopupTest, AClosingPopupWhoseTreeWasBuiltAnewEndsAtItsNextStep) {
     EXPECT_EQ(State(n), "idle");
 }
 
+// A pop-up shows only while the pointer is on its shape, beside it: drawn frames whose hover step
+// did not run (a window over the screen holds its input) and long frames alike. Shape a is
+// (100..300); each frame the pointer is somewhere, the hover step runs or not, then the set draws.
+TEST_F(CoverPopupTest, APopupShowsOnlyWhileThePointerIsOnItsShapeBesideIt) {
+    struct Frame {
+        float x, y;
+        int ms;
+        bool step;  // the hover step runs
+    };
+    struct Case {
+        const char* what;
+        std::vector<Frame> frames;
+        const char* state;  // after the last frame
+    };
+    const Case cases[] = {
+        {"open, then drawn off the shape without a step: it closes where it stood",
+         {{150, 150, 16, true}, {150, 150, 120, true}, {600, 600, 16, false}, {620, 610, 16, false}}, "closing"},
+        {"open, a window opens, the pointer moves on within the shape",
+         {{150, 150, 16, true}, {150, 150, 120, true}, {280, 290, 16, false}}, "open"},
+        {"waiting, then the pointer leaves before a long frame that would open it",
+         {{150, 150, 16, true}, {150, 150, 60, true}, {600, 600, 500, true}}, "idle"},
+        {"waiting, then the pointer leaves while the steps are held",
+         {{150, 150, 16, true}, {150, 150, 60, true}, {600, 600, 500, false}, {600, 600, 16, true}}, "idle"},
+        {"the pointer rests on the shape through one long frame", {{150, 150, 16, true}, {150, 150, 500, true}}, "open"},
+    };
+    set_.Load("pair");
+    CoverNode& a = Popup("a");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        set_.HideAll();
+        Step(700, 700, 16);
+        for (const Frame& f : k.frames) {
+            Move(f.x, f.y, f.ms);
+            if (f.step) set_.Update();
+            Scene([&] { set_.Draw(); });
+            // Wherever it is drawn, it stands on its shape, whatever the pointer does.
+            if (a.IsVisible()) {
+                const hgeVector at = a.Root()->GetPosition();
+                EXPECT_TRUE(at.x >= 100 && at.x <= 300 && at.y >= 100 && at.y <= 300)
+                    << "drawn at " << at.x << ", " << at.y << " with the pointer at " << f.x << ", " << f.y;
+            }
+        }
+        EXPECT_EQ(State(a), k.state);
+    }
+}
+
 TEST_F(CoverPopupTest, HidingOrDisablingIsSilentAndTheWaitDecidesWhatComesBack) {
     set_.Load("pair");
     CoverNode& a = Popup("a");
@@ -380,13 +426,23 @@ TEST_F(CoverPopupTest, HidingOrDisablingIsSilentAndTheWaitDecidesWhatComesBack) 
     EXPECT_EQ(Sounds("pop_out"), 0);
     EXPECT_EQ(Sounds("pop_in"), 2);
 
-    // Hidden while it waits: it opens all the same when the wait ends.
+    // Hidden while it waits: the wait starts again, and the one pop-up hidden alone keeps its wait.
     set_.HideAll();
     Step(600, 600);
     EXPECT_EQ(State(a), "idle");
     Step(150, 150);
     Step(150, 150);
     set_.HideAll();
+    EXPECT_EQ(State(a), "idle");
+    EXPECT_EQ(a.Elapsed(), 0);
+    for (int i = 0; i < 6; ++i) Step(150, 150);
+    EXPECT_EQ(State(a), "waiting");
+    Step(150, 150);
+    EXPECT_EQ(State(a), "open");
+    set_.HideAll();
+    Step(150, 150);
+    Step(150, 150);
+    set_.Hide("g", "a");
     EXPECT_EQ(State(a), "waiting");
     EXPECT_EQ(a.Elapsed(), 32);
     for (int i = 0; i < 5; ++i) Step(150, 150);
