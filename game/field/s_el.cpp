@@ -149,10 +149,13 @@ int S_EL::Add() {
     ElRecord& r = el[index];
     if (!r.holder) r.holder = NodeFactory::CreateBasicNode();
     r.holder->RemoveAllChildren(true);
-    // A reused record starts clean: nothing of its previous occupant may leak into this kind.
+    // A reused record starts clean: nothing of its previous occupant may leak into this kind. The
+    // holder outlives its occupants, across levels and restarts too: one hidden on a cell still
+    // to come would leave the new element unseen (AttachNodes hides it again on such a cell).
     NodePtr holder = r.holder;
     r = ElRecord{};
     r.holder = holder;
+    r.holder->SetVisible(true);
     r.in_use = 1;
     r.id = s[Staging::kId];
     r.col = s[Staging::kCol];
