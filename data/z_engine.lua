@@ -3458,7 +3458,7 @@ texts.a30_reel = {
   res_2_5 = "The windmill turns and grinds the grain into flour.",
   res_2_6 = "A well for the farm. Fresh water for the fields!",
   res_2_7 = "A second farmhouse, with a red roof. The farm is complete. Well done!",
-  res_3_1 = "The woodcutters pitch their tent by the forest. Timber for the kingdom!",
+  res_3_1 = "The woodcutters pitch their tents by the forest. Timber for the kingdom!",
   res_3_2 = "The first timber builds a hall with a blue roof.",
   res_3_3 = "The woodcutters plant an orchard of young trees beside the hall.",
   res_3_4 = "A red barn keeps the planks dry. The builders are busy.",
@@ -4051,7 +4051,7 @@ NODES.nt_a8_tip_g_cloud = a8_words("A cloud pins its cell: no chain takes what i
 NODES.nt_a8_tip_g_coin = a8_words("A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu.")
 NODES.nt_a8_tip_g_object = a8_words("Bring the treasures down to the bottom row to collect them.")
 NODES.nt_a8_tip_g_lightning = a8_words("A lightning gem! Put it in a chain and it strikes a whole line.")
-NODES.nt_a8_tip_g_monolith = a8_words("Stone slabs crack when a chain passes beside them. Three hits break them.")
+NODES.nt_a8_tip_g_monolith = a8_words("A stone cracks each time a chain passes beside it, until it breaks.")
 NODES.nt_a8_tip_g_tile = a8_words("Golden tiles glow under the gems. Chain over each of them to gather the gold.")
 NODES.nt_a8_tip_g_tile_little1 = a8_words("Fewer than six golden tiles are left to find. The counter at the top right tells how many.")
 NODES.nt_a8_tip_g_tile_little2 = a8_words("One golden tile to go! Find it and finish the level.")
@@ -4062,7 +4062,7 @@ NODES.nt_a8_tip_g_monosign = a8_words("A sign stone! Take the gem that carries i
 NODES.nt_a8_tip_g_monosign2 = a8_words("A sign you take waits in the tools panel until its stone can blow up.")
 NODES.nt_a8_tip_g_trigger_app = a8_words("A wing stone! Take it in a chain of its colour and it brings new cells to the board.")
 NODES.nt_a8_tip_g_trigger_app_action = a8_words("Look, the wing stone opened a new path.")
-NODES.nt_a8_tip_g_monoobj = a8_words("Break the stone and the treasure inside drops free.")
+NODES.nt_a8_tip_g_monoobj = a8_words("Chain beside this stone until it breaks, and what it holds comes free.")
 NODES.nt_a8_tip_g_task_monolith = a8_words("Break the stones to finish this task.")
 NODES.nt_a8_tip_g_trigger_reminder = a8_words("Don't forget the wing stone: take it in a chain of its colour to open the rest of the board.")
 NODES.nt_a8_tip_g_bomb = a8_words("A bomb joins a chain of any colour. Take it in a chain and it blasts everything around it.")
@@ -4084,10 +4084,10 @@ NODES.nt_a8_tip_g_eye = a8_words("An eye! Take the gem under it in a chain and i
 NODES.nt_a8_tip_g_h03_info = a8_words("Liora joins you! Her spark lights up a whole row.")
 NODES.nt_a8_tip_g_h03_rank = a8_words("Liora is ready. Click her portrait to let her spark fly.")
 NODES.nt_a8_tip_g_megabomb = a8_words("A great bomb joins a chain of any colour, and its blast reaches twice as far as a bomb's.")
-NODES.nt_a8_tip_g_meduza = a8_words("The stone snake turns gems to stone. Break them free with chains beside them.")
-NODES.nt_a8_tip_g_meduza2 = a8_words("Break the snake's stones before they fill the board.")
-NODES.nt_a8_tip_g_door = a8_words("A locked door. Find its key on the board.")
-NODES.nt_a8_tip_g_key = a8_words("Bring the key down to the bottom row: it waits in the tools panel and opens its door.")
+NODES.nt_a8_tip_g_meduza = a8_words("A medusa stone! No chain, bomb or hero can break it: only a sword can.")
+NODES.nt_a8_tip_g_meduza2 = a8_words("Bring the sword down to the bottom row: it flies to the medusa stone and breaks it.")
+NODES.nt_a8_tip_g_door = a8_words("A locked door: only its key opens it. Find the key on the board.")
+NODES.nt_a8_tip_g_key = a8_words("Bring the key down to the bottom row and it opens its door, or waits in the tools panel until it can.")
 NODES.nt_a8_tip_g_task_chip = a8_words("Chain the gems of the colour shown to finish this task.")
 NODES.nt_a8_tip_g_h04_info = a8_words("Orsk joins you! His hammer shakes the stubborn pieces loose.")
 NODES.nt_a8_tip_g_h04_rank = a8_words("Orsk is ready. Click his portrait and let the hammer fall.")
@@ -4108,7 +4108,7 @@ NODES.nt_a8_tip_g_timer = a8_words("Hurry, the sand is running out!")
 NODES.nt_a8_tip_g_tasks_reminder = a8_words("Your tasks are listed at the right. Keep an eye on them!")
 NODES.nt_a8_tip_g_shell = a8_words("A shell hides on this board. Chain beside it to take it to your collection.")
 NODES.nt_a8_tip_g_mono_prize = a8_words("Some stones hold a prize. Break them to see!")
-NODES.nt_a8_tip_g_mono_energy = a8_words("Breaking stones fills your heroes' gauges too.")
+NODES.nt_a8_tip_g_mono_energy = a8_words("A spark stone! Break it and its sparks fly out and change the cells they land on.")
 NODES.nt_a8_tip_g_trans_app = a8_words("A gate to a second board! Run a chain of its colour through it to pass.")
 NODES.nt_a8_tip_g_trans_done1 = a8_words("You are on the second board. Use the gate to go back when you like.")
 NODES.nt_a8_tip_g_trans_done2 = a8_words("The second board is yours. Finish the goal here.")
@@ -4178,14 +4178,14 @@ a44_page("el_cloud", "Clouds", "A cloud hides a gem. Chain beside it to blow it 
 a44_piece("el_cloud", { { "s_chip_2", "s_cloud_1" } })
 a44_page("el_monolith", "Stones", "Stones crack when a chain passes beside them.")
 a44_piece("el_monolith", { { "s_mono_num0_2_1" } })
-a44_page("el_monoobj", "Treasure stones", "Break the stone and its treasure drops free.")
+a44_page("el_monoobj", "Treasure stones", "Break the stone and what it holds comes free.")
 a44_piece("el_monoobj", { { "s_mono_3_101_0" } })
-a44_page("el_monenergy", "Stone power", "Breaking stones fills your heroes' gauges.")
-a44_piece("el_monenergy", { { "s_mono_num0_1_1" } })
+a44_page("el_monenergy", "Spark stones", "Break one and its sparks change the cells they land on.")
+a44_piece("el_monenergy", { { "s_mono_num4_1_1" } })
 a44_page("el_megamono", "Great stones", "No chain, bomb or hero breaks them. Only a wing stone can.")
 a44_piece("el_megamono", { { "s_monomega" } })
-a44_page("el_meduza", "Stone snake", "It turns gems to stone. Break them free.")
-a44_piece("el_meduza", { { "s_monomedusa" } })
+a44_page("el_meduza", "Medusa stones", "No chain breaks them. Bring a sword down to the bottom row and it strikes one.")
+a44_piece("el_meduza", { { "s_monomedusa" }, { "s_swordmedusa" } })
 a44_page("el_monosign", "Sign stones", "Take the gem with the stone's sign in a chain and the stone blows up.")
 a44_piece("el_monosign", { { "s_monosign_1" } })
 a44_page("el_cord", "Ropes", "A rope ties a gem in place. Take the gem in a chain to cut the rope.")
@@ -4813,7 +4813,7 @@ do
     chip_1 = { "Gem Gatherer", "Clear 3000 gems from the board." },
     chip_2 = { "Gem Hoarder", "Clear 40000 gems from the board." },
     chip_3 = { "Gem Emperor", "Clear 80000 gems from the board." },
-    level_coins = { "Purse of the Level", "Gather 80 coins in a single level." },
+    level_coins = { "Coin Harvest", "Gather 80 coins in a single level." },
     chain_coins = { "Golden Chain", "Take 15 coins with one chain." },
     chain_long = { "Endless Chain", "Link a chain of 25 gems." },
     monolith_1 = { "Stone Breaker", "Break 50 monoliths." },

@@ -43,9 +43,8 @@ GAME_END = "-- End of tips and game help.\n"
 # ("list", [(x, y, arrow)...], win) arrows at interface places; ("plain", win) no arrow.
 TIMER, RES, MENU, TOOL = (70, 96), (954, 96), (70, 680), (964, 352)
 TASKS, HERO1, HERO2, HERO3 = (904, 170), (900, 470), (900, 560), (900, 650)
-# A tip without an arrow stands over the board's top rows: the pieces tips speak of that never fall
-# (gates, stones, doors, wing stones) stand at the foot of their columns, and the tip leaves them in
-# sight.
+# A tip without an arrow stands over the board's top rows, clear of the pieces at the foot of their
+# columns. A tip that speaks of one piece points at it instead ("board").
 PLAIN = (512, 150)
 TIPS = [
     ("TIP_G_CHAIN", "Drag across gems of one colour, three or more, to make a chain. Let go and they are gone!", ("plain", PLAIN)),
@@ -58,7 +57,7 @@ TIPS = [
     ("TIP_G_COIN", "A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu.", ("board",)),
     ("TIP_G_OBJECT", "Bring the treasures down to the bottom row to collect them.", ("plain", PLAIN)),
     ("TIP_G_LIGHTNING", "A lightning gem! Put it in a chain and it strikes a whole line.", ("board",)),
-    ("TIP_G_MONOLITH", "Stone slabs crack when a chain passes beside them. Three hits break them.", ("plain", PLAIN)),
+    ("TIP_G_MONOLITH", "A stone cracks each time a chain passes beside it, until it breaks.", ("board",)),
     ("TIP_G_TILE", "Golden tiles glow under the gems. Chain over each of them to gather the gold.", ("board",)),
     ("TIP_G_TILE_LITTLE1", "Fewer than six golden tiles are left to find. The counter at the top right tells how many.", ("list", [(RES[0], RES[1], "a8_arrow2_ru")], (664, 260))),
     ("TIP_G_TILE_LITTLE2", "One golden tile to go! Find it and finish the level.", ("board",)),
@@ -69,7 +68,7 @@ TIPS = [
     ("TIP_G_MONOSIGN2", "A sign you take waits in the tools panel until its stone can blow up.", ("plain", PLAIN)),
     ("TIP_G_TRIGGER_APP", "A wing stone! Take it in a chain of its colour and it brings new cells to the board.", ("plain", PLAIN)),
     ("TIP_G_TRIGGER_APP_ACTION", "Look, the wing stone opened a new path.", ("plain", PLAIN)),
-    ("TIP_G_MONOOBJ", "Break the stone and the treasure inside drops free.", ("plain", PLAIN)),
+    ("TIP_G_MONOOBJ", "Chain beside this stone until it breaks, and what it holds comes free.", ("board",)),
     ("TIP_G_TASK_MONOLITH", "Break the stones to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_TRIGGER_REMINDER", "Don't forget the wing stone: take it in a chain of its colour to open the rest of the board.", ("board",)),
     ("TIP_G_BOMB", "A bomb joins a chain of any colour. Take it in a chain and it blasts everything around it.", ("board",)),
@@ -91,10 +90,10 @@ TIPS = [
     ("TIP_G_H03_INFO", "Liora joins you! Her spark lights up a whole row.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H03_RANK", "Liora is ready. Click her portrait to let her spark fly.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_MEGABOMB", "A great bomb joins a chain of any colour, and its blast reaches twice as far as a bomb's.", ("board",)),
-    ("TIP_G_MEDUZA", "The stone snake turns gems to stone. Break them free with chains beside them.", ("plain", PLAIN)),
-    ("TIP_G_MEDUZA2", "Break the snake's stones before they fill the board.", ("plain", PLAIN)),
-    ("TIP_G_DOOR", "A locked door. Find its key on the board.", ("plain", PLAIN)),
-    ("TIP_G_KEY", "Bring the key down to the bottom row: it waits in the tools panel and opens its door.", ("plain", PLAIN)),
+    ("TIP_G_MEDUZA", "A medusa stone! No chain, bomb or hero can break it: only a sword can.", ("board",)),
+    ("TIP_G_MEDUZA2", "Bring the sword down to the bottom row: it flies to the medusa stone and breaks it.", ("board",)),
+    ("TIP_G_DOOR", "A locked door: only its key opens it. Find the key on the board.", ("board",)),
+    ("TIP_G_KEY", "Bring the key down to the bottom row and it opens its door, or waits in the tools panel until it can.", ("board",)),
     ("TIP_G_TASK_CHIP", "Chain the gems of the colour shown to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_H04_INFO", "Orsk joins you! His hammer shakes the stubborn pieces loose.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H04_RANK", "Orsk is ready. Click his portrait and let the hammer fall.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
@@ -114,13 +113,13 @@ TIPS = [
     ("TIP_G_TIMER", "Hurry, the sand is running out!", ("list", [(TIMER[0], TIMER[1], "a8_arrow2_lu")], (360, 260))),
     ("TIP_G_TASKS_REMINDER", "Your tasks are listed at the right. Keep an eye on them!", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_SHELL", "A shell hides on this board. Chain beside it to take it to your collection.", ("plain", PLAIN)),
-    ("TIP_G_MONO_PRIZE", "Some stones hold a prize. Break them to see!", ("plain", PLAIN)),
-    ("TIP_G_MONO_ENERGY", "Breaking stones fills your heroes' gauges too.", ("plain", PLAIN)),
-    ("TIP_G_TRANS_APP", "A gate to a second board! Run a chain of its colour through it to pass.", ("plain", PLAIN)),
-    ("TIP_G_TRANS_DONE1", "You are on the second board. Use the gate to go back when you like.", ("plain", PLAIN)),
+    ("TIP_G_MONO_PRIZE", "Some stones hold a prize. Break them to see!", ("board",)),
+    ("TIP_G_MONO_ENERGY", "A spark stone! Break it and its sparks fly out and change the cells they land on.", ("board",)),
+    ("TIP_G_TRANS_APP", "A gate to a second board! Run a chain of its colour through it to pass.", ("board",)),
+    ("TIP_G_TRANS_DONE1", "You are on the second board. Use the gate to go back when you like.", ("board",)),
     ("TIP_G_TRANS_DONE2", "The second board is yours. Finish the goal here.", ("plain", PLAIN)),
-    ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("plain", PLAIN)),
-    ("TIP_G_TRANS_REMINDER", "The goal may lie beyond the gate. Try the other board!", ("plain", PLAIN)),
+    ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("board",)),
+    ("TIP_G_TRANS_REMINDER", "The goal may lie beyond the gate. Try the other board!", ("board",)),
     ("TIP_G_CRYSTAL", "Crystals grow from the gems. Chain beside them to shatter them.", ("plain", PLAIN)),
 ]
 # Where the single-arrow tips point when no piece is given.
@@ -164,10 +163,10 @@ HELP = {
         ("el_eye", "level_012_heart", "Watching eyes", "Take the gem under an eye and it shows where the hidden hearts lie."),
         ("el_cloud", "level_003_heart", "Clouds", "A cloud hides a gem. Chain beside it to blow it away."),
         ("el_monolith", "level_004_heart", "Stones", "Stones crack when a chain passes beside them."),
-        ("el_monoobj", "level_002_flower", "Treasure stones", "Break the stone and its treasure drops free."),
-        ("el_monenergy", "level_004_heart", "Stone power", "Breaking stones fills your heroes' gauges."),
+        ("el_monoobj", "level_002_flower", "Treasure stones", "Break the stone and what it holds comes free."),
+        ("el_monenergy", "level_004_heart", "Spark stones", "Break one and its sparks change the cells they land on."),
         ("el_megamono", "level_020_heart", "Great stones", "No chain, bomb or hero breaks them. Only a wing stone can."),
-        ("el_meduza", "level_014_flower", "Stone snake", "It turns gems to stone. Break them free."),
+        ("el_meduza", "level_014_flower", "Medusa stones", "No chain breaks them. Bring a sword down to the bottom row and it strikes one."),
         ("el_monosign", "level_030_heart", "Sign stones", "Take the gem with the stone's sign in a chain and the stone blows up."),
         ("el_cord", "level_013_flower", "Ropes", "A rope ties a gem in place. Take the gem in a chain to cut the rope."),
         ("el_blackchip", "level_022_gold_phoenix", "Dark gems", "Gems of the Tide. Chain beside them to turn them back."),
@@ -196,8 +195,8 @@ PIECES = {"el_coin": [["s_coin"]], "el_lightning": [["s_lightning_1"]], "el_bomb
           "el_shell": [["a33_shell_fly"]], "el_trigger": [["s_wings_1"]], "el_trans": [["s_trans_5"]],
           "el_phoenix": [["s_chip_2", "s_phoenix"]], "el_eye": [["s_chip_2", "s_eye"]],
           "el_cloud": [["s_chip_2", "s_cloud_1"]], "el_monolith": [["s_mono_num0_2_1"]],
-          "el_monoobj": [["s_mono_3_101_0"]], "el_monenergy": [["s_mono_num0_1_1"]],
-          "el_megamono": [["s_monomega"]], "el_meduza": [["s_monomedusa"]], "el_monosign": [["s_monosign_1"]],
+          "el_monoobj": [["s_mono_3_101_0"]], "el_monenergy": [["s_mono_num4_1_1"]],
+          "el_megamono": [["s_monomega"]], "el_meduza": [["s_monomedusa"], ["s_swordmedusa"]], "el_monosign": [["s_monosign_1"]],
           "el_cord": [["s_chip_2", "s_rope_1"]], "el_blackchip": [["s_blackchip_2"]],
           "el_aidstone": [["s_firestone_1"]], "el_door": [["s_door_1"], ["s_key_1"]],
           "el_crystal": [["s_crystal_1_1"]]}

@@ -27,8 +27,9 @@ TipCatalogue Tips;
 
 namespace {
 
-constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kBomb = 103, kMegabomb = 104, kWings = 500,
-              kTrans = 501, kMono = 600, kMonoMega = 601, kDoor = 604, kEye = 702, kRope = 800, kCloud = 900;
+constexpr int kEtile = 12, kTile = 11, kCoin = 101, kLightning = 102, kBomb = 103, kMegabomb = 104, kSword = 202,
+              kKey = 203, kWings = 500, kTrans = 501, kMono = 600, kMonoMega = 601, kMonoMedusa = 603, kDoor = 604,
+              kEye = 702, kRope = 800, kCloud = 900;
 
 bool Unseen(int tip) { return PlayerProfile.is_tip[tip]; }
 bool Seen(int tip) { return !PlayerProfile.is_tip[tip]; }
@@ -82,14 +83,27 @@ bool PointAt(int kind, int& qx, int& qy, int cover = 1) {
     return true;
 }
 
-// The piece a tip that points at its piece speaks of.
+// The piece a tip that points at its piece speaks of; 0 for a tip that points at none.
 int PieceOfTip(int tip) {
     switch (tip) {
         case 14: return kRope;
         case 24: return kBomb;
         case 31: return kMonoMega;
         case 39: return kEye;
-        default: return kMegabomb;
+        case 42: return kMegabomb;
+        case 43: return kMonoMedusa;
+        case 44: return kSword;
+        case 45: return kDoor;
+        case 46: return kKey;
+        case 10:
+        case 21:
+        case 66:
+        case 67: return kMono;
+        case 68:
+        case 69:
+        case 71:
+        case 72: return kTrans;
+        default: return 0;
     }
 }
 
@@ -202,7 +216,9 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         case 17: return OnLevel("level_030_heart");
         case 18: return OnLevel("level_030_heart") && Seen(17);
         case 19: return OnLevel("level_009_flower");
-        case 21: return OnLevel("level_002_flower") && FindOnBoard(kMono, p);
+        // The stones', the medusa stone's, the sword's, the door's, the key's and the gate's tips
+        // point at their piece: they wait for it to be in view.
+        case 21: return OnLevel("level_002_flower") && PointAt(kMono, qx, qy);
         case 23:
             // A reminder: only once the player has made a few chains and left the wing stone unused.
             if (Chains() < kChainsBeforeReminder || WingsInUse()) return false;
@@ -218,10 +234,10 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
         // The eye is pointed at, as the pieces above are.
         case 39: return OnLevel("level_012_heart") && PointAt(kEye, qx, qy);
         case 41: return SlotHolds(2, "h03");
-        case 43: return OnLevel("level_014_flower");
-        case 44: return OnLevel("level_014_flower") && Seen(43);
-        case 45: return OnLevel("level_007_laureal");
-        case 46: return OnLevel("level_007_laureal") && Seen(45);
+        case 43: return OnLevel("level_014_flower") && PointAt(kMonoMedusa, qx, qy);
+        case 44: return OnLevel("level_014_flower") && Seen(43) && PointAt(kSword, qx, qy);
+        case 45: return OnLevel("level_007_laureal") && PointAt(kDoor, qx, qy);
+        case 46: return OnLevel("level_007_laureal") && Seen(45) && PointAt(kKey, qx, qy);
         case 48: return OnLevel("level_045_gold_gem");
         case 49: return SlotHolds(2, "h04");
         case 50: return OnLevel("level_025_gold_gem");
@@ -241,23 +257,23 @@ bool TipCatalogue::Condition(int tip, int& qx, int& qy) {
             return Trunc(g_int_timer.time_left * 100.0f / static_cast<float>(g_int_timer.time_total)) < 20;
         }
         case 65: return OnLevel("level_010_laureal");
-        case 66: return OnLevel("level_016_flower");
-        case 67: return OnLevel("level_004_heart") && Chains() > 2;
-        case 68: return OnLevel("level_002_flower");
+        case 66: return OnLevel("level_016_flower") && PointAt(kMono, qx, qy);
+        case 67: return OnLevel("level_004_heart") && Chains() > 2 && PointAt(kMono, qx, qy);
+        case 68: return OnLevel("level_002_flower") && PointAt(kTrans, qx, qy);
         case 69:
         case 70:
             if (!OnLevel("level_002_flower") || cur_field != 1) return false;
             PlayerProfile.is_tip[71] = false;
             g_level_stat.chains_since_tip = 0;
             return true;
-        case 71: return OnLevel("level_002_flower") && Chains() > 19 && !GateInUse();
+        case 71: return OnLevel("level_002_flower") && Chains() > 19 && !GateInUse() && PointAt(kTrans, qx, qy);
         case 72:
             if (!OnLevel("level_003_heart")) return false;
             if (cur_field == 1) {
                 PlayerProfile.is_tip[72] = false;
                 return false;
             }
-            return Chains() > 9 && !GateInUse();
+            return Chains() > 9 && !GateInUse() && PointAt(kTrans, qx, qy);
         case 73: return CurrentLevel.mode == "crystal";
         default: return false;
     }
@@ -366,10 +382,20 @@ TipCatalogue::Head TipCatalogue::TryHead() {
             return show();
         // The piece may have moved since the tip was queued: it is looked for again.
         case 14:
+        case 21:
         case 24:
         case 31:
         case 39:
         case 42:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 66:
+        case 67:
+        case 68:
+        case 71:
+        case 72:
             PointAt(PieceOfTip(head), x[0], y[0]);
             return show();
         case 23:
@@ -380,14 +406,16 @@ TipCatalogue::Head TipCatalogue::TryHead() {
             return show();
         case 69:
         case 70:
+            // On a board with its gate the tip points at it; the other speaks of no piece.
             if (FindOnBoard(kTrans, p)) {
                 head = 69;
                 PlayerProfile.is_tip[70] = false;
+                A8_OpenTipAt(head, p.x, p.y, &TipClosed);
             } else {
                 head = 70;
                 PlayerProfile.is_tip[69] = false;
+                A8_OpenTip(head, &TipClosed);
             }
-            A8_OpenTipAt(head, static_cast<float>(x[0]), static_cast<float>(y[0]), &TipClosed);
             return Head::kShown;
         default:
             return show();

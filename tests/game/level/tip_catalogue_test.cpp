@@ -108,6 +108,10 @@ TEST_F(TipCatalogueTest, EachConditionHoldsOnlyOnItsLevelAndState) {
         {69, "level_002_flower", "crash", 0, 0, false},    {3, "x", "crash", 0, 0, false},  // no hero set up
         {27, "x", "crash", 0, 0, false},
     };
+    // The door's, the gate's and the stones' tips point at their piece: it is on the board.
+    Put(ElId::kDoor, 8, 8);
+    Put(ElId::kTrans, 10, 8);
+    Put(ElId::kMono, 5, 8);
     for (const Case& c : cases) {
         CurrentLevel.name = c.level;
         CurrentLevel.mode = c.mode;
@@ -150,17 +154,37 @@ TEST_F(TipCatalogueTest, ConditionsThatNeedAnotherTipSeenOrChangeState) {
     EXPECT_FALSE(Accepted(36));
 }
 
-TEST_F(TipCatalogueTest, TheTipsOfRopesBombsAndGreatStonesOpenWhereverThePieceIsInSightAndPointAtIt) {
+TEST_F(TipCatalogueTest, APiecesTipOpensOnlyWithThePieceInSightAndPointsAtIt) {
     const struct {
         int kind;
         int tip;
         int col, row;
+        const char* level;  // where it opens; the ropes', bombs' and great stones' anywhere
+        int chains;
+        int after;  // the tip that must have been seen first, or -1
     } pieces[] = {
-        {ElId::kRope, 14, 3, 3}, {ElId::kBomb, 24, 5, 4}, {ElId::kMonoMega, 31, 7, 5}, {ElId::kMegabomb, 42, 9, 6},
+        {ElId::kRope, 14, 3, 3, "level_040_heart", 0, -1},
+        {ElId::kBomb, 24, 5, 4, "level_040_heart", 0, -1},
+        {ElId::kMonoMega, 31, 7, 5, "level_040_heart", 0, -1},
+        {ElId::kMegabomb, 42, 9, 6, "level_040_heart", 0, -1},
+        {ElId::kMono, 21, 5, 8, "level_002_flower", 0, -1},
+        {ElId::kMono, 66, 12, 8, "level_016_flower", 0, -1},
+        {ElId::kMono, 67, 6, 8, "level_004_heart", 3, -1},
+        {ElId::kMonoMedusa, 43, 4, 8, "level_014_flower", 0, -1},
+        {ElId::kSwordMedusa, 44, 8, 7, "level_014_flower", 0, 43},
+        {ElId::kDoor, 45, 8, 8, "level_007_laureal", 0, -1},
+        {ElId::kKey, 46, 10, 5, "level_007_laureal", 0, 45},
+        {ElId::kTrans, 68, 10, 8, "level_002_flower", 0, -1},
+        {ElId::kTrans, 71, 10, 8, "level_002_flower", 20, -1},
+        {ElId::kTrans, 72, 6, 8, "level_003_heart", 10, -1},
     };
-    // On a level of its own, before any chain; the tip waits for no other level.
-    CurrentLevel.name = "level_040_heart";
     for (const auto& p : pieces) {
+        SCOPED_TRACE(TipName(p.tip));
+        CurrentLevel.name = p.level;
+        g_level_stat.chains_for_tips = p.chains;
+        if (p.after >= 0) PlayerProfile.is_tip[p.after] = false;
+        Field().DelElFromGF(p.col, p.row, ElId::kCloud, true);
+        Field().DelElFromGF(p.col, p.row, p.kind, true);
         EXPECT_FALSE(Accepted(p.tip)) << TipName(p.tip) << " with no piece";
         Put(p.kind, p.col, p.row);
         EXPECT_TRUE(Accepted(p.tip)) << TipName(p.tip);
@@ -171,6 +195,18 @@ TEST_F(TipCatalogueTest, TheTipsOfRopesBombsAndGreatStonesOpenWhereverThePieceIs
         // Hidden under a cloud, it is not met yet.
         Put(ElId::kCloud, p.col, p.row);
         EXPECT_FALSE(Accepted(p.tip)) << TipName(p.tip) << " under a cloud";
+        Field().DelElFromGF(p.col, p.row, ElId::kCloud, true);
+        // Shown with one arrow chosen by its target, it points at the piece.
+        GameData().DoString("a8_tips." + TipName(p.tip) + " = { arrow_mode = 1, pos_arrows = { { 512, 384 } } }");
+        ASSERT_TRUE(Accepted(p.tip));
+        for (int frame = 0; frame < 60 && !A8_IsOpen(); ++frame) Step(20);
+        ASSERT_TRUE(A8_IsShowing(p.tip));
+        ASSERT_EQ(A8_State().arrow_count, 1);
+        EXPECT_EQ(A8_State().arrow_pos[0].x, static_cast<float>(static_cast<int>(at.x)));
+        EXPECT_EQ(A8_State().arrow_pos[0].y, static_cast<float>(static_cast<int>(at.y)));
+        A8_Close();
+        PlayerProfile.is_tip[p.tip] = true;
+        Field().DelElFromGF(p.col, p.row, p.kind, true);
     }
 }
 
@@ -245,7 +281,9 @@ TEST_F(TipCatalogueTest, AReminderNeverOpensRightAfterTheDeedItRemindsOf) {
         g_level_stat.chains_for_tips = r.chains;
         PlayerProfile.is_tip[r.id] = PlayerProfile.is_tip[73] = true;
         Field().DelElFromGF(6, 6, ElId::kWings, true);
-        if (r.id == 23) Put(ElId::kWings, 6, 6);
+        Field().DelElFromGF(6, 6, ElId::kTrans, true);
+        // The wing stone, or the gate the reminder points at.
+        Put(r.id == 23 ? ElId::kWings : ElId::kTrans, 6, 6);
     };
     // The deed under way as the count is reached: not asked for.
     for (const Reminder& r : {wings, gate2, gate3}) {

@@ -2,7 +2,7 @@
 // under the level's name and mode, with every tip still to come. A tip that teaches a piece opens
 // as the level that first shows the piece starts, before any chain; and no tip opens once a
 // level's goal is in hand, whether its last pieces are still flying to the counter, counting up
-// or counted.
+// or counted. A tip or help page that speaks of a piece names its rule, and the tip points at it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/z_lua.h"
+#include "game/field/s_am.h"
 #include "game/field/s_geom.h"
 #include "tests/game/level/tip_fixture.h"
 #include "tests/support/engine_fixture.h"
@@ -190,6 +191,143 @@ TEST_F(TipLevelsTest, NoTipOpensOnAnyLevelOnceItsGoalIsInHand) {
     }
     // The table is no empty one: most levels had a tip waiting when the goal came.
     EXPECT_GT(queued_levels, static_cast<int>(levels_.size()) / 2);
+}
+
+// The shipped words of a tip or a help page, from the data file's line that makes its node.
+std::string TipWords(const std::string& words, const std::string& tip) {
+    std::string name = tip;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    const std::string node = "NODES.nt_a8_" + name + " = a8_words(";
+    const std::size_t at = words.find(node);
+    return at == std::string::npos ? "" : words.substr(at + node.size(), words.find('\n', at) - at - node.size());
+}
+std::string PageWords(const std::string& words, const std::string& topic) {
+    const std::string call = "a44_page(\"" + topic + "\", ";
+    const std::size_t at = words.find(call);
+    return at == std::string::npos ? "" : words.substr(at + call.size(), words.find('\n', at) - at - call.size());
+}
+
+// Each tip that speaks of one piece, and the help page of that piece: what the words must name
+// for the board's rule of the piece, what they must not promise, and where the tip opens.
+TEST_F(TipLevelsTest, EachPiecesTipAndPageNameItsRuleAndTheTipPointsAtThePieceOnItsLevel) {
+    const std::string words = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua");
+    ASSERT_FALSE(words.empty());
+    // The shipped tips' layouts, in place of the fixture's few entries.
+    const std::string game = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/z_game.lua");
+    const std::size_t from = game.find("a8_tips = {"), to = game.find("a44_gamehelp = {");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to);
+    GameData().DoString(game.substr(from, to - from));
+    ASSERT_TRUE(GameData().GetGlobal("a8_tips")["TIP_G_MEDUZA"].IsTable());
+
+    const struct Case {
+        const char* tip;
+        const char* page;  // its help page, or none
+        int kind;
+        const char* level;
+        int chains;  // made before it may open
+        int after;   // the tip it comes after, or -1
+        std::vector<std::string> names;    // words its rule needs, in the tip and the page
+        std::vector<std::string> not_so;   // rules the board does not have
+    } cases[] = {
+        // The medusa stone: no chain, bomb or hero breaks it; the sword, brought down, strikes it.
+        {"TIP_G_MEDUZA", "el_meduza", ElId::kMonoMedusa, "level_014_flower", 0, -1, {"sword"},
+         {"turns gems", "to stone", "fill the board", "free"}},
+        {"TIP_G_MEDUZA2", "el_meduza", ElId::kSwordMedusa, "level_014_flower", 0, 43, {"sword", "bottom row"}, {"turns"}},
+        // A door opens by its key alone; the key is brought down to the bottom row.
+        {"TIP_G_DOOR", "el_door", ElId::kDoor, "level_007_laureal", 0, -1, {"key"}, {"chain beside"}},
+        {"TIP_G_KEY", "el_door", ElId::kKey, "level_007_laureal", 0, 45, {"key", "bottom row", "door"}, {}},
+        // Stones crack under chains beside them and release what they hold; the level 4 one sparks.
+        {"TIP_G_MONOOBJ", "el_monoobj", ElId::kMono, "level_002_flower", 0, -1, {"break"}, {"treasure inside"}},
+        {"TIP_G_MONO_PRIZE", nullptr, ElId::kMono, "level_016_flower", 0, -1, {"prize"}, {}},
+        {"TIP_G_MONO_ENERGY", "el_monenergy", ElId::kMono, "level_004_heart", 3, -1, {"spark"}, {"gauge"}},
+        // A gate is passed by a chain of its colour.
+        {"TIP_G_TRANS_APP", "el_trans", ElId::kTrans, "level_002_flower", 0, -1, {"chain of its colour"}, {}},
+        {"TIP_G_TRANS_FORGET", nullptr, ElId::kTrans, "level_002_flower", 20, -1, {"gate"}, {}},
+        {"TIP_G_TRANS_REMINDER", nullptr, ElId::kTrans, "level_003_heart", 10, -1, {"gate"}, {}},
+        // The pieces that pointed before.
+        {"TIP_G_LOCK", "el_cord", ElId::kRope, "level_013_flower", 0, -1, {"take the gem in a chain"}, {}},
+        {"TIP_G_BOMB", "el_bomb", ElId::kBomb, "level_008_flower", 0, -1, {"blast"}, {}},
+        {"TIP_G_MEGAMONO", "el_megamono", ElId::kMonoMega, "level_020_heart", 0, -1, {"only a wing stone"}, {}},
+        {"TIP_G_MEGABOMB", "el_megabomb", ElId::kMegabomb, "level_015_flower", 0, -1, {"twice as far"}, {}},
+        {"TIP_G_EYE", "el_eye", ElId::kEye, "level_012_heart", 0, -1, {"hidden hearts"}, {}},
+    };
+    const auto lower = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        return t;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        std::vector<std::string> texts = {lower(TipWords(words, c.tip))};
+        if (c.page) texts.push_back(lower(PageWords(words, c.page)));
+        for (const std::string& text : texts) {
+            ASSERT_FALSE(text.empty());
+            for (const std::string& w : c.names) EXPECT_NE(text.find(w), std::string::npos) << text << " lacks " << w;
+            for (const std::string& w : c.not_so) EXPECT_EQ(text.find(w), std::string::npos) << text << " says " << w;
+        }
+        // On its level's first board the piece is in sight, and the tip points at it.
+        const auto level =
+            std::find_if(levels_.begin(), levels_.end(), [&](const MainLevel& l) { return l.name == c.level; });
+        ASSERT_NE(level, levels_.end());
+        std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), true);
+        if (c.after >= 0) PlayerProfile.is_tip[c.after] = false;
+        Enter(*level);
+        if (HasFatalFailure()) return;
+        g_level_stat.chains_for_tips = c.chains;
+        hgeVector piece;
+        ASSERT_TRUE(TipCatalogue::FindOnBoard(c.kind, piece)) << c.level << " has no piece of the tip";
+        int tip = 0;
+        while (tip < kTipCount && TipName(tip) != c.tip) ++tip;
+        bool shown = false;
+        for (int frame = 0; frame < 200 && !shown; ++frame) {
+            RequestLevelTips();
+            Step(50);
+            if (!A8_IsOpen()) continue;
+            shown = A8_State().tip_id == tip;
+            if (shown) {
+                ASSERT_EQ(A8_State().arrow_count, 1) << "no arrow";
+                EXPECT_EQ(A8_State().arrow_pos[0].x, static_cast<float>(static_cast<int>(piece.x)));
+                EXPECT_EQ(A8_State().arrow_pos[0].y, static_cast<float>(static_cast<int>(piece.y)));
+            }
+            A8_Close();
+        }
+        EXPECT_TRUE(shown) << c.level;
+    }
+}
+
+// The rules the pieces' words state, on the board: the medusa stone, the door and the great stone
+// stand every chain, blast and hero's power, and only their own tool takes them; a stone cracks
+// under a chain beside it.
+using PieceRuleTest = ztest::LevelAmFieldTest;
+
+TEST_F(PieceRuleTest, TheMedusaStoneTheDoorAndTheGreatStoneStandEveryHitAndAStoneCracksBesideAChain) {
+    const int causes[] = {HitCause::kChain, HitCause::kNeighbour, HitCause::kBomb, HitCause::kLightning,
+                          HitCause::kHeroPower};
+    for (int kind : {ElId::kMonoMedusa, ElId::kDoor, ElId::kMonoMega}) {
+        Put(kind, 4, 4, 1);
+        for (int cause : causes) {
+            s_am.HitCell(4, 4, cause, 0);
+            Advance(20);
+            EXPECT_EQ(Stack(4, 4), std::vector<int>{kind}) << "kind " << kind << " cause " << cause;
+        }
+        Field().DelElFromGF(4, 4, kind, true);
+    }
+    // The sword breaks the medusa stone; the key's door opens.
+    Put(ElId::kMonoMedusa, 4, 4);
+    const hgeVector from = Field().GetCellPos(4, 1);
+    s_am.AddWorkSword(from.x, from.y, 10);
+    RunOut(AmKind::kSword);
+    EXPECT_TRUE(Stack(4, 4).empty());
+    Put(ElId::kDoor, 4, 4, 1);
+    s_am.AddWorkDoor(1, 10);
+    RunOut(AmKind::kDoor);
+    EXPECT_TRUE(Stack(4, 4).empty());
+    // A stone of two hits cracks under a chain beside it, then breaks.
+    Put(ElId::kMono, 4, 4, 2);
+    s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
+    ASSERT_EQ(Stack(4, 4), std::vector<int>{ElId::kMono});
+    EXPECT_EQ(Rec(Field().FindEl(ElId::kMono, -1, 4, 4)).add, 1);
+    s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
+    EXPECT_TRUE(Stack(4, 4).empty());
 }
 
 // The tips and the help book call a piece by the name its level's goal gives it.

@@ -196,6 +196,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels_task.level_006_gold_tile = { { type = 0, num = 3 } }", {"TIP_G_TILE", "TIP_G_TILE_LITTLE1"},
                    "TIP_G_TILE_LITTLE1", "screenshot-tip-tiles-left.png"},
         // The bomb's tip points at the bomb and stands clear of it.
-        LevelStart{"level_008_flower", EveryTipBut(24), "", "", {"TIP_G_BOMB"}, "TIP_G_BOMB", "screenshot-tip-bomb.png"}));
+        LevelStart{"level_008_flower", EveryTipBut(24), "", "", {"TIP_G_BOMB"}, "TIP_G_BOMB", "screenshot-tip-bomb.png"},
+        // The medusa stone's tip points at the stone in its corner, the sword's at the sword; the
+        // door's and the key's at theirs.
+        LevelStart{"level_014_flower", [] {
+                       std::vector<int> seen = EveryTipBut(43);
+                       seen.erase(std::find(seen.begin(), seen.end(), 44));
+                       return seen;
+                   }(),
+                   "", "", {"TIP_G_MEDUZA", "TIP_G_MEDUZA2"}, "TIP_G_MEDUZA2", "screenshot-tip-sword.png"},
+        LevelStart{"level_007_laureal", [] {
+                       std::vector<int> seen = EveryTipBut(45);
+                       seen.erase(std::find(seen.begin(), seen.end(), 46));
+                       return seen;
+                   }(),
+                   "", "", {"TIP_G_DOOR", "TIP_G_KEY"}, "TIP_G_DOOR", "screenshot-tip-door.png"}));
 
 }  // namespace
