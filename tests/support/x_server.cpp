@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <new>
 
 #include "tests/support/child_process.h"
 
@@ -25,9 +28,30 @@ namespace ztest {
 namespace {
 
 // The big-endian 32-bit field at index i of a window dump's header.
-std::uint32_t HeaderField(const std::string& bytes, std::size_t i) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + 4 * i);
+std::uint32_t HeaderField(const unsigned char* bytes, std::size_t i) {
+    const unsigned char* p = bytes + 4 * i;
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// The whole file in one read: the tests read a screen of megabytes many times a second, which a
+// stream read a character at a time makes the test's own busiest work.
+bool ReadFile(const std::string& path, std::unique_ptr<unsigned char[]>& bytes, std::size_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0;
+    if (ok) {
+        size = static_cast<std::size_t>(st.st_size);
+        bytes.reset(new (std::nothrow) unsigned char[size]);
+        ok = bytes != nullptr;
+        for (std::size_t done = 0; ok && done < size;) {
+            const ssize_t n = ::read(fd, bytes.get() + done, size - done);
+            if (n <= 0) ok = false;
+            else done += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -71,21 +95,22 @@ XServer::~XServer() {
 }
 
 std::optional<platform::DecodedImage> XServer::Screen() const {
-    std::ifstream in(folder_ + "/Xvfb_screen0", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (bytes.size() < 100) return std::nullopt;
+    std::unique_ptr<unsigned char[]> file;
+    std::size_t file_size = 0;
+    if (!ReadFile(folder_ + "/Xvfb_screen0", file, file_size) || file_size < 100) return std::nullopt;
+    const unsigned char* bytes = file.get();
     const std::uint32_t header_size = HeaderField(bytes, 0), width = HeaderField(bytes, 4), height = HeaderField(bytes, 5),
                         byte_order = HeaderField(bytes, 7), bits = HeaderField(bytes, 11),
                         line = HeaderField(bytes, 12), colours = HeaderField(bytes, 19);
     const std::size_t start = header_size + std::size_t(colours) * 12;
-    if (bits != 32 || byte_order != 0 || width == 0 || start + std::size_t(line) * height > bytes.size()) return std::nullopt;
+    if (bits != 32 || byte_order != 0 || width == 0 || start + std::size_t(line) * height > file_size) return std::nullopt;
     platform::DecodedImage image;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     if (!image.texels.Allocate(std::size_t(width) * height)) return std::nullopt;
     std::uint32_t* out = image.texels.data();
     for (std::uint32_t y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const unsigned char*>(bytes.data() + start + std::size_t(line) * y);
+        const unsigned char* row = bytes + start + std::size_t(line) * y;
         for (std::uint32_t x = 0; x < width; ++x) {
             const unsigned char* t = row + 4 * x;  // blue, green, red, unused
             *out++ = 0xFF000000u | std::uint32_t(t[2]) << 16 | std::uint32_t(t[1]) << 8 | t[0];
