@@ -300,8 +300,8 @@ TEST_F(FirstLevelsWindowTest, ANewPlayersFirstLevelShowsItsTipTakesAChainRefills
 }
 
 
-// Off until it plays to the gauge whatever the board: level 1 can be won by the chains of her
-// gems before her gauge fills. The hero's gauge and pop-up stay covered by HeroesWindowTest.
+// Her gauge fills at a pace the board decides: the chains go on, away from the flowers, until it
+// has (up to twice the chains a usual board needs), and a failure says what the turns met.
 TEST_F(FirstLevelsWindowTest, ChainsOfTheFirstHerosGemsFillHerGaugeAndHerPopupOpensUnderThePointer) {
     const ztest::XServer x(1024, 768);
     ztest::ScreenField field;
@@ -312,16 +312,22 @@ TEST_F(FirstLevelsWindowTest, ChainsOfTheFirstHerosGemsFillHerGaugeAndHerPopupOp
     // Chains of the first hero's gems (the blue of the level's second kind, which the game data
     // gives her) until her gauge is full and the mentor's tip says so beside her.
     std::optional<platform::DecodedImage> rank;
-    for (int i = 0; i < 24 && !rank; ++i) {
+    int chains = 0, tips = 0, idle = 0;
+    bool won = false;
+    for (int i = 0; i < 48 && !rank; ++i) {
         WaitStill(x, w, std::chrono::seconds(20));
         const platform::DecodedImage now = Screen(x, w);
         if (ShowsTheHerosRankTip(now)) {
             rank = now;
             break;
         }
-        if (GameLog().find("--- LEVEL WIN") != std::string::npos) break;
+        if (GameLog().find("--- LEVEL WIN") != std::string::npos) {
+            won = true;
+            break;
+        }
         // Another tip: closed, and looked at again.
         if (ztest::ShowsATip(now)) {
+            ++tips;
             Click(x, {ztest::kBesideTheBoard.x, ztest::kBesideTheBoard.y});
             continue;
         }
@@ -334,11 +340,18 @@ TEST_F(FirstLevelsWindowTest, ChainsOfTheFirstHerosGemsFillHerGaugeAndHerPopupOp
             if (gems.empty()) gems = LongestChainOf(board, other, true);
         if (gems.empty()) gems = LongestChainOf(board, 1, false);
         if (gems.empty()) gems = ztest::ChooseScreenChain(board);
-        if (gems.empty()) continue;
+        if (gems.empty()) {
+            ++idle;
+            continue;
+        }
+        ++chains;
         DragThrough(x, w, Points(field, gems));
         PointAt(x, w.x + 1016, w.y + 760);
     }
-    ASSERT_TRUE(rank) << "the first hero's gauge never filled\n" << Stderr();
+    ASSERT_TRUE(rank) << "the first hero's gauge never filled: " << chains << " chains dragged, " << tips
+                      << " other tips closed, " << idle << " turns with no chain read off the board"
+                      << (won ? ", and the level was won" : "") << "\n"
+                      << Stderr();
     WaitStill(x, w, std::chrono::seconds(20));
     const platform::DecodedImage hero = Screen(x, w);
     EXPECT_TRUE(ShowsTheHerosRankTip(hero));
