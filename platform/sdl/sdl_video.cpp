@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,9 @@ bool ADisplayIsNamed() {
 }  // namespace
 
 bool StartVideo(std::string& why) {
+    // A display that closes the connection while Xlib writes to it must come back as a failed
+    // start (or, later, as the display lost), not end the process by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const int tries = ADisplayIsNamed() ? kVideoStartTries : 1;
     Uint32 pause_ms = 100;
     for (int attempt = 1;; ++attempt) {

@@ -39,9 +39,10 @@ int ConnectTo(const std::string& path) {
     return fd;
 }
 
-bool WriteAll(int fd, const char* data, ssize_t size) {
+// A peer that has closed gives EPIPE here, not a signal that ends the test.
+bool SendAll(int fd, const char* data, ssize_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<std::size_t>(size));
+        const ssize_t n = ::send(fd, data, static_cast<std::size_t>(size), MSG_NOSIGNAL);
         if (n <= 0) return false;
         data += n;
         size -= n;
@@ -62,7 +63,7 @@ XRelay::XRelay(const XServer& server, int refused) : refused_(refused) {
         if (lock_fd < 0) continue;
         char pid[16];
         std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getpid()));
-        WriteAll(lock_fd, pid, 11);
+        [[maybe_unused]] const ssize_t written = ::write(lock_fd, pid, 11);
         ::close(lock_fd);
         const std::string path = std::string(kSocketFolder) + "/X" + std::to_string(number);
         sockaddr_un address;
@@ -115,7 +116,7 @@ void XRelay::Serve() {
                 if (!alive || revents == 0) continue;
                 char buffer[65536];
                 const ssize_t n = ::read(from, buffer, sizeof buffer);
-                alive = n > 0 && WriteAll(to, buffer, n);
+                alive = n > 0 && SendAll(to, buffer, n);
             }
             if (alive) {
                 open.push_back(p);
