@@ -109,6 +109,9 @@ inline std::string AsanOptionsWithoutLeakCheck() {
 
 class RealGameTest : public ::testing::Test {
 protected:
+    // The least time between two of the game's frames in a real window: some 30 a second.
+    static constexpr int kFrameMs = 33;
+
     void SetUp() override {
         if (!ztest::OnPath("Xvfb") || !ztest::OnPath("xdotool")) GTEST_SKIP() << "no Xvfb or no xdotool";
         // The program folder: the built game's data, copied so that a case may change it, and its
@@ -145,9 +148,14 @@ protected:
             // Mesa draws on the game's own thread: no rasteriser thread of a driver unloaded at
             // exit is left for the leak check to trip over.
             "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true",
+            // Xvfb has no vertical blank to wait on, so the game would draw as fast as the
+            // software driver goes, a core of its own per case: it is held to a monitor's pace
+            // (a launcher may set a slower one).
+            std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY, "ZE_SLOW_FRAME_MS=" + std::to_string(kFrameMs),
             // The X and GL drivers unloaded at exit leave blocks whose stacks cannot be read back;
-            // the game's own leaks are checked by the headless runs in the test processes.
-            "ASAN_OPTIONS=" + AsanOptionsWithoutLeakCheck()};
+            // the game's own leaks are checked by the headless runs in the test processes. The
+            // preloaded pace comes before the sanitizer's runtime.
+            "ASAN_OPTIONS=" + AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"};
         for (const auto& [name, folder] : ztest::UserLocationsUnder(root_.Path())) env.push_back(name + "=" + folder);
         options.env = ztest::WithEnvironment(ztest::CurrentEnvironment(), env);
         options.stderr_path = Path("stderr.txt");

@@ -1,6 +1,7 @@
-// Preloaded into the game by the real-window tests that play as on a busy machine: every frame is
-// held to at least a fifteenth of a second before the driver presents it, or to ZE_SLOW_FRAME_MS
-// milliseconds when that is set (a few frames a second). The game itself knows nothing of it.
+// Preloaded into the game by the real-window tests: every frame is held to at least
+// ZE_SLOW_FRAME_MS milliseconds (a monitor's pace, or a few frames a second as on a busy machine),
+// or a fifteenth of a second when that is not set, before the driver presents it. The game itself
+// knows nothing of it.
 #include <dlfcn.h>
 #include <time.h>
 

@@ -529,7 +529,7 @@ protected:
     std::optional<Rect> StartSlowAndKeyUntil(const ztest::XServer& x, const std::function<bool(const platform::DecodedImage&)>& test) {
         window_.clear();
         const std::optional<Rect> window =
-            StartInAWindow(x, 1024, 768, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY,
+            StartInAWindow(x, 1024, 768, {"env", std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY, "ZE_SLOW_FRAME_MS=67",
                                           "ASAN_OPTIONS=" + ztest::AsanOptionsWithoutLeakCheck() + ":verify_asan_link_order=0"});
         if (!window || !KeysUntil(x, *window, test)) return std::nullopt;
         return window;
