@@ -715,8 +715,9 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
         EXPECT_TRUE(OnceChanges(x, *window, kMenuBack, kMiddle, 0.2)) << "the menu took no Back";
     }
 
-    // The player list and its three questions, each answered no.
-    ASSERT_TRUE(OnceChanges(x, *window, kMapPlayer, kMiddle, 0.2)) << "no player list";
+    // The player list and its three questions, each answered no; its button is clicked once the
+    // menu has faded out where the list opens (the map takes no click while a window still stands).
+    ASSERT_TRUE(OnceChanges(x, *window, kMapPlayer, kMiddle, 0.2, kMiddle)) << "no player list";
     for (At button : {kListNew, kListRename, kListDelete}) {
         EXPECT_TRUE(OnceChanges(x, *window, button, {312, 334, 400, 200}, 0.1)) << "a list button opened nothing";
         EXPECT_TRUE(OnceChanges(x, *window, kQuestionNo, {312, 334, 400, 200}, 0.1)) << "a question took no no";
@@ -744,13 +745,19 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     // The relaxed mode picked inside the level: this level keeps its clock, the next play has none.
     PickModeInTheLevel(x, *window, kFirstMode);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheHurryTip, std::chrono::seconds(90))) << "no hurry tip\n" << Stderr();
+    // The tip is known by its name in the gameplay log: a window of the in-game menu fading out
+    // where it stands looks like it on a slow machine.
+    ASSERT_TRUE(WaitForLog(x, "A8_Open - TIP_G_TIMER", 1, std::chrono::seconds(90))) << "no hurry tip\n" << Stderr();
+    ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheHurryTip, std::chrono::seconds(30))) << "the hurry tip did not show";
     const auto no_tip = [](const platform::DecodedImage& i) { return !ShowsTheHurryTip(i); };
-    ASSERT_TRUE(Once(x, *window, kHurryOk, no_tip)) << "the hurry tip took no OK";
+    ASSERT_TRUE(Once(x, *window, kHurryOk, [&](const platform::DecodedImage& i) {
+        return no_tip(i) && Occurrences(GameLog(), "A8_Close - TIP_G_TIMER") == 1;
+    })) << "the hurry tip took no OK";
     WaitFrames(x, 10);
     EXPECT_TRUE(no_tip(Screen(x, *window))) << "the hurry tip came back";
     SaveScreenshot(x, *window, "screenshot-hurry-tip-closed.png");
     EXPECT_TRUE(WaitForLog(x, "--- LEVEL FAILED - level_002_flower", 1, std::chrono::seconds(90))) << "the time did not run out\n" << Stderr();
+    EXPECT_EQ(Occurrences(GameLog(), "A8_Open - TIP_G_TIMER"), 1) << "the hurry tip came back";
     WaitStill(x, *window, std::chrono::seconds(30));
     SaveScreenshot(x, *window, "screenshot-out-of-time.png");
     ASSERT_TRUE(Once(x, *window, kFailedMap, back_on_the_map)) << "the failed window took no Main map";
