@@ -78,9 +78,10 @@ inline platform::DecodedImage Crop(const platform::DecodedImage& screen, Rect r)
 // The world map: the sky above (between the interface's panels) and the land's green below.
 inline bool ShowsTheMap(const platform::DecodedImage& window) {
     int green = 0, sky = 0;
+    const std::uint32_t* texels = window.texels.data();  // not the checked accessor: whole screens, many times a second
     for (int y = 0; y < window.height; ++y) {
         for (int x = 0; x < window.width; ++x) {
-            const std::uint32_t p = window.texels[static_cast<std::size_t>(y) * window.width + x];
+            const std::uint32_t p = texels[static_cast<std::size_t>(y) * window.width + x];
             const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
             if (y > window.height / 2 && g > r + 25 && g > b + 25) ++green;
             if (y < window.height / 6 && b > r + 40) ++sky;
@@ -92,9 +93,13 @@ inline bool ShowsTheMap(const platform::DecodedImage& window) {
 // The share of texels of two images of one size that differ clearly.
 inline double Changed(const platform::DecodedImage& a, const platform::DecodedImage& b) {
     int changed = 0;
-    for (std::size_t i = 0; i < a.texels.size() && i < b.texels.size(); ++i) {
-        int d = 0;
-        for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a.texels[i] >> shift) & 0xFF) - static_cast<int>((b.texels[i] >> shift) & 0xFF));
+    const std::uint32_t *pa = a.texels.data(), *pb = b.texels.data();  // whole windows, many times a second
+    const std::size_t n = std::min(a.texels.size(), b.texels.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t ta = pa[i], tb = pb[i];
+        const int d = std::abs(static_cast<int>(ta & 0xFF) - static_cast<int>(tb & 0xFF)) +
+                      std::abs(static_cast<int>((ta >> 8) & 0xFF) - static_cast<int>((tb >> 8) & 0xFF)) +
+                      std::abs(static_cast<int>((ta >> 16) & 0xFF) - static_cast<int>((tb >> 16) & 0xFF));
         if (d > 60) ++changed;
     }
     return a.texels.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(a.texels.size());
@@ -235,7 +240,7 @@ protected:
     // The window's part of the screen as it is now (black, with the failure added, when the
     // screen cannot be read).
     platform::DecodedImage Screen(const ztest::XServer& x, Rect window) const {
-        if (const std::optional<platform::DecodedImage> screen = x.Screen()) return Crop(*screen, window);
+        if (std::optional<platform::DecodedImage> screen = x.Screen(window.x, window.y, window.w, window.h)) return std::move(*screen);
         ADD_FAILURE() << "the screen could not be read";
         platform::DecodedImage black;
         if (black.texels.Allocate(static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h))) {
@@ -250,16 +255,27 @@ protected:
     bool WaitForScreen(const ztest::XServer& x, Rect window, const std::function<bool(const platform::DecodedImage&)>& test,
                        std::chrono::milliseconds guard = kGuard) const {
         const Clock::time_point end = Clock::now() + guard;
+        platform::DecodedImage screen;
         while (Clock::now() < end) {
-            if (const std::optional<platform::DecodedImage> screen = x.Screen())
-                if (test(Crop(*screen, window))) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (x.ReadScreen(window.x, window.y, window.w, window.h, screen) && test(screen)) return true;
+            // The screen changes only when the game presents a frame: a read each frame (a read
+            // every so often when frames cannot be counted or none come).
+            if (!WaitNextFrame(x)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
     }
 
     // The frames the game's window presents.
     ztest::FrameCounter& Frames(const ztest::XServer& x) const { return x.Frames(std::stoul(window_)); }
+    // Waits up to a short while for the game's next frame; false when there is no window whose
+    // frames can be counted (the wait was none).
+    bool WaitNextFrame(const ztest::XServer& x) const {
+        if (window_.empty()) return false;
+        ztest::FrameCounter& frames = Frames(x);
+        if (!frames.Ok()) return false;
+        frames.WaitFrames(1, std::chrono::milliseconds(50));
+        return true;
+    }
     // Waits until the game has drawn n more frames: input sent before now has been read by the
     // last of them once n >= 2 (the frame being drawn may have read its input before).
     bool WaitFrames(const ztest::XServer& x, int n, std::chrono::milliseconds guard = kGuard) const {
@@ -363,9 +379,12 @@ protected:
             const Clock::time_point next = Clock::now() + std::chrono::milliseconds(300);
             if (!WaitFrames(x, 3, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()))) return false;
             while (Clock::now() < next) WaitFrames(x, 1, std::chrono::milliseconds(300));
-            const std::optional<platform::DecodedImage> screen = x.Screen();
+            // The part of the window, clipped to the window as well as to the screen.
+            const int left = std::max(part.x, 0), top = std::max(part.y, 0);
+            std::optional<platform::DecodedImage> screen =
+                x.Screen(window.x + left, window.y + top, std::min(part.x + part.w, window.w) - left, std::min(part.y + part.h, window.h) - top);
             if (!screen) continue;
-            platform::DecodedImage now = Crop(Crop(*screen, window), part);
+            platform::DecodedImage now = std::move(*screen);
             if (last && Changed(*last, now) < 0.005) return true;
             last = std::move(now);
         }
@@ -380,8 +399,8 @@ protected:
     ScreenHands Hands(const ztest::XServer& x, Rect w) const {
         ScreenHands h;
         h.screen = [&x, w] {
-            const std::optional<platform::DecodedImage> screen = x.Screen();
-            return screen ? Crop(*screen, w) : platform::DecodedImage{};
+            std::optional<platform::DecodedImage> screen = x.Screen(w.x, w.y, w.w, w.h);
+            return screen ? std::move(*screen) : platform::DecodedImage{};
         };
         h.move = [this, &x, w](int px, int py) { PointAt(x, w.x + px, w.y + py); };
         h.click = [this, &x, w](int px, int py) { ClickAtScreen(x, w.x + px, w.y + py); };
@@ -446,7 +465,7 @@ protected:
     // The window's part of the screen as it is now, saved so.
     static void SaveScreenshot(const ztest::XServer& x, Rect w, const char* name) {
         if (!std::getenv("ZE_SCREENSHOT_DIR")) return;
-        if (const std::optional<platform::DecodedImage> screen = x.Screen()) SaveScreenshot(Crop(*screen, w), name);
+        if (const std::optional<platform::DecodedImage> screen = x.Screen(w.x, w.y, w.w, w.h)) SaveScreenshot(*screen, name);
     }
 
     TempDir root_;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -31,27 +33,6 @@ namespace {
 std::uint32_t HeaderField(const unsigned char* bytes, std::size_t i) {
     const unsigned char* p = bytes + 4 * i;
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-// The whole file in one read: the tests read a screen of megabytes many times a second, which a
-// stream read a character at a time makes the test's own busiest work.
-bool ReadFile(const std::string& path, std::unique_ptr<unsigned char[]>& bytes, std::size_t& size) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0;
-    if (ok) {
-        size = static_cast<std::size_t>(st.st_size);
-        bytes.reset(new (std::nothrow) unsigned char[size]);
-        ok = bytes != nullptr;
-        for (std::size_t done = 0; ok && done < size;) {
-            const ssize_t n = ::read(fd, bytes.get() + done, size - done);
-            if (n <= 0) ok = false;
-            else done += static_cast<std::size_t>(n);
-        }
-    }
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
@@ -84,6 +65,7 @@ XServer::XServer(int width, int height) {
 
 XServer::~XServer() {
     frames_.reset();
+    if (screen_) ::munmap(const_cast<unsigned char*>(screen_), screen_size_);
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         if (!WaitFor(pid_, std::chrono::seconds(10))) ::kill(pid_, SIGKILL);
@@ -94,29 +76,58 @@ XServer::~XServer() {
     }
 }
 
-std::optional<platform::DecodedImage> XServer::Screen() const {
-    std::unique_ptr<unsigned char[]> file;
-    std::size_t file_size = 0;
-    if (!ReadFile(folder_ + "/Xvfb_screen0", file, file_size) || file_size < 100) return std::nullopt;
-    const unsigned char* bytes = file.get();
-    const std::uint32_t header_size = HeaderField(bytes, 0), width = HeaderField(bytes, 4), height = HeaderField(bytes, 5),
-                        byte_order = HeaderField(bytes, 7), bits = HeaderField(bytes, 11),
-                        line = HeaderField(bytes, 12), colours = HeaderField(bytes, 19);
-    const std::size_t start = header_size + std::size_t(colours) * 12;
-    if (bits != 32 || byte_order != 0 || width == 0 || start + std::size_t(line) * height > file_size) return std::nullopt;
-    platform::DecodedImage image;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    if (!image.texels.Allocate(std::size_t(width) * height)) return std::nullopt;
-    std::uint32_t* out = image.texels.data();
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const unsigned char* row = bytes + start + std::size_t(line) * y;
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const unsigned char* t = row + 4 * x;  // blue, green, red, unused
-            *out++ = 0xFF000000u | std::uint32_t(t[2]) << 16 | std::uint32_t(t[1]) << 8 | t[0];
+bool XServer::MapScreen() const {
+    if (screen_) return true;
+    if (folder_.empty()) return false;
+    const int fd = ::open((folder_ + "/Xvfb_screen0").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= 100) {
+        void* at = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        if (at != MAP_FAILED) {
+            screen_ = static_cast<const unsigned char*>(at);
+            screen_size_ = static_cast<std::size_t>(st.st_size);
         }
     }
+    ::close(fd);
+    return screen_ != nullptr;
+}
+
+std::optional<platform::DecodedImage> XServer::Screen() const {
+    return Screen(0, 0, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
+}
+
+std::optional<platform::DecodedImage> XServer::Screen(int left, int top, int width, int height) const {
+    platform::DecodedImage image;
+    if (!ReadScreen(left, top, width, height, image)) return std::nullopt;
     return image;
+}
+
+bool XServer::ReadScreen(int left, int top, int width, int height, platform::DecodedImage& image) const {
+    if (!MapScreen()) return false;
+    const unsigned char* bytes = screen_;
+    const std::uint32_t header_size = HeaderField(bytes, 0), screen_width = HeaderField(bytes, 4),
+                        screen_height = HeaderField(bytes, 5), byte_order = HeaderField(bytes, 7),
+                        bits = HeaderField(bytes, 11), line = HeaderField(bytes, 12), colours = HeaderField(bytes, 19);
+    const std::size_t start = header_size + std::size_t(colours) * 12;
+    if (bits != 32 || byte_order != 0 || screen_width == 0 || screen_width > 1u << 15 || screen_height > 1u << 15 ||
+        line < 4 * screen_width || start + std::size_t(line) * screen_height > screen_size_)
+        return false;
+    const long x0 = std::max<long>(left, 0), y0 = std::max<long>(top, 0);
+    const long x1 = std::min<long>(long(left) + width, screen_width), y1 = std::min<long>(long(top) + height, screen_height);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const std::size_t count = std::size_t(x1 - x0) * std::size_t(y1 - y0);
+    if (image.texels.size() != count && !image.texels.Allocate(count)) return false;
+    image.width = static_cast<int>(x1 - x0);
+    image.height = static_cast<int>(y1 - y0);
+    image.error.clear();
+    std::uint32_t* out = image.texels.data();
+    for (long y = y0; y < y1; ++y, out += image.width) {
+        // Blue, green, red and an unused byte: a little-endian word is 0x??RRGGBB.
+        std::memcpy(out, bytes + start + std::size_t(line) * std::size_t(y) + 4 * std::size_t(x0), 4 * std::size_t(image.width));
+        for (std::uint32_t* t = out; t != out + image.width; ++t) *t |= 0xFF000000u;
+    }
+    return true;
 }
 
 int XServer::Tool(const std::vector<std::string>& argv, std::string* out) const {

@@ -29,6 +29,12 @@ public:
     const std::string& Name() const { return name_; }
     // The whole screen as it is now (0xFFRRGGBB texels); nothing when it cannot be read.
     std::optional<platform::DecodedImage> Screen() const;
+    // The part of the screen inside the rectangle (clipped to the screen), as Screen() reads it;
+    // nothing when the screen cannot be read or the part is off it.
+    std::optional<platform::DecodedImage> Screen(int x, int y, int width, int height) const;
+    // The same part read into the image, whose texels are kept when they are of the part's size
+    // (a test that polls the screen reads it again and again); whether it could be read.
+    bool ReadScreen(int x, int y, int width, int height, platform::DecodedImage& into) const;
     // Runs an X client (the program and its arguments) on this display: its exit code and
     // output as ztest::RunTool gives them.
     int Tool(const std::vector<std::string>& argv, std::string* out = nullptr) const;
@@ -44,6 +50,11 @@ public:
     void ForgetFrames() const;
 
 private:
+    // The frame buffer file, mapped once: the server writes into the same pages, so a read costs
+    // no copy of the whole screen (the tests read it many times a second).
+    bool MapScreen() const;
+    mutable const unsigned char* screen_ = nullptr;
+    mutable std::size_t screen_size_ = 0;
     mutable std::unique_ptr<FrameCounter> frames_;
     mutable unsigned long frames_window_ = 0;
     std::string folder_;  // the frame buffer's folder
