@@ -188,8 +188,9 @@ bool GameInit() {
     z_engine::TexturePreload::Start({"13", "fonts", "gui"});
     EngineRandom::Seed(0);
     GameVersion = TitleVersion();
-    // Nothing of the player's may be read against data that did not load, nor written after it.
-    if (!LoadGameData()) {
+    // Nothing of the player's may be read against data that did not load, nor written after it;
+    // the tables the profile is read against must have come whole as well.
+    if (!LoadGameData() || !LoadGameTables(GameData())) {
         EngineCore::RefuseStart("can't load game data file", "can't load game data file z_game.lua");
         return false;
     }
@@ -206,7 +207,6 @@ bool GameInit() {
     LoadingSequence::Reset();
     ReadDebugSwitches();
     WideViewRect = hgeRect(-171, 0, 1195, 768);
-    LoadGameTables(GameData());
 
     ReadGameLinks(GameLinks().DoFile("game_links.lua") == 0);
 

@@ -14,8 +14,9 @@ namespace z_engine {
 class Lua;
 }
 
-// False when "z_game.lua" did not load (it failed to run, or lacks a table the start copies): the
-// start is refused with a box saying so, before any save is read, and the loop must not run.
+// False when "z_game.lua" did not load (it failed to run, lacks a table the start copies, or its
+// shells or main levels are not whole): the start is refused with a box saying so, before any save
+// is read, and the loop must not run.
 bool GameInit();
 
 // The debug switches, fixed by the initialisation (all off until then).

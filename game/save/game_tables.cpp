@@ -69,7 +69,7 @@ void ReadGroup(z_engine::Lua& data, const LuaRef& levels, const char* key, int g
 
 }  // namespace
 
-void LoadShellTable(z_engine::Lua& data) {
+bool LoadShellTable(z_engine::Lua& data) {
     shell_count = 0;
     first_collection_shells = 0;
     for (ShellInfo& s : shell_info) s = ShellInfo{};
@@ -78,7 +78,7 @@ void LoadShellTable(z_engine::Lua& data) {
         LuaRef list = hero.IsTable() ? hero["shell_info"] : hero;
         if (!hero.IsTable() || !list.IsTable()) {
             LogMissing("a6_heroopen.shell_info");
-            return;
+            return false;
         }
         const int n = std::min(list.Length(), kMaxShells);
         shell_count = n;
@@ -106,12 +106,14 @@ void LoadShellTable(z_engine::Lua& data) {
             }
             if (s.colnum == 0) ++first_collection_shells;
         }
+        return true;
     } catch (const z_engine::Lua::Error&) {
         LogMissing("a6_heroopen.shell_info");
+        return false;
     }
 }
 
-void LoadLevelTables(z_engine::Lua& data) {
+bool LoadLevelTables(z_engine::Lua& data) {
     main_level_count = 0;
     try {
         LuaRef levels = data.GetGlobal("levels_levels");
@@ -122,8 +124,18 @@ void LoadLevelTables(z_engine::Lua& data) {
         ReadGroup(data, levels, "extra_group_1", 1, extra_levels[0], kExtraLevels);
         ReadGroup(data, levels, "extra_group_2", 1, extra_levels[1], kExtraLevels);
         ReadGroup(data, levels, "gx", 2, gx_levels, kEditionLevels);
+        // No main level, or one that is no entry of its own (a name in its place): not the list
+        // the profile was written against.
+        if (main_level_count == 0) {
+            Z_LOG(EngineLog::Error, "z_game.lua: levels_levels.main holds no level");
+            return false;
+        }
+        for (int i = 0; i < main_level_count; ++i)
+            if (!main[i + 1].IsTable()) return false;
+        return true;
     } catch (const z_engine::Lua::Error&) {
         LogMissing("levels_levels");
+        return false;
     }
 }
 
@@ -161,8 +173,9 @@ void LoadMapFeatures(z_engine::Lua& data) {
     }
 }
 
-void LoadGameTables(z_engine::Lua& data) {
-    LoadShellTable(data);
-    LoadLevelTables(data);
+bool LoadGameTables(z_engine::Lua& data) {
+    const bool shells = LoadShellTable(data);
+    const bool levels = LoadLevelTables(data);
     LoadMapFeatures(data);
+    return shells && levels;
 }

@@ -370,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
 // on whole data finds the player as they were.
 struct DamagedData {
     const char* name;
-    const char* text;  // nullptr: no file
+    const char* text;       // nullptr: no file
+    bool appended = false;  // the text follows the whole data
 };
 
 void PrintTo(const DamagedData& c, std::ostream* os) { *os << c.name; }
@@ -422,7 +423,7 @@ TEST_P(DamagedGameDataTest, RefusesTheStartAndLeavesEveryFileOfThePlayerAsItWas)
 
     const DamagedData& c = GetParam();
     if (c.text)
-        root_.Write("program/z_game.lua", c.text);
+        root_.Write("program/z_game.lua", c.appended ? game_data + c.text : std::string(c.text));
     else
         std::filesystem::remove(Path("program/z_game.lua"));
     ForgetGameData();
@@ -460,7 +461,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedData{"ending_in_an_error",
                                   "levels_levels = { main = {} } levels_mode = {} a6_heroopen = {} a3_map = {} "
                                   "a33_feat = {}\nerror('broken')"},
-                      DamagedData{"looping", "levels_levels = { main = {} }\nwhile true do end"}),
+                      DamagedData{"looping", "levels_levels = { main = {} }\nwhile true do end"},
+                      // Whole but for the lists the profile is read against: read against them,
+                      // the player's levels or shells would be cut off and saved so.
+                      DamagedData{"no_main_level", "levels_levels.main = {}", true},
+                      DamagedData{"main_levels_not_tables", "levels_levels.main = { 'l1', 'l2' }", true},
+                      DamagedData{"no_shells", "a6_heroopen = {}", true}),
     [](const ::testing::TestParamInfo<DamagedData>& p) { return std::string(p.param.name); });
 
 // A save that fails at exit shows the player a box naming the file and the reason, and the game

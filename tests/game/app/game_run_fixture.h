@@ -95,10 +95,10 @@ using WindowIds = std::integer_sequence<int, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
 
 }  // namespace game_run
 
-// The least "z_game.lua" a start takes: the tables it copies, empty.
+// The least "z_game.lua" a start takes: the tables it copies, empty but for one main level.
 inline const char* const kStartGameData =
-    "levels_levels = { main = {} }\nlevels_mode = {}\na6_heroopen = { shell_info = {} }\na3_map = {}\n"
-    "a33_feat = { objects = {} }\n";
+    "levels_levels = { main = { { name = \"l1\" } } }\nlevels_mode = {}\na6_heroopen = { shell_info = {} }\n"
+    "a3_map = {}\na33_feat = { objects = {} }\n";
 
 class GameRunTest : public TemporaryWorldTest {
 protected:

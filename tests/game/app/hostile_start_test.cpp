@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -153,6 +155,60 @@ TEST_F(GameProcessTest, BrokenEngineDataEndsTheStartWithAMessageAndAnErrorCode) 
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_NE(Stderr().find("can't load engine config file"), std::string::npos) << Stderr();
     ExpectNoSanitizerReport();
+}
+
+// Every file of the player's folder, by name; the single-instance lock, which every start takes
+// and leaves empty, aside.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() != ".lock")
+            files[entry.path().filename().string()] = ztest::ReadWholeFile(entry.path());
+    return files;
+}
+
+TEST_F(GameProcessTest, DamagedGameDataEndsTheStartWithAMessageAndLeavesThePlayersProgress) {
+    // A first start on whole data makes the player; she has then won three levels and found a shell.
+    ASSERT_EQ(RunAndClose(Start()), 0) << Stderr();
+    const fs::path profile = UserFolder() / "profile_0.lua";
+    std::string text = ztest::ReadWholeFile(profile);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"level_num = 0;", "level_num = 3;"},
+                                   {"levels_status = { 1,0,0,0,", "levels_status = { 2,2,2,1,"},
+                                   {"shell = { 0,", "shell = { 10,"}}) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(profile, std::ios::binary | std::ios::trunc) << text;
+    const std::map<std::string, std::string> before = FolderFiles(UserFolder());
+    const std::string whole = ztest::ReadWholeFile(program_ / "z_game.lua");
+
+    struct Damage {
+        const char* name;
+        std::string text;  // empty with missing: no file
+        bool missing = false;
+    };
+    const Damage damages[] = {{"missing", "", true},
+                              {"empty", ""},
+                              {"wrong types",
+                               "levels_levels = 5 levels_mode = 'gold' a6_heroopen = true a3_map = 1 a33_feat = 2"},
+                              {"no main level", whole + "\nlevels_levels.main = {}\n"},
+                              {"ending in an error", whole + "\nerror('broken')\n"},
+                              {"looping", whole + "\nwhile true do end\n"}};
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        fs::remove(program_ / "z_game.lua");
+        if (!d.missing) std::ofstream(program_ / "z_game.lua", std::ios::binary) << d.text;
+        const pid_t pid = Start();
+        ASSERT_GT(pid, 0);
+        // The start ends by itself, the loop by the data's time bound.
+        const int status = Wait(pid);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << Stderr();
+        EXPECT_NE(Stderr().find("can't load game data file z_game.lua"), std::string::npos) << Stderr();
+        ExpectNoSanitizerReport();
+        EXPECT_EQ(FolderFiles(UserFolder()), before);
+    }
 }
 
 TEST_F(GameProcessTest, WithoutAnyPerUserFolderTheStartFailsAndWritesNothingBesideTheProgram) {
