@@ -9,6 +9,7 @@
 
 int main() {
     platform::KeepLargeBlocksOutOfTheHeap();
+    platform::ShareTheHeapAmongThreads();
     InstallHgeBackend(&SdlBackend());
     platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
     platform::SetDesktopQuery(&sdl_backend::ReadDesktop);

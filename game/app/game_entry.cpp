@@ -22,6 +22,7 @@
 #include "game/services/windowed_mode.h"
 #include "game/widgets/cover_popups.h"
 #include "platform/system/address_space.h"
+#include "platform/system/memory_shortage.h"
 #include "platform/system/message_box.h"
 
 namespace {
@@ -89,8 +90,9 @@ int RunGame(bool designer) {
             EngineCore::Run();
         }
         GameShutdown();
-        // A refused start read no save, so it writes none.
-        if (played) GameExit();
+        // A refused start read no save, so it writes none; nor does a game that ran short of
+        // memory for its pictures, whose screens may stand half loaded.
+        if (played && !platform::PictureShortOfMemory()) GameExit();
     }
     EngineCore::Shutdown();
     // A failed start has shown why; only a second start of a running game ends normally.
@@ -105,7 +107,11 @@ int GameMain(bool designer) {
         return 1;
     }
     try {
-        return RunGame(designer);
+        const int code = RunGame(designer);
+        if (!platform::PictureShortOfMemory()) return code;
+        platform::ShowErrorBox("Error", "Not enough memory for the game's pictures: the game ends. Its saves are as "
+                                        "they were last written.");
+        return 1;
     } catch (const std::bad_alloc&) {
         // Nothing is saved: the state that ran short midway may be half made, and the saves on
         // the disk are whole.

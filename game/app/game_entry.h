@@ -4,16 +4,17 @@
 
 #include <cstdint>
 
-// The address space a start needs: with Mesa's software GL driver on eight cores the game maps
-// 1.87 GB at the title (mostly the driver's and the threads' reservations), fails at 1.5 GB and
-// crashes inside the driver below; under a limit below this the start is refused with the figures.
-inline constexpr std::uint64_t kAddressSpaceNeeded = 2048ull << 20;
+// The address space a start needs, with room for larger screens and more cores: with Mesa's
+// software GL driver on eight cores at 1280x1024 the game maps about 610 MB on the map and in a
+// level; its pictures go missing below 550 MB and the driver fails to load or crashes below 400 MB.
+// Under a limit below this the start is refused with the figures.
+inline constexpr std::uint64_t kAddressSpaceNeeded = 1024ull << 20;
 
 // The whole run: callbacks, window size, engine start, the game's start-up and initialisation,
 // the main loop, then the game's shutdown and exit (its saves) before the engine's shutdown. The
 // designer's entry turns the cheat and editor switches on after the initialisation. Refused, with
-// the reason in a box and exit code 1, short of address space; memory that runs out on the way
-// ends it the same way, saving nothing.
+// the reason in a box and exit code 1, short of address space; memory that runs out on the way,
+// or a picture refused for want of it, ends it the same way, saving nothing.
 int GameMain(bool designer = false);
 
 // The game's start-up hook, run once after the engine has started.

@@ -7,6 +7,7 @@
 #include "engine/core/z_config.h"
 #include "engine/core/z_input.h"
 #include "engine/core/z_platform.h"
+#include "engine/frame/z_core.h"
 #include "engine/gui/z_gui_element.h"
 #include "engine/resources/z_texture_preload.h"
 #include "engine/scene/z_cursor.h"
@@ -64,6 +65,7 @@
 #include "game/windows/a23_comics_player.h"
 #include "game/windows/a47_text_window.h"
 #include "game/windows/a5_options.h"
+#include "platform/system/memory_shortage.h"
 
 namespace {
 
@@ -268,6 +270,11 @@ const bool g_handlers_ready = (ResetWindowHandlers(), true);
 }  // namespace
 
 bool GameFrame() {
+    // Pictures missing for want of memory would leave the game blind: it ends (GameMain says why).
+    if (platform::PictureShortOfMemory()) {
+        EngineCore::RequestExit();
+        return true;
+    }
     Dispatch.frame_cursor = "cursor_menu";
     Dispatch.hover_cursor.clear();
     CountPlayTime();

@@ -6,6 +6,7 @@
 
 int main() {
     platform::KeepLargeBlocksOutOfTheHeap();
+    platform::ShareTheHeapAmongThreads();
     InstallHgeBackend(&SdlBackend());
     platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
     platform::SetDesktopQuery(&sdl_backend::ReadDesktop);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/system/image_decode.h"
+#include "platform/system/memory_shortage.h"
 
 namespace {
 HeadlessHge* g_live = nullptr;
@@ -253,6 +254,7 @@ HTEXTURE HeadlessHge::Texture_CreateFromTexels(int width, int height, const DWOR
                              std::vector<DWORD>(texels, texels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
     } catch (const std::bad_alloc&) {
         error_ = "out of memory";
+        platform::NotePictureShortOfMemory();
         return 0;
     }
 }

@@ -45,6 +45,7 @@
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/system/image_decode.h"
+#include "platform/system/memory_shortage.h"
 #include "platform/system/regular_file.h"
 
 namespace {
@@ -645,6 +646,7 @@ HTEXTURE SdlHge::AddTexture(int width, int height, const DWORD* texels) {
     if (gpu_name == 0) {
         textures_.Erase(handle);
         error_ = "out of memory for a " + std::to_string(width) + " x " + std::to_string(height) + " texture";
+        platform::NotePictureShortOfMemory();
         return 0;
     }
     textures_.Find(handle)->gpu_name = gpu_name;

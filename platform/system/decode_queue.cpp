@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "platform/system/memory_shortage.h"
 #include "platform/system/regular_file.h"
 
 namespace platform {
@@ -21,10 +22,12 @@ void ReadAndDecode(const std::string& path, int max_side, DecodedImage& image) {
         } catch (const std::bad_alloc&) {
             image = DecodedImage{};
             image.error = "too large: out of memory";
+            NotePictureShortOfMemory();
         }
     } catch (const std::bad_alloc&) {
         image = DecodedImage{};
         image.error = "out of memory";
+        NotePictureShortOfMemory();
     }
 }
 

@@ -15,4 +15,10 @@ void KeepLargeBlocksOutOfTheHeap() {
 #endif
 }
 
+void ShareTheHeapAmongThreads() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);  // the first thread's heap and the one the others share
+#endif
+}
+
 }  // namespace platform

@@ -10,4 +10,10 @@ namespace platform {
 // heap's top stay for the next frames rather than going back to the system at every free.
 void KeepLargeBlocksOutOfTheHeap();
 
+// Threads other than the first share one heap. Left to itself the allocator gives each thread
+// that allocates a heap of its own, up to eight a core, and reserves 64 MiB of address space for
+// each: the GL driver's threads took 1.3 GB of the 1.9 GB the game mapped at its title on eight
+// cores, so that its need under an address-space limit grew with the machine's cores.
+void ShareTheHeapAmongThreads();
+
 }  // namespace platform

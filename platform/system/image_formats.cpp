@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/memory_shortage.h"
+
 namespace platform {
 
 namespace {
@@ -390,6 +392,7 @@ bool RefuseImage(DecodedImage& out, std::string why) {
 }
 
 std::string OutOfMemory(int width, int height) {
+    NotePictureShortOfMemory();
     return "too large: no memory for " + std::to_string(width) + " x " + std::to_string(height);
 }
 

@@ -2,12 +2,15 @@
 // the engine and the game come up, a refused second start, and the saves at exit.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -129,6 +132,35 @@ TEST_F(GameEntryTest, RefusedSecondInstanceRunsNoGameCodeAndWritesNoSave) {
     EXPECT_TRUE(WindowRegistry::IsClosed(13));
     for (const char* name : {"options.lua", "config.lua", "gameplay.log"})
         EXPECT_FALSE(std::filesystem::exists(UserFile(name))) << name;
+}
+
+// Memory running out while the game's data loads (the address space capped just above what the
+// process holds) refuses the start with the reason on stderr and exit code 1: nothing escapes,
+// no frame runs, and no save is written. In a fresh process of its own, where the sanitiser's
+// allocator answers with nothing instead of ending the process.
+TEST_F(GameEntryTest, MemoryRunningOutWhileTheDataLoadsRefusesTheStartWithTheReasonAndNoSave) {
+    WriteGameData("local big = string.rep('x', 48 * 2^20)\n");
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env_.Set("ASAN_OPTIONS", std::string(asan ? asan : "") + ":allocator_may_return_null=1");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto capped_run = [this] {
+        std::ifstream status("/proc/self/status");
+        std::size_t held_kib = 0;
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmSize:", 0) == 0) held_kib = std::stoul(line.substr(7));
+        const rlimit cap{(held_kib << 10) + (32u << 20), (held_kib << 10) + (32u << 20)};
+        if (held_kib == 0 || ::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(2);
+        bool looped = false;
+        const int code = Run([&](HeadlessHge&, int) {
+            looped = true;
+            EngineCore::RequestExit();
+        });
+        const bool saved = std::filesystem::exists(UserFile("options.lua")) ||
+                           std::filesystem::exists(UserFile("profile_list.lua"));  // nothing read, nothing made
+        std::_Exit(code == 1 && !looped && !saved ? 0 : 1);
+    };
+    EXPECT_EXIT(capped_run(), ::testing::ExitedWithCode(0),
+                "Error: (can't load game data file z_game\\.lua|Not enough memory: the game ends)");
 }
 
 // The order of the files that appear in the user-data folder (saves are renamed into place).

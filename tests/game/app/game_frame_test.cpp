@@ -331,10 +331,11 @@ TEST_F(GameFrameTest, WindowOpenedByAnUpdateIsUpdatedThatFrameOnlyWhenItComesLat
 
 
 // A picture inside the decode bound whose memory cannot be had (the address space is capped just
-// above what the process holds, as a machine short of memory would leave it) is skipped as a
-// missing one is: logged, left unloaded, and the next frame runs. In a fresh process of its own,
-// where the sanitiser's allocator answers with nothing instead of ending the process.
-TEST_F(GameFrameTest, APictureWhoseMemoryCannotBeHadIsSkippedAndTheNextFrameRuns) {
+// above what the process holds, as a machine short of memory would leave it) is refused as a
+// missing one is, and the game, which would play on without it, ends at the next frame: the
+// reason on stderr, exit code 1, and no save written. In a fresh process of its own, where the
+// sanitiser's allocator answers with nothing instead of ending the process.
+TEST_F(GameFrameTest, APictureWhoseMemoryCannotBeHadEndsTheGameWithTheReasonAndNoSave) {
     root_.Write("program/big.png", ztest::BlackBitmapPng(8192, 8192));  // 256 MiB decoded
     root_.Write("program/z_engine.lua",
                 root_.Read("program/z_engine.lua") + "TEXTURES = { big = { file = 'big.png', group = 'big' } }\n");
@@ -350,8 +351,8 @@ TEST_F(GameFrameTest, APictureWhoseMemoryCannotBeHadIsSkippedAndTheNextFrameRuns
             if (held_kib == 0 || ::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(2);
             bool loaded = true;
             int refusals = 0;
-            int next_frames = 0;
-            Run(
+            int later_frames = 0;
+            const int code = Run(
                 [&](HeadlessHge& hge, int frame) {
                     if (frame == 1) {
                         z_engine::ResourceManager::LoadGroup("big");
@@ -360,15 +361,14 @@ TEST_F(GameFrameTest, APictureWhoseMemoryCannotBeHadIsSkippedAndTheNextFrameRuns
                             refusals += line.find("can't load texture [big.png]: too large: no memory for 8192 x 8192") !=
                                         std::string::npos;
                     }
-                    if (frame == 2) {
-                        ++next_frames;
-                        EngineCore::RequestExit();
-                    }
+                    if (frame >= 3) ++later_frames;  // the script runs before the frame that ends it
                 },
                 5);
-            std::_Exit(!loaded && refusals == 1 && next_frames == 1 ? 0 : 1);
+            const bool saved = std::filesystem::exists(UserFile("options.lua"));  // written by the exit's saves
+            std::_Exit(code == 1 && !loaded && refusals == 1 && later_frames == 0 && !saved ? 0 : 1);
     };
-    EXPECT_EXIT(capped_run(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(capped_run(), ::testing::ExitedWithCode(0),
+                "Not enough memory for the game's pictures: the game ends\\. Its saves are as they were last written\\.");
 }
 
 }  // namespace
