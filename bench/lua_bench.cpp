@@ -39,6 +39,12 @@ const Chunk kHostile[] = {
     // slower than one of other bytes.
     {"compare_nul_bytes_1m", "local a = string.rep('\\0', 2^20) local b = a .. '\\1' repeat until not (a <= b)"},
     {"compare_nul_bytes_16m", "local a = string.rep('\\0', 2^24 - 1) local b = a .. '\\1' while a < b do end"},
+    // The same comparisons inside one sort: a sort's charge sees the time as the hook does.
+    {"sort_loop_of_one_nul_string_16m",
+     "local a = string.rep('\\0', 2^24 - 1) local t = {} for i = 1, 1000 do t[i] = a end while true do table.sort(t) end"},
+    {"sort_loop_nul_strings_of_a_long_prefix",
+     "local p = string.rep('\\0', 4000) local t = {} for i = 1, 10000 do t[i] = p .. (i * 7919) % 10007 end "
+     "while true do table.sort(t) end"},
     {"number_of_a_long_text", "local s = string.rep(' ', 2^24 - 2) .. '1' while true do local n = s + 0 end"},
     {"sub_of_existing_16m", "local s = string.rep('x', 2^24) while true do local t = s:sub(2) end"},
     {"sort_loop_200k_sorted", "local t = {} for i = 1, 200000 do t[i] = i end while true do table.sort(t) end"},

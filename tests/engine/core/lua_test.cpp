@@ -424,11 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Past the bound only counted: an item after it raises its own error, as Lua's would.
         BoundCase{"format_past_the_bound_then_a_bad_item",
                   "local s = string.rep('x', 2^23) string.format('%s%s-%d', s, s, 'x')",
-                  "bad argument #4 to 'format' (number expected, got string)"},
-        // A comparison of NUL bytes runs the C library once a byte, each of these for 14 ms.
-        BoundCase{"comparisons_of_nul_bytes",
-                  "local a = string.rep('\\0', 2^20) local b = a .. '\\1' repeat until not (a <= b)",
-                  "time limit exceeded"}),
+                  "bad argument #4 to 'format' (number expected, got string)"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {
@@ -637,6 +633,68 @@ TEST_F(LuaTest, ComparisonsOfLongStringsEndWithTheChunksTime) {
         EXPECT_EQ(CountLog("time limit exceeded"), 1) << chunk << "\n" << LogText();
         EXPECT_LT(timed.GetGlobal("N").ToInt(), 40) << chunk;
         EXPECT_EQ(timed.DoString("OK = 1"), 0);
+    }
+}
+
+// The loop of comparisons of NUL bytes, each some 14 ms of the C library, as a data file holds it:
+// the file's load ends with the loader's error, after fewer comparisons than the count hook
+// let pass when it waited a thousand instructions, and the state takes the next chunk.
+TEST_F(LuaTest, AComparisonLoopInADataFileEndsWithTheLoadersError) {
+    ztest::TempDir dir;
+    const std::string file = dir.Write(
+        "compare.lua", "N = 0 local a = string.rep('\\0', 2^20) local b = a .. '\\1' repeat N = N + 1 until not (a <= b)");
+    Lua timed(Lua::Kind::Data, 0, 1);
+    EXPECT_EQ(timed.DoFile(file), 1);
+    EXPECT_EQ(CountLog("can't do lua file [" + file + "]. error: "), 1) << LogText();
+    EXPECT_EQ(CountLog("time limit exceeded"), 1) << LogText();
+    EXPECT_LT(timed.GetGlobal("N").ToInt(), 40);
+    EXPECT_EQ(timed.DoString("OK = 1"), 0);
+}
+
+// The bounds leave the results alone: comparisons, sorts and formats give what the same chunk
+// gives on a plain Lua 5.1 state with Lua's own libraries. Each chunk leaves its results in R as
+// one text.
+TEST_F(LuaTest, ComparisonsSortsAndFormatsGivePlainLuasResults) {
+    const char* chunks[] = {
+        // Every pair of a set of strings with NUL bytes, prefixes and high bytes, both ways.
+        "local s = { '', '\\0', '\\0\\0', '\\0a', 'a', 'a\\0', 'a\\0\\0', 'a\\0b', 'a\\0c', 'ab', 'a\\1', '\\255', 'B' } "
+        "local r = {} for i = 1, #s do for j = 1, #s do "
+        "r[#r + 1] = (s[i] < s[j] and '<' or '') .. (s[i] <= s[j] and '=' or '') .. (s[i] > s[j] and '>' or '') .. ',' "
+        "end end R = table.concat(r)",
+        "local n = { -1 / 0, -2, -0.5, 0, 1e-300, 0.5, 2, 2^53, 1 / 0 } local r = {} for i = 1, #n do for j = 1, #n do "
+        "r[#r + 1] = (n[i] < n[j] and '<' or '') .. (n[i] <= n[j] and '=' or '') .. ',' end end R = table.concat(r)",
+        "local a = string.rep('\\0', 100000) local b = a .. '\\1' local c = a .. '\\0' local d = 'x' .. a "
+        "R = tostring(a < b) .. tostring(b < a) .. tostring(a <= c) .. tostring(c < b) .. tostring(b < d) .. "
+        "tostring(a == string.rep('\\0', 100000))",
+        // Sorts: numbers with repeats, strings with NUL bytes, an order function, a shuffled five thousand.
+        "local t = { 3, -1, 2, 3, 0, -1, 2.5, 1e9, -1e9, 3 } table.sort(t) R = table.concat(t, ',')",
+        "local t = { 'b', 'a\\0b', 'a', '', 'a\\0', '\\0', 'a\\0a', 'B', 'ab' } table.sort(t) "
+        "for i = 1, #t do t[i] = string.format('%q', t[i]) end R = table.concat(t, ',')",
+        "local t = { 'pear', 'apple', 'fig', 'kiwi', 'apple' } table.sort(t, function(a, b) return a > b end) "
+        "R = table.concat(t, ',')",
+        "local t = {} for i = 1, 5000 do t[i] = (i * 7919) % 5003 end table.sort(t) R = table.concat(t, ',')",
+        "local t = {} for i = 1, 3000 do t[i] = 'k' .. (i * 7919) % 3001 end table.sort(t) R = table.concat(t, ',')",
+        // Formats of every item, with flags, widths and precisions, and of strings with NUL bytes.
+        "R = string.format('%d|%5d|%-5d|%05d|%+d|% d|%i|%c|%o|%#o|%x|%#X|%u|%e|%.3E|%f|%10.4f|%-10.2f|%g|%G|%#g|%%',"
+        " 42, -42, 7, -7, 3, 3, 2^31, 65, 8, 8, 255, 255, 2^40, 12345.678, 0.000123, 1 / 3, -2.5, 2.5, 1e20, 1e-20, 1)",
+        "R = string.format('[%s|%10s|%-10s|%.2s|%5.1s|%s|%s|%q|%q|%s]', 'ab', 'ab', 'ab', 'abcdef', 'xyz', 'a\\0b', "
+        "string.rep('y', 120) .. '\\0z', 'a\\0b\\n\"\\\\\\r', 1 / 4, 1e15)",
+        "local r = {} for i = 1, 2000 do r[i] = string.format('%d: %s = %5.2f', i, 'key', i / 3) end "
+        "R = table.concat(r, ';')",
+    };
+    for (const char* chunk : chunks) {
+        Lua bounded(Lua::Kind::Data);
+        ASSERT_EQ(bounded.DoString(chunk), 0) << chunk << LogText();
+        lua_State* plain = luaL_newstate();
+        ASSERT_NE(plain, nullptr);
+        luaL_openlibs(plain);
+        ASSERT_EQ(luaL_dostring(plain, chunk), 0) << chunk << "\n" << lua_tostring(plain, -1);
+        lua_getglobal(plain, "R");
+        std::size_t len = 0;
+        const char* text = lua_tolstring(plain, -1, &len);
+        const std::string expected = text ? std::string(text, len) : std::string("(no R)");
+        lua_close(plain);
+        EXPECT_EQ(bounded.GetGlobal("R").ToString(), expected) << chunk;
     }
 }
 
