@@ -252,15 +252,19 @@ const char* const kLevelsWithAStartTip[] = {
     "level_093_gold_phoenix"
 };
 
-std::vector<TipStart> TipStarts(float frame) {
+// The first or the second half of the levels, at one frame rate.
+std::vector<TipStart> TipStarts(float frame, bool later) {
+    const std::size_t n = std::size(kLevelsWithAStartTip), half = n / 2;
     std::vector<TipStart> out;
-    for (const char* level : kLevelsWithAStartTip) out.push_back({level, frame});
+    for (std::size_t i = later ? half : 0; i < (later ? n : half); ++i) out.push_back({kLevelsWithAStartTip[i], frame});
     return out;
 }
 
-// Each frame rate a suite of its own, so that each runs in a process of its own.
-INSTANTIATE_TEST_SUITE_P(SteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60)));
-INSTANTIATE_TEST_SUITE_P(LongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f)));
+// Each a suite of its own, so that each runs in a process of its own.
+INSTANTIATE_TEST_SUITE_P(EarlyLevelsSteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60, false)));
+INSTANTIATE_TEST_SUITE_P(LaterLevelsSteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60, true)));
+INSTANTIATE_TEST_SUITE_P(EarlyLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, false)));
+INSTANTIATE_TEST_SUITE_P(LaterLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, true)));
 
 // Each start's banners sampled in every frame, the level's first and three restarts chosen in the
 // pause menu, the first of them while the start's Go! still shows; steady frames, a busy
