@@ -1,7 +1,8 @@
 // The start banner in the real game over its shipped data, sampled in every frame of its run: the
 // goal's text on its dark band stands solid, with nothing drawn over it, for the whole of its hold,
 // at the start and after a restart; a frame held up (a board built on a busy machine) passes over
-// no part of the hold unseen; once its animation has ended the banner leaves the scene.
+// no part of the hold unseen; once its animation has ended the banner leaves the scene. The goal
+// comes before Go! on every start, and a level's first tip waits until both have gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -249,8 +250,7 @@ const char* const kLevelsWithAStartTip[] = {
     "level_012_heart", "level_013_flower", "level_014_flower", "level_015_flower", "level_016_flower",
     "level_018_bonus", "level_019_gold_phoenix", "level_020_heart", "level_022_gold_phoenix", "level_025_gold_gem",
     "level_030_heart", "level_033_flower", "level_045_gold_gem", "level_065_gold_phoenix", "level_074_flower",
-    "level_093_gold_phoenix"
-};
+    "level_093_gold_phoenix"};
 
 // The first or the second half of the levels, at one frame rate.
 std::vector<TipStart> TipStarts(float frame, bool later) {
