@@ -105,6 +105,15 @@ bool BannerRuns(int id) {
     return node && node->IsAlive() && node->GetFx() && !node->GetFx()->IsFinished();
 }
 
+// A restart chosen while the start's banners still show takes them away with the board: left to
+// run, they would stand over the restart's own.
+void StopStartBanners() {
+    for (int& id : g_banner_ids) {
+        if (id > 0) LevelFx.Stop(id);
+        id = -1;
+    }
+}
+
 // The goal's banner, then Go!: Go!'s own effect waits out the goal's. Both are stepped alike, a
 // frame held up taking as much of one as of the other, so they never stand together. A restart
 // without a goal to name (a battle) has its quick Go! and its sound sooner.
@@ -230,6 +239,7 @@ void LevelRestartStep(const z_engine::LuaData& level) {
     if (CurrentLevel.phase != kLevelRestart) return;
     if (LevelStepDue(0)) {
         LevelNextStep(1, 500);
+        StopStartBanners();
         g_interface.HideAll();
         S_RestartDis();
         PlayLevelSoundLater("g_start_start", 50);

@@ -1,7 +1,8 @@
 // The start banner in the real game over its shipped data, sampled in every frame of its run: the
 // goal's text on its dark band stands solid, with nothing drawn over it, for the whole of its hold,
 // at the start and after a restart; a frame held up (a board built on a busy machine) passes over
-// no part of the hold unseen; once its animation has ended the banner leaves the scene.
+// no part of the hold unseen; once its animation has ended the banner leaves the scene. The goal
+// comes before Go! on every start, and a level's first tip waits until both have gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/resources/z_resource_manager.h"
 #include "engine/resources/z_texture.h"
 #include "engine/scene/z_node_registry.h"
+#include "game/level/a4_ingame_menu.h"
 #include "game/level/a8_tip_window.h"
 #include "game/level/level_state.h"
 #include "game/progress/current_level.h"
@@ -193,21 +195,28 @@ Banners SceneBanners() {
     return b;
 }
 
-// A level's first tip at a busy machine's few frames a second: every frame from the title on, a
-// tip window and a start banner are never in the scene together, and the tip does come.
-class StartTipTest : public ztest::LevelFromTitleTest, public ::testing::WithParamInterface<const char*> {};
+// A level's first tip, every frame from the title on, at steady frames and at a busy machine's
+// quarter-second ones: a tip window and a start banner are never in the scene together, and the
+// tip does come.
+struct TipStart {
+    const char* level;
+    float frame;  // seconds a frame in the level takes
+};
+void PrintTo(const TipStart& t, std::ostream* os) { *os << t.level << " at " << t.frame << " s a frame"; }
+
+class StartTipTest : public ztest::LevelFromTitleTest, public ::testing::WithParamInterface<TipStart> {};
 
 TEST_P(StartTipTest, OpensOnlyOnceTheStartBannersHaveGone) {
-    const std::string level = GetParam();
+    const TipStart start = GetParam();
+    const std::string level = start.level;
     int tip_frame = -1, banner_frames = 0, last_banner = -1;
     std::string together;
     PlayFromTitle(
         level, [&] { ztest::StartTestLevel(level); },
         [&](HeadlessHge& hge, int frame) {
             const bool in_level = WindowRegistry::IsOpen(1) && CurrentLevel.name == level;
-            // A quarter of a second a frame in the level: the banners' capped steps run slower
-            // than the clock there.
-            hge.SetFrameDelta(in_level ? 0.25f : 1.0f / 60);
+            // At long frames the banners' capped steps run slower than the clock.
+            hge.SetFrameDelta(in_level ? start.frame : 1.0f / 60);
             if (!in_level) return;
             const Banners b = SceneBanners();
             if (b.Any()) {
@@ -224,79 +233,148 @@ TEST_P(StartTipTest, OpensOnlyOnceTheStartBannersHaveGone) {
             // The tips are new to this player from the start of play.
             if (in_play == 0) std::fill(std::begin(PlayerProfile.is_tip), std::end(PlayerProfile.is_tip), true);
             if (tip_frame >= 0 && in_play > 0) EngineCore::RequestExit();
-            if (in_play > 400) EngineCore::RequestExit();
+            if (in_play > 1500) EngineCore::RequestExit();
         },
-        3000);
+        5000);
     ASSERT_GE(play_frame_, 0) << "the level never came into play";
     EXPECT_GT(banner_frames, 0) << "no start banner seen";
-    ASSERT_GE(tip_frame, 0) << "no tip opened within 100 s of play";
+    ASSERT_GE(tip_frame, 0) << "no tip opened in play";
     EXPECT_TRUE(together.empty()) << together;
     EXPECT_GT(tip_frame, last_banner);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsWithAStartTip, StartTipTest,
-                         ::testing::Values("level_001_flower", "level_002_flower", "level_003_heart", "level_004_heart",
-                                           "level_005_gold_gem", "level_006_gold_tile", "level_007_laureal"));
+// The shipped levels that open a tip as they start, for a player who met the ones before.
+const char* const kLevelsWithAStartTip[] = {
+    "level_001_flower", "level_002_flower", "level_003_heart", "level_004_heart", "level_005_gold_gem",
+    "level_006_gold_tile", "level_007_laureal", "level_008_flower", "level_009_flower", "level_010_laureal",
+    "level_012_heart", "level_013_flower", "level_014_flower", "level_015_flower", "level_016_flower",
+    "level_018_bonus", "level_019_gold_phoenix", "level_020_heart", "level_022_gold_phoenix", "level_025_gold_gem",
+    "level_030_heart", "level_033_flower", "level_045_gold_gem", "level_065_gold_phoenix", "level_074_flower",
+    "level_093_gold_phoenix"};
 
-// A restart's banners sampled in every frame, steady or with the board's frame held up: the goal,
-// then Go!, never both showing at once, and Go! does come.
-struct Restart {
-    const char* level;
-    float frame = 1.0f / 60;  // seconds a frame takes
-    float stall = 0;          // seconds the frame after the board's rebuild takes
-};
-void PrintTo(const Restart& r, std::ostream* os) {
-    *os << r.level << " at " << r.frame << " s a frame, the board's frame " << r.stall << " s";
+// The first or the second half of the levels, at one frame rate.
+std::vector<TipStart> TipStarts(float frame, bool later) {
+    const std::size_t n = std::size(kLevelsWithAStartTip), half = n / 2;
+    std::vector<TipStart> out;
+    for (std::size_t i = later ? half : 0; i < (later ? n : half); ++i) out.push_back({kLevelsWithAStartTip[i], frame});
+    return out;
 }
 
-class RestartBannersTest : public ztest::LevelFromTitleTest, public ::testing::WithParamInterface<Restart> {};
+// Each a suite of its own, so that each runs in a process of its own.
+INSTANTIATE_TEST_SUITE_P(EarlyLevelsSteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60, false)));
+INSTANTIATE_TEST_SUITE_P(LaterLevelsSteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60, true)));
+INSTANTIATE_TEST_SUITE_P(EarlyLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, false)));
+INSTANTIATE_TEST_SUITE_P(LaterLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, true)));
 
-TEST_P(RestartBannersTest, TheGoalThenGoNeverTogether) {
+// Each start's banners sampled in every frame, the level's first and three restarts chosen in the
+// pause menu, the first of them while the start's Go! still shows; steady frames, a busy
+// machine's quarter-second frames, or the board's frame held up: the goal, then Go!, the goal
+// gone before Go! shows, never both at once, and each start has both.
+struct Restart {
+    const char* level;
+    float frame = 1.0f / 60;  // seconds a frame in the level takes
+    float stall = 0;          // seconds the frame after each rebuild of the board takes
+    bool at_once = false;     // restarts asked for at once, not through the menu's fade in and out
+};
+void PrintTo(const Restart& r, std::ostream* os) {
+    *os << r.level << " at " << r.frame << " s a frame, the board's frame " << r.stall << " s"
+        << (r.at_once ? ", restarted at once" : ", restarted from the menu");
+}
+
+class RestartBannersTest : public ztest::LevelFromTitleTest, public ::testing::WithParamInterface<Restart> {
+protected:
+    void SetUp() override {
+        LevelFromTitleTest::SetUp();
+        WindowHandlersOf(kWin4IngameMenu) = WindowHandlers{&A4_Input, &A4_Update, &A4_Render};
+    }
+};
+
+TEST_P(RestartBannersTest, EachStartShowsTheGoalThenGoNeverTogether) {
+    constexpr int kRestarts = 3;
     const Restart r = GetParam();
-    bool restarted = false, stalled = false;
-    int goal_first = -1, goal_last = -1, go_first = -1, go_last = -1, frames = 0;
-    std::string together;
+    // The frames in which each banner of a start showed.
+    struct Shown {
+        int goal_first = -1, goal_last = -1, go_first = -1, go_last = -1;
+        std::string together;
+    };
+    std::vector<Shown> starts(1);
+    int restarts = 0, played = 0;
+    bool restarting = false, stalled = false, chosen = false;
     PlayFromTitle(
         r.level, [&] { ztest::StartTestLevel(r.level); },
         [&](HeadlessHge& hge, int frame) {
-            hge.SetFrameDelta(restarted ? r.frame : 1.0f / 60);
-            if (!restarted || !WindowRegistry::IsOpen(1)) return;
-            if (r.stall > 0 && !stalled && CurrentLevelPhase() == kLevelRestart && CurrentLevel.step >= 4) {
+            const bool in_level = WindowRegistry::IsOpen(1) && CurrentLevel.name == r.level;
+            hge.SetFrameDelta(in_level ? r.frame : 1.0f / 60);
+            if (!in_level) return;
+            const int phase = CurrentLevelPhase();
+            if (phase == kLevelRestart && !restarting) {
+                restarting = true;
+                stalled = false;
+                starts.emplace_back();
+            }
+            if (phase == kLevelRestart && r.stall > 0 && !stalled && CurrentLevel.step >= 4) {
                 stalled = true;
                 hge.SetFrameDelta(r.stall);
             }
-            ++frames;
+            Shown& s = starts.back();
             const Banners b = SceneBanners();
             if (b.goal > 0) {
-                if (goal_first < 0) goal_first = frame;
-                goal_last = frame;
+                if (s.goal_first < 0) s.goal_first = frame;
+                s.goal_last = frame;
             }
             if (b.go > 0) {
-                if (go_first < 0) go_first = frame;
-                go_last = frame;
+                if (s.go_first < 0) s.go_first = frame;
+                s.go_last = frame;
             }
-            if (b.goal > 0 && b.go > 0 && together.empty())
-                together = "frame " + std::to_string(frame) + ": the goal at alpha " + std::to_string(b.goal) +
-                           " and Go! at alpha " + std::to_string(b.go);
-        },
-        [&](HeadlessHge&, int in_play) {
-            if (!restarted && in_play == 60) {
-                restarted = true;
+            if (b.goal > 0 && b.go > 0 && s.together.empty())
+                s.together = "frame " + std::to_string(frame) + ": the goal at alpha " + std::to_string(b.goal) +
+                             " and Go! at alpha " + std::to_string(b.go);
+            if (phase != kLevelPlay) return;
+            restarting = false;
+            // Restart from the pause menu: the first while the start's Go! shows, the others once
+            // the start's banners have gone.
+            if (restarts == kRestarts || WindowRegistry::IsOpen(kWin4IngameMenu)) {
+                if (chosen || !WindowRegistry::IsOpen(kWin4IngameMenu) || DialogFrame(kWin4IngameMenu).appearing)
+                    return;
+                chosen = true;
+                ++restarts;
+                A4_OnRestart(nullptr);
+                return;
+            }
+            played = restarts == 0 ? played + (b.go > 0) : b.Any() ? 0 : played + 1;
+            if (played >= (restarts == 0 ? 2 : 10) && r.at_once) {
+                ++restarts;
+                played = 0;
                 SetLevelPhaseRestart(0);
+            } else if (played >= (restarts == 0 ? 2 : 10)) {
+                A4_Open(0);
+                chosen = false;
+                played = 0;
             }
-            if (restarted && go_last >= 0 && !SceneBanners().Any() && CurrentLevelPhase() == kLevelPlay)
+        },
+        [&](HeadlessHge&, int) {
+            if (restarts == kRestarts && !restarting && starts.back().go_last >= 0 && !SceneBanners().Any() &&
+                CurrentLevelPhase() == kLevelPlay && !WindowRegistry::IsOpen(kWin4IngameMenu))
                 EngineCore::RequestExit();
         },
         3000);
-    ASSERT_TRUE(restarted) << "the level never came into play";
-    ASSERT_GE(goal_first, 0) << "no goal's banner after the restart, in " << frames << " frames";
-    ASSERT_GE(go_first, 0) << "no Go! after the restart, in " << frames << " frames";
-    EXPECT_TRUE(together.empty()) << together;
-    EXPECT_LT(goal_last, go_first) << "the goal showed until frame " << goal_last << ", Go! from frame " << go_first;
+    ASSERT_EQ(restarts, kRestarts) << "the level restarted " << restarts << " times";
+    ASSERT_EQ(starts.size(), static_cast<std::size_t>(kRestarts + 1));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? std::string("the level's start") : "restart " + std::to_string(i));
+        const Shown& s = starts[i];
+        ASSERT_GE(s.goal_first, 0) << "no goal's banner";
+        ASSERT_GE(s.go_first, 0) << "no Go!";
+        EXPECT_TRUE(s.together.empty()) << s.together;
+        EXPECT_LT(s.goal_last, s.go_first) << "the goal showed until frame " << s.goal_last << ", Go! from frame "
+                                           << s.go_first;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, RestartBannersTest,
-                         ::testing::Values(Restart{"level_003_heart"}, Restart{"level_007_laureal", 0.25f},
+                         ::testing::Values(Restart{"level_003_heart"}, Restart{"level_003_heart", 0.25f},
+                                           Restart{"level_007_laureal", 0.25f},
+                                           Restart{"level_007_laureal", 0.25f, 0, true},
                                            Restart{"level_005_gold_gem", 1.0f / 60, 1.0f}));
 
 }  // namespace
