@@ -4114,7 +4114,7 @@ NODES.nt_a8_tip_g_trans_done1 = a8_words("You are on the second board. Use the g
 NODES.nt_a8_tip_g_trans_done2 = a8_words("The second board is yours. Finish the goal here.")
 NODES.nt_a8_tip_g_trans_forget = a8_words("Remember the gate: it leads to another board!")
 NODES.nt_a8_tip_g_trans_reminder = a8_words("The goal may lie beyond the gate. Try the other board!")
-NODES.nt_a8_tip_g_crystal = a8_words("Crystals grow from the gems. Chain beside them to shatter them.")
+NODES.nt_a8_tip_g_crystal = a8_words("A crystal shatters when a chain passes beside it. A dim one lights up first: it takes a chain more.")
 local function a44_page(topic, title, text)
   NODES["a44_pic_" .. topic] = { type = 1, image = "img_a44_" .. topic,
     node_data = { x = -170, y = 10, z = 0.3, angle = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
@@ -4144,7 +4144,7 @@ a44_page("mode_weapon", "Heart levels", "Hearts lie hidden under the purple slat
 a44_page("mode_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up.")
 a44_page("mode_extra", "Extra levels", "Find the shell hidden on the board and take it home.")
 a44_page("mode_puzzle", "Puzzles", "No new gems fall. Plan every chain to clear the board.")
-a44_page("mode_crystal", "Crystal levels", "Shatter the growing crystals before they fill the board.")
+a44_page("mode_crystal", "Crystal levels", "Chain beside the crystals to shatter them; a dim one lights up first and takes a chain more.")
 a44_page("el_crash", "Chains", "Three or more gems of one colour, joined side by side, make a chain.")
 a44_page("el_coin", "Coins", "A coin joins a chain of any colour. Coins you take count toward the coin awards: see Awards in the map's menu.")
 a44_piece("el_coin", { { "s_coin" } })

@@ -120,7 +120,7 @@ TIPS = [
     ("TIP_G_TRANS_DONE2", "The second board is yours. Finish the goal here.", ("plain", PLAIN)),
     ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("board",)),
     ("TIP_G_TRANS_REMINDER", "The goal may lie beyond the gate. Try the other board!", ("board",)),
-    ("TIP_G_CRYSTAL", "Crystals grow from the gems. Chain beside them to shatter them.", ("plain", PLAIN)),
+    ("TIP_G_CRYSTAL", "A crystal shatters when a chain passes beside it. A dim one lights up first: it takes a chain more.", ("plain", PLAIN)),
 ]
 # Where the single-arrow tips point when no piece is given.
 BOARD_DEFAULT = (512, 384)
@@ -143,7 +143,7 @@ HELP = {
         ("mode_bonus", "level_018_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up."),
         ("mode_extra", "any_extra_level", "Extra levels", "Find the shell hidden on the board and take it home."),
         ("mode_puzzle", "any_puzzle_level", "Puzzles", "No new gems fall. Plan every chain to clear the board."),
-        ("mode_crystal", "any_gx_level", "Crystal levels", "Shatter the growing crystals before they fill the board."),
+        ("mode_crystal", "any_gx_level", "Crystal levels", "Chain beside the crystals to shatter them; a dim one lights up first and takes a chain more."),
     ],
     "mode_2": [
         ("el_crash", "level_001_flower", "Chains", "Three or more gems of one colour, joined side by side, make a chain."),

@@ -328,6 +328,28 @@ TEST_F(PieceRuleTest, TheMedusaStoneTheDoorAndTheGreatStoneStandEveryHitAndASton
     EXPECT_EQ(Rec(Field().FindEl(ElId::kMono, -1, 4, 4)).add, 1);
     s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
     EXPECT_TRUE(Stack(4, 4).empty());
+    // A dim crystal lights up under a chain beside it and shatters under the next; none ever grows.
+    Put(ElId::kCrystal, 4, 4, 0, 2);
+    s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
+    Advance(20);
+    ASSERT_EQ(Stack(4, 4), std::vector<int>{ElId::kCrystal});
+    EXPECT_EQ(Rec(Field().FindEl(ElId::kCrystal, -1, 4, 4)).num, 1);
+    s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
+    Advance(20);
+    EXPECT_TRUE(Stack(4, 4).empty());
+}
+
+// The crystals' tip and pages say what the board does with a crystal and promise no growth.
+TEST(TipWordsTest, TheCrystalsTipAndPagesSayAChainBesideShattersThemAndNothingOfGrowing) {
+    const std::string words = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua");
+    ASSERT_FALSE(words.empty());
+    for (std::string text :
+         {TipWords(words, "TIP_G_CRYSTAL"), PageWords(words, "el_crystal"), PageWords(words, "mode_crystal")}) {
+        ASSERT_FALSE(text.empty());
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        for (const char* w : {"chain", "beside", "shatter"}) EXPECT_NE(text.find(w), std::string::npos) << text;
+        for (const char* w : {"grow", "fill the board"}) EXPECT_EQ(text.find(w), std::string::npos) << text;
+    }
 }
 
 // The tips and the help book call a piece by the name its level's goal gives it.
