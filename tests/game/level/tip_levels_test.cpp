@@ -339,16 +339,32 @@ TEST_F(PieceRuleTest, TheMedusaStoneTheDoorAndTheGreatStoneStandEveryHitAndASton
     EXPECT_TRUE(Stack(4, 4).empty());
 }
 
-// The crystals' tip and pages say what the board does with a crystal and promise no growth.
-TEST(TipWordsTest, TheCrystalsTipAndPagesSayAChainBesideShattersThemAndNothingOfGrowing) {
+// The words of the pieces whose tips the first levels do not open: what the board does with them
+// (the crystal's lights here above, the shell's flight to the collection and the helping stone's
+// fall off the board with the board's drops), and none of the rules it lacks.
+TEST(TipWordsTest, TheTipsAndPagesOfTheLaterPiecesNameTheirRuleAndNoneTheBoardLacks) {
     const std::string words = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua");
     ASSERT_FALSE(words.empty());
-    for (std::string text :
-         {TipWords(words, "TIP_G_CRYSTAL"), PageWords(words, "el_crystal"), PageWords(words, "mode_crystal")}) {
-        ASSERT_FALSE(text.empty());
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        for (const char* w : {"chain", "beside", "shatter"}) EXPECT_NE(text.find(w), std::string::npos) << text;
-        for (const char* w : {"grow", "fill the board"}) EXPECT_EQ(text.find(w), std::string::npos) << text;
+    const struct Case {
+        const char* tip;
+        std::vector<const char*> pages;
+        std::vector<const char*> names;
+        std::vector<const char*> not_so;
+    } cases[] = {
+        {"TIP_G_CRYSTAL", {"el_crystal", "mode_crystal"}, {"chain", "beside", "shatter"}, {"grow", "fill the board"}},
+        {"TIP_G_SHELL", {"el_shell"}, {"bottom row", "collection"}, {"chain beside"}},
+        {"TIP_G_AIDSTONE", {"el_aidstone"}, {"no chain", "bottom row"}, {"clears"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        std::vector<std::string> texts = {TipWords(words, c.tip)};
+        for (const char* page : c.pages) texts.push_back(PageWords(words, page));
+        for (std::string& text : texts) {
+            ASSERT_FALSE(text.empty());
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            for (const char* w : c.names) EXPECT_NE(text.find(w), std::string::npos) << text << " lacks " << w;
+            for (const char* w : c.not_so) EXPECT_EQ(text.find(w), std::string::npos) << text << " says " << w;
+        }
     }
 }
 
