@@ -97,7 +97,7 @@ TIPS = [
     ("TIP_G_TASK_CHIP", "Chain the gems of the colour shown to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_H04_INFO", "Orsk joins you! His hammer shakes the stubborn pieces loose.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
     ("TIP_G_H04_RANK", "Orsk is ready. Click his portrait and let the hammer fall.", ("list", [(HERO3[0], HERO3[1], "a8_arrow2_r")], (480, 600))),
-    ("TIP_G_AIDSTONE", "A helping stone! Bring it to the bottom and it clears the row.", ("plain", PLAIN)),
+    ("TIP_G_AIDSTONE", "A helping stone! No chain takes it: it falls with the gems and leaves the board at the bottom row.", ("plain", PLAIN)),
     ("TIP_G_AIDSTONE_DOWN", "The helping stone has done its work.", ("plain", PLAIN)),
     ("TIP_G_TASK_AIDSTONE", "Bring the helping stones down to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
     ("TIP_G_TASK_COIN", "Collect the coins to finish this task.", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
@@ -112,7 +112,7 @@ TIPS = [
     ("TIP_G_PUZZLE_INFO", "A puzzle: there are no new gems. Plan your chains to clear the board.", ("plain", PLAIN)),
     ("TIP_G_TIMER", "Hurry, the sand is running out!", ("list", [(TIMER[0], TIMER[1], "a8_arrow2_lu")], (360, 260))),
     ("TIP_G_TASKS_REMINDER", "Your tasks are listed at the right. Keep an eye on them!", ("list", [(TASKS[0], TASKS[1], "a8_arrow2_r")], (480, 200))),
-    ("TIP_G_SHELL", "A shell hides on this board. Chain beside it to take it to your collection.", ("plain", PLAIN)),
+    ("TIP_G_SHELL", "A shell hides on this board. Bring it down to the bottom row to take it to your collection.", ("plain", PLAIN)),
     ("TIP_G_MONO_PRIZE", "Some stones hold a prize. Break them to see!", ("board",)),
     ("TIP_G_MONO_ENERGY", "A spark stone! Break it and its sparks fly out and change the cells they land on.", ("board",)),
     ("TIP_G_TRANS_APP", "A gate to a second board! Run a chain of its colour through it to pass.", ("board",)),
@@ -120,7 +120,7 @@ TIPS = [
     ("TIP_G_TRANS_DONE2", "The second board is yours. Finish the goal here.", ("plain", PLAIN)),
     ("TIP_G_TRANS_FORGET", "Remember the gate: it leads to another board!", ("board",)),
     ("TIP_G_TRANS_REMINDER", "The goal may lie beyond the gate. Try the other board!", ("board",)),
-    ("TIP_G_CRYSTAL", "Crystals grow from the gems. Chain beside them to shatter them.", ("plain", PLAIN)),
+    ("TIP_G_CRYSTAL", "A crystal shatters when a chain passes beside it. A dim one lights up first: it takes a chain more.", ("plain", PLAIN)),
 ]
 # Where the single-arrow tips point when no piece is given.
 BOARD_DEFAULT = (512, 384)
@@ -143,7 +143,7 @@ HELP = {
         ("mode_bonus", "level_018_bonus", "Bonus levels", "No goal, only gold! Gather all you can before the time is up."),
         ("mode_extra", "any_extra_level", "Extra levels", "Find the shell hidden on the board and take it home."),
         ("mode_puzzle", "any_puzzle_level", "Puzzles", "No new gems fall. Plan every chain to clear the board."),
-        ("mode_crystal", "any_gx_level", "Crystal levels", "Shatter the growing crystals before they fill the board."),
+        ("mode_crystal", "any_gx_level", "Crystal levels", "Chain beside the crystals to shatter them; a dim one lights up first and takes a chain more."),
     ],
     "mode_2": [
         ("el_crash", "level_001_flower", "Chains", "Three or more gems of one colour, joined side by side, make a chain."),
@@ -156,7 +156,7 @@ HELP = {
         ("el_etile", "level_003_heart", "Slates", "Run a chain over a slate to wash it clean. Hearts hide under the purple ones."),
         ("el_gem", "level_005_gold_gem", "Jewels", "Bring the big jewels down to collect them."),
         ("el_chest", "level_033_flower", "Chests", "Bring a chest down to the bottom row and it opens with a prize."),
-        ("el_shell", "level_010_laureal", "Shells", "A shell on the board goes to your collection."),
+        ("el_shell", "level_010_laureal", "Shells", "Bring a shell down to the bottom row and it goes to your collection."),
         ("el_trigger", "level_009_flower", "Wing stones", "Take a wing stone in a chain of its colour and it brings new cells."),
         ("el_trans", "level_002_flower", "Gates", "A chain of its colour through a gate leads to a second board."),
         ("el_phoenix", "level_019_gold_phoenix", "Phoenixes", "Chain under a phoenix until it reaches the bottom."),
@@ -170,7 +170,7 @@ HELP = {
         ("el_monosign", "level_030_heart", "Sign stones", "Take the gem with the stone's sign in a chain and the stone blows up."),
         ("el_cord", "level_013_flower", "Ropes", "A rope ties a gem in place. Take the gem in a chain to cut the rope."),
         ("el_blackchip", "level_022_gold_phoenix", "Dark gems", "Gems of the Tide. Chain beside them to turn them back."),
-        ("el_aidstone", "level_025_gold_gem", "Helping stones", "Bring one to the bottom and it clears the row."),
+        ("el_aidstone", "level_025_gold_gem", "Helping stones", "No chain takes one: it falls with the gems and leaves the board at the bottom row."),
         ("el_door", "level_007_laureal", "Doors and keys", "Bring the key down to the bottom row and it opens its door."),
         ("el_crystal", "level_045_gold_gem", "Crystals", "Chain beside a crystal to shatter it."),
     ],

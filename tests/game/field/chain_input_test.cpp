@@ -278,6 +278,51 @@ TEST_F(ChainTest, TheMovesBeforeAReleaseInItsFrameJoinTheChainThatIsScored) {
     EXPECT_EQ(board.chain_length, 4);
 }
 
+// A whole drag, press to release, however the long frames cut it: the pressed cell is the chain's
+// first and the four cells are scored as one chain.
+TEST_F(ChainTest, ADragCutIntoFewLongFramesIsScoredWholeFromThePressedCell) {
+    enum What { kPress, kMove, kLetGo };
+    struct Event {
+        What what;
+        int row;  // on column 5
+    };
+    using Frame = std::vector<Event>;
+    const struct Case {
+        const char* what;
+        std::vector<Frame> frames;
+    } cases[] = {
+        // A click within one frame counts as held through it: the release is read in the next.
+        {"all in one frame", {{{kPress, 3}, {kMove, 4}, {kMove, 5}, {kMove, 6}, {kLetGo, 6}}, {}}},
+        {"press alone, the rest in the next", {{{kPress, 3}}, {{kMove, 4}, {kMove, 5}, {kMove, 6}, {kLetGo, 6}}}},
+        {"press and a move, the rest in the next", {{{kPress, 3}, {kMove, 4}}, {{kMove, 5}, {kMove, 6}, {kLetGo, 6}}}},
+        {"two frames of moves, the release in a third",
+         {{{kPress, 3}, {kMove, 4}, {kMove, 5}}, {{kMove, 6}}, {{kLetGo, 6}}}},
+        {"only the far end reported, in the release's frame", {{{kPress, 3}}, {{kMove, 6}, {kLetGo, 6}}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Release();
+        Step();
+        s_am.Init();
+        const int chains = board.chains, length = board.chain_length;
+        for (const Cell& c : Column(5, 3, 6)) {
+            Field().DelElFromGF(c.first, c.second, -1, true);
+            Put(ElId::kChip, c.first, c.second, 2);
+        }
+        for (const Frame& frame : k.frames) {
+            for (const Event& e : frame) {
+                MoveTo({5, e.row});
+                if (e.what != kMove) Button(e.what == kPress);
+            }
+            Step();
+        }
+        EXPECT_FALSE(s_input.selecting);
+        EXPECT_EQ(Queued(AmKind::kHit), Column(5, 3, 6));
+        EXPECT_EQ(board.chains - chains, 1);
+        EXPECT_EQ(board.chain_length - length, 4);
+    }
+}
+
 TEST_F(ChainTest, APointerBetweenPiecesTakesAMatchingNeighbourWithin55Pixels) {
     Put(ElId::kChip, 8, 5, 2);
     Put(ElId::kChip, 8, 4, 2);  // the cells around stay empty

@@ -328,6 +328,44 @@ TEST_F(PieceRuleTest, TheMedusaStoneTheDoorAndTheGreatStoneStandEveryHitAndASton
     EXPECT_EQ(Rec(Field().FindEl(ElId::kMono, -1, 4, 4)).add, 1);
     s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
     EXPECT_TRUE(Stack(4, 4).empty());
+    // A dim crystal lights up under a chain beside it and shatters under the next; none ever grows.
+    Put(ElId::kCrystal, 4, 4, 0, 2);
+    s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
+    Advance(20);
+    ASSERT_EQ(Stack(4, 4), std::vector<int>{ElId::kCrystal});
+    EXPECT_EQ(Rec(Field().FindEl(ElId::kCrystal, -1, 4, 4)).num, 1);
+    s_am.HitCell(4, 4, HitCause::kNeighbour, 0);
+    Advance(20);
+    EXPECT_TRUE(Stack(4, 4).empty());
+}
+
+// The words of the pieces whose tips the first levels do not open: what the board does with them
+// (the crystal's lights here above, the shell's flight to the collection and the helping stone's
+// fall off the board with the board's drops), and none of the rules it lacks.
+TEST(TipWordsTest, TheTipsAndPagesOfTheLaterPiecesNameTheirRuleAndNoneTheBoardLacks) {
+    const std::string words = ztest::ReadWholeFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua");
+    ASSERT_FALSE(words.empty());
+    const struct Case {
+        const char* tip;
+        std::vector<const char*> pages;
+        std::vector<const char*> names;
+        std::vector<const char*> not_so;
+    } cases[] = {
+        {"TIP_G_CRYSTAL", {"el_crystal", "mode_crystal"}, {"chain", "beside", "shatter"}, {"grow", "fill the board"}},
+        {"TIP_G_SHELL", {"el_shell"}, {"bottom row", "collection"}, {"chain beside"}},
+        {"TIP_G_AIDSTONE", {"el_aidstone"}, {"no chain", "bottom row"}, {"clears"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        std::vector<std::string> texts = {TipWords(words, c.tip)};
+        for (const char* page : c.pages) texts.push_back(PageWords(words, page));
+        for (std::string& text : texts) {
+            ASSERT_FALSE(text.empty());
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            for (const char* w : c.names) EXPECT_NE(text.find(w), std::string::npos) << text << " lacks " << w;
+            for (const char* w : c.not_so) EXPECT_EQ(text.find(w), std::string::npos) << text << " says " << w;
+        }
+    }
 }
 
 // The tips and the help book call a piece by the name its level's goal gives it.
