@@ -424,7 +424,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Past the bound only counted: an item after it raises its own error, as Lua's would.
         BoundCase{"format_past_the_bound_then_a_bad_item",
                   "local s = string.rep('x', 2^23) string.format('%s%s-%d', s, s, 'x')",
-                  "bad argument #4 to 'format' (number expected, got string)"}),
+                  "bad argument #4 to 'format' (number expected, got string)"},
+        // A comparison of NUL bytes runs the C library once a byte, each of these for 14 ms.
+        BoundCase{"comparisons_of_nul_bytes",
+                  "local a = string.rep('\\0', 2^20) local b = a .. '\\1' repeat until not (a <= b)",
+                  "time limit exceeded"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LuaTest, BoundedCallsKeepTheirUsualResults) {

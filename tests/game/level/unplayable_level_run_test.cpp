@@ -1,17 +1,24 @@
 // Level files with cells but nothing a player could ever finish, entered in the real game over
 // its shipped data (headless) from the title as the first level: each is refused, logged with its
-// reason, and the map comes back with the "Level unavailable" notice over it. A board that can
-// hold chains, under the same start, is played.
+// reason and the level's name, and the map comes back with the "Level unavailable" notice over
+// it. A board that can hold chains, under the same start, is played, and so is every extra level.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/format.hpp>
 
 #include "engine/core/z_lua.h"
 #include "engine/frame/z_core.h"
 #include "game/level/level_screen.h"
+#include "game/progress/current_level.h"
+#include "game/progress/level_select.h"
 #include "game/save/game_data.h"
+#include "game/save/level_records.h"
 #include "game/services/screen_log.h"
 #include "game/services/window_ids.h"
 #include "game/services/window_registry.h"
@@ -58,6 +65,12 @@ protected:
             if (ScreenLog::GetLine(i) == line) return true;
         return false;
     }
+    // Whether some line of the log begins so.
+    static bool LoggedStart(const std::string& start) {
+        for (int i = 0; i < ScreenLog::kLines; ++i)
+            if (ScreenLog::GetLine(i).rfind(start, 0) == 0) return true;
+        return false;
+    }
     static std::string LogText() {
         std::string text;
         for (int i = 0; i < ScreenLog::kLines; ++i)
@@ -70,7 +83,7 @@ protected:
 TEST_P(UnplayableLevelRunTest, IsRefusedAndTheMapSaysSo) {
     const Unplayable& c = GetParam();
     levels_.Write(std::string(kLevel) + ".lua", c.level);
-    bool refused = false, logged = false, notice = false, played = false;
+    bool refused = false, logged = false, named = false, notice = false, played = false;
     std::string log;
     PlayFromTitle(
         kLevel,
@@ -84,6 +97,7 @@ TEST_P(UnplayableLevelRunTest, IsRefusedAndTheMapSaysSo) {
                 refused = true;
                 log = LogText();
                 logged = c.logged && Logged(c.logged);
+                named = LoggedStart(std::string("LevelEnter: level [") + kLevel + "] ");
             }
             // The notice stands over the map once the level has been left.
             if (refused && WindowRegistry::IsOpen(kWin11MessageBox) && WindowRegistry::IsOpen(kWin3Map) &&
@@ -105,6 +119,7 @@ TEST_P(UnplayableLevelRunTest, IsRefusedAndTheMapSaysSo) {
     EXPECT_FALSE(played);
     ASSERT_TRUE(refused) << "the level was never refused";
     EXPECT_TRUE(logged) << "no line \"" << c.logged << "\" in:\n" << log;
+    EXPECT_TRUE(named) << "no refusal naming the level in:\n" << log;
     EXPECT_TRUE(notice) << "no notice over the map";
 }
 
@@ -125,15 +140,113 @@ INSTANTIATE_TEST_SUITE_P(
                    "_S_EL::ReadRecord: lea_1 record 1: id = 99999 is no element kind the game knows"},
         Unplayable{"one_id_unknown_among_cells", OneBoard(Block({10, 300}) + Record(99999, 4, 4)), nullptr,
                    "_S_EL::ReadRecord: lea_1 record 73: id = 99999 is no element kind the game knows"},
+        Unplayable{"an_unknown_id_on_the_second_board",
+                   "lea_amount = 2\n" + Board(1, Block({10, 300})) + Board(2, Block({10}) + Record(99999, 4, 4)),
+                   nullptr, "_S_EL::ReadRecord: lea_2 record 37: id = 99999 is no element kind the game knows"},
         // Plants to clear, and none on the board nor a number to reach.
         Unplayable{"a_goal_that_counts_nothing", OneBoard(Block({10})), "{ { type = 10, num = 0 } }",
                    "LevelEnter: level [level_001_flower] has a goal that counts nothing"},
         Unplayable{"a_negative_goal", OneBoard(Block({10, 300})), "{ { type = 10, num = -5 } }",
+                   "LevelEnter: level [level_001_flower] has a goal that counts nothing"},
+        // Gems to collect, all there are, and none on the board.
+        Unplayable{"a_gem_goal_without_gems", OneBoard(Block({10, 300})), "{ { type = 1, num = 0 } }",
                    "LevelEnter: level [level_001_flower] has a goal that counts nothing"},
         // The same start with something to play.
         Unplayable{"a_block_of_plants", OneBoard(Block({10, 300})), nullptr, nullptr},
         Unplayable{"three_joined_cells_with_their_goal", OneBoard(Record(10, 5, 5) + Record(10, 5, 6) + Record(10, 5, 7)),
                    "{ { type = 10, num = 17 } }", nullptr}),
     [](const ::testing::TestParamInfo<Unplayable>& p) { return std::string(p.param.name); });
+
+// Every extra and edition level goes through the level's start over the shipped data, chosen as
+// the extras screen chooses it: none is refused (the campaign's levels are entered and played by
+// the campaign's own runs).
+class ShippedLevelStartTest : public ztest::ShippedGameRunTest {
+public:
+    using Choices = std::vector<std::pair<std::string, LevelChoiceState>>;
+
+protected:
+    void TearDown() override {
+        LevelChoice = LevelChoiceState{};
+        ShippedGameRunTest::TearDown();
+    }
+    struct Start {
+        std::string name;
+        std::string log;  // nonempty: refused, with the screen log
+        bool loaded = false;
+    };
+    // The choices, made once the game has read its lists, each set and started in the game's
+    // first frame; what each start gave.
+    std::vector<Start> StartEach(const std::function<Choices()>& choose, std::size_t expected) {
+        std::vector<Start> starts;
+        UseLogoScreen();
+        Run(
+            [&](HeadlessHge&, int frame) {
+                if (frame != 1) return;
+                const Choices choices = choose();
+                EXPECT_EQ(choices.size(), expected);
+                for (const auto& [name, choice] : choices) {
+                    LevelChoice = choice;
+                    ScreenLog::Clear();
+                    SelectCurrentLevel();
+                    Start s;
+                    s.name = name;
+                    LevelEnter();
+                    s.loaded = IsLevelLoaded() && CurrentLevel.name == name;
+                    if (IsLevelRefused())
+                        for (int i = 0; i < ScreenLog::kLines; ++i)
+                            if (!ScreenLog::GetLine(i).empty()) s.log += ScreenLog::GetLine(i) + "\n";
+                    LevelLeave();
+                    starts.push_back(s);
+                }
+                EngineCore::RequestExit();
+            },
+            3);
+        return starts;
+    }
+    static void ExpectEntered(const std::vector<Start>& starts) {
+        for (const Start& s : starts) {
+            EXPECT_TRUE(s.log.empty()) << s.name << " refused:\n" << s.log;
+            EXPECT_TRUE(s.loaded) << s.name << " not entered";
+        }
+    }
+};
+
+// The choice the levels window, the extras screen or the map leaves for a level.
+LevelChoiceState ExtraChoice(int group, int index, const std::string& name) {
+    LevelChoiceState c;
+    c.extra = true;
+    c.extra_group = group;
+    c.extra_index = index;
+    c.extra_name = name;
+    return c;
+}
+LevelChoiceState EditionChoice(int index, const std::string& name) {
+    LevelChoiceState c;
+    c.edition = true;
+    c.edition_index = index;
+    c.edition_name = name;
+    return c;
+}
+
+class ExtraLevelsStartTest : public ShippedLevelStartTest {};
+
+TEST_F(ExtraLevelsStartTest, EveryExtraAndEditionLevelIsEntered) {
+    ExpectEntered(StartEach(
+        [] {
+            Choices choices;
+            for (int g = 0; g < kExtraGroups; ++g) {
+                for (int i = 0; i < kExtraLevels; ++i) {
+                    const std::string& name = extra_levels[g][i].name;
+                    choices.emplace_back(name, ExtraChoice(g, i, name));
+                }
+            }
+            for (int i = 0; i < kEditionLevels; ++i) {
+                const std::string& name = gx_levels[i].name;
+                choices.emplace_back(name, EditionChoice(i, name));
+            }
+            return choices;
+        },
+        18 + 36));
+}
 
 }  // namespace
