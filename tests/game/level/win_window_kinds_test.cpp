@@ -1,7 +1,8 @@
 // The win window of every kind of prize (grain, timber, gold of one to four digits, cargo, crystals)
 // in the real game over its shipped data, sampled in every frame of what was drawn: from a little
 // after the click that closes it until the level hands over to the map, nothing of it (its prize
-// number, its words, its icon, the flown prize) is drawn where it stood.
+// number, its words, its icon, the flown prize) nor of the level's win banner it stood over is drawn
+// where it stood.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/level/level_state.h"
 #include "game/level/level_win.h"
 #include "game/progress/current_level.h"
+#include "game/save/level_records.h"
 #include "game/services/wide_layout.h"
 #include "tests/game/app/game_run_fixture.h"
 #include "tests/support/test_levels.h"
@@ -31,6 +33,7 @@ Box BoxOf(const hgeQuad& q) {
 struct WinCase {
     const char* level;
     int amount;
+    int building;  // the level's prize goes to it: the window's look
     const char* kind;
 };
 void PrintTo(const WinCase& c, std::ostream* os) { *os << c.kind << " (" << c.amount << ")"; }
@@ -53,9 +56,13 @@ TEST_P(WinWindowKindsTest, NothingOfTheWinWindowIsDrawnOnceItHasClosed) {
     Seen seen;
     std::wstring number_text;
     std::string left;
-    int clicked = -1, sampled = 0;
+    int clicked = -1, sampled = 0, waiting = 0, building = -1;
     PlayFromTitle(
-        c.level, [&] { ztest::StartTestLevel(c.level); },
+        c.level,
+        [&] {
+            ztest::StartTestLevel(c.level);
+            main_levels[0].res_uin = c.building;
+        },
         [&](HeadlessHge& hge, int frame) {
             const bool winning = WindowRegistry::IsOpen(1) && CurrentLevelPhase() == kLevelWin;
             hge.SetFrameDelta(winning ? frame_s : 1.0f / 60);
@@ -69,14 +76,23 @@ TEST_P(WinWindowKindsTest, NothingOfTheWinWindowIsDrawnOnceItHasClosed) {
                 const auto& w = win.root->GetAbsoluteTransform();
                 seen.window = {w.x + dx - 200, w.y - 140, w.x + dx + 200, w.y + 140};
                 number_text = win.num->GetText();
+                building = CurrentLevel.res_uin;
+                // The window's own letters and icon: the small quads drawn over its frame (the
+                // first quad of about its size), not the scene's sprites around it.
+                bool over_frame = false;
                 for (const hgeQuad& q : hge.Quads()) {
                     const Box b = BoxOf(q);
-                    // Letters and icons: the level's scene behind is drawn in quads far larger.
-                    if (seen.window.Overlaps(b) && b.x2 - b.x1 < 150 && !ShowsNothing(q.v, 4, q.blend) &&
-                        !seen.Has(q.tex))
+                    const float w = b.x2 - b.x1;
+                    if (!over_frame) {
+                        over_frame = w > 400 && w < 700 && b.x1 < seen.window.x1 + 100 && b.x2 > seen.window.x2 - 100;
+                        continue;
+                    }
+                    if (seen.window.Overlaps(b) && w < 150 && !ShowsNothing(q.v, 4, q.blend) && !seen.Has(q.tex))
                         seen.textures.push_back(q.tex);
                 }
-                if (frame % 20 == 0) {
+                // Clicked as soon as the window waits: on a slow machine the level's own win
+                // banner may still be running its course behind the window.
+                if (++waiting == 2) {
                     clicked = frame;
                     hge.SetKey(HGEK_LBUTTON, true);
                 }
@@ -107,18 +123,24 @@ TEST_P(WinWindowKindsTest, NothingOfTheWinWindowIsDrawnOnceItHasClosed) {
     ASSERT_GE(play_frame_, 0) << "the level never came into play";
     ASSERT_GE(clicked, 0) << "the win window never waited for its click";
     EXPECT_TRUE(number_text == std::to_wstring(c.amount)) << "the window's number";
+    EXPECT_EQ(building, c.building) << "the window's look";
     ASSERT_FALSE(seen.textures.empty()) << "nothing small seen in the win window";
     EXPECT_GT(sampled, 0) << "the level left before the window's fade ended";
     EXPECT_TRUE(left.empty()) << left;
 }
 
 const WinCase kCases[] = {
-    {"level_001_flower", 16, "grain"},     {"level_003_heart", 12, "timber"},  {"level_005_gold_gem", 7, "gold, 1 digit"},
-    {"level_005_gold_gem", 75, "gold, 2 digits"}, {"level_006_gold_tile", 750, "gold, 3 digits"},
-    {"level_005_gold_gem", 1500, "gold, 4 digits"}, {"level_007_laureal", 5, "cargo"}, {"level_gx_01", 280, "crystals"},
+    {"level_001_flower", 16, 1, "grain"},
+    {"level_003_heart", 12, 2, "timber"},
+    {"level_005_gold_gem", 7, 3, "gold, 1 digit"},
+    {"level_005_gold_gem", 75, 3, "gold, 2 digits"},
+    {"level_006_gold_tile", 750, 3, "gold, 3 digits"},
+    {"level_005_gold_gem", 1500, 3, "gold, 4 digits"},
+    {"level_007_laureal", 5, 4, "cargo"},
+    {"level_gx_01", 280, 0, "crystals"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WinWindowKindsTest,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1.0f / 60, 0.25f)));
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1.0f / 60, 0.5f)));
 
 }  // namespace
