@@ -154,6 +154,12 @@ void RecordAndBuildWindow() {
         LevelWin();
     }
     const bool window = !(LevelChoice.list || (LevelChoice.edition && LevelChoice.edition_replay) || shell_task);
+    // The banner has had its time: on a slow machine its effect, whose frames are capped, would
+    // still run behind the window and stand alone in the scene once the window has closed.
+    if (window && g_win.banner >= 0) {
+        LevelFxSlots.Free(g_win.banner);
+        g_win.banner = -1;
+    }
     if (!window) {
         g_win.root = Node("empty");
         LevelNextStep(11, 500);
@@ -348,7 +354,7 @@ void LevelWinStep() {
             if (extra > 0) c.win_skip_allowed = false;
         }
         c.phase_timer.Start(kBannerMs + extra);
-        LevelFxSlots.Spawn(banner);
+        g_win.banner = LevelFxSlots.Spawn(banner);
         PlayLevelSound("g_level_win");
         PlayLevelSoundLater("g_level_win_music", 1100);
         if (battle) {

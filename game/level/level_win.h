@@ -42,5 +42,6 @@ struct LevelWinNodes {
     z_engine::NodePtr fly_back;
     z_engine::NodePtr fly_tail;
     bool already_done = false;  // an extra or edition level won or skipped before
+    int banner = -1;            // the level's win banner in the level's effect slots
 };
 const LevelWinNodes& WinNodes();

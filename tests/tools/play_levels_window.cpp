@@ -50,6 +50,7 @@
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
+#include "game/services/wide_layout.h"
 #include "game/services/window_registry.h"
 #include "platform/hge/backend_state.h"
 #include "platform/hge/hge.h"
@@ -519,6 +520,7 @@ bool WindowHge::Frame() {
 
 // A level looked at closely rather than played: the game's debug start opens it from the title,
 // and every frame is filmed through its start (banners, the first tip, closed by its OK), the
+// Menu button's pop-up and a click on the button, the pointer then on the board, the
 // pause menu with Options opened over it and closed, a restart chosen in the pause menu with its
 // banners, and a win (its goal handed over) to the window's click and the level's end.
 class Look {
@@ -559,13 +561,24 @@ public:
             case kTipClosing:
                 if (WindowRegistry::IsOpen(kWin8Tip) && ++idle_ % 8 == 0) Key(HGEK_ESCAPE);
                 if (!WindowRegistry::IsOpen(kWin8Tip) && ++wait_ > 8) {
-                    Film("");
-                    A4_Open(0);
+                    // The pointer rests on the Menu button until its pop-up has shown a while.
+                    Film("2-popup");
+                    window_.SetMouse(70.0f, 730.0f);  // canvas pixels: the button at the screen's left edge
+                    Next(kPopup);
+                }
+                break;
+            case kPopup:
+                // Then a click on it, the pointer straight off to the board.
+                if (++wait_ == 1500 / std::max(window_.frame_ms, 16)) Key(HGEK_LBUTTON);
+                if (wait_ == 1500 / std::max(window_.frame_ms, 16) + 2) window_.SetMouse(512.0f + static_cast<float>(CurrentWideScreenOffset()), 384.0f);
+                if (WindowRegistry::IsOpen(kWin4IngameMenu)) Next(kPause);
+                if (wait_ > 3000 / std::max(window_.frame_ms, 16) && !WindowRegistry::IsOpen(kWin4IngameMenu)) {
+                    A4_Open(0);  // the click fell on a busy board
                     Next(kPause);
                 }
                 break;
             case kPause:
-                if (!DialogFrame(kWin4IngameMenu).appearing) {
+                if (!DialogFrame(kWin4IngameMenu).appearing && ++after_ > 2) {
                     Film("2-options");
                     A4_OnOptions(nullptr);
                     Next(kOptions);
@@ -605,7 +618,7 @@ public:
     }
 
 private:
-    enum Stage { kStart, kTipClosing, kPause, kOptions, kRestart, kWin, kEnd };
+    enum Stage { kStart, kTipClosing, kPopup, kPause, kOptions, kRestart, kWin, kEnd };
     void Next(Stage s) {
         stage_ = s;
         wait_ = after_ = idle_ = 0;
