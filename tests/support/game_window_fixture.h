@@ -114,8 +114,10 @@ inline std::string AsanOptionsWithoutLeakCheck() {
 
 class RealGameTest : public ::testing::Test {
 protected:
-    // The least time between two of the game's frames in a real window: some 30 a second.
-    static constexpr int kFrameMs = 33;
+    // The least time between two of the game's frames in a real window: some 20 a second. The
+    // software driver draws every frame on the processor, most of a case's work; the cases wait
+    // on what they see, not on a count of frames in a time.
+    static constexpr int kFrameMs = 50;
 
     void SetUp() override {
         if (!ztest::OnPath("Xvfb") || !ztest::OnPath("xdotool")) GTEST_SKIP() << "no Xvfb or no xdotool";
@@ -154,7 +156,7 @@ protected:
             // exit is left for the leak check to trip over.
             "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true",
             // Xvfb has no vertical blank to wait on, so the game would draw as fast as the
-            // software driver goes, a core of its own per case: it is held to a monitor's pace
+            // software driver goes, a core of its own per case: it is held to a steady pace
             // (a launcher may set a slower one).
             std::string("LD_PRELOAD=") + ZE_SLOW_FRAMES_LIBRARY, "ZE_SLOW_FRAME_MS=" + std::to_string(kFrameMs),
             // The X and GL drivers unloaded at exit leave blocks whose stacks cannot be read back;

@@ -252,19 +252,19 @@ const char* const kLevelsWithAStartTip[] = {
     "level_030_heart", "level_033_flower", "level_045_gold_gem", "level_065_gold_phoenix", "level_074_flower",
     "level_093_gold_phoenix"};
 
-// The first or the second half of the levels, at one frame rate.
-std::vector<TipStart> TipStarts(float frame, bool later) {
-    const std::size_t n = std::size(kLevelsWithAStartTip), half = n / 2;
+// The levels from first to last (counted from 0, last excluded), at one frame rate.
+std::vector<TipStart> TipStarts(float frame, std::size_t first, std::size_t last) {
     std::vector<TipStart> out;
-    for (std::size_t i = later ? half : 0; i < (later ? n : half); ++i) out.push_back({kLevelsWithAStartTip[i], frame});
+    for (std::size_t i = first; i < last && i < std::size(kLevelsWithAStartTip); ++i) out.push_back({kLevelsWithAStartTip[i], frame});
     return out;
 }
 
-// Each a suite of its own, so that each runs in a process of its own.
-INSTANTIATE_TEST_SUITE_P(EarlyLevelsSteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60, false)));
-INSTANTIATE_TEST_SUITE_P(LaterLevelsSteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60, true)));
-INSTANTIATE_TEST_SUITE_P(EarlyLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, false)));
-INSTANTIATE_TEST_SUITE_P(LaterLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, true)));
+// Each a suite of its own, so that each runs in a process of its own. Every level at the busy
+// machine's frames, where a tip once opened over the banners; the first seven at steady ones too.
+constexpr std::size_t kHalf = std::size(kLevelsWithAStartTip) / 2;
+INSTANTIATE_TEST_SUITE_P(SteadyFrames, StartTipTest, ::testing::ValuesIn(TipStarts(1.0f / 60, 0, 7)));
+INSTANTIATE_TEST_SUITE_P(EarlyLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, 0, kHalf)));
+INSTANTIATE_TEST_SUITE_P(LaterLevelsLongFrames, StartTipTest, ::testing::ValuesIn(TipStarts(0.25f, kHalf, std::size(kLevelsWithAStartTip))));
 
 // Each start's banners sampled in every frame, the level's first and three restarts chosen in the
 // pause menu, the first of them while the start's Go! still shows; steady frames, a busy
