@@ -144,12 +144,7 @@ TEST_F(GameEntryTest, MemoryRunningOutWhileTheDataLoadsRefusesTheStartWithTheRea
     env_.Set("ASAN_OPTIONS", std::string(asan ? asan : "") + ":allocator_may_return_null=1");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto capped_run = [this] {
-        std::ifstream status("/proc/self/status");
-        std::size_t held_kib = 0;
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmSize:", 0) == 0) held_kib = std::stoul(line.substr(7));
-        const rlimit cap{(held_kib << 10) + (32u << 20), (held_kib << 10) + (32u << 20)};
-        if (held_kib == 0 || ::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(2);
+        if (!ztest::CapAddressSpaceAboveHeld(32u << 20)) std::_Exit(2);
         bool looped = false;
         const int code = Run([&](HeadlessHge&, int) {
             looped = true;

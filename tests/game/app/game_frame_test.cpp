@@ -343,12 +343,7 @@ TEST_F(GameFrameTest, APictureWhoseMemoryCannotBeHadEndsTheGameWithTheReasonAndN
     env_.Set("ASAN_OPTIONS", std::string(asan ? asan : "") + ":allocator_may_return_null=1");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto capped_run = [this] {
-            std::ifstream status("/proc/self/status");
-            std::size_t held_kib = 0;
-            for (std::string line; std::getline(status, line);)
-                if (line.rfind("VmSize:", 0) == 0) held_kib = std::stoul(line.substr(7));
-            const rlimit cap{(held_kib << 10) + (128u << 20), (held_kib << 10) + (128u << 20)};
-            if (held_kib == 0 || ::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(2);
+            if (!ztest::CapAddressSpaceAboveHeld(128u << 20)) std::_Exit(2);
             bool loaded = true;
             int refusals = 0;
             int later_frames = 0;

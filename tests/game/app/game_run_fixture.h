@@ -6,9 +6,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +48,17 @@
 #include "tests/support/engine_start_fixture.h"
 
 namespace ztest {
+
+// Caps this process's address space at what it holds now and the bytes given on top (a death
+// test's child, where memory must run out on the path under test); whether the cap is set.
+inline bool CapAddressSpaceAboveHeld(std::size_t more_bytes) {
+    std::ifstream status("/proc/self/status");
+    std::size_t held_kib = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) held_kib = std::stoul(line.substr(7));
+    const rlimit cap{(held_kib << 10) + more_bytes, (held_kib << 10) + more_bytes};
+    return held_kib != 0 && ::setrlimit(RLIMIT_AS, &cap) == 0;
+}
 
 struct HandlerCall {
     int frame;

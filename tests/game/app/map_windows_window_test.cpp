@@ -89,6 +89,14 @@ bool MenuUp(const platform::DecodedImage& w) {
 bool ShowsTheCollectionPage(const platform::DecodedImage& w) {
     return ztest::CountColor(Crop(w, {50, 520, 250, 140}), 245, 232, 200, 30) > 250 * 140 / 2;
 }
+// What the tour sees, for its failures.
+std::string WhatShows(const platform::DecodedImage& w) {
+    if (MenuUp(w)) return "the main menu";
+    if (ShowsTheAwards(w)) return "the awards";
+    if (ShowsTheCollectionPage(w)) return "the collection page";
+    if (ztest::ShowsTheMap(w)) return "the map with no window";
+    return "neither the map nor a window the tour knows";
+}
 
 // The levels window's parchment over the middle of the screen.
 bool ShowsTheLevelsWindow(const platform::DecodedImage& w) {
@@ -548,7 +556,7 @@ protected:
     // From the map: the menu, the options, their game mode, the mode given and its OK, which
     // gives the options back; their OK leaves the map.
     void PickModeFromTheMenu(const ztest::XServer& x, Rect w, At mode) {
-        if (!MenuUp(Screen(x, w))) {
+        if (!MenuUp(Steady(x, w, kMiddle))) {
             ASSERT_TRUE(Once(x, w, kMapMenu, &MenuUp)) << "no main menu";
         }
         ASSERT_TRUE(OnceChanges(x, w, kMenuOptions, kMiddle, 0.2)) << "no options";
@@ -691,7 +699,7 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     PickModeFromTheMenu(x, *window, kTimedMode);
     if (HasFatalFailure()) return;
     // The awards: the arrows move the list a step a click.
-    if (!MenuUp(Screen(x, *window))) {
+    if (!MenuUp(Steady(x, *window, kMiddle))) {
         ASSERT_TRUE(Once(x, *window, kMapMenu, &MenuUp)) << "no main menu";
     }
     ASSERT_TRUE(Once(x, *window, kMenuAwards, &ShowsTheAwards)) << "no awards";
@@ -705,19 +713,20 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     EXPECT_TRUE(Once(x, *window, kAwardsOk, [](const platform::DecodedImage& w) { return !ShowsTheAwards(w); }))
         << "the awards took no OK";
     // The collection page.
-    if (!MenuUp(Screen(x, *window))) {
+    if (!MenuUp(Steady(x, *window, kMiddle))) {
         ASSERT_TRUE(Once(x, *window, kMapMenu, &MenuUp)) << "no main menu";
     }
     ASSERT_TRUE(Once(x, *window, kMenuCollections, &ShowsTheCollectionPage)) << "no collection page";
     EXPECT_TRUE(Once(x, *window, kHeroOk, [](const platform::DecodedImage& w) { return !ShowsTheCollectionPage(w); }))
         << "the collection page took no OK";
-    if (MenuUp(Screen(x, *window))) {
+    if (MenuUp(Steady(x, *window, kMiddle))) {
         EXPECT_TRUE(OnceChanges(x, *window, kMenuBack, kMiddle, 0.2)) << "the menu took no Back";
     }
 
     // The player list and its three questions, each answered no; its button is clicked once the
     // menu has faded out where the list opens (the map takes no click while a window still stands).
-    ASSERT_TRUE(OnceChanges(x, *window, kMapPlayer, kMiddle, 0.2, kMiddle)) << "no player list";
+    ASSERT_TRUE(OnceChanges(x, *window, kMapPlayer, kMiddle, 0.2, kMiddle))
+        << "no player list: the screen shows " << WhatShows(Screen(x, *window));
     for (At button : {kListNew, kListRename, kListDelete}) {
         EXPECT_TRUE(OnceChanges(x, *window, button, {312, 334, 400, 200}, 0.1)) << "a list button opened nothing";
         EXPECT_TRUE(OnceChanges(x, *window, kQuestionNo, {312, 334, 400, 200}, 0.1)) << "a question took no no";

@@ -181,6 +181,14 @@ protected:
         field = fields[0];
         return StartInLevel(x, level, [] { PlayerProfile.is_time = true; });
     }
+    // Keys through the logo and the title until the gameplay log says the level has started, then
+    // no key more (a key could close the tip it waits for) until its first tip shows; whether it
+    // did.
+    bool KeysUntilTheFirstTip(const ztest::XServer& x, Rect w, const std::string& level) {
+        const std::string start = "--- LEVEL START - " + level;
+        return KeysUntil(x, w, [&](const platform::DecodedImage&) { return GameLog().find(start) != std::string::npos; }) &&
+               WaitForScreen(x, w, &ztest::ShowsATip, std::chrono::seconds(60));
+    }
     // Closes the tips that stand over the board, one after another, by a click beside it.
     void CloseTips(const ztest::XServer& x, Rect w) const {
         for (int i = 0; i < 6; ++i) {
@@ -254,7 +262,7 @@ TEST_F(FirstLevelsWindowTest, ANewPlayersFirstLevelShowsItsTipTakesAChainRefills
     const Rect w = *window;
 
     // The first tip, once the board is in play.
-    ASSERT_TRUE(KeysUntil(x, w, &ztest::ShowsATip)) << "no tip showed\n" << Stderr();
+    ASSERT_TRUE(KeysUntilTheFirstTip(x, w, "level_001_flower")) << "no tip showed\n" << Stderr();
     WaitStill(x, w, std::chrono::seconds(20));
     const platform::DecodedImage tip = Screen(x, w);
     EXPECT_TRUE(ztest::ShowsATip(tip));
@@ -308,7 +316,7 @@ TEST_F(FirstLevelsWindowTest, ChainsOfTheFirstHerosGemsFillHerGaugeAndHerPopupOp
     const std::optional<Rect> window = StartTheFirstLevel(x, field);
     if (!window) return;
     const Rect w = *window;
-    ASSERT_TRUE(KeysUntil(x, w, &ztest::ShowsATip)) << "the board never came into play\n" << Stderr();
+    ASSERT_TRUE(KeysUntilTheFirstTip(x, w, "level_001_flower")) << "the board never came into play\n" << Stderr();
     // Chains of the first hero's gems (the blue of the level's second kind, which the game data
     // gives her) until her gauge is full and the mentor's tip says so beside her.
     std::optional<platform::DecodedImage> rank;

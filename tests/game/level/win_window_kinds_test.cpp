@@ -18,17 +18,12 @@
 #include "game/services/wide_layout.h"
 #include "tests/game/app/game_run_fixture.h"
 #include "tests/support/test_levels.h"
+#include "tests/support/quad_box.h"
 
 namespace {
 
-struct Box {
-    float x1, y1, x2, y2;
-    bool Overlaps(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-};
-Box BoxOf(const hgeQuad& q) {
-    return {std::min({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x}), std::min({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y}),
-            std::max({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x}), std::max({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y})};
-}
+using ztest::Box;
+using ztest::BoxOf;
 
 struct WinCase {
     const char* level;
