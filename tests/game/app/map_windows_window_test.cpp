@@ -755,8 +755,10 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     PickModeInTheLevel(x, *window, kFirstMode);
     if (HasFatalFailure()) return;
     // The tip is known by its name in the gameplay log: a window of the in-game menu fading out
-    // where it stands looks like it on a slow machine.
-    ASSERT_TRUE(WaitForLog(x, "A8_Open - TIP_G_TIMER", 1, std::chrono::seconds(90))) << "no hurry tip\n" << Stderr();
+    // where it stands looks like it on a slow machine. The level's clock runs on the game's capped
+    // frame steps, slower than the wall clock when a busy machine gives the game few frames.
+    ASSERT_TRUE(WaitForLog(x, "A8_Open - TIP_G_TIMER", 1, std::chrono::seconds(240)))
+        << "no hurry tip; the gameplay log ends:\n" << GameLog().substr(GameLog().size() > 1500 ? GameLog().size() - 1500 : 0) << Stderr();
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheHurryTip, std::chrono::seconds(30))) << "the hurry tip did not show";
     const auto no_tip = [](const platform::DecodedImage& i) { return !ShowsTheHurryTip(i); };
     ASSERT_TRUE(Once(x, *window, kHurryOk, [&](const platform::DecodedImage& i) {
@@ -765,7 +767,7 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     WaitFrames(x, 10);
     EXPECT_TRUE(no_tip(Screen(x, *window))) << "the hurry tip came back";
     SaveScreenshot(x, *window, "screenshot-hurry-tip-closed.png");
-    EXPECT_TRUE(WaitForLog(x, "--- LEVEL FAILED - level_002_flower", 1, std::chrono::seconds(90))) << "the time did not run out\n" << Stderr();
+    EXPECT_TRUE(WaitForLog(x, "--- LEVEL FAILED - level_002_flower", 1, std::chrono::seconds(240))) << "the time did not run out\n" << Stderr();
     EXPECT_EQ(Occurrences(GameLog(), "A8_Open - TIP_G_TIMER"), 1) << "the hurry tip came back";
     WaitStill(x, *window, std::chrono::seconds(30));
     SaveScreenshot(x, *window, "screenshot-out-of-time.png");
