@@ -130,8 +130,12 @@ bool LoadLevelTables(z_engine::Lua& data) {
             Z_LOG(EngineLog::Error, "z_game.lua: levels_levels.main holds no level");
             return false;
         }
-        for (int i = 0; i < main_level_count; ++i)
-            if (!main[i + 1].IsTable()) return false;
+        for (int i = 0; i < main_level_count; ++i) {
+            if (!main[i + 1].IsTable()) {
+                Z_LOG(EngineLog::Error, "z_game.lua: levels_levels.main[" + std::to_string(i + 1) + "] is no level entry");
+                return false;
+            }
+        }
         return true;
     } catch (const z_engine::Lua::Error&) {
         LogMissing("levels_levels");
