@@ -17,7 +17,7 @@ using z_engine::SpriteNode;
 
 namespace {
 
-const char* const kNodes = R"(
+const char* const kFactoryNodes = R"(
 NODES = {
   untyped = { id = "untyped", layer = 4, node_data = { x = 3, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
   sprite = { type = 1, id = "sprite", node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
@@ -31,7 +31,7 @@ class NodeFactoryTest : public ztest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        RunLua(kNodes);
+        RunLua(kFactoryNodes);
     }
     NodeFactory& factory = NodeFactory::Instance();
 };

@@ -16,7 +16,7 @@ using z_engine::NodeTransform;
 
 namespace {
 
-const char* const kNodes = R"(
+const char* const kTreeNodes = R"(
 NODES = {
   leaf = { id = "leaf", node_data = { x = 1, y = 2, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
   tree = {
@@ -55,7 +55,7 @@ class NodeTest : public ztest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        RunLua(kNodes);
+        RunLua(kTreeNodes);
     }
     static NodePtr Get(const std::string& name) { return NodeFactory::Instance().GetNode(name); }
     static std::vector<std::string> ChildIds(const NodePtr& n) {

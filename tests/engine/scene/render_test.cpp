@@ -33,7 +33,7 @@ constexpr DWORD kBackground = 0xFF202020;
 
 // The default texture (2 x 2: red, green / blue, white) spread over a 3 x 3 mesh scaled to
 // 32 x 32 at (16, 16); a straight white bolt along the bottom and one down the right side.
-const char* const kData = R"(
+const char* const kRenderData = R"(
 IMAGES = { quads = { tex = "texture.default", hot_spot = { 0, 0 }, x = 0, y = 0, w = 2, h = 2, blend_mode = 2 } }
 NODES = {
   picture = { type = 5, image = "quads", rows = 3, columns = 3,
@@ -50,7 +50,7 @@ protected:
         if (IsSkipped()) return;
         z_engine::InitTextures();
         z_engine::RegisterDistortionAlgorithms();
-        ASSERT_EQ(z_engine::Lua::Instance().DoString(kData), 0);
+        ASSERT_EQ(z_engine::Lua::Instance().DoString(kRenderData), 0);
     }
 
     void TearDown() override {

@@ -17,7 +17,7 @@ using z_engine::SpriteNode;
 namespace {
 
 // A 64x16 sheet of four 16x16 frames.
-const char* const kData = R"(
+const char* const kSpriteData = R"(
 IMAGES = {
   box = { tex = "sheet", hot_spot = { 0, 0 }, x = 0, y = 0, w = 16, h = 16 },
   strip = { tex = "sheet", hot_spot = { 0, 0 }, x = 0, y = 0, w = 16, h = 16, frames = 4 },
@@ -43,7 +43,7 @@ protected:
         sheet = boost::dynamic_pointer_cast<z_engine::Texture>(
             z_engine::ResourceManager::Create("texture", "sheet", "scene_test"));
         ASSERT_TRUE(sheet && sheet->CreateEmpty(64, 16));
-        RunLua(kData);
+        RunLua(kSpriteData);
     }
     void TearDown() override {
         sheet.reset();

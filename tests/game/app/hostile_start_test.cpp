@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kProduct = "VeldraRising_Tome2_GX";
 // Only a guard against a hung child: every case normally ends in a fraction of it.
-constexpr auto kGuard = std::chrono::seconds(60);
+constexpr auto kStartGuard = std::chrono::seconds(60);
 
 // Whether the process has a handler for the signal: SDL installs its SIGTERM handler when the
 // window system starts, after which SIGTERM asks the game to close like the window's close box.
@@ -79,11 +79,11 @@ protected:
     }
 
     // The wait status; the child is killed (and -1 returned) past the guard.
-    static int Wait(pid_t pid) { return ztest::WaitFor(pid, kGuard).value_or(-1); }
+    static int Wait(pid_t pid) { return ztest::WaitFor(pid, kStartGuard).value_or(-1); }
 
     // Waits until the game runs its loop, then closes it as the window's close box would.
     static int RunAndClose(pid_t pid) {
-        const auto end = std::chrono::steady_clock::now() + kGuard;
+        const auto end = std::chrono::steady_clock::now() + kStartGuard;
         while (std::chrono::steady_clock::now() < end && !CatchesSignal(pid, SIGTERM)) {
             int status = 0;
             if (::waitpid(pid, &status, WNOHANG) == pid) return status;  // ended before its loop
@@ -228,7 +228,7 @@ TEST_F(GameProcessTest, ASecondStartOverTheSameDataEndsNormallyAndTheFirstGoesOn
     WriteConfig("CONFIG = { sound_volume = 7 };\n");
     const pid_t first = Start();
     ASSERT_GT(first, 0);
-    const auto end = std::chrono::steady_clock::now() + kGuard;
+    const auto end = std::chrono::steady_clock::now() + kStartGuard;
     while (std::chrono::steady_clock::now() < end && !CatchesSignal(first, SIGTERM))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     // Another runtime folder: the lock in the data folder still refuses it.

@@ -40,8 +40,8 @@ struct Design {
     float x, y;
 };
 // The in-level menu's Options and Resume, the options' full-screen box.
-constexpr Design kPausedOptions{512, 325};
-constexpr Design kPausedResume{512, 260};
+constexpr Design kWidePausedOptions{512, 325};
+constexpr Design kWidePausedResume{512, 260};
 constexpr Design kFullScreenBox{272, 400};
 // Around the menu's Options and Resume and the options' box.
 constexpr Rect kOptionsButton{430, 300, 164, 50};
@@ -224,7 +224,7 @@ TEST_F(WideScreenWindowTest, ATipAndTheLevelsPanelsMoveWithTheOffsetWhenAltEnter
     ASSERT_TRUE(menu) << "no menu";
     mark("menu");
     WaitStill(x, *w, WindowRect(*w, kOptionsButton), std::chrono::seconds(20));
-    const bool options = ClickUntil(x, *w, WindowAt(*w, kPausedOptions), [](const platform::DecodedImage& i) { return !ResumeShown(i); });
+    const bool options = ClickUntil(x, *w, WindowAt(*w, kWidePausedOptions), [](const platform::DecodedImage& i) { return !ResumeShown(i); });
     if (!options) SaveScreenshot(x, *w, "failed-no-options.png");
     ASSERT_TRUE(options) << "no options";
     WaitStill(x, *w, WindowRect(*w, kBoxArea), std::chrono::seconds(20));
@@ -236,7 +236,7 @@ TEST_F(WideScreenWindowTest, ATipAndTheLevelsPanelsMoveWithTheOffsetWhenAltEnter
     ASSERT_TRUE(WaitForScreen(x, *w, menu_up, std::chrono::seconds(30))) << "the options stayed";
     WaitStill(x, *w, WindowRect(*w, kResumeButton), std::chrono::seconds(20));
     mark("box");
-    Click(x, WindowAt(*w, kPausedResume));
+    Click(x, WindowAt(*w, kWidePausedResume));
     const double goal_in_full = *goal - (kWindowOffset - kFullOffset);
     seen = WaitForPlace(x, goal_in_full, &GoalPanelMiddle);
     EXPECT_TRUE(seen && std::fabs(*seen - goal_in_full) <= kNear)

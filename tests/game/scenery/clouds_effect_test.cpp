@@ -12,7 +12,7 @@ namespace {
 
 // Clouds 200x100 cut from (10, 20) of the sheet, their hot spot at their top left; three looks
 // for the drawing order.
-const char* const kData = R"(
+const char* const kCloudsData = R"(
 IMAGES = {
   cloud = { tex = "sheet", x = 10, y = 20, w = 200, h = 100, hot_spot = { 0, 0 } },
   second = { tex = "sheet", x = 10, y = 200, w = 200, h = 100, hot_spot = { 0, 0 } },
@@ -40,7 +40,7 @@ class CloudsEffectTest : public ztest::EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        RunLua(kData);
+        RunLua(kCloudsData);
     }
     // A cloud of the node at the point, flying by the FX towards the end area, its replacements
     // starting in the start area.
@@ -186,17 +186,17 @@ TEST_F(CloudsEffectTest, CloudsAreDrawnInFileOrderEachWithItsReplacements) {
     EXPECT_TRUE(LogText().empty()) << LogText();
 }
 
-struct HostileCase {
+struct HostileClouds {
     const char* clouds;  // the "clouds" value
     int num_clouds;
     int count;
     const char* log;  // a text of the one log line, or empty for none
 };
 
-class HostileCloudsTest : public CloudsEffectTest, public ::testing::WithParamInterface<HostileCase> {};
+class HostileCloudsTest : public CloudsEffectTest, public ::testing::WithParamInterface<HostileClouds> {};
 
 TEST_P(HostileCloudsTest, IsLoggedAndCappedWithoutAnError) {
-    const HostileCase& c = GetParam();
+    const HostileClouds& c = GetParam();
     clouds.Load(Table("{ dir_border = 2, limit_border_min = 0, limit_border_max = 1000, num_clouds = " +
                       std::to_string(c.num_clouds) + ", clouds = " + c.clouds + " }"));
     EXPECT_TRUE(clouds.IsActive());
@@ -214,18 +214,18 @@ TEST_P(HostileCloudsTest, IsLoggedAndCappedWithoutAnError) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, HostileCloudsTest,
     ::testing::Values(
-        HostileCase{"(function() local t = {} for i = 1, 40 do t[i] = " CLOUD("cloud") " end return t end)()", 40, 30,
+        HostileClouds{"(function() local t = {} for i = 1, 40 do t[i] = " CLOUD("cloud") " end return t end)()", 40, 30,
                     "more than 30 clouds"},
-        HostileCase{"{ " CLOUD("plain") ", " CLOUD("cloud") " }", 2, 1, "node [plain] has type 0, required type 1"},
-        HostileCase{"{ " CLOUD("nothing") ", " CLOUD("cloud") " }", 2, 1, "node [nothing] not found"},
-        HostileCase{"{ 5, " CLOUD("cloud") " }", 2, 1, "a cloud entry is no table"},
-        HostileCase{"{ { node = 'cloud', fx = 'stay', rect_start_area = { 0, 0, 1, 1 }, pos_start = { 0, 0 } } }", 1, 0,
+        HostileClouds{"{ " CLOUD("plain") ", " CLOUD("cloud") " }", 2, 1, "node [plain] has type 0, required type 1"},
+        HostileClouds{"{ " CLOUD("nothing") ", " CLOUD("cloud") " }", 2, 1, "node [nothing] not found"},
+        HostileClouds{"{ 5, " CLOUD("cloud") " }", 2, 1, "a cloud entry is no table"},
+        HostileClouds{"{ { node = 'cloud', fx = 'stay', rect_start_area = { 0, 0, 1, 1 }, pos_start = { 0, 0 } } }", 1, 0,
                     "an area or its start point is no table"},
-        HostileCase{"{ { node = 'cloud', fx = 'stay', rect_start_area = { 0, 0, 1, 1 }, rect_end_area = { 0, 0, 1, 1 },"
+        HostileClouds{"{ { node = 'cloud', fx = 'stay', rect_start_area = { 0, 0, 1, 1 }, rect_end_area = { 0, 0, 1, 1 },"
                     " is_random_appear = true } }", 1, 0, "an area or its start point is no table"},
-        HostileCase{"{ " CLOUD("cloud") " }", 3, 1, "is more than the clouds listed"},
-        HostileCase{"7", 2, 0, "\"clouds\" is no table"},
-        HostileCase{"7", 0, 0, ""}));
+        HostileClouds{"{ " CLOUD("cloud") " }", 3, 1, "is more than the clouds listed"},
+        HostileClouds{"7", 2, 0, "\"clouds\" is no table"},
+        HostileClouds{"7", 0, 0, ""}));
 
 #undef CLOUD
 

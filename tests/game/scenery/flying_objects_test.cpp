@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kData = R"(
+const char* const kFlyingData = R"(
 local data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } }
 NODES = { bird = { type = 0, node_data = data } }
 FX = {
@@ -24,7 +24,7 @@ class FlyingObjectsTest : public ztest::EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        RunLua(kData);
+        RunLua(kFlyingData);
     }
     // An effect of one bird with the given keys after node and FX.
     void LoadOne(const std::string& keys, const std::string& fx = "fly") {
@@ -136,17 +136,17 @@ TEST_F(FlyingObjectsTest, AnIdleObjectLaunchesOnlyWhenTheTickPulseComesAndTheDra
     EXPECT_GT(Bird()->GetPosition().x, 0);
 }
 
-struct HostileCase {
+struct HostileFlight {
     const char* table;
     bool active;
     int count;
     const char* log;
 };
 
-class HostileFlyingTest : public FlyingObjectsTest, public ::testing::WithParamInterface<HostileCase> {};
+class HostileFlyingTest : public FlyingObjectsTest, public ::testing::WithParamInterface<HostileFlight> {};
 
 TEST_P(HostileFlyingTest, IsLoggedAndCappedWithoutAnError) {
-    const HostileCase& c = GetParam();
+    const HostileFlight& c = GetParam();
     flying.Load(Table(c.table));
     EXPECT_EQ(flying.IsActive(), c.active);
     EXPECT_EQ(flying.ObjectCount(), c.count);
@@ -162,16 +162,16 @@ TEST_P(HostileFlyingTest, IsLoggedAndCappedWithoutAnError) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, HostileFlyingTest,
     ::testing::Values(
-        HostileCase{"{ el = (function() local t = {} for i = 1, 12 do t[i] = " BIRD " end return t end)() }", true, 10,
+        HostileFlight{"{ el = (function() local t = {} for i = 1, 12 do t[i] = " BIRD " end return t end)() }", true, 10,
                     "more than ten objects"},
-        HostileCase{"{ el = { 3, " BIRD " } }", true, 1, "an entry is no table"},
-        HostileCase{"{ el = { { node = 'bird', fx = 'fly', start_angle = { 0, 1 } }, " BIRD " } }", true, 1,
+        HostileFlight{"{ el = { 3, " BIRD " } }", true, 1, "an entry is no table"},
+        HostileFlight{"{ el = { { node = 'bird', fx = 'fly', start_angle = { 0, 1 } }, " BIRD " } }", true, 1,
                     "\"start_area\" or \"start_angle\" is no table"},
-        HostileCase{"{ el = { { node = 'bird', fx = 'fly', start_area = { 0, 0, 1, 1 }, start_angle = 90 } } }", true, 0,
+        HostileFlight{"{ el = { { node = 'bird', fx = 'fly', start_area = { 0, 0, 1, 1 }, start_angle = 90 } } }", true, 0,
                     "\"start_area\" or \"start_angle\" is no table"},
-        HostileCase{"{ el = 'birds' }", true, 0, "\"el\" is no table"},
-        HostileCase{"{}", true, 0, ""},
-        HostileCase{"false", false, 0, "the table is no table"}));
+        HostileFlight{"{ el = 'birds' }", true, 0, "\"el\" is no table"},
+        HostileFlight{"{}", true, 0, ""},
+        HostileFlight{"false", false, 0, "the table is no table"}));
 
 #undef BIRD
 

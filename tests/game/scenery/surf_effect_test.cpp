@@ -14,7 +14,7 @@ namespace {
 
 // 25 foam nodes named by their number; spray FX that live 100 ms, or never end; two parents that
 // stand still at different places for 50 ms.
-const char* const kData = R"(
+const char* const kSurfData = R"(
 local data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } }
 NODES = {}
 for i = 1, 25 do NODES["foam_" .. i] = { type = 0, id = "foam_" .. i, node_data = data } end
@@ -45,7 +45,7 @@ class SurfEffectTest : public ztest::EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        RunLua(kData);
+        RunLua(kSurfData);
     }
     // One frame; the surfs that started in it (their slots now hold new nodes).
     std::vector<int> Frame(int ms = 20) {
@@ -153,12 +153,12 @@ TEST_F(SurfEffectTest, EachParentFlightIsDrawnFromItsFamilyAndCarriesTheNewSurfs
     EXPECT_GT(at_second, 120);
 }
 
-struct HostileCase {
+struct HostileSurf {
     const char* table;
     const char* log;
 };
 
-class HostileSurfTest : public SurfEffectTest, public ::testing::WithParamInterface<HostileCase> {};
+class HostileSurfTest : public SurfEffectTest, public ::testing::WithParamInterface<HostileSurf> {};
 
 TEST_P(HostileSurfTest, IsLoggedAndLeavesTheEffectInactive) {
     surf.Load(Table(GetParam().table));
@@ -170,11 +170,11 @@ TEST_P(HostileSurfTest, IsLoggedAndLeavesTheEffectInactive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, HostileSurfTest,
-    ::testing::Values(HostileCase{"{ node = 'foam', num_nodes = 2, intersect_rect = { endd = { 0, 0, 1, 1 } } }",
+    ::testing::Values(HostileSurf{"{ node = 'foam', num_nodes = 2, intersect_rect = { endd = { 0, 0, 1, 1 } } }",
                                   "\"intersect_rect\" lacks its \"start\" or \"endd\" table"},
-                      HostileCase{"{ node = 'foam', num_nodes = 2, intersect_rect = 4 }", "\"intersect_rect\" lacks"},
-                      HostileCase{"{ node = 'foam', num_nodes = 2 }", "no \"intersect_rect\" and no readable \"intersect_col\""},
-                      HostileCase{"'surf'", "surf effect: the table is no table"}));
+                      HostileSurf{"{ node = 'foam', num_nodes = 2, intersect_rect = 4 }", "\"intersect_rect\" lacks"},
+                      HostileSurf{"{ node = 'foam', num_nodes = 2 }", "no \"intersect_rect\" and no readable \"intersect_col\""},
+                      HostileSurf{"'surf'", "surf effect: the table is no table"}));
 
 // ---- the scrolling strip
 
@@ -182,7 +182,7 @@ class ScrollStripTest : public ztest::EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        RunLua(kData);
+        RunLua(kSurfData);
     }
     ScrollStrip strip;
 };

@@ -52,7 +52,7 @@ struct Step {
     std::function<bool()> done;
 };
 
-struct Script {
+struct TypedScript {
     std::vector<Step> steps;
     std::size_t current = 0;
     bool started = false;
@@ -61,10 +61,10 @@ struct Script {
     std::u16string typed;  // every character of every frame
     int frames = 0;
 };
-Script* g_script = nullptr;
+TypedScript* g_typed = nullptr;
 
-bool ScriptFrame() {
-    Script& s = *g_script;
+bool TypedScriptFrame() {
+    TypedScript& s = *g_typed;
     ++s.frames;
     s.typed += InputState::GetTypedText();
     if (s.current >= s.steps.size()) {
@@ -88,7 +88,7 @@ bool ScriptFrame() {
     return false;
 }
 
-bool Typed(const Script& s, char16_t c) { return s.typed.find(c) != std::u16string::npos; }
+bool Typed(const TypedScript& s, char16_t c) { return s.typed.find(c) != std::u16string::npos; }
 
 class XdotoolInputTest : public ztest::EngineStartTest {
 protected:
@@ -109,7 +109,7 @@ protected:
         WriteConfig("CONFIG = { fullscreen = false }\n");
         EngineConfig::screen_width = 320;
         EngineConfig::screen_height = 240;
-        EngineCore::SetFrameFunc(&ScriptFrame);
+        EngineCore::SetFrameFunc(&TypedScriptFrame);
     }
     void TearDown() override {
         EngineStartTest::TearDown();
@@ -121,8 +121,8 @@ protected:
 };
 
 TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
-    Script script;
-    g_script = &script;
+    TypedScript script;
+    g_typed = &script;
     std::string window;
     int raises_before = 0;
 
@@ -184,7 +184,7 @@ TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
     ztest::PinLoadedLibraries();
     EngineCore::Run();
     EngineCore::Shutdown();
-    g_script = nullptr;
+    g_typed = nullptr;
 
     EXPECT_EQ(script.failed_step, "") << "after " << script.frames << " frames";
     EXPECT_EQ(script.current, script.steps.size());
@@ -192,17 +192,17 @@ TEST_F(XdotoolInputTest, KeysButtonsWheelAndPointerReachTheInputState) {
     EXPECT_NE(script.typed.find(u"abba"), std::u16string::npos) << "the word typed fast";
 }
 
-int g_mode_switches = 0;
-bool CountModeSwitch() {
-    ++g_mode_switches;
+int g_typed_mode_switches = 0;
+bool CountTypedModeSwitch() {
+    ++g_typed_mode_switches;
     return true;
 }
 
 TEST_F(XdotoolInputTest, AltEnterSwitchesToFullScreenAndBackAndTheGameSeesNoEnter) {
-    Script script;
-    g_script = &script;
-    g_mode_switches = 0;
-    EngineCore::SetModeSwitchFunc(&CountModeSwitch);
+    TypedScript script;
+    g_typed = &script;
+    g_typed_mode_switches = 0;
+    EngineCore::SetModeSwitchFunc(&CountTypedModeSwitch);
     std::string window;
     script.steps = {
         {"find and focus the window",
@@ -214,12 +214,12 @@ TEST_F(XdotoolInputTest, AltEnterSwitchesToFullScreenAndBackAndTheGameSeesNoEnte
          },
          [&] { return !window.empty(); }},
         {"Alt+Enter: full screen", [] { Xdotool({"key", "alt+Return"}); },
-         [] { return g_mode_switches == 1 && EngineConfig::fullscreen; }},
+         [] { return g_typed_mode_switches == 1 && EngineConfig::fullscreen; }},
         {"Alt+Enter again: the window", [&] {
              Xdotool({"windowfocus", "--sync", window});
              Xdotool({"key", "alt+Return"});
          },
-         [] { return g_mode_switches == 2 && !EngineConfig::fullscreen; }},
+         [] { return g_typed_mode_switches == 2 && !EngineConfig::fullscreen; }},
         // A plain Enter afterwards is the game's again.
         {"Enter types 13", [] { Xdotool({"key", "Return"}); }, [&] { return Typed(script, 13); }},
     };
@@ -228,11 +228,11 @@ TEST_F(XdotoolInputTest, AltEnterSwitchesToFullScreenAndBackAndTheGameSeesNoEnte
     ztest::PinLoadedLibraries();
     EngineCore::Run();
     EngineCore::Shutdown();
-    g_script = nullptr;
+    g_typed = nullptr;
     EngineCore::SetModeSwitchFunc(nullptr);
 
-    EXPECT_EQ(script.failed_step, "") << "after " << script.frames << " frames, " << g_mode_switches << " switches";
-    EXPECT_EQ(g_mode_switches, 2);
+    EXPECT_EQ(script.failed_step, "") << "after " << script.frames << " frames, " << g_typed_mode_switches << " switches";
+    EXPECT_EQ(g_typed_mode_switches, 2);
     EXPECT_EQ(std::count(script.typed.begin(), script.typed.end(), u'\r'), 1) << "an Alt+Enter typed its Enter";
 }
 
