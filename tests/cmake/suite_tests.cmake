@@ -4,7 +4,8 @@
 # case, the short cases spent most of the suite's time starting.
 #
 # ze_add_suite_tests(<target> FILTER <gtest filter> TIMEOUT <seconds> ENVIRONMENT <list>)
-# The filter picks the cases (its negative part is kept when each suite runs).
+# The filter picks the cases (its negative part is kept when each suite runs). A suite keeps a
+# core busy: it takes two of ctest's slots (tools/test gives ctest two slots a core).
 function(ze_add_suite_tests target)
   cmake_parse_arguments(ARG "" "FILTER;TIMEOUT" "ENVIRONMENT" ${ARGN})
   if(NOT ARG_FILTER)
@@ -34,7 +35,7 @@ foreach(line IN LISTS lines)
       string(APPEND filter \"-${excluded}\")
     endif()
     add_test(\"${target}:\${suite}.*\" \"\${program}\" \"--gtest_filter=\${filter}\")
-    set_tests_properties(\"${target}:\${suite}.*\" PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT \"${environment}\"
+    set_tests_properties(\"${target}:\${suite}.*\" PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2 ENVIRONMENT \"${environment}\"
       WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\")
   endif()
 endforeach()
