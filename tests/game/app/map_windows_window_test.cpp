@@ -95,6 +95,7 @@ std::string WhatShows(const platform::DecodedImage& w) {
     if (ShowsTheAwards(w)) return "the awards";
     if (ShowsTheCollectionPage(w)) return "the collection page";
     if (ztest::ShowsTheMap(w)) return "the map with no window";
+    if (ztest::ShowsATip(w)) return "a tip";
     return "neither the map nor a window the tour knows";
 }
 
@@ -544,6 +545,11 @@ protected:
     }
     // What a click at the point lands on: a button about there.
     static Rect Around(At at) { return {at.x - 60, at.y - 25, 120, 50}; }
+    // The last lines of the gameplay log, for a failure's message.
+    std::string GameLogEnd() const {
+        const std::string log = GameLog();
+        return log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+    }
     // One click on what stands at the point once it holds still (or the part given does); whether
     // the window then passed the test.
     bool Once(const ztest::XServer& x, Rect w, At at, const std::function<bool(const platform::DecodedImage&)>& test,
@@ -580,15 +586,27 @@ protected:
     // options' OK and the menu's Resume lead back into the level.
     void PickModeInTheLevel(const ztest::XServer& x, Rect w, At mode) {
         const At beside{ztest::kBesideTheBoard.x, ztest::kBesideTheBoard.y};
-        if (ztest::ShowsATip(Steady(x, w, kMiddle))) {
-            ASSERT_TRUE(Once(x, w, beside, [](const platform::DecodedImage& i) { return !ztest::ShowsATip(i); })) << "a tip stayed";
+        // A tip may open at any time (the coin's waits for the first coin): it takes Escape, or
+        // ignores it as it comes in, and its coming changes the middle as the menu would. So the
+        // key counts only when no tip opened around it; else the tip is closed and the key given
+        // again.
+        for (int attempt = 0;; ++attempt) {
+            ASSERT_LT(attempt, 4) << "no in-game menu: the screen shows " << WhatShows(Screen(x, w)) << "; the gameplay log ends:\n"
+                                  << GameLogEnd();
+            const int tips = Occurrences(GameLog(), "A8_Open - ");
+            const platform::DecodedImage steady = Steady(x, w, kMiddle);
+            if (ztest::ShowsATip(steady)) {
+                ASSERT_TRUE(Once(x, w, beside, [](const platform::DecodedImage& i) { return !ztest::ShowsATip(i); })) << "a tip stayed";
+                continue;
+            }
+            const platform::DecodedImage before = Crop(steady, kMiddle);
+            TapKey(x, "Escape");
+            const bool changed = WaitForScreen(
+                x, w, [&](const platform::DecodedImage& i) { return Changed(before, Crop(i, kMiddle)) > 0.2; }, std::chrono::seconds(30));
+            if (changed && Occurrences(GameLog(), "A8_Open - ") == tips) break;
         }
-        const platform::DecodedImage before = Crop(Screen(x, w), kMiddle);
-        TapKey(x, "Escape");
-        ASSERT_TRUE(WaitForScreen(x, w, [&](const platform::DecodedImage& i) { return Changed(before, Crop(i, kMiddle)) > 0.2; },
-                                  std::chrono::seconds(30)))
-            << "no in-game menu";
-        ASSERT_TRUE(OnceChanges(x, w, kPausedOptions, kMiddle, 0.2)) << "no options in the level";
+        ASSERT_TRUE(OnceChanges(x, w, kPausedOptions, kMiddle, 0.2))
+            << "no options in the level: the screen shows " << WhatShows(Screen(x, w)) << "; the gameplay log ends:\n" << GameLogEnd();
         PickModeInTheOptions(x, w, mode);
         EXPECT_TRUE(OnceChanges(x, w, kNoteOk, {312, 334, 400, 200}, 0.1)) << "the note of the change took no OK";
         EXPECT_TRUE(OnceChanges(x, w, kOptionsOk, kMiddle, 0.2)) << "no options after the game mode";
@@ -758,7 +776,7 @@ TEST_F(PlayersTourWindowTest, ANewPlayerAtFifteenFramesASecondGetsEveryWindowWit
     // where it stands looks like it on a slow machine. The level's clock runs on the game's capped
     // frame steps, slower than the wall clock when a busy machine gives the game few frames.
     ASSERT_TRUE(WaitForLog(x, "A8_Open - TIP_G_TIMER", 1, std::chrono::seconds(240)))
-        << "no hurry tip; the gameplay log ends:\n" << GameLog().substr(GameLog().size() > 1500 ? GameLog().size() - 1500 : 0) << Stderr();
+        << "no hurry tip; the gameplay log ends:\n" << GameLogEnd() << Stderr();
     ASSERT_TRUE(WaitForScreen(x, *window, &ShowsTheHurryTip, std::chrono::seconds(30))) << "the hurry tip did not show";
     const auto no_tip = [](const platform::DecodedImage& i) { return !ShowsTheHurryTip(i); };
     ASSERT_TRUE(Once(x, *window, kHurryOk, [&](const platform::DecodedImage& i) {
