@@ -20,9 +20,9 @@ constexpr int kLayers = 20;
 constexpr int kNodesPerLayer = 100;
 
 // The engine on a headless interface with one sprite sheet and its descriptors.
-class Screen {
+class SceneScreen {
 public:
-    Screen() {
+    SceneScreen() {
         sheet_ = BenchEngine::EmptyTexture("bench_sheet", 256, 256);
         z_engine::Lua::Instance().DoString(R"(
             IMAGES = { tile = { tex = "bench_sheet", hot_spot = { 16, 16 }, x = 0, y = 0, w = 32, h = 32 } }
@@ -31,7 +31,7 @@ public:
         )");
         EngineRandom::Seed(99);
     }
-    ~Screen() {
+    ~SceneScreen() {
         z_engine::NodeRegistry::Instance().Clear();
         z_engine::Lua::Instance().DoString("IMAGES = nil NODES = nil");
         sheet_.reset();
@@ -64,8 +64,8 @@ private:
 };
 
 void BM_SceneTreeUpdateAndDraw(benchmark::State& state) {
-    Screen screen;
-    const z_engine::NodePtr root = Screen::BuildTree();
+    SceneScreen screen;
+    const z_engine::NodePtr root = SceneScreen::BuildTree();
     for (auto _ : state) {
         screen.Hge().Gfx_BeginScene(0);
         z_engine::UpdateAndDrawNode(root);
@@ -78,8 +78,8 @@ BENCHMARK(BM_SceneTreeUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
 // The same nodes as free-standing registered trees, drawn layer by layer.
 void BM_RegistryUpdateAndRenderLayers(benchmark::State& state) {
-    Screen screen;
-    const z_engine::NodePtr root = Screen::BuildTree();
+    SceneScreen screen;
+    const z_engine::NodePtr root = SceneScreen::BuildTree();
     z_engine::NodeRegistry& registry = z_engine::NodeRegistry::Instance();
     for (int i = 0; i < root->GetChildCount(); ++i) registry.AddNode(root->GetChild(i), true, true);
     for (auto _ : state) {
