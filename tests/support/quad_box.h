@@ -1,8 +1,9 @@
-// The rectangle a drawn quad covers on the screen, for tests that read the headless backend's
-// recorded draws: what overlaps what, and what holds a point.
+// The rectangle a drawn quad covers on the screen, and whether it is drawn fully opaque, for tests
+// that read the headless backend's recorded draws: what overlaps what, and what holds a point.
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/hge/hge_types.h"
 
@@ -17,6 +18,10 @@ struct Box {
 inline Box BoxOf(const hgeQuad& q) {
     return {std::min({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x}), std::min({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y}),
             std::max({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x}), std::max({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y})};
+}
+
+inline bool Solid(const hgeQuad& q) {
+    return std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return GETA(v.col) == 255; });
 }
 
 }  // namespace ztest

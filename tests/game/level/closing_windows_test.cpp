@@ -27,9 +27,7 @@ namespace {
 
 using ztest::Box;
 using ztest::BoxOf;
-bool Solid(const hgeQuad& q) {
-    return std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return GETA(v.col) == 255; });
-}
+using ztest::Solid;
 HTEXTURE TextureOf(const std::string& name) {
     const auto t = boost::dynamic_pointer_cast<z_engine::Texture>(z_engine::ResourceManager::Find(name));
     return t ? t->GetHandle() : 0;

@@ -35,9 +35,7 @@ constexpr float kLongestStep = 0.1f;
 
 using ztest::Box;
 using ztest::BoxOf;
-bool Solid(const hgeQuad& q) {
-    return std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return GETA(v.col) == 255; });
-}
+using ztest::Solid;
 
 // The goal's banner of the level effects, the latest played: the group of band, band and words at
 // the banner's height.

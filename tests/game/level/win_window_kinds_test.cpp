@@ -77,12 +77,12 @@ TEST_P(WinWindowKindsTest, NothingOfTheWinWindowIsDrawnOnceItHasClosed) {
                 bool over_frame = false;
                 for (const hgeQuad& q : hge.Quads()) {
                     const Box b = BoxOf(q);
-                    const float w = b.x2 - b.x1;
+                    const float width = b.x2 - b.x1;
                     if (!over_frame) {
-                        over_frame = w > 400 && w < 700 && b.x1 < seen.window.x1 + 100 && b.x2 > seen.window.x2 - 100;
+                        over_frame = width > 400 && width < 700 && b.x1 < seen.window.x1 + 100 && b.x2 > seen.window.x2 - 100;
                         continue;
                     }
-                    if (seen.window.Overlaps(b) && w < 150 && !ShowsNothing(q.v, 4, q.blend) && !seen.Has(q.tex))
+                    if (seen.window.Overlaps(b) && width < 150 && !ShowsNothing(q.v, 4, q.blend) && !seen.Has(q.tex))
                         seen.textures.push_back(q.tex);
                 }
                 // Clicked as soon as the window waits: on a slow machine the level's own win
