@@ -346,8 +346,6 @@ TEST_F(LevelsWindowTest, AHostileLayoutAndProfileStayInRange) {
     EXPECT_EQ(s.page, kLevelsMaxPages - 1);
 }
 
-}  // namespace
-
 // The reel that forbids the extra levels before the win: the frame runs the levels window's input
 // before the reel's, so the OK's press and release must reach the reel and end it.
 TEST_F(LevelsWindowTest, ExtraLevelsBeforeTheWinShowAReelWhoseOkEndsItAndGivesTheWindowBackItsInput) {
@@ -411,3 +409,5 @@ texts.pers_names = { sage = "Sage" }
     click(Frame7().background->GetPosition() + hgeVector(-300, -200));
     EXPECT_EQ(A7_State().mode, 0);
 }
+
+}  // namespace
