@@ -66,6 +66,16 @@ const Chunk kHostile[] = {
     {"grow_a_byte_at_a_time", "local s = '' while true do s = s .. 'x' end"},
     {"grow_a_kib_at_a_time", "local p = string.rep('p', 1024) local s = '' while true do s = s .. p end"},
     {"doubling", "local s = 'x' while true do s = s .. s end"},
+    // Library calls that walk a whole table inside one instruction.
+    {"maxn_loop_2m",
+     "local t = {} for i = 1, 2^21 do t[i] = i end local maxn = table.maxn repeat until maxn(t) < 0"},
+    {"foreachi_of_a_c_function_2m",
+     "local t = {} for i = 1, 2^21 do t[i] = i end repeat table.foreachi(t, math.randomseed) until false"},
+    {"foreach_of_a_c_function_2m",
+     "local t = {} for i = 1, 2^21 do t[i] = i end repeat table.foreach(t, math.randomseed) until false"},
+    {"next_over_a_million_emptied_keys",
+     "local t = {} for i = 1, 2^20 do t[-i] = i end for i = 1, 2^20 do t[-i] = nil end "
+     "local next = next repeat until next(t)"},
     {"table_bomb", "local t = {} local i = 0 while true do i = i + 1 t[i] = {} end"},
     {"string_bomb", "local t = {} local i = 0 while true do i = i + 1 t[i] = tostring(i) .. 'abcdefgh' end"},
 };
@@ -90,6 +100,23 @@ const Chunk kOrdinary[] = {
     {"front_removal_5000", "local t = {} for i = 1, 5000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
     {"front_removal_10000", "local t = {} for i = 1, 10000 do t[i] = i end while #t > 0 do table.remove(t, 1) end"},
     {"front_insertion_10000", "local t = {} for i = 1, 10000 do table.insert(t, 1, i) end"},
+    // A large table is no long string: the loop after it keeps its pace.
+    {"loop_20m_after_a_million_keys",
+     "local h = {} for i = 1, 1000000 do h[-i] = i end "
+     "local x = 0 for i = 1, 20000000 do x = (x + i * 3) % 1000003 end"},
+    {"maxn_of_1m_20_times", "local t = {} for i = 1, 2^20 do t[i] = i end local m = 0 for k = 1, 20 do m = m + table.maxn(t) end"},
+    {"foreachi_of_1m_10_times",
+     "local t = {} for i = 1, 2^20 do t[i] = i end local s = 0 "
+     "for k = 1, 10 do table.foreachi(t, function(i, v) s = s + v end) end"},
+};
+
+// A chunk run in a state after another, against the same chunk in a fresh state: what the first
+// left behind must not slow the second.
+const char* const kLaterChunk = "local x = 0 for i = 1, 10000000 do x = (x + i * 3) % 1000003 end";
+const Chunk kEarlierChunks[] = {
+    {"in_a_fresh_state", ""},
+    {"after_a_million_keys", "H = {} for i = 1, 1000000 do H[-i] = i end"},
+    {"after_a_string_of_16m_dropped", "S = string.rep('x', 2^24) S = nil"},
 };
 
 // Run as a stream, whose error is kept: the label says how the chunk ended.
@@ -114,6 +141,16 @@ void RunOrdinary(benchmark::State& state, const char* text) {
     }
 }
 
+void RunLater(benchmark::State& state, const char* earlier) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Lua lua(Lua::Kind::Data);
+        if (lua.DoString(earlier) != 0) state.SkipWithError("the earlier chunk was refused");
+        state.ResumeTiming();
+        if (lua.DoString(kLaterChunk) != 0) state.SkipWithError("the later chunk was refused");
+    }
+}
+
 const bool kRegistered = [] {
     for (const Chunk& c : kHostile)
         benchmark::RegisterBenchmark((std::string("BM_HostileChunkEnds/") + c.name).c_str(), RunHostile, c.text)
@@ -123,6 +160,10 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark((std::string("BM_OrdinaryWorkRuns/") + c.name).c_str(), RunOrdinary, c.text)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+    for (const Chunk& c : kEarlierChunks)
+        benchmark::RegisterBenchmark((std::string("BM_LaterChunkRuns/") + c.name).c_str(), RunLater, c.text)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     return true;
 }();
 

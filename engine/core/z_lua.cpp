@@ -11,7 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <time.h>
 #include <unistd.h>
@@ -23,7 +27,7 @@
 // Replacements for the library calls of a data state that would otherwise run without bound
 // inside one Lua instruction, where the instruction limit cannot see them: the pattern functions
 // (a matcher with a depth and a step budget), string.rep, string.format, unpack, table.concat,
-// table.insert, table.remove and table.sort.
+// table.insert, table.remove, table.sort, table.maxn, table.foreach and table.foreachi.
 // Each keeps the behaviour of the call it replaces on every input within the bounds of Lua
 // (engine/core/z_lua.h) and ends the chunk with a Lua error past them. The work each call does is
 // charged to the running chunk's instruction budget as well: every call is bounded, and so is
@@ -684,6 +688,85 @@ int TableRemove(lua_State* L) {
     return 1;
 }
 
+// table.maxn looks at every entry of the table, table.foreach and table.foreachi call their
+// function once an entry: each is charged as it goes, so that neither a long walk nor a loop of
+// them hides its work inside one instruction where the hook cannot see it. The charge is passed on
+// a batch at a time (what the function runs is counted by the hook meanwhile).
+class WalkCharge {
+public:
+    WalkCharge(lua_State* L, int steps) : L_(L), steps_(steps) {}
+    void Entry() {
+        if (++uncharged_ == kBatch) Flush();
+    }
+    void Flush() {
+        Charge(L_, static_cast<std::uint64_t>(uncharged_) * static_cast<std::uint64_t>(steps_));
+        uncharged_ = 0;
+    }
+
+private:
+    static constexpr int kBatch = 1024;
+    lua_State* L_;
+    int steps_;
+    int uncharged_ = 0;
+};
+
+int TableMaxn(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    WalkCharge charge(L, Lua::kWalkSteps);
+    lua_Number max = 0;
+    lua_pushnil(L);
+    while (lua_next(L, 1)) {
+        charge.Entry();
+        lua_pop(L, 1);  // the value
+        if (lua_type(L, -1) == LUA_TNUMBER) max = std::max(max, lua_tonumber(L, -1));
+    }
+    charge.Flush();
+    lua_pushnumber(L, max);
+    return 1;
+}
+
+int TableForeach(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    WalkCharge charge(L, Lua::kCallSteps);
+    lua_pushnil(L);
+    while (lua_next(L, 1)) {
+        charge.Entry();
+        lua_pushvalue(L, 2);   // the function
+        lua_pushvalue(L, -3);  // the key
+        lua_pushvalue(L, -3);  // the value
+        lua_call(L, 2, 1);
+        if (!lua_isnil(L, -1)) {
+            charge.Flush();
+            return 1;
+        }
+        lua_pop(L, 2);  // the value and the result
+    }
+    charge.Flush();
+    return 0;
+}
+
+int TableForeachi(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const int n = static_cast<int>(lua_objlen(L, 1));
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    WalkCharge charge(L, Lua::kCallSteps);
+    for (int i = 1; i <= n; ++i) {
+        charge.Entry();
+        lua_pushvalue(L, 2);
+        lua_pushinteger(L, i);
+        lua_rawgeti(L, 1, i);
+        lua_call(L, 2, 1);
+        if (!lua_isnil(L, -1)) {
+            charge.Flush();
+            return 1;
+        }
+        lua_pop(L, 1);
+    }
+    charge.Flush();
+    return 0;
+}
+
 // table.sort: Lua 5.1's quicksort, each comparison charged. The comparisons of the built-in
 // order run inside one instruction, and a sort's are n log n on average but n squared at worst:
 // counted one by one, both end with the chunk's budget. The charges are gathered here and passed
@@ -1017,6 +1100,9 @@ void InstallBoundedLibraryCalls(lua_State* L) {
     SetField(L, "table", "insert", TableInsert);
     SetField(L, "table", "remove", TableRemove);
     SetField(L, "table", "sort", TableSort);
+    SetField(L, "table", "maxn", TableMaxn);
+    SetField(L, "table", "foreach", TableForeach);
+    SetField(L, "table", "foreachi", TableForeachi);
     SetField(L, "string", "format", StrFormat);
     lua_pushcfunction(L, Unpack);
     lua_setfield(L, LUA_GLOBALSINDEX, "unpack");
@@ -1085,12 +1171,76 @@ int LoadChunk(lua_State* L, const char* data, std::size_t size, const char* name
 
 double ToNumber(lua_State* L, int slot) { return lua_tonumber(L, slot); }
 
+// The header Lua 5.1 writes at the start of a string's block, the string's bytes and a NUL after
+// it (TString, aligned as the library aligns it).
+struct StringHeader {
+    void* next;
+    unsigned char tt;
+    unsigned char marked;
+    unsigned char reserved;
+    unsigned int hash;
+    std::size_t len;
+};
+union StringBlockHead {
+    StringHeader header;
+    double d;
+    void* p;
+    long l;
+};
+
+bool HeadsAString(const void* block, std::size_t size) {
+    StringHeader h;
+    std::memcpy(&h, block, sizeof h);
+    return h.tt == LUA_TSTRING && h.len < size && size == sizeof(StringBlockHead) + h.len + 1;
+}
+
+// Blocks below this can hold no string long enough to shorten the hook's interval.
+constexpr std::size_t kBytesBetweenHooks = std::size_t{1} << 26;
+constexpr std::size_t kWatchedBytes = kBytesBetweenHooks / kHookInterval;
+
+// Whether the library's strings have the header above, tried once on a state of its own: a string
+// must be read as one with its bytes after the header, a userdata of the same size must not.
+// Where they differ, every new block is taken for a string, as a string could hide in any.
+bool StringLayoutKnown() {
+    static const bool known = [] {
+        struct Probe {
+            const void* block = nullptr;
+            std::size_t size = 0;
+        } probe;
+        lua_State* L = lua_newstate(
+            [](void* ud, void* ptr, std::size_t, std::size_t nsize) -> void* {
+                if (nsize == 0) {
+                    std::free(ptr);
+                    return nullptr;
+                }
+                void* p = std::realloc(ptr, nsize);
+                auto* seen = static_cast<Probe*>(ud);
+                if (p && !ptr && nsize >= kWatchedBytes) *seen = {p, nsize};
+                return p;
+            },
+            &probe);
+        if (!L) return false;
+        const std::string text(kWatchedBytes + 7, 'q');
+        lua_pushlstring(L, text.data(), text.size());
+        bool ok = probe.block && HeadsAString(probe.block, probe.size) &&
+                  std::memcmp(static_cast<const char*>(probe.block) + sizeof(StringBlockHead), text.data(),
+                              text.size()) == 0;
+        probe = {};
+        lua_newuserdata(L, text.size());
+        ok = ok && probe.block && !HeadsAString(probe.block, probe.size);
+        lua_close(L);
+        return ok;
+    }();
+    return known;
+}
+
 }  // namespace
 
 struct LuaAllocator {
     static void* Alloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
         auto* lua = static_cast<Lua*>(ud);
         if (nsize == 0) {
+            if (osize >= kWatchedBytes) Forget(*lua, ptr);
             std::free(ptr);
             lua->memory_used_ -= osize;
             return nullptr;
@@ -1098,19 +1248,8 @@ struct LuaAllocator {
         if (nsize > osize) {
             const std::size_t grown = lua->memory_used_ + (nsize - osize);
             if (grown > 2 * lua->memory_limit_) return nullptr;
-            bool check_now = false;
-            // Only a new block can hold a string (Lua makes every string anew and never grows one);
-            // a table's array grown in place cannot, and a state with a large array keeps its pace.
-            if (ptr == nullptr && nsize > lua->largest_block_ && nsize >= Lua::kChargedBlockBytes) {
-                // Loaded constants count too: a later chunk of the same state may use them.
-                lua->largest_block_ = nsize;
-                const long interval = HookInterval(*lua);
-                if (interval < lua->hook_interval_) {
-                    lua->hook_interval_ = interval;
-                    check_now = lua->running_;
-                }
-            }
             if (lua->running_) {
+                bool check_now = false;
                 // The allocator cannot raise an error (the state is in the middle of an operation):
                 // what it finds is dealt with by the hook at the very next instruction.
                 if (nsize > Lua::kMaxStringResult) {
@@ -1126,25 +1265,70 @@ struct LuaAllocator {
                     lua->collect_pending_ = true;
                     check_now = true;
                 }
+                // A new block is told apart once its header is written, before the next
+                // instruction can compare or copy what it holds.
+                if (ptr == nullptr && nsize >= kWatchedBytes) check_now = true;
                 if (check_now) lua_sethook(lua->state_, &CountHook, LUA_MASKCOUNT, 1);
             }
         }
+        // Only a new block can hold a string (Lua makes every string anew and never resizes one):
+        // one resized is no string, whether or not it moves.
+        if (ptr != nullptr && osize >= kWatchedBytes) Forget(*lua, ptr);
         void* p = std::realloc(ptr, nsize);
         if (!p) return nullptr;
         lua->memory_used_ = lua->memory_used_ - osize + nsize;
+        if (ptr == nullptr && nsize >= kWatchedBytes) {
+            try {
+                lua->new_blocks_.push_back({p, nsize});
+            } catch (const std::bad_alloc&) {
+                // Unwatched, it could hide a long string: Lua takes it as memory refused.
+                std::free(p);
+                lua->memory_used_ -= nsize;
+                return nullptr;
+            }
+        }
         return p;
     }
 
-    // An instruction's hidden work (a `..` whose result exists, a comparison of strings) reads
-    // strings no longer than the largest new block the state has had. The slowest is a comparison
-    // of NUL bytes, which runs the C library's collation once a byte (some 13 ns each, against
-    // a fraction of a nanosecond for a copy): the hook comes often enough that the instructions
-    // between two calls compare some 64 MiB at most, and the time bound is seen within a second
-    // whatever the strings hold.
+    // An instruction's hidden work (a `..` whose result exists, a comparison of strings, a string
+    // read as a number) reads strings that are alive, no longer than the longest of them. The
+    // slowest is a comparison of NUL bytes, which runs the C library's collation once a byte (some
+    // 13 ns each, against a fraction of a nanosecond for a copy): the hook comes often enough that
+    // the instructions between two calls compare some 64 MiB at most, and the time bound is seen
+    // within a second whatever the strings hold. Other blocks (a table's nodes or array) are no
+    // part of it: a state that holds a large table keeps its pace.
     static long HookInterval(const Lua& lua) {
-        constexpr std::size_t kBytesBetweenHooks = std::size_t{1} << 26;
-        const std::size_t block = std::max<std::size_t>(lua.largest_block_, 1);
-        return static_cast<long>(std::clamp<std::size_t>(kBytesBetweenHooks / block, 1, kHookInterval));
+        const std::size_t longest = std::max<std::size_t>(lua.longest_string_, 1);
+        return static_cast<long>(std::clamp<std::size_t>(kBytesBetweenHooks / longest, 1, kHookInterval));
+    }
+
+    // Sorts the blocks made since the last look into strings and the rest, and sets the interval
+    // the longest string alive asks for.
+    static void SortNewBlocks(Lua& lua) {
+        const bool known = StringLayoutKnown();
+        for (const auto& [block, size] : lua.new_blocks_) {
+            if (known && !HeadsAString(block, size)) continue;
+            lua.long_strings_.push_back({block, size});
+            lua.longest_string_ = std::max(lua.longest_string_, size);
+        }
+        lua.new_blocks_.clear();
+        lua.hook_interval_ = HookInterval(lua);
+    }
+
+    // A block freed or moved: no longer new, no longer a string. When it was the longest string,
+    // the hook may come less often from its next call on.
+    static void Forget(Lua& lua, const void* block) {
+        const auto is = [block](const std::pair<const void*, std::size_t>& b) { return b.first == block; };
+        std::erase_if(lua.new_blocks_, is);
+        const auto at = std::find_if(lua.long_strings_.begin(), lua.long_strings_.end(), is);
+        if (at == lua.long_strings_.end()) return;
+        const std::size_t size = at->second;
+        *at = lua.long_strings_.back();
+        lua.long_strings_.pop_back();
+        if (size < lua.longest_string_) return;
+        lua.longest_string_ = 0;
+        for (const auto& b : lua.long_strings_) lua.longest_string_ = std::max(lua.longest_string_, b.second);
+        lua.hook_interval_ = HookInterval(lua);
     }
 
     static std::int64_t SteadyNanos() {
@@ -1180,6 +1364,7 @@ struct LuaAllocator {
         void* ud = nullptr;
         lua_getallocf(L, &ud);
         auto* lua = static_cast<Lua*>(ud);
+        if (!lua->new_blocks_.empty()) SortNewBlocks(*lua);
         lua_sethook(L, &CountHook, LUA_MASKCOUNT, static_cast<int>(lua->hook_interval_));
         if (lua->long_block_pending_) {
             lua->long_block_pending_ = false;
@@ -1237,6 +1422,11 @@ struct LuaAllocator {
         if ((before >> kChargeTimeCheckShift) != (lua->instructions_ >> kChargeTimeCheckShift)) CheckTime(lua, L);
     }
 
+    static int CollectAll(lua_State* L) {
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        return 0;
+    }
+
     // Runs the function on top of the stack under the limits.
     static int ProtectedRun(Lua& lua, int results) {
         lua_State* L = lua.State();
@@ -1244,7 +1434,10 @@ struct LuaAllocator {
         lua.collect_pending_ = false;
         lua.long_block_pending_ = false;
         lua.next_collect_ = 0;
-        lua.hook_interval_ = HookInterval(lua);
+        // Strings made since the last run (a loaded chunk's constants among them) count too; a
+        // long one left as garbage by an earlier chunk would slow this one for nothing.
+        SortNewBlocks(lua);
+        if (lua.hook_interval_ < kHookInterval && lua_cpcall(L, &CollectAll, nullptr) != 0) lua_pop(L, 1);
         lua.cpu_start_ns_ = CpuNanos();
         lua.next_time_check_ns_ = SteadyNanos() + kTimeCheckNs;
         lua.running_ = true;

@@ -145,6 +145,10 @@ public:
     static constexpr int kMoveSteps = 2;
     static constexpr int kCompareSteps = 4;
     static constexpr int kStringCompareSteps = 8;
+    // table.maxn is charged kWalkSteps per entry it looks at; table.foreach and table.foreachi
+    // kCallSteps per call of their function, besides what the function itself runs.
+    static constexpr int kWalkSteps = 4;
+    static constexpr int kCallSteps = 8;
     // string.find, match, gmatch and gsub: the nesting of the matcher (one level per optional
     // item, capture or back-tracking repetition of the pattern) and the work of one call (one step
     // per position tried by an item, per byte compared or per byte of the result).
@@ -161,7 +165,11 @@ private:
     long instruction_limit_ = kInstructionLimit;
     long instructions_ = 0;
     long hook_interval_ = 0;             // instructions between two calls of the count hook
-    std::size_t largest_block_ = 0;      // of the state's life: bounds the work one instruction hides
+    // Blocks large enough to hold a long string made since the last look, and the strings among
+    // them still alive: the longest bounds the work one instruction hides.
+    std::vector<std::pair<const void*, std::size_t>> new_blocks_;
+    std::vector<std::pair<const void*, std::size_t>> long_strings_;
+    std::size_t longest_string_ = 0;
     bool long_block_pending_ = false;    // a block past kMaxBlockBytes since the last hook
     std::int64_t time_limit_ns_ = 0;
     std::int64_t cpu_start_ns_ = 0;      // the thread's processor time when the run began

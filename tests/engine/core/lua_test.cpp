@@ -428,6 +428,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A comparison of NUL bytes runs the C library once a byte, each of these for 14 ms.
         BoundCase{"comparisons_of_nul_bytes",
                   "local a = string.rep('\\0', 2^20) local b = a .. '\\1' repeat until not (a <= b)",
+                  "time limit exceeded"},
+        // Walks of a whole table inside one call: maxn is charged by the entries it looks at (its
+        // budget or its time ends first, by the build's speed), foreach and foreachi by the calls
+        // of their function, here one whose own time (a reseeding, some 0.5 us) the charge leaves
+        // to the clock that the walk looks at.
+        BoundCase{"loop_of_maxn", "local t = {} for i = 1, 2^20 do t[i] = i end local maxn = table.maxn "
+                  "repeat until maxn(t) < 0", "limit exceeded"},
+        BoundCase{"loop_of_foreachi_of_a_c_function",
+                  "local t = {} for i = 1, 2^18 do t[i] = i end repeat table.foreachi(t, math.randomseed) until false",
+                  "time limit exceeded"},
+        BoundCase{"loop_of_foreach_of_a_c_function",
+                  "local t = {} for i = 1, 2^18 do t[-i] = i end repeat table.foreach(t, math.randomseed) until false",
                   "time limit exceeded"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
@@ -518,6 +530,14 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"concat_operators", "local s = string.rep('x', 100000) local i = 0 "
                   "while true do i = i + 1 local t = s .. i end", "instruction limit exceeded"},
         BoundCase{"a_string_grown_one_byte_at_a_time", "local s = '' while true do s = s .. 'x' end",
+                  "instruction limit exceeded"},
+        BoundCase{"maxn", "local t = {} for i = 1, 2^16 do t[i] = i end while true do local n = table.maxn(t) end",
+                  "instruction limit exceeded"},
+        BoundCase{"foreachi_of_a_c_function",
+                  "local t = {} for i = 1, 4096 do t[i] = i end while true do table.foreachi(t, math.randomseed) end",
+                  "instruction limit exceeded"},
+        BoundCase{"foreach_of_a_c_function",
+                  "local t = {} for i = 1, 4096 do t[-i] = i end while true do table.foreach(t, math.randomseed) end",
                   "instruction limit exceeded"}),
     [](const ::testing::TestParamInfo<BoundCase>& p) { return std::string(p.param.name); });
 
@@ -637,6 +657,38 @@ TEST_F(LuaTest, ComparisonsOfLongStringsEndWithTheChunksTime) {
         EXPECT_EQ(CountLog("time limit exceeded"), 1) << chunk << "\n" << LogText();
         EXPECT_LT(timed.GetGlobal("N").ToInt(), 40) << chunk;
         EXPECT_EQ(timed.DoString("OK = 1"), 0);
+    }
+}
+
+// What the count hook waits for follows the longest string alive and nothing else: a large table
+// (200,000 keys take a 10 MiB block) leaves the pace of the instructions after it alone, in the
+// same chunk and in later ones, while a long string shortens it for as long as it lives (64 MiB
+// over its block's length). The chunk reads the count the hook was last set to.
+TEST_F(LuaTest, TheHooksPaceFollowsTheLongestStringAlive) {
+    for (const Lua::Kind kind : {Lua::Kind::Data, Lua::Kind::Bare}) {
+        SCOPED_TRACE(kind == Lua::Kind::Data ? "data state" : "bare state");
+        Lua state(kind, 0, kNoTimeBound);
+        lua_pushcfunction(state.State(), [](lua_State* s) {
+            lua_pushinteger(s, lua_gethookcount(s));
+            return 1;
+        });
+        lua_setfield(state.State(), LUA_GLOBALSINDEX, "PACE");
+        const auto pace_after = [&state](const std::string& chunk) {
+            // Some instructions after the chunk's work, so that the hook has come since.
+            if (state.DoString(chunk + " for i = 1, 2000 do end N = PACE()") != 0) return -1;
+            return state.GetGlobal("N").ToInt();
+        };
+        // Built by doubling, as a bare state has no string.rep: 1 MiB.
+        const std::string mib = "local m = 'x' for i = 1, 20 do m = m .. m end ";
+        EXPECT_EQ(pace_after("H = {} for i = 1, 200000 do H[-i] = i end"), 1000) << LogText();
+        EXPECT_EQ(pace_after(""), 1000) << "a later chunk beside the table";
+        EXPECT_EQ(pace_after("A = {} for i = 1, 500000 do A[i] = i end"), 1000);
+        EXPECT_EQ(pace_after(mib), 63) << "a chunk's own string of 1 MiB";
+        EXPECT_EQ(pace_after(""), 1000) << "collected before the next chunk";
+        EXPECT_EQ(pace_after(mib + "S = m .. m"), 31) << "a string of 2 MiB kept";
+        EXPECT_EQ(pace_after(""), 31) << "still alive";
+        EXPECT_EQ(pace_after("S = nil"), 31) << "garbage in the chunk that dropped it";
+        EXPECT_EQ(pace_after(""), 1000) << "collected before the next chunk";
     }
 }
 
