@@ -419,6 +419,8 @@ std::string ProgramFolder() { return g_program_folder; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heap as the game sets it, before anything of the game runs.
+    platform::UseTheGamesHeapPolicy();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s first-frame | title-to-map | map|level <seconds> [<frame file> <frames>]\n",
                      argv[0]);
@@ -439,7 +441,6 @@ int main(int argc, char** argv) {
     g_program_folder = std::string(ZE_BENCH_DATA_DIR) + "/";
 
     // As the game's main does, with the layer between.
-    platform::KeepLargeBlocksOutOfTheHeap();
     static HgeBackend backend = SdlBackend();
     backend.create = &CreateLiveHge;
     backend.program_folder = &ProgramFolder;

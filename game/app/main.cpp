@@ -5,8 +5,7 @@
 #include "platform/system/heap_policy.h"
 
 int main() {
-    platform::KeepLargeBlocksOutOfTheHeap();
-    platform::ShareTheHeapAmongThreads();
+    platform::UseTheGamesHeapPolicy();
     InstallHgeBackend(&SdlBackend());
     platform::SetSoundDeviceCreator(&platform::CreateSdlSoundDevice);
     platform::SetDesktopQuery(&sdl_backend::ReadDesktop);

@@ -695,6 +695,8 @@ std::string ProgramFolder() { return std::string(ZE_TEST_DATA_DIR) + "/"; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heap as the game sets it, before anything of the game runs.
+    platform::UseTheGamesHeapPolicy();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output folder> [relaxed|timed] [<levels>]\n", argv[0]);
         return 2;
@@ -713,7 +715,6 @@ int main(int argc, char** argv) {
     const fs::path home = FreshUserFolders();
 
     // As the game's main does, with the layer between.
-    platform::KeepLargeBlocksOutOfTheHeap();
     static HgeBackend backend = SdlBackend();
     backend.create = &CreateWindowHge;
     backend.program_folder = &ProgramFolder;
