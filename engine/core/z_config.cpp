@@ -39,8 +39,11 @@ void UseFallbackValues() {
     music_volume = 50;
 }
 
-// Save writes the defaults over the file at exit: a broken one is kept beside it first (the
-// latest broken file wins), so that the user's settings are never lost without a trace.
+// Whether Load found the file broken. Save writes the defaults over it at exit and keeps the broken
+// one beside it first (the latest broken file wins), so that the user's settings are never lost
+// without a trace; a start that ends before the save leaves the file where it was.
+bool loaded_file_broken = false;
+
 void SetAside(const std::string& path) {
     const std::string bad = path + ".bad";
     if (std::rename(path.c_str(), bad.c_str()) == 0)
@@ -84,6 +87,7 @@ void SetDefaults() {
 }
 
 void Load() {
+    loaded_file_broken = false;
     z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
     if (!fs) {
         UseFallbackValues();
@@ -101,7 +105,7 @@ void Load() {
     const LuaRef config = data.Ok() ? data.Global("CONFIG") : LuaRef(nullptr, 0);
     if (!data.Ok() || !config.IsTable()) {
         UseFallbackValues();
-        SetAside(path);
+        loaded_file_broken = true;
         return;
     }
     const auto present = [](const LuaRef& value) { return !value.IsNil(); };
@@ -129,6 +133,10 @@ void Save() {
     z_engine::FileSystem* fs = EngineCore::GetUserFileSystem();
     if (!fs) return;
     const std::wstring path = fs->FullPath(kFileName);
+    if (loaded_file_broken) {
+        SetAside(z_engine::ToNarrow(path));
+        loaded_file_broken = false;
+    }
     // Replaced whole, so that a crash or a full disk leaves the previous settings readable. A failure
     // is shown as the game's own saves show theirs: the settings of this run are lost.
     errno = 0;

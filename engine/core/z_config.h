@@ -16,10 +16,11 @@ extern int current_width;
 extern int current_height;
 
 void SetDefaults();
-// Reads "config.lua" through the user file system; a missing or broken file gives a warning and
-// the fallback values.
+// Reads "config.lua" through the user file system and writes nothing; a missing or broken file
+// gives a warning and the fallback values.
 void Load();
-// Replaces "config.lua" whole; a failure is logged and the old file stays.
+// Replaces "config.lua" whole, a broken file that Load read kept aside as "config.lua.bad"
+// first; a failure is logged and the old file stays.
 void Save();
 
 }  // namespace EngineConfig

@@ -33,6 +33,22 @@ z_engine::FrameContext& ctx = z_engine::Context();
 
 void ShowError(const char* caption, const std::string& text) { platform::ShowErrorBox(caption, text); }
 
+// The descriptor tables the engine's subsystems read from its configuration file: a file that ran
+// without one of them is as unloaded as one that failed, or the game would open on a blank screen.
+constexpr const char* kEngineTables[] = {"TEXTURES", "IMAGES", "FONTS", "NODES", "GUI",
+                                         "FX",       "COUNTER", "CURSOR", "PS",   "SOUNDS"};
+
+bool LoadEngineData(z_engine::Lua& lua) {
+    if (lua.DoFile(g.engine_config_file) != 0) return false;
+    bool whole = true;
+    for (const char* name : kEngineTables) {
+        if (lua.GetGlobal(name).IsTable()) continue;
+        Z_LOG(EngineLog::Error, g.engine_config_file + ": " + name + " is missing or not a table");
+        whole = false;
+    }
+    return whole;
+}
+
 }  // namespace
 
 namespace EngineCore {
@@ -52,6 +68,7 @@ void SetProductId(const std::string& product_id) { ctx.product_id = z_engine::To
 
 bool Init(HWND parent) {
     using z_engine::Lua;
+    g.came_up = false;
     g.start_refused = false;
 
     // The program folder is the working folder: relative names resolve against it.
@@ -108,19 +125,15 @@ bool Init(HWND parent) {
         case z_engine::SingleInstance::Result::Acquired:
             break;
         case z_engine::SingleInstance::Result::Running:
-            g.instance_refused = true;
             g.another_instance = true;
             return false;
         case z_engine::SingleInstance::Result::Failed:
             // Unguarded, two processes could write the same saves: refuse rather than risk them.
-            g.instance_refused = true;
             Z_LOG(EngineLog::Critical, "can't lock user data folder");
             ShowError("Error", "Can't lock the folder of the user's data: " + z_engine::ToNarrow(ctx.user_data_folder));
             return false;
     }
     g.instance_held = true;
-    // A save interrupted by a crash left its temporary file; the saved file itself is whole.
-    z_engine::RemoveInterruptedSaves(ctx.user_data_folder);
 
     // The log's header: product, version and engine.
     EngineLog::WriteLine((boost::format("%1% v.%2%\npowered by z_engine v.%3%\n%4%") % ctx.title % version %
@@ -136,7 +149,7 @@ bool Init(HWND parent) {
 
     // The engine's descriptors (textures, images, nodes...) from its configuration file.
     // The log is off in the game: a failed start says why in a box as well.
-    if (lua.DoFile(g.engine_config_file) != 0) {
+    if (!LoadEngineData(lua)) {
         Z_LOG(EngineLog::Critical, "can't load engine config file");
         ShowError("Error", "can't load engine config file " + g.engine_config_file);
         return false;
@@ -199,6 +212,10 @@ bool Init(HWND parent) {
     z_engine::RegisterEmitterTypes();
     z_engine::RegisterAffectorTypes();
     z_engine::TextNode::SetLineBreakMode(1);  // lines break at white space only
+
+    // A save interrupted by a crash left its temporary file; the saved file itself is whole.
+    z_engine::RemoveInterruptedSaves(ctx.user_data_folder);
+    g.came_up = true;
     return true;
 }
 
@@ -214,9 +231,10 @@ void Run() {
 
 void Shutdown() {
     if (ctx.hge) {
-        // The running instance owns "config.lua"; a refused start must not overwrite it, nor one
-        // the program refused, which never ran.
-        if (!g.instance_refused && !g.start_refused) EngineConfig::Save();
+        // Only a start that came up whole, and that the program did not refuse after, writes
+        // "config.lua": one that stopped anywhere in Init (another process owns the file, the
+        // program's data or the window failed) leaves the user's file as it found it.
+        if (g.came_up && !g.start_refused) EngineConfig::Save();
         ParticleTemplateManager::Clear();
         z_engine::ResourceManager::UnloadAll();
         z_engine::CursorManager::Release();

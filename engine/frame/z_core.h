@@ -25,8 +25,10 @@ void SetZBuffer(bool enabled);
 void SetIcon(std::uint16_t icon);
 void SetProductId(const std::string& product_id);
 
-// False means the program must not run its loop (Shutdown is still called). A failed start has
-// shown its reason in an error box, except when another process of the product runs (see below).
+// False means the program must not run its loop (Shutdown is still called, and writes no file of
+// the user's). A failed start has shown its reason in an error box, except when another process of
+// the product runs (see below). The engine's configuration file must run and hold every descriptor
+// table the engine reads.
 bool Init(HWND parent = nullptr);
 // True after Init refused to start because another process runs over the same user data (its
 // window was asked to come to the front): a normal end, not a failure.

@@ -21,7 +21,7 @@ struct CoreState {
     std::string engine_config_file = "z_engine.lua";
     std::uint16_t icon = 0;
     bool instance_held = false;
-    bool instance_refused = false;  // another process owns the user files, or none can be guarded
+    bool came_up = false;           // Init went through to its end: the user's files are the run's
     bool another_instance = false;  // refused because another process runs over the same data
     bool start_refused = false;     // the program refused to go on after Init (RefuseStart)
     bool exit_request = false;

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/core/z_lua.h"
 #include "engine/frame/z_core.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/system/program_folder.h"
@@ -53,6 +54,17 @@ const bool g_null_sound = [] {
 }();
 
 }  // namespace
+
+std::string EmptyEngineTables(const std::string& except) {
+    std::string text;
+    for (const char* name : kEngineTableNames)
+        if (name != except) text += std::string(name) + " = {}\n";
+    return text;
+}
+
+void ForgetEngineTables() {
+    for (const char* name : kEngineTableNames) z_engine::Lua::Instance().DoString(std::string(name) + " = nil");
+}
 
 TempDir::TempDir() {
     std::random_device rd;

@@ -30,6 +30,14 @@ inline std::filesystem::path UserFolderUnder(const std::filesystem::path& root, 
     return root / "xdg/BrenmoorEntertainment/QuillonGames" / product;
 }
 
+// The descriptor tables every start requires of "z_engine.lua".
+inline constexpr const char* kEngineTableNames[] = {"TEXTURES", "IMAGES", "FONTS", "NODES", "GUI",
+                                                    "FX",       "COUNTER", "CURSOR", "PS",   "SOUNDS"};
+// Engine data that defines each of them empty but `except`: a test's own tables follow it.
+std::string EmptyEngineTables(const std::string& except = "");
+// Them gone from the shared state, as from a fresh process's.
+void ForgetEngineTables();
+
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
 public:

@@ -93,7 +93,7 @@ protected:
     void SetUp() override {
         TemporaryWorldTest::SetUp();
         root_.Write("program/z_title.lua", "TITLE = { title = 'Test', version = '1', copyright = 'c' }\n");
-        root_.Write("program/z_engine.lua", "ENGINE_READY = true\n");
+        root_.Write("program/z_engine.lua", EmptyEngineTables() + "ENGINE_READY = true\n");
         EngineCore::SetFrameFunc(&EngineStartTestFrame);
         EngineCore::SetRenderFunc(&EngineStartTestFrame);
         EngineCore::SetProductId(kProduct);

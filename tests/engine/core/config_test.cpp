@@ -250,7 +250,7 @@ TEST_P(HostileConfigTest, FallsBackKeepsTheFileAsideAndTouchesNoSharedTable) {
     EXPECT_NE(GameLog().find(c.expected_in_log), std::string::npos) << GameLog();
     EXPECT_EQ(EngineConfig::sound_volume, 50);
     EXPECT_EQ(lua_gettop(L), top);
-    EXPECT_EQ(z_engine::Lua::Instance().GetGlobal("TEXTURES").Type(), LUA_TNIL);
+    EXPECT_TRUE(z_engine::Lua::Instance().GetGlobal("TEXTURES")["evil"].IsNil());  // the engine data's own
     EXPECT_EQ(z_engine::Lua::Instance().GetGlobal("HOSTILE").Type(), LUA_TNIL);
     EXPECT_EQ(z_engine::Lua::Instance().DoString("assert(string.format('%d', 7) == '7')"), 0);
 

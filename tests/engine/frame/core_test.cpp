@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/z_config.h"
 #include "engine/core/z_lua.h"
@@ -82,7 +86,8 @@ protected:
         EngineCore::SetLogEnabled(true);
         EngineCore::SetFrameFunc(&Frame);
         EngineCore::SetRenderFunc(&Render);
-        dir.Write("z_engine.lua", kEngine);
+        ztest::ForgetEngineTables();  // the shared state keeps an earlier test's
+        dir.Write("z_engine.lua", ztest::EmptyEngineTables() + kEngine);
         // Init reads "config.lua" from the portable user folder; without one it falls back to full screen.
         dir.Write("userdata/config.lua", "CONFIG = {}");
     }
@@ -178,6 +183,78 @@ TEST_F(CoreTest, BrokenEngineConfigStopsInit) {
     EXPECT_TRUE(HasLine("| Critical  | can't load engine config file."));
     EXPECT_FALSE(Hge().Initiated());
 }
+
+// Engine data that runs but lacks a descriptor table, or holds something else under its name, is
+// refused as one that fails: the log names the table, the box is the one of broken data, and no
+// window opens.
+class EngineDataWithoutATableTest : public CoreTest,
+                                    public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(EngineDataWithoutATableTest, StopsInitAndTheLogNamesTheTable) {
+    const auto [name, present_as_text] = GetParam();
+    dir.Write("z_engine.lua", ztest::EmptyEngineTables(name) + (present_as_text ? std::string(name) + " = 'x'\n" : ""));
+    EXPECT_FALSE(EngineCore::Init());
+    int named = 0;
+    for (const std::string& line : Hge().LogLines())
+        if (line.find(" is missing or not a table") != std::string::npos) {
+            ++named;
+            EXPECT_NE(line.find("| Error     | z_engine.lua: " + std::string(name) + " is missing or not a table."),
+                      std::string::npos)
+                << line;
+        }
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(HasLine("| Critical  | can't load engine config file."));
+    EXPECT_EQ(HeadlessErrorBoxes(), std::vector<std::string>{"Error|can't load engine config file z_engine.lua"});
+    EXPECT_FALSE(Hge().Initiated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EngineDataWithoutATableTest,
+                         ::testing::Combine(::testing::ValuesIn(ztest::kEngineTableNames), ::testing::Bool()),
+                         [](const auto& p) {
+                             return std::string(std::get<0>(p.param)) + (std::get<1>(p.param) ? "_text" : "_missing");
+                         });
+
+// A start that stops anywhere in Init writes no file of the user's, whatever Init had read: a
+// broken "config.lua" stays where it is (a start that runs keeps it aside as it saves), and the
+// temporary file of an interrupted save waits for a start that comes up.
+struct StoppedStart {
+    const char* name;
+    void (*spoil)(ztest::TempDir& dir);
+};
+
+void PrintTo(const StoppedStart& c, std::ostream* os) { *os << c.name; }
+
+class StoppedStartTest : public CoreTest, public ::testing::WithParamInterface<StoppedStart> {};
+
+TEST_P(StoppedStartTest, LeavesEveryFileOfTheUserAsItFoundIt) {
+    dir.Write("userdata/config.lua", "CONFIG = { fullscreen = false, sound_volume = 7");
+    dir.Write("userdata/options.lua.tmp.Ab12Cd", "half a save");
+    const auto files = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "userdata"))
+            if (entry.path().extension() != ".lock")
+                found[entry.path().filename().string()] = ztest::ReadWholeFile(entry.path());
+        return found;
+    };
+    const std::map<std::string, std::string> before = files();
+    GetParam().spoil(dir);
+    EXPECT_FALSE(EngineCore::Init());
+    EngineCore::Shutdown();
+    EXPECT_EQ(files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StoppedStartTest,
+    ::testing::Values(StoppedStart{"engine_data_missing",
+                                   [](ztest::TempDir& d) { std::filesystem::remove(d.Path() / "z_engine.lua"); }},
+                      StoppedStart{"engine_data_broken",
+                                   [](ztest::TempDir& d) { d.Write("z_engine.lua", "NODES = {"); }},
+                      StoppedStart{"engine_data_empty", [](ztest::TempDir& d) { d.Write("z_engine.lua", ""); }},
+                      StoppedStart{"frame_function_missing",
+                                   [](ztest::TempDir&) { EngineCore::SetFrameFunc(nullptr); }},
+                      StoppedStart{"window_failing",
+                                   [](ztest::TempDir&) { HeadlessHge::FailNextInitiate("no display"); }}),
+    [](const ::testing::TestParamInfo<StoppedStart>& p) { return std::string(p.param.name); });
 
 TEST_F(CoreTest, FailingWindowShowsTheErrorBox) {
     HeadlessHge::FailNextInitiate("no display");

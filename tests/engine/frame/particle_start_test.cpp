@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(ParticleStartTest, TemplatesLoadAfterInitAndAreClearedAtShutdown) {
-    dir.Write("z_engine.lua",
+    dir.Write("z_engine.lua", ztest::EmptyEngineTables() +
               "PS = { glow = { emitters = { { type = 'ellipse_border', position = {0, 0} } },"
               "                affectors = { { type = 'tangential_force', position = {0, 0} } } } }");
     ASSERT_TRUE(EngineCore::Init());

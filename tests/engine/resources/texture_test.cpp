@@ -294,7 +294,7 @@ TEST_F(TextureStartupTest, InitRegistersTexturesAndShutdownUnloadsThem) {
     std::vector<std::uint32_t> texels(4 * 4, 0xFF00FF00);
     ASSERT_TRUE(platform::WritePng((dir_.Str() + "/art.png").c_str(), 4, 4, texels.data()));
     dir_.Write("z_title.lua", "TITLE = { title = 't' }");
-    dir_.Write("z_engine.lua", "TEXTURES = { art = { file = 'art.png', group = '0' } } IMAGES = {}");
+    dir_.Write("z_engine.lua", ztest::EmptyEngineTables() + "TEXTURES = { art = { file = 'art.png', group = '0' } }");
     EngineCore::SetPortable(true);
     EngineCore::SetLogEnabled(false);
     EngineCore::SetProductId("texture_startup_test");

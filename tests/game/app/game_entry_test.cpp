@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"profile_1.lua.bad"}}),
     [](const ::testing::TestParamInfo<HostileSaves>& p) { return std::string(p.param.name); });
 
-// The game's own data damaged under a player with progress: the start is refused with a box and a
+// The program's data damaged under a player with progress: the start is refused with a box and a
 // failed exit, no file of the player's folder is read against it or written, and the next start
 // on whole data finds the player as they were.
 struct DamagedData {
@@ -403,8 +403,48 @@ struct DamagedData {
 
 void PrintTo(const DamagedData& c, std::ostream* os) { *os << c.name; }
 
-class DamagedGameDataTest : public GameEntryTest, public ::testing::WithParamInterface<DamagedData> {
+class DamagedDataTest : public GameEntryTest, public ::testing::WithParamInterface<DamagedData> {
 protected:
+    // Annabel, the active player, has won two levels and stands at the third; the program folder
+    // holds whole data.
+    void SetUp() override {
+        GameEntryTest::SetUp();
+        game_data_ = ztest::kSmallGameData;
+        game_data_ += "levels_levels.gx = {";
+        for (int i = 0; i < 36; ++i) game_data_ += "{name=\"x\"},";
+        game_data_ += "}\n";
+        root_.Write("program/z_game.lua", game_data_);
+        engine_data_ = root_.Read("program/z_engine.lua");
+        ASSERT_EQ(GameData().DoString(game_data_), 0);
+        LoadGameTables(GameData());
+        ClearProfileList();
+        ProfileList.is_live[0] = true;
+        ProfileList.name[0] = "Annabel";
+        ProfileList.active_num = 0;
+        PlayerProfile.uin = 1;
+        ResetProfileState();
+        PlayerProfile.level_num = 2;
+        main_levels[0].status = main_levels[1].status = 2;
+        std::filesystem::create_directories(UserFolder());
+        WriteUserFile("profile_0.lua", ProfileText());
+        WriteUserFile("profile_list.lua",
+                      "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+                      "name = { \"Annabel\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
+        WriteUserFile("options.lua", "mouse_sen = 3;\nsound_volume = 20;\nmusic_volume = 70;\nambient_volume = 40;\n"
+                                     "is_cursor_system = false;\n");
+        WriteUserFile("config.lua", "CONFIG = { fullscreen = 0 }\n");
+        WriteUserFile("gameplay.log", "an earlier run\n");
+    }
+
+    // The program folder's file damaged as the case says, over its whole text.
+    void Damage(const std::string& file, const std::string& whole) const {
+        const DamagedData& c = GetParam();
+        if (c.text)
+            root_.Write("program/" + file, c.appended ? whole + c.text : std::string(c.text));
+        else
+            std::filesystem::remove(Path("program/" + file));
+    }
+
     // Every file of the player's folder, by name; the single-instance lock, which every start
     // takes and leaves empty, aside.
     std::map<std::string, std::string> Home() const {
@@ -414,67 +454,53 @@ protected:
                 files[entry.path().filename().string()] = ztest::ReadWholeFile(entry.path());
         return files;
     }
-    // The tables the start copies, gone from the process's data state as from a fresh one.
-    static void ForgetGameData() {
+    // What the data defines, gone from the process's states as from a fresh process's.
+    static void ForgetData() {
         GameData().DoString("levels_levels = nil levels_mode = nil a6_heroopen = nil a3_map = nil a33_feat = nil "
                             "a44_gamehelp = nil debug = nil");
+        ztest::ForgetEngineTables();
     }
-};
 
-TEST_P(DamagedGameDataTest, RefusesTheStartAndLeavesEveryFileOfThePlayerAsItWas) {
-    std::string game_data = ztest::kSmallGameData;
-    game_data += "levels_levels.gx = {";
-    for (int i = 0; i < 36; ++i) game_data += "{name=\"x\"},";
-    game_data += "}\n";
-    // Annabel, the active player, has won two levels and stands at the third.
-    ASSERT_EQ(GameData().DoString(game_data), 0);
-    LoadGameTables(GameData());
-    ClearProfileList();
-    ProfileList.is_live[0] = true;
-    ProfileList.name[0] = "Annabel";
-    ProfileList.active_num = 0;
-    PlayerProfile.uin = 1;
-    ResetProfileState();
-    PlayerProfile.level_num = 2;
-    main_levels[0].status = main_levels[1].status = 2;
-    std::filesystem::create_directories(UserFolder());
-    WriteUserFile("profile_0.lua", ProfileText());
-    WriteUserFile("profile_list.lua",
-                  "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
-                  "name = { \"Annabel\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
-    WriteUserFile("options.lua", "mouse_sen = 3;\nsound_volume = 20;\nmusic_volume = 70;\nambient_volume = 40;\n"
-                                 "is_cursor_system = false;\n");
-    WriteUserFile("config.lua", "CONFIG = { fullscreen = 0 }\n");
-    WriteUserFile("gameplay.log", "an earlier run\n");
-    const std::map<std::string, std::string> before = Home();
-
-    const DamagedData& c = GetParam();
-    if (c.text)
-        root_.Write("program/z_game.lua", c.appended ? game_data + c.text : std::string(c.text));
-    else
-        std::filesystem::remove(Path("program/z_game.lua"));
-    ForgetGameData();
-    ClearHeadlessErrorBoxes();
-    bool looped = false;
-    EXPECT_EQ(Run([&](HeadlessHge&, int) {
-                  looped = true;
-                  EngineCore::RequestExit();
-              }),
-              1);
-    EXPECT_FALSE(looped);
-    EXPECT_EQ(HeadlessErrorBoxes(), std::vector<std::string>{"Error|can't load game data file z_game.lua"});
-    EXPECT_EQ(Home(), before);
+    // The start over the damaged data: refused with the one box, and the player's folder as it was.
+    void ExpectRefusedStart(const std::string& box, const std::map<std::string, std::string>& before) {
+        ForgetData();
+        ClearHeadlessErrorBoxes();
+        bool looped = false;
+        EXPECT_EQ(Run([&](HeadlessHge&, int) {
+                      looped = true;
+                      EngineCore::RequestExit();
+                  }),
+                  1);
+        EXPECT_FALSE(looped);
+        EXPECT_EQ(HeadlessErrorBoxes(), std::vector<std::string>{box});
+        EXPECT_EQ(Home(), before);
+    }
 
     // Whole again, the data finds the player where she was.
-    root_.Write("program/z_game.lua", game_data);
-    ForgetGameData();
-    EXPECT_EQ(Run([](HeadlessHge&, int frame) {
-                  if (frame == 2) EngineCore::RequestExit();
-              }),
-              0);
-    EXPECT_EQ(PlayerProfile.level_num, 2);
-    EXPECT_EQ(main_levels[1].status, 2);
-    EXPECT_FALSE(std::filesystem::exists(UserFile("profile_0.lua.bad")));
+    void ExpectProgressFound() {
+        root_.Write("program/z_game.lua", game_data_);
+        root_.Write("program/z_engine.lua", engine_data_);
+        ForgetData();
+        EXPECT_EQ(Run([](HeadlessHge&, int frame) {
+                      if (frame == 2) EngineCore::RequestExit();
+                  }),
+                  0);
+        EXPECT_EQ(PlayerProfile.level_num, 2);
+        EXPECT_EQ(main_levels[1].status, 2);
+        EXPECT_FALSE(std::filesystem::exists(UserFile("profile_0.lua.bad")));
+    }
+
+    std::string game_data_;
+    std::string engine_data_;
+};
+
+class DamagedGameDataTest : public DamagedDataTest {};
+
+TEST_P(DamagedGameDataTest, RefusesTheStartAndLeavesEveryFileOfThePlayerAsItWas) {
+    const std::map<std::string, std::string> before = Home();
+    Damage("z_game.lua", game_data_);
+    ExpectRefusedStart("Error|can't load game data file z_game.lua", before);
+    ExpectProgressFound();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -494,6 +520,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedData{"no_main_level", "levels_levels.main = {}", true},
                       DamagedData{"main_levels_not_tables", "levels_levels.main = { 'l1', 'l2' }", true},
                       DamagedData{"no_shells", "a6_heroopen = {}", true}),
+    [](const ::testing::TestParamInfo<DamagedData>& p) { return std::string(p.param.name); });
+
+// The engine's data alike: run without the descriptor tables the engine reads, the game would open
+// on a blank screen and save over the player's files at exit.
+class DamagedEngineDataTest : public DamagedDataTest {};
+
+TEST_P(DamagedEngineDataTest, RefusesTheStartAndLeavesEveryFileOfThePlayerAsItWas) {
+    const std::map<std::string, std::string> before = Home();
+    Damage("z_engine.lua", engine_data_);
+    ExpectRefusedStart("Error|can't load engine config file z_engine.lua", before);
+    ExpectProgressFound();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedEngineDataTest,
+    ::testing::Values(DamagedData{"missing", nullptr}, DamagedData{"empty", ""},
+                      DamagedData{"a_syntax_error", "TEXTURES = { "},
+                      DamagedData{"ending_in_an_error", "\nerror('broken')", true},
+                      DamagedData{"wrong_types",
+                                  "TEXTURES = 1 IMAGES = 'x' FONTS = true NODES = 2 GUI = 3 FX = 4 COUNTER = 5 "
+                                  "CURSOR = 6 PS = 7 SOUNDS = 8"},
+                      DamagedData{"no_sounds", "\nSOUNDS = nil", true},
+                      DamagedData{"nodes_not_a_table", "\nNODES = 'nodes'", true}),
     [](const ::testing::TestParamInfo<DamagedData>& p) { return std::string(p.param.name); });
 
 // A save that fails at exit shows the player a box naming the file and the reason, and the game

@@ -122,7 +122,7 @@ protected:
         TemporaryWorldTest::SetUp();
         root_.Write("program/z_title.lua", "TITLE = { title = 'Veldra test', version = '1.0', copyright = 'c' }\n");
         root_.Write("program/z_engine.lua",
-                    "NODES = { cursor_none = { id = 'cursor_none' } }\n"
+                    EmptyEngineTables() + "NODES = { cursor_none = { id = 'cursor_none' } }\n"
                     "CURSOR = { cursor_menu = { node = 'cursor_none', system_icon = 'arrow' },\n"
                     "           cursor_hand = { node = 'cursor_none', system_icon = 'hand' } }\n");
         WriteGameData();

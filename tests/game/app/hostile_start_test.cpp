@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -167,48 +168,107 @@ std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
     return files;
 }
 
-TEST_F(GameProcessTest, DamagedGameDataEndsTheStartWithAMessageAndLeavesThePlayersProgress) {
-    // A first start on whole data makes the player; she has then won three levels and found a shell.
-    ASSERT_EQ(RunAndClose(Start()), 0) << Stderr();
-    const fs::path profile = UserFolder() / "profile_0.lua";
-    std::string text = ztest::ReadWholeFile(profile);
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"level_num = 0;", "level_num = 3;"},
-                                   {"levels_status = { 1,0,0,0,", "levels_status = { 2,2,2,1,"},
-                                   {"shell = { 0,", "shell = { 10,"}}) {
+// A file of the program's data replaced by a damaged one, or removed.
+struct DataDamage {
+    const char* name;
+    std::string text;  // empty with missing: no file
+    bool missing = false;
+};
+
+// A player with progress and program data damaged under her: every start is refused, then one on
+// whole data finds her.
+class DamagedDataProcessTest : public GameProcessTest {
+protected:
+    // The marks of her progress in her profile: three levels won, a shell found.
+    static constexpr std::pair<const char*, const char*> kProgress[] = {
+        {"level_num = 0;", "level_num = 3;"}, {"levels_status = { 1,0,0,0,", "levels_status = { 2,2,2,1,"},
+        {"shell = { 0,", "shell = { 10,"}};
+
+    // A first start on whole data makes the player; she has then won three levels and found a
+    // shell, and her "config.lua" is the one a start on a larger screen wrote (the size is each
+    // start's own choice: a save here would write another).
+    void SetUp() override {
+        GameProcessTest::SetUp();
+        ASSERT_EQ(RunAndClose(Start()), 0) << Stderr();
+        std::string text = ztest::ReadWholeFile(Profile());
+        for (const auto& [from, to] : kProgress) ASSERT_NO_FATAL_FAILURE(Replace(text, from, to));
+        std::ofstream(Profile(), std::ios::binary | std::ios::trunc) << text;
+        std::string config = ztest::ReadWholeFile(ConfigPath());
+        const std::size_t width = config.find("screen_width = ");
+        ASSERT_NE(width, std::string::npos) << config;
+        config.replace(width, config.find(';', width) - width, "screen_width = 1920");
+        WriteConfig(config);
+    }
+    fs::path Profile() const { return UserFolder() / "profile_0.lua"; }
+    static void Replace(std::string& text, std::string_view from, std::string_view to) {
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from << "\n" << text;
         text.replace(at, from.size(), to);
     }
-    std::ofstream(profile, std::ios::binary | std::ios::trunc) << text;
-    const std::map<std::string, std::string> before = FolderFiles(UserFolder());
-    const std::string whole = ztest::ReadWholeFile(program_ / "z_game.lua");
 
-    struct Damage {
-        const char* name;
-        std::string text;  // empty with missing: no file
-        bool missing = false;
-    };
-    const Damage damages[] = {{"missing", "", true},
-                              {"empty", ""},
-                              {"wrong types",
-                               "levels_levels = 5 levels_mode = 'gold' a6_heroopen = true a3_map = 1 a33_feat = 2"},
-                              {"no main level", whole + "\nlevels_levels.main = {}\n"},
-                              {"ending in an error", whole + "\nerror('broken')\n"},
-                              {"looping", whole + "\nwhile true do end\n"}};
-    for (const Damage& d : damages) {
-        SCOPED_TRACE(d.name);
-        fs::remove(program_ / "z_game.lua");
-        if (!d.missing) std::ofstream(program_ / "z_game.lua", std::ios::binary) << d.text;
-        const pid_t pid = Start();
-        ASSERT_GT(pid, 0);
-        // The start ends by itself, the loop by the data's time bound.
-        const int status = Wait(pid);
-        ASSERT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status), 1) << Stderr();
-        EXPECT_NE(Stderr().find("can't load game data file z_game.lua"), std::string::npos) << Stderr();
-        ExpectNoSanitizerReport();
-        EXPECT_EQ(FolderFiles(UserFolder()), before);
+    // Each damage of the program's file refuses the start by itself, with the one line of its box
+    // on stderr and a failed exit, and leaves every file of the player's folder as it was.
+    void ExpectEveryStartRefused(const std::string& file, const std::vector<DataDamage>& damages,
+                                 const std::string& box_line) {
+        const std::map<std::string, std::string> before = FolderFiles(UserFolder());
+        for (const DataDamage& d : damages) {
+            SCOPED_TRACE(d.name);
+            fs::remove(program_ / file);
+            if (!d.missing) std::ofstream(program_ / file, std::ios::binary) << d.text;
+            fs::remove(Path("stderr.txt"));  // each start's own
+            const pid_t pid = Start();
+            ASSERT_GT(pid, 0);
+            // The start ends by itself, the loop by the data's time bound.
+            const int status = Wait(pid);
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            EXPECT_EQ(WEXITSTATUS(status), 1) << Stderr();
+            EXPECT_NE(Stderr().find(box_line + "\n"), std::string::npos) << Stderr();
+            EXPECT_EQ(BoxLines(), 1) << Stderr();
+            ExpectNoSanitizerReport();
+            EXPECT_EQ(FolderFiles(UserFolder()), before);
+        }
     }
+
+    // The lines of error boxes on stderr.
+    int BoxLines() const {
+        std::istringstream err(Stderr());
+        int boxes = 0;
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind("Error: ", 0) == 0) ++boxes;
+        return boxes;
+    }
+};
+
+TEST_F(DamagedDataProcessTest, DamagedGameDataEndsTheStartWithAMessageAndLeavesThePlayersProgress) {
+    const std::string whole = ztest::ReadWholeFile(program_ / "z_game.lua");
+    ExpectEveryStartRefused(
+        "z_game.lua",
+        {{"missing", "", true},
+         {"empty", ""},
+         {"wrong types", "levels_levels = 5 levels_mode = 'gold' a6_heroopen = true a3_map = 1 a33_feat = 2"},
+         {"no main level", whole + "\nlevels_levels.main = {}\n"},
+         {"ending in an error", whole + "\nerror('broken')\n"},
+         {"looping", whole + "\nwhile true do end\n"}},
+        "Error: can't load game data file z_game.lua");
+}
+
+TEST_F(DamagedDataProcessTest, DamagedEngineDataEndsTheStartWithAMessageAndLeavesThePlayersProgress) {
+    const std::string whole = ztest::ReadWholeFile(program_ / "z_engine.lua");
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryStartRefused(
+        "z_engine.lua",
+        {{"missing", "", true},
+         {"empty", ""},
+         {"a syntax error", whole + "\nTEXTURES = {\n"},
+         {"wrong types",
+          "TEXTURES = 1 IMAGES = 'x' FONTS = true NODES = 2 GUI = 3 FX = 4 COUNTER = 5 CURSOR = 6 PS = 7 SOUNDS = 8"},
+         {"no sounds", whole + "\nSOUNDS = nil\n"},
+         {"nodes not a table", whole + "\nNODES = 'nodes'\n"}},
+        "Error: can't load engine config file z_engine.lua"));
+    // Whole again, the data finds her where she was: the profile the run saves at exit holds it.
+    std::ofstream(program_ / "z_engine.lua", std::ios::binary | std::ios::trunc) << whole;
+    ASSERT_EQ(RunAndClose(Start()), 0) << Stderr();
+    const std::string profile = ztest::ReadWholeFile(Profile());
+    for (const auto& [from, to] : kProgress) EXPECT_NE(profile.find(to), std::string::npos) << to << "\n" << profile;
 }
 
 TEST_F(GameProcessTest, WithoutAnyPerUserFolderTheStartFailsAndWritesNothingBesideTheProgram) {
