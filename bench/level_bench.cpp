@@ -49,6 +49,7 @@ public:
         sprite("s_cell", 72, 62);
         sprite("s_tile_1", 72, 62);
         for (int i = 1; i <= 10; ++i) sprite((boost::format("s_chip_%1%") % i).str(), 64, 64);
+        sprite("s_key_1", 64, 64);  // what the largest level's chests spray
         for (int d = 1; d <= 6; ++d)
             for (int v = 1; v <= 3; ++v) sprite((boost::format("s_edge_%1%_%2%") % d % v).str(), 96, 86);
         // What a chain shows and what its hits play.

@@ -125,6 +125,8 @@ NodePtr NodeFactory::GetNode(const std::string& name) {
     return node;
 }
 
+bool NodeFactory::HasNode(const std::string& name) const { return Descriptor(name).IsTable(); }
+
 NodePtr NodeFactory::GetNodeOfType(int type_id, const std::string& name) {
     NodePtr node = CreateNode(type_id);
     LuaRef d = Descriptor(name);

@@ -34,6 +34,8 @@ public:
 
     // The node described by "NODES"[name].
     NodePtr GetNode(const std::string& name);
+    // Whether "NODES" describes the name: GetNode gives more than a plain stand-in for it.
+    bool HasNode(const std::string& name) const;
     // A node of the requested kind, loaded only from a descriptor of that type.
     NodePtr GetNodeOfType(int type_id, const std::string& name);
     // The node described by a descriptor table given directly.

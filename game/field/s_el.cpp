@@ -1,5 +1,7 @@
 #include "game/field/s_el.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 #include "engine/core/z_log.h"
@@ -40,6 +42,42 @@ bool ReadPair(const LuaRef& table, const char* key, int& a, int& b, int lo_a, in
 
 // Whether the number is a whole number in lo..hi.
 bool WholeIn(const LevelNumber& n, int lo, int hi) { return n.whole && n.value >= lo && n.value <= hi; }
+
+// Whether the staged record shows or throws the element its id2/add2 describe: a monolith with a
+// window on it (num 1) or one that explodes and throws it (num 2, 3), or a chest that sprays it
+// (any but a chest of gold, num 1) at least once.
+bool HoldsPrize(const int* s) {
+    using namespace Staging;
+    if (s[kId] == ElId::kMono) return s[kNum] >= 1 && s[kNum] <= 3;
+    if (s[kId] == ElId::kChest) return s[kNum] != 1 && (s[kAmount0] > 0 || s[kAmount1] > 0);
+    return false;
+}
+
+// Whether the data describes every picture the staged record's prize is drawn with; `missing`
+// names the first node it lacks (empty for a kind the board builds no node for). A monolith shows
+// the prize in its window at each crack it has left, then drops it on its cell; a thrown or
+// sprayed prize flies as itself, skin 0 taking any of its kind's skins. Kind 0 or 1 is no element
+// to fly or drop: only a window would show it.
+bool PrizeDrawn(const int* s, std::string& missing) {
+    using namespace Staging;
+    const auto drawn = [&missing](const std::string& name) {
+        missing = name;
+        return !name.empty() && NodeFactory::Instance().HasNode(name);
+    };
+    const int kind = s[kId2];
+    if (s[kId] == ElId::kMono && s[kNum] == 1)
+        for (int add = s[kAdd]; add >= std::min(s[kAdd], 1); --add)
+            if (!drawn(S_GEOM::GetNodeName(ElId::kMono, add, 1, 0, kind, s[kAdd2]))) return false;
+    if (kind == 0 || kind == ElId::kEmpty) return true;
+    int first = s[kSkin2], last = s[kSkin2];
+    if (first == 0 && S_GEOM::SkinCount(kind) > 0) {
+        first = 1;
+        last = S_GEOM::SkinCount(kind);
+    }
+    for (int skin = first; skin <= last; ++skin)
+        if (!drawn(S_GEOM::GetNodeName(kind, s[kAdd2], s[kNum2], skin))) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -91,11 +129,8 @@ RecordRead S_EL::ReadRecord(const LuaRef& table, const std::string& where) {
                  at);
         s[Staging::kExtra] = LevelInt(table["extra"], 0, kExtraMax, 0, at, "extra");
         const LevelNumber id2 = ReadLevelNumber(table["id2"], 1);
-        s[Staging::kId2] = id2.value;
-        if (!id2.whole || (id2.value != 0 && !S_GEOM::KnownKind(id2.value))) {
-            LevelFileError(at, (boost::format("id2 = %1% is no element kind, taken as 1") % id2.text).str());
-            s[Staging::kId2] = 1;
-        }
+        const bool id2_known = id2.whole && (id2.value == 0 || S_GEOM::KnownKind(id2.value));
+        s[Staging::kId2] = id2_known ? id2.value : 1;
         s[Staging::kPos2Col] = s[Staging::kPos2Row] = 0;
         const LuaRef pos2 = table["pos2"];
         if (pos2.IsTable()) {
@@ -120,6 +155,23 @@ RecordRead S_EL::ReadRecord(const LuaRef& table, const std::string& where) {
         const int count_max = s[Staging::kId] == ElId::kTrans ? kTransCountMax : kAmountMax;
         if (!ReadPair(table, "amount", s[Staging::kAmount0], s[Staging::kAmount1], 0, kAmountMax, 0, count_max, at))
             s[Staging::kAmount0] = s[Staging::kAmount1] = 0;
+        // A prize the board cannot draw would stand or fly unseen: refused as an unknown kind is.
+        // Elsewhere id2 is never shown, and an unknown one is only told.
+        if (!id2_known && HoldsPrize(s)) {
+            LevelFileError(at, (boost::format("id2 = %1% is no element kind the game knows") % id2.text).str());
+            return RecordRead::kUnknownKind;
+        }
+        if (!id2_known)
+            LevelFileError(at, (boost::format("id2 = %1% is no element kind, taken as 1") % id2.text).str());
+        std::string missing;
+        if (HoldsPrize(s) && !PrizeDrawn(s, missing)) {
+            std::string message =
+                (boost::format("prize id2 = %1%, add2 = %2% has no picture") % s[Staging::kId2] % s[Staging::kAdd2])
+                    .str();
+            if (!missing.empty()) message += ": node [" + missing + "] is not in the data";
+            LevelFileError(at, message);
+            return RecordRead::kUnknownKind;
+        }
         return RecordRead::kRead;
     } catch (const z_engine::Lua::Error&) {
         ScreenLog::Error("_S_EL::ReadRecord: element is not a table");

@@ -49,8 +49,10 @@ inline constexpr int kId = 0, kAdd = 1, kNum = 2, kSkin = 3, kCol = 4, kRow = 5,
 
 // What reading a level-file element table gave: its numbers in the staging record (each clamped
 // into its range, logged), a record on no cell (logged, dropped), a record of an element id the
-// game does not know (logged with the id; the level is refused, as the cell would stand without
-// what the level meant), or a table that is no record at all (logged; the level cannot be built).
+// game does not know, or whose prize (a monolith's or a chest's id2/add2) is of no known kind or
+// has no picture in the loaded data (logged with what is missing; the level is refused, as the
+// cell would stand without what the level meant), or a table that is no record at all (logged;
+// the level cannot be built).
 enum class RecordRead { kRead, kDropped, kUnknownKind, kBroken };
 
 class S_EL {
@@ -62,7 +64,8 @@ public:
     void Init(int field);
     // Fills the staging record from a level-file element table; broken (logged) when the table
     // lacks its "pos" or "flag" pair. `where` names the record in the log. The cell is read as it
-    // stands: Add refuses (logged) a cell outside the grid.
+    // stands: Add refuses (logged) a cell outside the grid. A prize's pictures are looked up in
+    // the node data loaded now ("NODES").
     RecordRead ReadRecord(const LuaRef& table, const std::string& where);
     int Add();
     int AddFromLua(const LuaRef& table);

@@ -128,19 +128,22 @@ int S_GEOM::GetClass(int kind) {
     }
 }
 
-int S_GEOM::RandomSkin(int kind) {
-    int n = 0;
+int S_GEOM::SkinCount(int kind) {
     switch (kind) {
-        case ElId::kBorder: n = 3; break;
-        case ElId::kFirestone: n = 5; break;
-        case ElId::kPlant: n = 5; break;
-        case ElId::kGem: n = 10; break;
-        case ElId::kCloud: n = 5; break;
-        case ElId::kMono: n = 3; break;
-        case ElId::kCrystal: n = 2; break;
+        case ElId::kBorder: return 3;
+        case ElId::kFirestone: return 5;
+        case ElId::kPlant: return 5;
+        case ElId::kGem: return 10;
+        case ElId::kCloud: return 5;
+        case ElId::kMono: return 3;
+        case ElId::kCrystal: return 2;
         default: return 0;
     }
-    return 1 + RandomRange(0, n);
+}
+
+int S_GEOM::RandomSkin(int kind) {
+    const int n = SkinCount(kind);
+    return n == 0 ? 0 : 1 + RandomRange(0, n);
 }
 
 std::string S_GEOM::GetNodeName(int kind, int add, int num, int skin, int id2, int add2) {

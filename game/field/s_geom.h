@@ -124,6 +124,9 @@ struct S_GEOM {
     static bool KnownKind(int kind);
     static int GetLayer(int kind);
     static int GetClass(int kind);  // ElClass::kNone for kinds the field builds nothing for
+    // How many pictures a skin 0 of the kind is drawn from (RandomSkin's 1..n); 0 for a kind
+    // drawn as written.
+    static int SkinCount(int kind);
     static int RandomSkin(int kind);
     static std::string GetNodeName(int kind, int add = 0, int num = 0, int skin = 0, int id2 = 0, int add2 = 0);
 

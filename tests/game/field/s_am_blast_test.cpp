@@ -501,6 +501,8 @@ protected:
         RunLua("local fall = { stopflags = 3, lifetime = 2000, motion = { type = 1 }, velocity = { data = { 0, 620, 620 } } } "
                "FX.s_falling_0_start = fall FX.s_falling_1_continue = fall FX.s_falling_3_new = fall "
                "FX.s_falling_2_end = { stopflags = 1, lifetime = 270 }");
+        // The pictures of its monolith's prize, a chip of colour 9, as the game's data has them.
+        RunLua("NODES = { s_mono_1_100_9 = { type = 0 }, s_chip_9 = { type = 0 } }");
         const std::string text = ztest::ReadWholeFile(std::filesystem::path(ZE_TEST_DATA_DIR) / "levels/test_level.lua");
         ASSERT_TRUE(InitLevel(text));
         s_input.hint_ms = 300;

@@ -63,6 +63,9 @@ TEST_F(ElementTest, FreeingUpdatesTriggerCounters) {
 }
 
 TEST_F(ElementTest, LevelRecordsAreReadWithDefaultsAndRandomSkinsAreKept) {
+    // The pictures of the monolith's prize: its window at both cracks, then the chip itself.
+    RunLua("NODES = { s_mono_2_100_5 = { type = 0 }, s_mono_1_100_5 = { type = 0 }, "
+           "s_chip_5 = { type = 0 } }");
     const int mono = AddFromText("{ id = 600, pos = { 3, 4 }, num = 1, add = 2, id2 = 100, add2 = 5, flag = { 0, 0 } }");
     ASSERT_NE(mono, -1);
     EXPECT_GE(Rec(mono).skin, 1);
@@ -128,8 +131,15 @@ TEST_F(ElementTest, EveryNumberOfARecordIsHeldToItsRangeAndAnUnknownKindIsNamed)
         {"flag = { 0, 10 }", kFlag1, 9, "flag[2] = 10 is not a whole number in -2..9, taken as 9"},
         {"flag2 = { -1, 0 }", kFlag20, 0, "flag2[1] = -1 is not a whole number in 0..30, taken as 0"},
         {"id2 = 0", kId2, 0, nullptr},
+        // A monolith without a window, a chest of gold or one that sprays nothing shows no id2.
         {"id2 = 7", kId2, 1, "id2 = 7 is no element kind, taken as 1"},
         {"id2 = 100.5", kId2, 1, "id2 = 100.5 is no element kind, taken as 1"},
+        {"id = 201, num = 1, amount = { 3, 3 }, id2 = 7", kId2, 1, "id2 = 7 is no element kind, taken as 1"},
+        {"id = 201, num = 2, amount = { 0, 0 }, id2 = 7", kId2, 1, "id2 = 7 is no element kind, taken as 1"},
+        // One that shows, throws or sprays it is refused.
+        {"num = 1, id2 = 7", -1, 0, "id2 = 7 is no element kind the game knows"},
+        {"num = 3, id2 = 100.5", -1, 0, "id2 = 100.5 is no element kind the game knows"},
+        {"id = 201, num = 2, amount = { 0, 1 }, id2 = 99999", -1, 0, "id2 = 99999 is no element kind the game knows"},
         {"pos2 = { -1, -1 }", kPos2Col, -1, nullptr},
         {"pos2 = { 16, 10 }", kPos2Row, 10, nullptr},
         {"pos2 = { 17, 0 }", kPos2Col, -1, "pos2 = { 17, 0 } is no cell of the grid, taken as { -1, -1 }"},

@@ -182,8 +182,11 @@ TEST_F(FacadeTest, TheLevelsChipSkinsComeFromItsEntryWhichMustExist) {
 }
 
 TEST_F(FacadeTest, StartCountsLeaveChipsOutAndCountKeysWhereverTheyWait) {
-    const std::string chest = "{ id = 201, pos = { 3, 3 }, num = 2, id2 = 203, amount = { 3, 3 }, flag = { 0, 0 } },";
-    const std::string unsure = "{ id = 201, pos = { 4, 3 }, num = 2, id2 = 203, amount = { 3, 4 }, flag = { 0, 0 } },";
+    RunLua("NODES = { s_key_1 = { type = 0 } }");  // the key the chests spray
+    const std::string chest =
+        "{ id = 201, pos = { 3, 3 }, num = 2, id2 = 203, add2 = 1, amount = { 3, 3 }, flag = { 0, 0 } },";
+    const std::string unsure =
+        "{ id = 201, pos = { 4, 3 }, num = 2, id2 = 203, add2 = 1, amount = { 3, 4 }, flag = { 0, 0 } },";
     const std::string board = EveryCell(10) + EveryCell(100, 2) + Record(203, 1, 1, 1) + Record(203, 2, 1, 2) + chest +
                               unsure;
     const std::string keys = Record(203, 5, 5, 1) + Record(100, 6, 6, 1);

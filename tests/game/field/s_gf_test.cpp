@@ -378,12 +378,80 @@ TEST_F(LoadTest, ARecordOfAnUnknownKindRefusesTheFieldNamingIt) {
         {Lea(1, Record(99999, 3, 3)), "_S_EL::ReadRecord: lea_1 record 1: id = 99999 is no element kind the game knows"},
         {Lea(1, Record(10, 3, 3), "extra_amount = 1, extra_1 = { { id = 0/0, pos = { 2, 2 }, flag = { 0, 0 } } }"),
          "_S_EL::ReadRecord: lea_1 extra_1 record 1: id = nan is no element kind the game knows"},
+        // The prize a monolith shows in its window, or a chest sprays.
+        {Lea(1, Record(10, 3, 3) + "{ id = 600, pos = { 3, 3 }, num = 1, add = 2, id2 = 99999, flag = { 0, 0 } },"),
+         "_S_EL::ReadRecord: lea_1 record 2: id2 = 99999 is no element kind the game knows"},
+        {Lea(1, Record(10, 3, 3),
+             "extra_amount = 1, extra_1 = { { id = 201, pos = { 3, 3 }, num = 2, id2 = 99999, amount = { 3, 3 }, "
+             "flag = { 0, 0 } } }"),
+         "_S_EL::ReadRecord: lea_1 extra_1 record 1: id2 = 99999 is no element kind the game knows"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.logged);
         ScreenLog::Clear();
         EXPECT_FALSE(LoadField(0, k.text));
         EXPECT_EQ(ScreenLog::GetLine(0), k.logged);
+    }
+}
+
+// A prize the loaded data draws no picture for: a monolith would stand unseen on its cell, a
+// chest's or an exploding monolith's prize would fly and land unseen. The field is refused and the
+// log names the record and the node it lacks; a prize the data draws is played.
+TEST_F(LoadTest, APrizeTheDataDrawsNoPictureForRefusesTheFieldNamingIt) {
+    // As the game's data: windows on chips 1..10 and on the coin at cracks 1..5, the pieces.
+    RunLua("NODES = {} local function node(id) NODES[id] = { type = 0, id = id } end "
+           "for add = 1, 5 do for c = 1, 10 do node('s_mono_' .. add .. '_100_' .. c) end "
+           "node('s_mono_' .. add .. '_101_0') end "
+           "for c = 1, 10 do node('s_chip_' .. c) end for n = 1, 4 do node('s_key_' .. n) end node('s_coin') "
+           "node('s_chest') node('s_mono_num0_2_1') node('s_mono_num2_2_1')");
+    struct Case {
+        const char* record;  // on cell (3, 3)
+        const char* logged;  // after "_S_EL::ReadRecord: lea_1 record 2: "; nullptr: the field loads
+        const char* node;    // the node it is drawn with once loaded
+    };
+    const Case cases[] = {
+        {"id = 600, num = 1, add = 2, id2 = 100, add2 = 5", nullptr, "s_mono_2_100_5"},
+        {"id = 600, num = 1, add = 5, id2 = 101", nullptr, "s_mono_5_101_0"},
+        {"id = 600, num = 1, add = 2, id2 = 100, add2 = 0",
+         "prize id2 = 100, add2 = 0 has no picture: node [s_mono_2_100_0] is not in the data", nullptr},
+        {"id = 600, num = 1, add = 2, id2 = 101, add2 = 3",
+         "prize id2 = 101, add2 = 3 has no picture: node [s_mono_2_101_3] is not in the data", nullptr},
+        {"id = 600, num = 1, add = 6, id2 = 100, add2 = 5",
+         "prize id2 = 100, add2 = 5 has no picture: node [s_mono_6_100_5] is not in the data", nullptr},
+        {"id = 600, num = 1, add = 0, id2 = 100, add2 = 5",
+         "prize id2 = 100, add2 = 5 has no picture: node [s_mono_0_100_5] is not in the data", nullptr},
+        // A kind the data draws in no window; none at all.
+        {"id = 600, num = 1, add = 1, id2 = 203, add2 = 1",
+         "prize id2 = 203, add2 = 1 has no picture: node [s_mono_1_203_1] is not in the data", nullptr},
+        {"id = 600, num = 1, add = 1", "prize id2 = 1, add2 = 0 has no picture: node [s_mono_1_1_0] is not in the data",
+         nullptr},
+        // Thrown by an exploding monolith, sprayed by a chest: the piece itself flies.
+        {"id = 600, num = 2, add = 2, skin = 1, id2 = 101", nullptr, "s_mono_num2_2_1"},
+        {"id = 600, num = 3, add = 2, id2 = 203, add2 = 0",
+         "prize id2 = 203, add2 = 0 has no picture: node [s_key_0] is not in the data", nullptr},
+        {"id = 201, num = 2, id2 = 100, add2 = 7, amount = { 2, 4 }", nullptr, "s_chest"},
+        {"id = 201, num = 3, id2 = 100, add2 = 0, amount = { 2, 4 }",
+         "prize id2 = 100, add2 = 0 has no picture: node [s_chip_0] is not in the data", nullptr},
+        {"id = 201, num = 2, id2 = 401, amount = { 1, 1 }", "prize id2 = 401, add2 = 0 has no picture", nullptr},
+        // A chest of gold, a chest that sprays nothing, a monolith without window show no prize.
+        {"id = 201, num = 1, id2 = 100, add2 = 0, amount = { 2, 4 }", nullptr, "s_chest"},
+        {"id = 201, num = 2, id2 = 100, add2 = 0", nullptr, "s_chest"},
+        {"id = 600, num = 0, add = 2, skin = 1, id2 = 100, add2 = 0", nullptr, "s_mono_num0_2_1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.record);
+        ScreenLog::Clear();
+        const std::string record = std::string("{ pos = { 3, 3 }, flag = { 0, 0 }, ") + k.record + " },";
+        const bool loaded = LoadField(0, Lea(1, Record(10, 3, 3) + record));
+        if (k.logged) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(ScreenLog::GetLine(0), std::string("_S_EL::ReadRecord: lea_1 record 2: ") + k.logged);
+            continue;
+        }
+        ASSERT_TRUE(loaded) << ScreenLog::GetLine(0);
+        EXPECT_EQ(ScreenLog::GetLine(0), "");
+        ASSERT_EQ(Field().cell[3][3].num_el, 2);
+        EXPECT_EQ(Rec(Field().cell[3][3].el[1]).node->GetId(), k.node);
     }
 }
 

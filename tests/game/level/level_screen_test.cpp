@@ -208,6 +208,7 @@ TEST_F(LevelFlowTest, TheLargestLevelLoadsWithinTheLoadersBounds) {
     const std::string text = ztest::LargestLevelText();
     ASSERT_GT(text.size(), 7u * 1000 * 1000);
     WriteLevel("t", text);
+    RunLua("NODES = { s_key_1 = { type = 0 } }");  // the key its chests spray
     ASSERT_TRUE(Enter("t")) << ScreenLog::GetLine(0);
     EXPECT_EQ(lea_amount, 4);
     EXPECT_EQ(s_gf[3].cell[16][10].num_el, kStackMax);

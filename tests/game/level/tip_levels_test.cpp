@@ -42,12 +42,27 @@ std::vector<MainLevel> MainLevels() {
     return out;
 }
 
+// The shipped data's pieces (its "s_" nodes), each as a plain node: the level reader looks a
+// monolith's or a chest's prize up among them.
+std::string ShippedPieceNodes() {
+    z_engine::Lua data;
+    if (data.DoFile(std::string(ZE_TEST_DATA_DIR) + "/z_engine.lua") != 0) return std::string();
+    std::string text = "NODES = NODES or {} ";
+    for (const std::string& name : data.GetGlobal("NODES").Keys())
+        if (name.rfind("s_", 0) == 0)
+            text += "NODES['" + name + "'] = { type = 0, node_data = { hscale = 1, vscale = 1 } } ";
+    return text;
+}
+
 class TipLevelsTest : public ztest::TipTest {
 protected:
     void SetUp() override {
         TipTest::SetUp();
         levels_ = MainLevels();
         ASSERT_GT(levels_.size(), 20u);
+        const std::string pieces = ShippedPieceNodes();
+        ASSERT_FALSE(pieces.empty());
+        RunLua(pieces);
     }
     // The level's first board as its file lays it out, the level in its first frame of play.
     void Enter(const MainLevel& level) {

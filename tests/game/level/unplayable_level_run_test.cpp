@@ -1,7 +1,8 @@
-// Level files with cells but nothing a player could ever finish, entered in the real game over
-// its shipped data (headless) from the title as the first level: each is refused, logged with its
-// reason and the level's name, and the map comes back with the "Level unavailable" notice over
-// it. A board that can hold chains, under the same start, is played, and so is every extra level.
+// Level files with cells but nothing a player could ever finish, or with a piece no one would see,
+// entered in the real game over its shipped data (headless) from the title as the first level:
+// each is refused, logged with its reason and the level's name, and the map comes back with the
+// "Level unavailable" notice over it. A board that can hold chains, under the same start, is
+// played, and so is every extra level.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -39,6 +40,11 @@ std::string Block(std::initializer_list<int> ids) {
         for (int r = 2; r < 8; ++r)
             for (int id : ids) records += Record(id, c, r);
     return records;
+}
+// A cell off the block, at (9, 4), with a monolith or chest on it: the level's record 74 after a
+// block of 6 by 6 cells with a plant each.
+std::string OnACellBesideTheBlock(const std::string& keys) {
+    return Record(10, 9, 4) + "{ pos = { 9, 4 }, flag = { 0, 0 }, " + keys + " },";
 }
 std::string Board(int number, const std::string& records) {
     return (boost::format("lea_%1% = { pos = { 512, 384 }, el = { %2% } }\n") % number % records).str();
@@ -143,6 +149,23 @@ INSTANTIATE_TEST_SUITE_P(
         Unplayable{"an_unknown_id_on_the_second_board",
                    "lea_amount = 2\n" + Board(1, Block({10, 300})) + Board(2, Block({10}) + Record(99999, 4, 4)),
                    nullptr, "_S_EL::ReadRecord: lea_2 record 37: id = 99999 is no element kind the game knows"},
+        // A prize the game knows no kind of, or draws no picture for: the monolith or what the chest
+        // sprays would never be seen.
+        Unplayable{"a_monolith_with_an_unknown_prize",
+                   OneBoard(Block({10, 300}) + OnACellBesideTheBlock("id = 600, num = 1, add = 2, id2 = 99999")),
+                   nullptr, "_S_EL::ReadRecord: lea_1 record 74: id2 = 99999 is no element kind the game knows"},
+        Unplayable{"a_monolith_with_a_chip_of_no_colour",
+                   OneBoard(Block({10, 300}) +
+                            OnACellBesideTheBlock("id = 600, num = 1, add = 2, id2 = 100, add2 = 0")),
+                   nullptr,
+                   "_S_EL::ReadRecord: lea_1 record 74: prize id2 = 100, add2 = 0 has no picture: node "
+                   "[s_mono_2_100_0] is not in the data"},
+        Unplayable{"a_chest_spraying_a_chip_of_no_colour",
+                   OneBoard(Block({10, 300}) +
+                            OnACellBesideTheBlock("id = 201, num = 2, id2 = 100, add2 = 0, amount = { 3, 3 }")),
+                   nullptr,
+                   "_S_EL::ReadRecord: lea_1 record 74: prize id2 = 100, add2 = 0 has no picture: node [s_chip_0] "
+                   "is not in the data"},
         // Plants to clear, and none on the board nor a number to reach.
         Unplayable{"a_goal_that_counts_nothing", OneBoard(Block({10})), "{ { type = 10, num = 0 } }",
                    "LevelEnter: level [level_001_flower] has a goal that counts nothing"},
@@ -153,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "LevelEnter: level [level_001_flower] has a goal that counts nothing"},
         // The same start with something to play.
         Unplayable{"a_block_of_plants", OneBoard(Block({10, 300})), nullptr, nullptr},
+        Unplayable{"a_monolith_with_a_chip_prize",
+                   OneBoard(Block({10, 300}) +
+                            OnACellBesideTheBlock("id = 600, num = 1, add = 2, id2 = 100, add2 = 5")),
+                   nullptr, nullptr},
         Unplayable{"three_joined_cells_with_their_goal", OneBoard(Record(10, 5, 5) + Record(10, 5, 6) + Record(10, 5, 7)),
                    "{ { type = 10, num = 17 } }", nullptr}),
     [](const ::testing::TestParamInfo<Unplayable>& p) { return std::string(p.param.name); });
