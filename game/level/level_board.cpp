@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/field/board_events.h"
+#include "game/field/s_field_state.h"
 #include "game/level/int_heroes.h"
 #include "game/level/int_res.h"
 #include "game/level/int_tool.h"
@@ -37,7 +38,11 @@ void InstallLevelBoardEvents() {
         g_level_stat.AddChainCoins(coins);
     };
     e.tally = [](BoardTally what) { g_level_stat.Count(what, 1); };
-    e.idle = [] { g_level_stat.SetFieldIdle(); };
+    e.idle = [] {
+        g_level_stat.SetFieldIdle();
+        // Nothing falls or flies on the board any more: the chains taken have played out.
+        if (!s_field.fall_pending && !s_field.fly_busy) g_level_stat.ChainsSettled();
+    };
     e.to_resources = [](const ResourcesFlight& f) {
         g_int_res.AddFly(f.kind, f.amount, f.x, f.y, f.index, f.col, f.row);
     };

@@ -3,11 +3,14 @@
 #include <array>
 #include <cstddef>
 
+#include <boost/format.hpp>
+
 #include "engine/core/z_sound.h"
 #include "game/level/int_timer.h"
 #include "game/progress/awards.h"
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
+#include "game/services/game_log.h"
 
 G_LEVEL_STAT g_level_stat;
 
@@ -66,6 +69,12 @@ void G_LEVEL_STAT::AddChain(int length) {
         timer_started = true;
     }
     ++chains;
+    chains_in_play.push_back(length);
+}
+
+void G_LEVEL_STAT::ChainsSettled() {
+    for (const int length : chains_in_play) GameLog::Write((boost::format("- chain %1%\n") % length).str(), true);
+    chains_in_play.clear();
 }
 
 void G_LEVEL_STAT::AddChainCoins(int n) {

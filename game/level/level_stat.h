@@ -1,9 +1,12 @@
 // The level's statistics: what happened on the board (its tallied events under the board's own
 // names, and the accepted chains), each forwarded to the player's statistics on its channel. It
-// also carries the frame's field-idle flag, lets the level timer run on the first accepted chain
-// and plays the combo sounds of long chains. The board's events are also tallied per level (calls
-// and summed amounts), which the level's own checks read back.
+// also carries the frame's field-idle flag, lets the level timer run on the first accepted chain,
+// plays the combo sounds of long chains and writes each accepted chain to the gameplay log once the
+// board has played it out. The board's events are also tallied per level (calls and summed
+// amounts), which the level's own checks read back.
 #pragma once
+
+#include <vector>
 
 #include "game/field/board_events.h"
 
@@ -18,6 +21,9 @@ public:
     void Tick() {}
 
     void AddChain(int length);
+    // The board has settled, refilled, since the chains accepted before: a gameplay-log line for
+    // each, "- chain " and its length.
+    void ChainsSettled();
     void AddChainCoins(int n);
     // n of one of the board's tallied events, on its statistic channel (if it has one).
     void Count(BoardTally what, int n);
@@ -39,6 +45,9 @@ public:
     int bonus_chests = 0;
     int first_hero_fires = 0;
     int chains_since_tip = 0;
+    // The lengths of the accepted chains still in play on the board (hits, falls, the refill),
+    // oldest first.
+    std::vector<int> chains_in_play;
 
     // Per board event: the calls and the sum of their amounts.
     struct Tally {

@@ -452,7 +452,8 @@ bool ShowsTheChain(const platform::DecodedImage& window) {
 }
 
 // Once it is taken and the board has refilled: each of the three cells shows a piece over its
-// socket again, and not the one it showed before the chain.
+// socket again, and not the one it showed before the chain (what falls in is the level file's
+// pieces above them, none a blue star).
 bool ShowsTheRefill(const platform::DecodedImage& window, const platform::DecodedImage& before) {
     for (const auto& star : kStars) {
         if (ztest::CountColor(Crop(window, {star[0] - 2, star[1] + 15, 5, 5}), 150, 184, 226, 45) >= 5) return false;
@@ -465,6 +466,7 @@ bool ShowsTheRefill(const platform::DecodedImage& window, const platform::Decode
 TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOffAndTheBoardRefills) {
     const ztest::XServer x(1024, 768);
     ChangeGameData("play_level = \"\"", "play_level = \"test_level\"");
+    ChangeGameData("is_gamelog = false", "is_gamelog = true");
     WriteNamedPlayer(false);
     if (HasFatalFailure()) return;
     const std::optional<Rect> window = StartUntilTheLogo(x, 1024, 768);
@@ -487,13 +489,29 @@ TEST_F(GameWindowTest, ADragOverThreeLikeChipsDrawsAChainAndItsReleaseTakesItOff
     EXPECT_TRUE(drawn) << "no marks and arrows while the chain is drawn\n" << Stderr();
     x.Xdotool({"mouseup", "1"});
     x.Xdotool({"mousemove", std::to_string(window->x + 1016), std::to_string(window->y + 760)});
+    // The game logs the chain once the board has played it out: the last pieces have landed and
+    // the board stands full again, a frame later on the screen.
+    const bool settled = WaitForLog(x, "| - chain 3");
     const auto refilled = [&](const platform::DecodedImage& w) { return ShowsTheRefill(w, *before); };
-    EXPECT_TRUE(WaitForScreen(x, *window, refilled, std::chrono::seconds(10)))
-        << "the chain's cells were not refilled\n" << Stderr();
-    // Once the last pieces have landed, the board stands full again.
-    WaitStill(x, *window, std::chrono::seconds(30));
-    const std::optional<platform::DecodedImage> settled = ScreenWhen(x, *window, refilled);
-    EXPECT_TRUE(settled);
+    std::optional<platform::DecodedImage> last;
+    const bool shown = settled && WaitForScreen(x, *window, [&](const platform::DecodedImage& w) {
+        last = w;
+        return refilled(w);
+    }, std::chrono::seconds(30));
+    if (!shown) {
+        if (!last) last = Screen(x, *window);
+        std::ostringstream cells;  // what each cell showed
+        for (const auto& star : kStars)
+            cells << " (" << star[0] << ", " << star[1] << "): "
+                  << ztest::CountColor(Crop(*last, {star[0] - 2, star[1] + 15, 5, 5}), 150, 184, 226, 45)
+                  << " socket texels, " << Changed(Crop(*last, {star[0] - 20, star[1] - 20, 40, 40}),
+                                                   Crop(*before, {star[0] - 20, star[1] - 20, 40, 40}))
+                  << " of it changed;";
+        ADD_FAILURE() << (settled ? "the board settled, but its screen did not show the chain's cells refilled:"
+                                  : "the chain was not logged as played out; the screen showed")
+                      << cells.str() << " the gameplay log:\n"
+                      << GameLog() << Stderr();
+    }
 
     CloseAndExpectACleanExit(x);
 }

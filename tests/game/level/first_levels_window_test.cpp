@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,6 +86,8 @@ bool ShowsTheHeroPopup(const platform::DecodedImage& window) {
 bool ShowsThePause(const platform::DecodedImage& w) { return ztest::CountColor(Crop(w, {430, 255, 160, 30}), 60, 170, 80, 50) > 1000; }
 // The menu panel's button, and the pause window's Help, Restart and the restart question's Yes.
 constexpr At kMenu{54, 726}, kHelp{512, 410}, kRestart{512, 480}, kRestartYes{397, 484};
+// The gameplay log's line for a chain taken once the board has played it out, refilled.
+constexpr const char* kChainSettled = "| - chain ";
 
 // Whether a chain through the cell would bloom a wilted flower beside it.
 bool BesideAFlower(const ztest::ScreenBoard& board, ztest::ScreenCell c) {
@@ -198,6 +201,38 @@ protected:
             WaitForScreen(x, w, [](const platform::DecodedImage& s) { return !ztest::ShowsATip(s); }, std::chrono::seconds(10));
         }
     }
+    // A cell's reading: a chip's colour, a coin, a flower or an empty socket (which read alike), or
+    // what could not be read.
+    static const char* Reading(int on) {
+        switch (on) {
+            case 0: return "orange";
+            case 1: return "blue";
+            case 2: return "green";
+            case 3: return "yellow";
+            case ztest::kScreenCoin: return "a coin";
+            case ztest::kScreenFlower: return "a flower or nothing";
+            default: return "unread";
+        }
+    }
+    // What the cells show on the screen, in order.
+    static std::string CellsRead(const platform::DecodedImage& s, const ztest::ScreenField& field,
+                                 const std::vector<ztest::ScreenCell>& cells) {
+        const ztest::ScreenBoard b = ztest::ReadScreenBoard(s, field);
+        std::string read;
+        for (const ztest::ScreenCell& c : cells) {
+            const auto it = b.find(c);
+            read += (read.empty() ? "" : ", ") + std::string(Reading(it == b.end() ? ztest::kScreenUnread : it->second));
+        }
+        return read;
+    }
+    // How many cells of the board read each way.
+    static std::string BoardRead(const ztest::ScreenBoard& b) {
+        std::map<std::string, int> counts;
+        for (const auto& [cell, on] : b) ++counts[Reading(on)];
+        std::string read;
+        for (const auto& [what, n] : counts) read += (read.empty() ? "" : ", ") + std::to_string(n) + " " + what;
+        return read;
+    }
     std::vector<std::pair<int, int>> Points(const ztest::ScreenField& field, const std::vector<ztest::ScreenCell>& chain) const {
         std::vector<std::pair<int, int>> points;
         for (const ztest::ScreenCell& c : chain) {
@@ -273,8 +308,9 @@ TEST_F(FirstLevelsWindowTest, ANewPlayersFirstLevelShowsItsTipTakesAChainRefills
     SaveScreenshot(board, "screenshot-level.png");
 
     // A chain toward the flowers, drawn with the button held.
-    const std::vector<ztest::ScreenCell> chain = ztest::ChooseScreenChain(ztest::ReadScreenBoard(board, field));
-    ASSERT_GE(chain.size(), 3u) << "the board offered no chain";
+    const ztest::ScreenBoard cells = ztest::ReadScreenBoard(board, field);
+    const std::vector<ztest::ScreenCell> chain = ztest::ChooseScreenChain(cells);
+    ASSERT_GE(chain.size(), 3u) << "the board offered no chain; its cells read " << BoardRead(cells) << "\n" << GameLog();
     const std::vector<std::pair<int, int>> points = Points(field, chain);
     PointAt(x, w.x + points[0].first, w.y + points[0].second);
     x.Xdotool({"mousedown", "1"});
@@ -284,13 +320,13 @@ TEST_F(FirstLevelsWindowTest, ANewPlayersFirstLevelShowsItsTipTakesAChainRefills
     SaveScreenshot(Screen(x, w), "screenshot-chain.png");
     x.Xdotool({"mouseup", "1"});
     PointAt(x, w.x + 1016, w.y + 760);
-    // Its cells are refilled.
-    const auto refilled = [&](const platform::DecodedImage& s) {
-        for (const auto& [px, py] : points)
-            if (ztest::Changed(Crop(s, {px - 20, py - 20, 40, 40}), Crop(board, {px - 20, py - 20, 40, 40})) < 0.15) return false;
-        return true;
-    };
-    EXPECT_TRUE(WaitForScreen(x, w, refilled, std::chrono::seconds(20))) << "the chain's cells were not refilled\n" << Stderr();
+    // Taken, and its cells refilled: the game logs the chain once the board has settled after it.
+    // The screen tells neither: a refilled cell may hold a gem like the one taken, and the cells
+    // stand empty only for moments a starved game's frames can pass over.
+    EXPECT_TRUE(WaitForLog(x, kChainSettled))
+        << "the chain was not logged as played out; its cells read " << CellsRead(board, field, chain) << " before it and "
+        << CellsRead(Screen(x, w), field, chain) << " now; the gameplay log:\n"
+        << GameLog() << Stderr();
     CloseTips(x, w);
     SaveScreenshot(Screen(x, w), "screenshot-refill.png");
 

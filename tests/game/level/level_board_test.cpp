@@ -1,8 +1,10 @@
 // The level's handlers of the board's reports: what the board's pieces do to the level's panels,
-// statistics, delayed calls and phases once the level has installed its handlers, on field 0 with
-// every cell present; and the board's trans calls in a level entered through the level flow.
+// statistics, gameplay log, delayed calls and phases once the level has installed its handlers, on
+// field 0 with every cell present; and the board's trans calls in a level entered through the
+// level flow.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "game/progress/current_level.h"
 #include "game/progress/level_select.h"
 #include "game/save/level_records.h"
+#include "game/services/game_log.h"
 #include "game/services/shell_flight_request.h"
 #include "game/services/window_registry.h"
 #include "tests/game/level/level_board_fixture.h"
@@ -224,6 +227,67 @@ TEST_F(LevelBoardTest, HintsWaitForTheLevelToBeIdle) {
     EXPECT_TRUE(BoardCanCheckMoves());
     g_int_res.AddFly(1, 1, 100, 100, 0, 0, 0);
     EXPECT_FALSE(BoardCanCheckMoves());  // a piece flies to a panel
+}
+
+// The gameplay log, written into a folder of the case's own.
+class ChainLogTest : public LevelBoardTest {
+protected:
+    void SetUp() override {
+        LevelBoardTest::SetUp();
+        z_engine::Context().user_data_folder = z_engine::ToWide(dir_.Str());
+        GameLog::SetEnabled(true);
+        RunLua("FX.s_falling_0_start = { stopflags = 1, lifetime = 60 } FX.s_falling_1_continue = FX.s_falling_0_start");
+    }
+    void TearDown() override {
+        GameLog::SetEnabled(false);
+        z_engine::Context().user_data_folder.clear();
+        LevelBoardTest::TearDown();
+    }
+    // The log's entries without their time stamps.
+    std::string Entries() const {
+        std::string out;
+        std::istringstream lines(dir_.Read("gameplay.log"));
+        for (std::string line; std::getline(lines, line);) out += line.substr(line.find("| ") + 2) + "\n";
+        return out;
+    }
+    // A chain of chips down a column taken as the chain input takes one: its cells hit, the board told.
+    static void TakeChain(int col, int first_row, int length) {
+        for (int row = first_row; row < first_row + length; ++row) {
+            Put(ElId::kChip, col, row, 1);
+            s_am.AddWorkHit(col, row, 1);
+        }
+        BoardChain(length, 0);
+    }
+    // A frame of the board: its update, and its drawing, which runs the falls' effects.
+    void Frame() {
+        Advance(20);
+        S_Render();
+    }
+    ztest::TempDir dir_;
+};
+
+// Each chain is logged once the board has played it out, the hits and the fall they bring over: a
+// reader of the log then sees the board the player sees, refilled. Two chains taken before the
+// board settled are two lines, in order.
+TEST_F(ChainLogTest, AChainTakenIsLoggedOnceTheBoardHasSettledAfterIt) {
+    Put(ElId::kChip, 3, 1, 2);  // falls through the first chain's cells
+    TakeChain(3, 4, 3);
+    TakeChain(6, 5, 4);
+    Frame();  // the hits
+    int frames = 1;
+    for (; frames < 500 && s_field.fall_pending; ++frames) {
+        EXPECT_EQ(Entries(), "") << "frame " << frames;
+        Frame();
+    }
+    EXPECT_GT(frames, 3);  // the fall took frames
+    ASSERT_FALSE(s_field.fall_pending);
+    EXPECT_EQ(Entries(), "- chain 3\n- chain 4\n");
+    EXPECT_TRUE(Stack(3, 1).empty());  // the piece above has fallen
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(Entries(), "- chain 3\n- chain 4\n");  // once each
+    TakeChain(9, 4, 5);
+    for (int i = 0; i < 500 && Entries() == "- chain 3\n- chain 4\n"; ++i) Frame();
+    EXPECT_EQ(Entries(), "- chain 3\n- chain 4\n- chain 5\n");
 }
 
 // The calls need a level in play: a small level entered through the level flow.
