@@ -50,7 +50,7 @@ protected:
 
     // The box's window on the server once it shows; nothing, with the failure added, when the
     // game ended first or the guard ran out.
-    std::optional<std::string> WaitForTheBox(const ztest::XServer& x) {
+    std::optional<std::string> WaitForTheBox(const ztest::XServer& x, const ztest::XRelay& relay) {
         for (const Clock::time_point end = Clock::now() + kGuard; Clock::now() < end;) {
             // The box names itself in UTF-8, which xdotool's name search does not read: each
             // window shown at the top is asked its name instead.
@@ -62,12 +62,18 @@ protected:
             int status = 0;
             if (::waitpid(game_, &status, WNOHANG) == game_) {
                 game_ = -1;
-                ADD_FAILURE() << "the game ended (wait status " << status << ") and no box showed\n" << Stderr();
+                // Whether the box's own connection was refused, or the box failed on a display
+                // that served it.
+                ADD_FAILURE() << "the game ended (wait status " << status << ") and no box showed; the relay refused "
+                              << relay.Refused() << " connections (the start makes " << kStartConnections << ")\n"
+                              << Stderr();
                 return std::nullopt;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ADD_FAILURE() << "no box showed in " << kGuard.count() << " s\n" << Stderr();
+        ADD_FAILURE() << "no box showed in " << kGuard.count() << " s; the relay refused " << relay.Refused()
+                      << " connections (the start makes " << kStartConnections << ")\n"
+                      << Stderr();
         return std::nullopt;
     }
 
@@ -93,7 +99,7 @@ TEST_F(ErrorBoxWindowTest, WhenTheStartsConnectionsFailTheRefusalShowsInABoxAndC
         std::filesystem::remove(Path("stderr.txt"));
         StartOn(relay.Name());
         if (HasFatalFailure()) return;
-        const std::optional<std::string> box = WaitForTheBox(x);
+        const std::optional<std::string> box = WaitForTheBox(x, relay);
         if (!box) return;
         EXPECT_EQ(relay.Refused(), kStartConnections) << "the start did not try the display as often as it should";
 
